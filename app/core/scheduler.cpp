@@ -1,0 +1,34 @@
+#include "app/core/scheduler.h"
+
+namespace kd {
+
+Scheduler::Scheduler(AppState& state, CalculationPass& pass, Weekday& weekday, MoonEventSearches& searches)
+    : state_(state), pass_(pass), weekday_(weekday), searches_(searches) {}
+
+int Scheduler::tick(int interval) {
+    switch (state_.calcStep) {
+        case 1:
+            interval = kStartupIntervalMs;
+            break;
+        case 2:
+            searches_.mondphasenendeber();
+            break;
+        case 3:
+            searches_.mondwechselber();
+            break;
+        case 4:
+            searches_.konstellationwechselber();
+            interval = kSteadyIntervalMs;
+            break;
+        default:  // 0 and the steady state
+            if (state_.liveMode) {
+                pass_.berechnen();
+                weekday_.wochentagber();
+            }
+            break;
+    }
+    ++state_.calcStep;
+    return interval;
+}
+
+}  // namespace kd

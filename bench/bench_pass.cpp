@@ -1,0 +1,74 @@
+// One calculation pass without widgets, side by side with the bare library calls it makes.
+#include <benchmark/benchmark.h>
+
+#include "app/state/app_state.h"
+#include "app/state/program_folder.h"
+#include "app/state/recording_display.h"
+#include "ephemeris/calculation_pass.h"
+#include "ephemeris/swe_api.h"
+
+#include <swephexp.h>
+
+#include <QCoreApplication>
+
+namespace {
+
+// Moments spread over a century so that the library cannot lean on one cached file segment.
+kd::CalcTime momentOf(int i) {
+    const int year = 1950 + (i * 7) % 100;
+    const int month = 1 + (i * 5) % 12;
+    const int day = 1 + (i * 11) % 28;
+    auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    return {QString::number(year), two(month), two(day), two(i % 24), two((i * 13) % 60), two((i * 17) % 60)};
+}
+
+void BM_Pass(benchmark::State& bench) {
+    kd::AppState state;
+    state.liveMode = true;
+    state.geolatValue = 53.55;
+    state.geolonValue = 9.99;
+    kd::RecordingDisplay display;
+    kd::NoMoonEventSearches searches;
+    kd::CalculationPass pass(state, display, searches);
+    int i = 0;
+    for (auto _ : bench) {
+        state.calcTime = momentOf(i++);
+        pass.berechnen();
+    }
+}
+BENCHMARK(BM_Pass);
+
+void BM_PassBareLibrary(benchmark::State& bench) {
+    const QByteArray ephe = kd::swe::epheFolder().toLocal8Bit();
+    static constexpr int kBodies[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 12, 11};
+    int i = 0;
+    for (auto _ : bench) {
+        const kd::CalcTime t = momentOf(i++);
+        swe_set_ephe_path(const_cast<char*>(ephe.constData()));
+        double jd = 0;
+        swe_date_conversion(t.yyyy.toInt(), t.mm.toInt(), t.dd.toInt(),
+                            t.hh.toInt() + t.nn.toInt() / 60.0 + t.ss.toInt() / 3600.0, 'g', &jd);
+        const double et = jd + swe_deltat(jd);
+        double xx[6];
+        char serr[AS_MAXCH];
+        for (int body : kBodies) swe_calc(et, body, 274, xx, serr);
+        swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
+        swe_calc(et, 1, 274 + SEFLG_SIDEREAL, xx, serr);
+        swe_close();
+        double cusps[14], ascmc[11];
+        swe_houses_ex(jd, 274, 53.55, 9.99, 'P', cusps, ascmc);
+        benchmark::DoNotOptimize(cusps);
+    }
+}
+BENCHMARK(BM_PassBareLibrary);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    kd::setProgramFolder(QCoreApplication::applicationDirPath());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,17 @@
+# kd_library(name DIR folder LIBS ...): a static library of every .cpp directly in the folder
+# (an interface library while the folder holds headers only).
+function(kd_library name)
+    cmake_parse_arguments(KD "" "DIR" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${KD_DIR}/*.cpp)
+    file(GLOB headers CONFIGURE_DEPENDS ${KD_DIR}/*.h)
+    if(sources)
+        add_library(${name} STATIC ${sources} ${headers})
+        target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+        target_link_libraries(${name} PUBLIC ${KD_LIBS})
+        target_compile_options(${name} PRIVATE -Wall -Wextra)
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${KD_LIBS})
+    endif()
+endfunction()

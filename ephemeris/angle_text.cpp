@@ -1,0 +1,98 @@
+#include "ephemeris/angle_text.h"
+
+#include "app/state/program_folder.h"
+#include "app/state/program_locale.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace kd {
+namespace {
+
+constexpr std::array<const char*, 12> kSignFiles = {
+    "widder.gif", "stier.gif",     "zwilling.gif",  "krebs.gif",
+    "loewe.gif",  "jungfrau.gif",  "waage.gif",     "skorpion.gif",
+    "schuetze.gif", "steinbock.gif", "wassermann.gif", "fische.gif",
+};
+
+// Reads the number in text[from, from+count) that uses the given decimal separator.
+double readNumber(const QString& text, qsizetype from, qsizetype count) {
+    double whole = 0;
+    double fraction = 0;
+    double scale = 1;
+    bool afterSeparator = false;
+    for (qsizetype i = from; i < from + count && i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isDigit()) {
+            if (afterSeparator) {
+                scale /= 10;
+                fraction += scale * c.digitValue();
+            } else {
+                whole = whole * 10 + c.digitValue();
+            }
+        } else {
+            afterSeparator = true;  // the locale's separator, whichever it is
+        }
+    }
+    return whole + fraction;
+}
+
+}  // namespace
+
+QString gradFormat(double degrees, QChar separator) {
+    const double a = std::fabs(degrees);
+    const double whole = std::floor(a);
+    const double f = a - whole;
+    const int minutes = static_cast<int>(std::floor(60.0 * f));
+    const double seconds = 3600.0 * f - 60.0 * minutes;
+    // Half away from zero; seconds are never negative here.
+    const long long tenThousandths = std::llround(seconds * 10000.0);
+
+    char buffer[48];
+    const long long d = degrees < 0 ? -static_cast<long long>(whole) : static_cast<long long>(whole);
+    std::snprintf(buffer, sizeof buffer, "%s%03lld", d < 0 ? "-" : "",
+                  d < 0 ? -d : d);
+    QString text = QString::fromLatin1(buffer);
+    text += QChar(0x00B0);
+    std::snprintf(buffer, sizeof buffer, "%02d'%02lld", minutes, tenThousandths / 10000);
+    text += QLatin1String(buffer);
+    text += separator;
+    std::snprintf(buffer, sizeof buffer, "%04lld", tenThousandths % 10000);
+    text += QLatin1String(buffer);
+    return text;
+}
+
+QString gradFormat(double degrees) { return gradFormat(degrees, decimalSeparator()); }
+
+int degInSignOf(int d) { return (d + 360) % 30; }
+int signIndexOf(int d) { return (d + 360) / 30 - 11; }
+
+AngleParts decomposeAngle(const QString& text, SecondsWidth width) {
+    AngleParts p;
+    p.angleText = text;
+    p.degrees = static_cast<int>(readNumber(text, 0, 3));
+    p.minutes = text.mid(4, 2);
+    p.seconds = width == SecondsWidth::Whole ? text.mid(7, 2) : text.mid(7, 7);
+    p.degInSign = degInSignOf(p.degrees);
+    p.signIndex = signIndexOf(p.degrees);
+    p.arcsec = 3600.0 * p.degrees + 60.0 * readNumber(p.minutes, 0, 2) +
+               readNumber(p.seconds, 0, p.seconds.size());
+    return p;
+}
+
+QString shortDisplayText(const AngleParts& p) {
+    return QString::number(p.degInSign) + QChar(0x00B0) + QLatin1Char(' ') + p.minutes +
+           QLatin1String("' ") + p.seconds.left(2) + QLatin1String("'' ");
+}
+
+int wholeArcsecOf(double degrees) {
+    return static_cast<int>(decomposeAngle(gradFormat(degrees), SecondsWidth::Whole).arcsec);
+}
+
+QString signPicturePath(int signIndex) {
+    if (signIndex < 1 || signIndex > 12) return {};
+    return programPath(QStringLiteral("Img/") + QLatin1String(kSignFiles[signIndex - 1]));
+}
+
+}  // namespace kd

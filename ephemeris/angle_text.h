@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+namespace kd {
+
+// The 14-character angle text of an angle in degrees, "123°30'00,0000": degrees (at least three
+// digits), minutes, seconds with exactly four decimals rounded half away from zero, the given
+// decimal separator. Seconds that round up to 60 stay 60.0000; minutes and degrees are not carried.
+QString gradFormat(double degrees, QChar decimalSeparator);
+QString gradFormat(double degrees);  // with the program locale's separator
+
+enum class SecondsWidth { Whole, FourDecimals };
+
+// The fields every caller cuts from an angle text.
+struct AngleParts {
+    QString angleText;
+    int degrees = 0;
+    int degInSign = 0;  // 0..29
+    int signIndex = 0;  // 1 = Aries .. 12 = Pisces
+    QString minutes;    // two characters
+    QString seconds;    // two or seven characters
+    double arcsec = 0;  // whole number with SecondsWidth::Whole
+};
+
+AngleParts decomposeAngle(const QString& angleText, SecondsWidth width);
+
+// "3° 05' 12'' ": degree within the sign, minutes, whole seconds, and a closing blank.
+QString shortDisplayText(const AngleParts& parts);
+
+// Whole arcseconds of an angle as the event searches measure it (degrees, minutes and the two
+// whole-second characters of its angle text).
+int wholeArcsecOf(double degrees);
+
+int degInSignOf(int wholeDegrees);
+int signIndexOf(int wholeDegrees);
+
+// Full path of the sign picture of sign index 1..12 ("Img/widder.gif" ...); empty outside 1..12.
+QString signPicturePath(int signIndex);
+
+}  // namespace kd

@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "app/state/program_folder.h"
+
+// Every test program runs with a (headless) application object, in the program folder of the
+// build, so that Ephe/, Img/ and Orte/ lie beside it as they do for the program.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    kd::setProgramFolder(QCoreApplication::applicationDirPath());
+    return RUN_ALL_TESTS();
+}

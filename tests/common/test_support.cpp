@@ -1,0 +1,10 @@
+#include "tests/common/test_support.h"
+
+#include "app/state/program_locale.h"
+
+namespace kd::test {
+
+ScopedLocale::ScopedLocale(const QLocale& locale) { setProgramLocale(locale); }
+ScopedLocale::~ScopedLocale() { resetProgramLocale(); }
+
+}  // namespace kd::test

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/state/app_state.h"
+#include "app/state/daily_display.h"
+#include "timebase/clock.h"
+#include "timebase/time_zone_facade.h"
+
+namespace kd {
+
+// The main window's clock tick without its timer: writes LabelNowD, LabelNowT (blue in timetable
+// mode), labelgmt and calcTime from the present UT (live) or from the chosen moment (timetable).
+// The caller enables the scheduler afterwards.
+class ClockTick {
+public:
+    ClockTick(AppState& state, const TimeZoneFacade& zone, const Clock& clock, DailyDisplay& display);
+    void tick();
+
+private:
+    AppState& state_;
+    const TimeZoneFacade& zone_;
+    const Clock& clock_;
+    DailyDisplay& display_;
+};
+
+// The six CalcTime texts of a date-time value.
+CalcTime calcTimeOf(double value);
+
+}  // namespace kd
