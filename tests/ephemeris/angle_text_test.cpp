@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "ephemeris/angle_text.h"
+#include "tests/common/test_support.h"
+
+#include <QDir>
+
+namespace kd {
+namespace {
+
+struct AngleCase {
+    double degrees;
+    const char* text;  // with '.' as separator
+    int degInSign;
+    int signIndex;
+    double arcsecFourDecimals;
+    double arcsecWhole;
+    const char* display;
+};
+
+class AngleTextTest : public testing::TestWithParam<AngleCase> {};
+
+TEST_P(AngleTextTest, FormatsAndDecomposes) {
+    const AngleCase& c = GetParam();
+    const QString text = gradFormat(c.degrees, QLatin1Char('.'));
+    EXPECT_EQ(text, QString::fromUtf8(c.text));
+
+    const AngleParts four = decomposeAngle(text, SecondsWidth::FourDecimals);
+    EXPECT_EQ(four.degInSign, c.degInSign);
+    EXPECT_EQ(four.signIndex, c.signIndex);
+    EXPECT_NEAR(four.arcsec, c.arcsecFourDecimals, 1e-6);
+    EXPECT_EQ(four.seconds.size(), 7);
+
+    const AngleParts whole = decomposeAngle(text, SecondsWidth::Whole);
+    EXPECT_EQ(whole.arcsec, c.arcsecWhole);
+    EXPECT_EQ(whole.seconds.size(), 2);
+    EXPECT_EQ(shortDisplayText(whole), QString::fromUtf8(c.display));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angles, AngleTextTest,
+    testing::Values(
+        AngleCase{0.0, "000°00'00.0000", 0, 1, 0, 0, "0° 00' 00'' "},
+        AngleCase{123.5, "123°30'00.0000", 3, 5, 444600, 444600, "3° 30' 00'' "},
+        // The seconds round to four decimals.
+        AngleCase{359.9999999, "359°59'59.9996", 29, 12, 1295999.9996, 1295999, "29° 59' 59'' "},
+        // Seconds that round up to 60 stay 60: the whole-second value equals the next minute's.
+        AngleCase{10.99999999, "010°59'60.0000", 10, 1, 39600, 39600, "10° 59' 60'' "},
+        // A sign begins at its first whole degree.
+        AngleCase{30.0, "030°00'00.0000", 0, 2, 108000, 108000, "0° 00' 00'' "},
+        AngleCase{45.5083, "045°30'29.8800", 15, 2, 163829.88, 163829, "15° 30' 29'' "},
+        AngleCase{120.0875, "120°05'15.0000", 0, 5, 432315, 432315, "0° 05' 15'' "},
+        AngleCase{359.5, "359°30'00.0000", 29, 12, 1294200, 1294200, "29° 30' 00'' "},
+        AngleCase{7.25, "007°15'00.0000", 7, 1, 26100, 26100, "7° 15' 00'' "}));
+
+TEST(AngleText, NegativeAnglePutsMinusBeforeTheDegreeDigits) {
+    EXPECT_EQ(gradFormat(-5.5, QLatin1Char('.')), QString::fromUtf8("-005°30'00.0000"));
+}
+
+TEST(AngleText, UsesTheLocaleDecimalSeparatorAndReadsItBack) {
+    {
+        test::ScopedLocale german(test::german());
+        const QString text = gradFormat(45.5083);
+        EXPECT_EQ(text, QString::fromUtf8("045°30'29,8800"));
+        EXPECT_NEAR(decomposeAngle(text, SecondsWidth::FourDecimals).arcsec, 163829.88, 1e-6);
+    }
+    {
+        test::ScopedLocale english(test::english());
+        EXPECT_EQ(gradFormat(45.5083), QString::fromUtf8("045°30'29.8800"));
+    }
+}
+
+TEST(AngleText, EveryAngleOfTheCircleGivesFourteenCharacters) {
+    for (double d = 0; d < 360; d += 0.7371) {
+        const QString text = gradFormat(d, QLatin1Char(','));
+        ASSERT_EQ(text.size(), 14) << text.toStdString();
+        const int index = decomposeAngle(text, SecondsWidth::Whole).signIndex;
+        ASSERT_GE(index, 1);
+        ASSERT_LE(index, 12);
+    }
+}
+
+TEST(AngleText, SignPicturesAreTheTwelveFilesInImg) {
+    const char* files[] = {"widder", "stier", "zwilling", "krebs", "loewe", "jungfrau",
+                           "waage", "skorpion", "schuetze", "steinbock", "wassermann", "fische"};
+    for (int i = 1; i <= 12; ++i) {
+        const QString path = QDir::fromNativeSeparators(signPicturePath(i));
+        EXPECT_TRUE(path.endsWith(QStringLiteral("/Img/%1.gif").arg(QLatin1String(files[i - 1]))))
+            << path.toStdString();
+    }
+    EXPECT_TRUE(signPicturePath(0).isEmpty());
+    EXPECT_TRUE(signPicturePath(13).isEmpty());
+}
+
+}  // namespace
+}  // namespace kd
