@@ -1,0 +1,16 @@
+#include "timebase/ui/timetable_captions.h"
+
+#include "timebase/date_texts.h"
+
+namespace kd {
+
+bool TimetableCaptions::update(double chosenLocal, double chosenUtcDateTime) {
+    const std::pair<double, double> moment{chosenLocal, chosenUtcDateTime};
+    if (shown_ == moment) return false;
+    shown_ = moment;
+    local_ = generalDateText(chosenLocal);
+    utc_ = QStringLiteral("GMT ") + generalDateText(chosenUtcDateTime);
+    return true;
+}
+
+}  // namespace kd
