@@ -1,0 +1,101 @@
+#include "places/place_fields.h"
+
+#include "app/state/program_locale.h"
+#include "places/place_numbers.h"
+
+namespace kd {
+namespace {
+
+struct FieldRule {
+    const char* emptyMessage;
+    const char* numberName;  // null for a text field
+    const char* example;     // with '.' for the locale's decimal separator
+};
+
+// In column order, from Name to Sommerzeit.
+const FieldRule kRules[] = {
+    {"Geben Sie bitte einen Ortsnamen ein", nullptr, nullptr},
+    {"Geben Sie bitte die Breite in Grad ein", "die Breite in Grad", "53"},
+    {"Geben Sie bitte die Breite in Minuten ein", "die Breite in Minuten", "33"},
+    {"Geben Sie bitte N oder S ein", nullptr, nullptr},
+    {"Geben Sie bitte die Länge in Grad ein", "die Länge in Grad", "10"},
+    {"Geben Sie bitte die Länge in Minuten ein", "die Länge in Minuten", "0"},
+    {"Geben Sie bitte E oder W ein", nullptr, nullptr},
+    {"Geben Sie bitte die Zeitzone ein", nullptr, nullptr},
+    {"Geben Sie bitte die Normalzeit ein", "die Normalzeit", "5.5"},
+    {"Geben Sie bitte die Sommerzeit ein", "die Sommerzeit", "2"},
+};
+
+float numberAt(const PlaceFields& fields, int column) {
+    return readTypedNumber(fields[column]).value_or(0.0f);
+}
+
+}  // namespace
+
+void takeRowIntoRecord(const PlaceRow& row, PlaceRecord& record) {
+    const auto& c = row.cells;
+    record.Name = c[kColName];
+    record.Breite_Grad = readStoredNumber(c[kColBreiteGrad]);
+    record.Breite_Minuten = readStoredNumber(c[kColBreiteMinuten]);
+    record.BreiteNS = c[kColBreiteNS];
+    record.Laenge_Grad = readStoredNumber(c[kColLaengeGrad]);
+    record.Laenge_Minuten = readStoredNumber(c[kColLaengeMinuten]);
+    record.LaengeEW = c[kColLaengeEW];
+    record.Zeitzone = c[kColZeitzone];
+    record.Normalzeit = readStoredNumber(c[kColNormalzeit]);
+    record.Sommerzeit = readStoredNumber(c[kColSommerzeit]);
+}
+
+PlaceFields fieldsOfRecord(const QString& idText, const PlaceRecord& r) {
+    return {idText,
+            r.Name,
+            placeNumberText(r.Breite_Grad),
+            placeNumberText(r.Breite_Minuten),
+            r.BreiteNS,
+            placeNumberText(r.Laenge_Grad),
+            placeNumberText(r.Laenge_Minuten),
+            r.LaengeEW,
+            r.Zeitzone,
+            placeNumberText(r.Normalzeit),
+            placeNumberText(r.Sommerzeit)};
+}
+
+std::optional<QString> validationMessage(const PlaceFields& fields) {
+    for (int column = kColName; column < kPlaceColumnCount; ++column) {
+        const FieldRule& rule = kRules[column - kColName];
+        const QString& text = fields[column];
+        if (text.isEmpty()) return QString::fromUtf8(rule.emptyMessage);
+        if (rule.numberName && !readTypedNumber(text)) {
+            QString example = QString::fromUtf8(rule.example);
+            example.replace(QLatin1Char('.'), decimalSeparator());
+            return QStringLiteral("„%1“ ist keine Zahl. Geben Sie bitte %2 als Zahl ein "
+                                  "(zum Beispiel %3)")
+                .arg(text.left(40), QString::fromUtf8(rule.numberName), example);
+        }
+    }
+    return std::nullopt;
+}
+
+PlaceRecord recordOfFields(const PlaceFields& fields) {
+    PlaceRecord r;
+    r.Name = fields[kColName];
+    r.Breite_Grad = numberAt(fields, kColBreiteGrad);
+    r.Breite_Minuten = numberAt(fields, kColBreiteMinuten);
+    r.BreiteNS = fields[kColBreiteNS];
+    r.Laenge_Grad = numberAt(fields, kColLaengeGrad);
+    r.Laenge_Minuten = numberAt(fields, kColLaengeMinuten);
+    r.LaengeEW = fields[kColLaengeEW];
+    r.Zeitzone = fields[kColZeitzone];
+    r.Normalzeit = numberAt(fields, kColNormalzeit);
+    r.Sommerzeit = numberAt(fields, kColSommerzeit);
+    return r;
+}
+
+std::optional<qint64> idOfField(const QString& idText) {
+    bool ok = false;
+    const qint64 id = idText.trimmed().toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return id;
+}
+
+}  // namespace kd

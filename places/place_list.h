@@ -1,0 +1,46 @@
+#pragma once
+
+#include "places/place_row.h"
+#include "places/places_db.h"
+#include "places/places_messages.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace kd {
+
+// The most rows a list holds (its row count is a signed 16-bit number).
+inline constexpr int kMaxListRows = 32767;
+
+// A window's hidden list: the rows of its last load with one selected row. The user never sees
+// it; the window shows the selected row in its fields.
+class PlaceList {
+public:
+    int count() const { return int(rows_.size()); }
+    bool hasSelection() const { return selected_ >= 0; }
+    const PlaceRow* selectedRow() const { return hasSelection() ? &rows_[selected_] : nullptr; }
+    int selectedPosition() const { return selected_ + 1; }  // 1 = first; 0 without a selection
+    const PlaceRow& row(int index) const { return rows_[index]; }
+
+    void clear();
+    void select(int index) { selected_ = index; }  // -1 for none
+    std::vector<PlaceRow>& rowsForFill() { return rows_; }
+
+private:
+    std::vector<PlaceRow> rows_;
+    int selected_ = -1;
+};
+
+// Empties the list and loads the statement's rows into it in the order returned, the first row
+// selected. Failures and an empty result are told through the messages (the empty result with
+// the caller's no-rows message); more than kMaxListRows matches keep the first ones and say so.
+// Gives the number of rows loaded, 0 when nothing could be loaded.
+int fillList(PlaceList& list, const QString& dbPath, const PlaceStatement& query,
+             const QString& noRowsMessage, PlacesMessages& messages);
+
+// Selects the row at a 1-based position; a position below 1 or above the count means the last
+// row. On an empty list nothing happens.
+void ListView_Scroll(PlaceList& list, qint64 position, bool select);
+
+}  // namespace kd

@@ -1,0 +1,155 @@
+#include "places/places_db.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace kd {
+namespace {
+
+bool bindAll(sqlite3_stmt* stmt, const QList<QVariant>& params) {
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& value = params[i];
+        int rc = SQLITE_OK;
+        if (value.isNull()) {
+            rc = sqlite3_bind_null(stmt, i + 1);
+        } else if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int) {
+            rc = sqlite3_bind_int64(stmt, i + 1, value.toLongLong());
+        } else {
+            const QByteArray text = value.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) return false;
+    }
+    return true;
+}
+
+QString cellText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    if (!text) return QString();
+    return QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
+}
+
+// What to tell the user about a file SQLite does not take for a database.
+QString notADatabaseText(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    QByteArray head;
+    if (file.open(QIODevice::ReadOnly)) head = file.read(48);
+    if (head.startsWith("** This file contains an SQLite 2")) {
+        return QStringLiteral("Die Datei „%1“ ist eine Datenbank im alten SQLite-2-Format. "
+                              "Dieses Programm liest nur SQLite-3-Datenbanken.")
+            .arg(name);
+    }
+    return QStringLiteral("Die Datei „%1“ ist keine SQLite-Datenbank.").arg(name);
+}
+
+}  // namespace
+
+std::optional<PlacesDatabase> PlacesDatabase::open(const QString& path) {
+    SqliteConnection connection(path);
+    if (!connection.isOpen()) return std::nullopt;
+    return PlacesDatabase(path, std::move(connection));
+}
+
+PlacesDatabase::PlacesDatabase(QString path, SqliteConnection connection)
+    : path_(std::move(path)), connection_(std::move(connection)) {}
+
+DbOutcome PlacesDatabase::failure() const {
+    DbOutcome outcome;
+    outcome.status = DbStatus::failed;
+    outcome.path = path_;
+    outcome.error = connection_.errorText();
+    if (connection_.errorCode() == SQLITE_CANTOPEN) outcome.status = DbStatus::cannotOpen;
+    if (connection_.errorCode() == SQLITE_NOTADB) {
+        outcome.errorDetail = outcome.error;
+        outcome.error = notADatabaseText(path_);
+    }
+    return outcome;
+}
+
+QueryOutcome PlacesDatabase::query(const PlaceStatement& statement, int maxRows,
+                                   std::vector<PlaceRow>& rows) {
+    QueryOutcome outcome;
+    outcome.path = path_;
+    SqliteStatement stmt(connection_, statement.sql);
+    if (!stmt.isPrepared() || !bindAll(stmt.get(), statement.params)) {
+        static_cast<DbOutcome&>(outcome) = failure();
+        return outcome;
+    }
+    const int columns = std::min(sqlite3_column_count(stmt.get()), int(kPlaceColumnCount));
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        if (int(rows.size()) >= maxRows) {
+            outcome.truncated = true;
+            return outcome;
+        }
+        PlaceRow& row = rows.emplace_back();
+        for (int c = 0; c < columns; ++c) row.cells[c] = cellText(stmt.get(), c);
+    }
+    if (rc != SQLITE_DONE) static_cast<DbOutcome&>(outcome) = failure();
+    return outcome;
+}
+
+ChangeOutcome PlacesDatabase::change(const PlaceStatement& statement) {
+    ChangeOutcome outcome;
+    outcome.path = path_;
+    SqliteStatement stmt(connection_, statement.sql);
+    if (!stmt.isPrepared() || !bindAll(stmt.get(), statement.params)) {
+        static_cast<DbOutcome&>(outcome) = failure();
+        return outcome;
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        static_cast<DbOutcome&>(outcome) = failure();
+        return outcome;
+    }
+    outcome.insertedId = sqlite3_last_insert_rowid(connection_.get());
+    outcome.changedRows = sqlite3_changes(connection_.get());
+    return outcome;
+}
+
+QueryOutcome runQuery(const QString& path, const PlaceStatement& statement, int maxRows,
+                      std::vector<PlaceRow>& rows) {
+    auto db = PlacesDatabase::open(path);
+    if (!db) {
+        QueryOutcome outcome;
+        outcome.status = DbStatus::cannotOpen;
+        outcome.path = path;
+        return outcome;
+    }
+    return db->query(statement, maxRows, rows);
+}
+
+ChangeOutcome runChange(const QString& path, const PlaceStatement& statement) {
+    auto db = PlacesDatabase::open(path);
+    if (!db) {
+        ChangeOutcome outcome;
+        outcome.status = DbStatus::cannotOpen;
+        outcome.path = path;
+        return outcome;
+    }
+    return db->change(statement);
+}
+
+void reportFailure(const DbOutcome& outcome, PlacesMessages& messages) {
+    switch (outcome.status) {
+    case DbStatus::ok:
+        return;
+    case DbStatus::cannotOpen:
+        messages.inform(kProgramTitle, QStringLiteral("Error opening"),
+                        QStringLiteral("Die Datenbank „%1“ fehlt oder kann nicht geöffnet werden.")
+                            .arg(outcome.path));
+        return;
+    case DbStatus::failed:
+        messages.inform(QStringLiteral("SQLite Error"), outcome.error, outcome.errorDetail);
+        return;
+    }
+}
+
+}  // namespace kd

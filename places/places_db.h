@@ -1,0 +1,68 @@
+#pragma once
+
+#include "places/place_row.h"
+#include "places/places_messages.h"
+#include "places/sqlite_handles.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+namespace kd {
+
+// One statement with its values; every value from outside enters as a bound parameter
+// (a QString binds as text, an integer as integer, a null QVariant as NULL).
+struct PlaceStatement {
+    QString sql;
+    QList<QVariant> params;
+};
+
+enum class DbStatus { ok, cannotOpen, failed };
+
+struct DbOutcome {
+    DbStatus status = DbStatus::ok;
+    QString path;
+    QString error;        // SQLite's text, or what we can say about the file instead
+    QString errorDetail;  // SQLite's own text when the error says more in German
+    bool ok() const { return status == DbStatus::ok; }
+};
+
+struct QueryOutcome : DbOutcome {
+    bool truncated = false;  // more rows matched than were asked for
+};
+
+struct ChangeOutcome : DbOutcome {
+    qint64 insertedId = 0;  // the key the database gave an inserted row
+    int changedRows = 0;
+};
+
+// One open database file. Every access of the program opens the file, runs one statement and
+// closes it again (runQuery, runChange); the deletion keeps its connection open while it asks.
+class PlacesDatabase {
+public:
+    static std::optional<PlacesDatabase> open(const QString& path);
+
+    // Appends the result rows, at most maxRows of them.
+    QueryOutcome query(const PlaceStatement& statement, int maxRows, std::vector<PlaceRow>& rows);
+    ChangeOutcome change(const PlaceStatement& statement);
+
+private:
+    PlacesDatabase(QString path, SqliteConnection connection);
+    DbOutcome failure() const;
+
+    QString path_;
+    SqliteConnection connection_;
+};
+
+QueryOutcome runQuery(const QString& path, const PlaceStatement& statement, int maxRows,
+                      std::vector<PlaceRow>& rows);
+ChangeOutcome runChange(const QString& path, const PlaceStatement& statement);
+
+// "Error opening" for a file that cannot be opened, the failure's text titled "SQLite Error"
+// otherwise; nothing for success.
+void reportFailure(const DbOutcome& outcome, PlacesMessages& messages);
+
+}  // namespace kd

@@ -1,0 +1,72 @@
+#include "places/ui/frmdir.h"
+
+#include "places/places_paths.h"
+#include "places/ui/twips.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+
+namespace kd {
+
+frmdir::frmdir(AppState& state, QWidget* mainWindow, PlacesMessages& messages, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      state_(state),
+      mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("frmdir"));
+    setWindowTitle(QStringLiteral("Ortedatenbank auswählen"));
+    File1 = new QListWidget(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(twipsRect(this, 120, 120, 2895, 1455));
+
+    Timer1.setInterval(100);
+    Timer2.setInterval(1);
+    connect(&Timer1, &QTimer::timeout, this, &frmdir::timer1Tick);
+    connect(&Timer2, &QTimer::timeout, this, &frmdir::timer2Tick);
+
+    // Load: only names from this listing ever become placesDbFile.
+    bool folderFound = false;
+    const QStringList files = listPlacesDatabases(&folderFound);
+    File1->addItems(files);
+    if (!files.isEmpty()) {
+        File1->setCurrentRow(0);
+    } else {
+        messages.inform(kProgramTitle,
+                        folderFound ? QStringLiteral("Im Ordner „Orte/daten“ liegt keine "
+                                                     "Ortedatenbank (*.db).")
+                                    : QStringLiteral("Der Ordner „Orte/daten“ fehlt neben dem "
+                                                     "Programm."),
+                        QStringLiteral("Die Ortedatenbank „%1“ bleibt gewählt.")
+                            .arg(state_.placesDbFile));
+    }
+    setOuterSizeTwips(this, 3250, 2300);
+    timer2Tick();
+    Timer1.start();
+    Timer2.start();
+}
+
+void frmdir::timer1Tick() {
+    const QListWidgetItem* item = File1->currentItem();
+    if (item && item->isSelected()) state_.placesDbFile = item->text();
+}
+
+void frmdir::timer2Tick() {
+    placeBesideMainWindow(this, mainWindow_, 1000, 500);
+    if (isVisible() && !isActiveWindow()) activateWindow();
+}
+
+void frmdir::unloadQuietly() {
+    quiet_ = true;
+    close();
+}
+
+void frmdir::closeEvent(QCloseEvent* event) {
+    if (!quiet_) timer1Tick();  // a selection made just before closing still counts
+    Timer1.stop();
+    Timer2.stop();
+    QWidget::closeEvent(event);
+    emit unloaded();
+    if (!quiet_) emit closedByUser();
+}
+
+}  // namespace kd

@@ -1,0 +1,148 @@
+#include "places/ui/frmstandort.h"
+
+#include "places/place_statements.h"
+#include "places/places_paths.h"
+#include "places/ui/light_blue_button.h"
+#include "places/ui/twips.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+namespace kd {
+namespace {
+const QString kSpeichern = QStringLiteral("Speichern");
+const QString kAendern = QStringLiteral("Ändern");
+const QString kNoRows = QStringLiteral("No rows Returned");
+const QString kNoRowsAfterSave = QStringLiteral("keine Datensätze gefunden");
+}  // namespace
+
+frmstandort::frmstandort(AppState& state, QWidget* mainWindow, PlacesMessages& messages,
+                         QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      state_(state),
+      mainWindow_(mainWindow),
+      messages_(messages),
+      txtFields(this, PlaceFieldsView::Layout::locationWindow) {
+    setObjectName(QStringLiteral("frmstandort"));
+    setWindowTitle(QStringLiteral("Standort"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    Command6 = makeLightBlueButton(this, QStringLiteral("Command6"),
+                                   QStringLiteral("Aus Ortedatenbank übernehmen"),
+                                   twipsRect(this, 120, 2355, 3015, 300));
+    cmdUpdate = makeLightBlueButton(this, QStringLiteral("cmdUpdate"), kSpeichern,
+                                    twipsRect(this, 120, 2760, 3015, 300));
+    connect(Command6, &QPushButton::clicked, this, [this] {
+        state_.locationWindowOpen = true;
+        emit placesBrowserWanted();
+    });
+    connect(cmdUpdate, &QPushButton::clicked, this, &frmstandort::save);
+
+    Timer1.setInterval(10);
+    Timer2.setInterval(10);
+    Timer3.setInterval(1);
+    connect(&Timer1, &QTimer::timeout, this, &frmstandort::timer1Tick);
+    connect(&Timer2, &QTimer::timeout, this, &frmstandort::timer2Tick);
+    connect(&Timer3, &QTimer::timeout, this, &frmstandort::timer3Tick);
+
+    // Load.
+    setOuterSizeTwips(this, 3370, 3650);
+    state_.locationWindowOpen = true;
+    dbPath_ = locationDbPath();
+    LoadGrid();
+    Timer1.start();
+}
+
+frmstandort::~frmstandort() { unload(); }
+
+void frmstandort::startPlacement() {
+    timer3Tick();
+    Timer3.start();
+}
+
+void frmstandort::LoadGrid() {
+    fillList(List1, dbPath_, allStandortdaten(), kNoRows, messages_);
+    ListView_Scroll(List1, 0, true);
+    ListView_Scroll(List1, 1, true);
+}
+
+void frmstandort::timer1Tick() {
+    Timer1.stop();
+    const PlaceRow* row = List1.selectedRow();
+    if (!row) return;
+    txtFields.setText(kColId, row->cells[kColId]);
+    if (handedOver_) {
+        // The handed-over place stays the location; only the row to save into is taken.
+        handedOver_ = false;
+        return;
+    }
+    takeRowIntoRecord(*row, state_.currentLocation);
+    txtFields.setTexts(fieldsOfRecord(row->cells[kColId], state_.currentLocation));
+}
+
+void frmstandort::handOver() {
+    if (Timer1.isActive()) handedOver_ = true;
+    Timer2.start();
+    cmdUpdate->setText(kSpeichern);
+}
+
+void frmstandort::timer2Tick() {
+    Timer2.stop();
+    txtFields.setTexts(fieldsOfRecord(txtFields.text(kColId), state_.currentLocation));
+}
+
+void frmstandort::timer3Tick() { placeBesideMainWindow(this, mainWindow_, 5430, 0); }
+
+void frmstandort::save() {
+    const PlaceFields view = txtFields.texts();
+    if (const auto message = validationMessage(view)) {
+        messages_.inform(kProgramTitle, *message);
+        return;
+    }
+    PlaceRecord record = recordOfFields(view);
+    const auto id = idOfField(view[kColId]);
+    record.id = id ? float(*id) : 0.0f;
+
+    dbPath_ = locationDbPath();
+    // Without a loaded row (an empty Standortdaten) the place becomes the first row.
+    const ChangeOutcome outcome =
+        runChange(dbPath_, id ? updatePlace(PlaceTable::standortdaten, record, *id)
+                              : insertPlace(PlaceTable::standortdaten, record));
+    if (!outcome.ok()) {
+        reportFailure(outcome, messages_);  // nothing was saved; the fields keep their text
+        return;
+    }
+    if (!id) {
+        record.id = float(outcome.insertedId);
+        txtFields.setText(kColId, QString::number(outcome.insertedId));
+    }
+    state_.currentLocation = record;
+    handedOver_ = false;
+
+    Timer1.start();
+    if (fillList(List1, dbPath_, standortdatenWithName(), kNoRowsAfterSave, messages_) == 0) {
+        Timer1.stop();
+    }
+    cmdUpdate->setText(kAendern);
+}
+
+void frmstandort::closeEvent(QCloseEvent* event) {
+    unload();
+    QWidget::closeEvent(event);
+    emit unloaded();
+}
+
+void frmstandort::unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    state_.locationWindowOpen = false;
+    Timer1.stop();
+    Timer2.stop();
+    Timer3.stop();
+}
+
+}  // namespace kd

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace kd {
+
+// Sizes and places of the places windows are given in twips, 1440 to the inch; a twip
+// becomes pixels through the screen's logical resolution.
+int twipsToPxX(const QWidget* widget, int twips);
+int twipsToPxY(const QWidget* widget, int twips);
+QRect twipsRect(const QWidget* widget, int left, int top, int width, int height);
+
+// Gives the window this outer size (frame and title included, as the sizes are meant).
+void setOuterSizeTwips(QWidget* window, int width, int height);
+
+// Puts the window at the main window's position plus the offsets; a window without a main
+// window stays where it is.
+void placeBesideMainWindow(QWidget* window, const QWidget* mainWindow, int leftTwips, int topTwips);
+
+}  // namespace kd
