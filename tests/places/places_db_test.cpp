@@ -1,0 +1,179 @@
+#include "places/place_list.h"
+#include "places/place_statements.h"
+#include "places/places_paths.h"
+#include "tests/places/places_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace kd {
+namespace {
+
+using test::PlacesTest;
+
+class PlacesDbTest : public PlacesTest {
+protected:
+    int fill(const PlaceStatement& query, const QString& path = {}) {
+        return fillList(list, path.isEmpty() ? placesDb() : path, query, "keine Datensätze gefunden",
+                        messages);
+    }
+    PlaceList list;
+};
+
+TEST_F(PlacesDbTest, FillListLoadsRowsInDatabaseOrderWithTheFirstSelected) {
+    EXPECT_EQ(fill(ortsdatenMatching("A*")), 4);
+    ASSERT_EQ(list.count(), 4);
+    const QStringList names = {list.row(0).cells[kColName], list.row(1).cells[kColName],
+                               list.row(2).cells[kColName], list.row(3).cells[kColName]};
+    EXPECT_EQ(names, QStringList({"Aachen", "Augsburg", "Amsterdam", "Aue"}));
+    EXPECT_EQ(list.selectedPosition(), 1);
+    EXPECT_EQ(list.row(0).cells[kColId], "1");
+    EXPECT_EQ(list.row(0).cells[kColSommerzeit], "2");
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(PlacesDbTest, NoRowsGivesTheCallersMessageAndAnEmptyList) {
+    fill(ortsdatenMatching("A*"));
+    EXPECT_EQ(fill(ortsdatenMatching("Zz*")), 0);
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_FALSE(list.hasSelection());
+    EXPECT_EQ(messages.texts(), QStringList{"keine Datensätze gefunden"});
+}
+
+TEST_F(PlacesDbTest, ListViewScrollTakesOutOfRangePositionsAsTheLastRow) {
+    fill(ortsdatenMatching("*"));
+    const int n = list.count();
+    const struct {
+        qint64 position;
+        int selected;
+    } cases[] = {{1, 1}, {3, 3}, {0, n}, {-5, n}, {n, n}, {n + 1, n}, {1LL << 40, n}};
+    for (const auto& c : cases) {
+        ListView_Scroll(list, c.position, true);
+        EXPECT_EQ(list.selectedPosition(), c.selected) << c.position;
+    }
+    ListView_Scroll(list, 2, false);  // brought into view only
+    EXPECT_EQ(list.selectedPosition(), n);
+
+    PlaceList empty;
+    ListView_Scroll(empty, 1, true);
+    EXPECT_FALSE(empty.hasSelection());
+}
+
+TEST_F(PlacesDbTest, MissingFileIsErrorOpeningAndNoFileIsCreated) {
+    const QString missing = folder() + "/Orte/daten/fehlt.db";
+    EXPECT_EQ(fill(ortsdatenMatching("*"), missing), 0);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].text, "Error opening");
+    EXPECT_TRUE(messages.messages()[0].detail.contains("fehlt.db"));
+    EXPECT_FALSE(QFile::exists(missing));
+
+    const ChangeOutcome change = runChange(missing, insertPlace(PlaceTable::ortsdaten, {}));
+    EXPECT_EQ(change.status, DbStatus::cannotOpen);
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+// Files that are no places database: each gets its own clear message titled "SQLite Error".
+TEST_F(PlacesDbTest, FilesThatAreNoDatabaseSaySo) {
+    const QString path = placesDb("kaputt.db");
+    const struct {
+        QByteArray content;
+        const char* says;
+    } cases[] = {
+        {"Hamburg;53;35;N\nBerlin;52;31;N\n", "ist keine SQLite-Datenbank"},
+        {QByteArray("** This file contains an SQLite 2.1 database **") + QByteArray(2000, '\0'),
+         "alten SQLite-2-Format"},
+    };
+    for (const auto& c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.content);
+        file.close();
+        messages.clear();
+        EXPECT_EQ(fill(ortsdatenMatching("*"), path), 0);
+        ASSERT_EQ(messages.messages().size(), 1) << c.says;
+        EXPECT_EQ(messages.messages()[0].title, "SQLite Error");
+        EXPECT_TRUE(messages.messages()[0].text.contains(QString::fromUtf8(c.says)))
+            << messages.messages()[0].text.toStdString();
+        EXPECT_TRUE(messages.messages()[0].text.contains("kaputt.db"));
+        QFile check(path);
+        ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+        EXPECT_EQ(check.readAll(), c.content);  // left as it was
+    }
+}
+
+TEST_F(PlacesDbTest, TruncatedDatabaseShowsSqlitesErrorText) {
+    std::vector<test::StoredRow> many;
+    for (int i = 0; i < 3000; ++i) {
+        many.push_back({QString("Ort %1 mit einem längeren Namen").arg(i), "1", "2", "N", "3", "4",
+                        "E", "Europe/Berlin", "1", "2"});
+    }
+    const QString path = placesDb("gross.db");
+    test::createPlacesDb(path, "Ortsdaten", many);
+    QFile file(path);
+    ASSERT_TRUE(file.resize(file.size() / 3));
+    EXPECT_EQ(fill(ortsdatenMatching("*"), path), 0);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].title, "SQLite Error");
+    EXPECT_FALSE(messages.messages()[0].text.isEmpty());
+    EXPECT_EQ(list.count(), 0);
+}
+
+TEST_F(PlacesDbTest, ATableOfAnotherLayoutGivesSqlitesText) {
+    test::execSql(placesDb(), "ALTER TABLE Ortsdaten RENAME TO Anderes");
+    fill(ortsdatenMatching("*"));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].title, "SQLite Error");
+    EXPECT_EQ(messages.messages()[0].text, "no such table: Ortsdaten");
+}
+
+TEST_F(PlacesDbTest, MoreThan32767MatchesKeepTheFirstAndSaySo) {
+    std::vector<test::StoredRow> many(kMaxListRows + 3, test::hamburg());
+    for (int i = 0; i < int(many.size()); ++i) many[i][0] = QString("Ort %1").arg(i);
+    const QString path = placesDb("viele.db");
+    test::createPlacesDb(path, "Ortsdaten", many);
+    EXPECT_EQ(fill(ortsdatenMatching("*"), path), kMaxListRows);
+    EXPECT_EQ(list.row(kMaxListRows - 1).cells[kColName], QString("Ort %1").arg(kMaxListRows - 1));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages()[0].text.contains("32767")) << messages.texts().join("|").toStdString();
+}
+
+TEST_F(PlacesDbTest, InsertGivesTheKeyTheDatabaseAssigned) {
+    PlaceRecord record;
+    record.Name = "Neuort";
+    record.Normalzeit = 5.5f;
+    const ChangeOutcome outcome = runChange(placesDb(), insertPlace(PlaceTable::ortsdaten, record));
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_EQ(outcome.insertedId, qint64(test::samplePlaces().size()) + 1);
+    const QStringList stored = placesRows().back();
+    EXPECT_EQ(stored[0], QString::number(outcome.insertedId));
+    EXPECT_EQ(stored[1], "Neuort");
+    EXPECT_EQ(stored[9], "5,5");
+}
+
+TEST_F(PlacesDbTest, PathsComeOnlyFromTheProgramFolderAndAPlainFileName) {
+    EXPECT_EQ(QDir::fromNativeSeparators(placesDbPath("de_welt.db")), placesDb());
+    for (const char* bad : {"", ".", "..", "../standort.db", "/etc/passwd", "daten/x.db", "..\\x.db"}) {
+        EXPECT_TRUE(placesDbPath(QString::fromUtf8(bad)).isEmpty()) << bad;
+    }
+    // An empty path opens nothing (SQLite would make a temporary database of it).
+    EXPECT_EQ(fillList(list, placesDbPath("../standort.db"), ortsdatenMatching("*"), "x", messages),
+              0);
+    EXPECT_EQ(messages.texts(), QStringList{"Error opening"});
+}
+
+TEST_F(PlacesDbTest, ChooserListingIsTheDbFilesInNameOrder) {
+    test::createPlacesDb(placesDb("b.db"), "Ortsdaten", {});
+    test::createPlacesDb(placesDb("Alt.db"), "Ortsdaten", {});
+    QFile(placesDb("notiz.txt")).open(QIODevice::WriteOnly);
+    QDir(folder()).mkpath("Orte/daten/ordner.db");
+    bool found = false;
+    EXPECT_EQ(listPlacesDatabases(&found), QStringList({"Alt.db", "b.db", "de_welt.db"}));
+    EXPECT_TRUE(found);
+
+    QDir(folder() + "/Orte").removeRecursively();
+    EXPECT_TRUE(listPlacesDatabases(&found).isEmpty());
+    EXPECT_FALSE(found);
+}
+
+}  // namespace
+}  // namespace kd
