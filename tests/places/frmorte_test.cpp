@@ -1,0 +1,499 @@
+#include "places/ui/frmorte.h"
+#include "tests/places/places_fixture.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace kd {
+namespace {
+
+using test::PlacesTest;
+
+class FrmorteTest : public PlacesTest {
+protected:
+    frmorte& open() {
+        window = std::make_unique<frmorte>(state, nullptr, messages);
+        window->timer1Tick();
+        return *window;
+    }
+    void search(const QString& text) {
+        window->searchBox()->setText(text);
+        window->searchButton()->click();
+        window->timer1Tick();
+    }
+    QString shownName() const { return window->fields().text(kColName); }
+    QStringList listedNames() const {
+        QStringList names;
+        for (int i = 0; i < window->list().count(); ++i) names << window->list().row(i).cells[kColName];
+        return names;
+    }
+    QString position() const {
+        return window->positionBox()->text() + " von " + window->countBox()->text();
+    }
+    void typeRecord(const test::StoredRow& row) {
+        for (int c = kColName; c < kPlaceColumnCount; ++c) window->fields().setText(c, row[c - 1]);
+    }
+
+    std::unique_ptr<frmorte> window;
+};
+
+TEST_F(FrmorteTest, LoadListsNamesBeginningWithACapitalAAndShowsTheFirst) {
+    open();
+    EXPECT_EQ(listedNames(), QStringList({"Aachen", "Augsburg", "Amsterdam", "Aue"}));
+    EXPECT_EQ(shownName(), "Aachen");
+    EXPECT_EQ(window->fields().text(kColId), "1");
+    EXPECT_EQ(window->fields().text(kColBreiteGrad), "50");
+    EXPECT_EQ(position(), "1 von 4");
+    EXPECT_EQ(window->searchBox()->text(), "A*");
+    EXPECT_EQ(state.selectedPlace.Name, "Aachen");
+    EXPECT_FLOAT_EQ(state.selectedPlace.Breite_Minuten, 46.0f);
+    EXPECT_EQ(window->windowTitle(), "Ortedatenbank");
+    EXPECT_FALSE(window->handoverButton()->isVisibleTo(window.get()));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// "Suche" looks for "*text*" under GLOB: case-sensitive, with *, ? and [...] as wildcards, and
+// every other character (quotes, percent signs, SQL) taken as it stands.
+TEST_F(FrmorteTest, SearchMatchesTheGlobPatternAroundTheText) {
+    open();
+    const struct {
+        const char* text;
+        QStringList names;
+    } cases[] = {
+        {"A*", {"Aachen", "Augsburg", "Bad Aibling", "Amsterdam", "Aue"}},  // a capital A anywhere
+        {"burg", {"Augsburg", "Hamburg"}},
+        {"Berlin", {"Berlin"}},
+        {"?amburg", {"Hamburg"}},
+        {"[BH]", {"Berlin", "Hamburg", "Bad Aibling", "O'Brien"}},
+        {"[[]", {"Ort [Test]"}},
+        {"Aa", {"Aachen"}},
+        {"'", {"O'Brien"}},
+        {"%", {"100% Ort"}},
+        {"[[]Test]", {"Ort [Test]"}},
+        {"5,75", {}},  // only names are searched
+        {"", {"Aachen", "Berlin", "Augsburg", "Hamburg", "Bad Aibling", "Amsterdam", "Kathmandu", "Aue",
+              "O'Brien", "100% Ort", "Ort [Test]"}},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        search(QString::fromUtf8(c.text));
+        if (c.names.isEmpty()) {
+            EXPECT_EQ(messages.texts(), QStringList{"keine Datensätze gefunden"}) << c.text;
+        } else {
+            EXPECT_EQ(listedNames(), c.names) << c.text;
+            EXPECT_EQ(shownName(), c.names.first()) << c.text;
+            EXPECT_EQ(position(), QString("1 von %1").arg(c.names.size())) << c.text;
+            EXPECT_TRUE(messages.messages().isEmpty()) << c.text;
+        }
+    }
+}
+
+TEST_F(FrmorteTest, SearchIsCaseSensitive) {
+    open();
+    search("Berlin");
+    messages.clear();
+    search("berlin");
+    EXPECT_EQ(messages.texts(), QStringList{"keine Datensätze gefunden"});
+    // Without hits the fields keep the previous record, and so does the handover's source.
+    EXPECT_EQ(shownName(), "Berlin");
+    EXPECT_EQ(state.selectedPlace.Name, "Berlin");
+    EXPECT_EQ(window->list().count(), 0);
+    EXPECT_FALSE(window->timer1().isActive());
+}
+
+TEST_F(FrmorteTest, SearchTextsThatLookLikeSqlChangeNothing) {
+    open();
+    const auto before = placesRows();
+    for (const char* text : {"'; DROP TABLE Ortsdaten; --", "\" OR 1=1 --", "' OR '1'='1", "[",
+                             "[]", "%'; DELETE FROM Ortsdaten; --"}) {
+        messages.clear();
+        search(QString::fromUtf8(text));
+        EXPECT_EQ(messages.texts(), QStringList{"keine Datensätze gefunden"}) << text;
+    }
+    EXPECT_EQ(placesRows(), before);
+}
+
+TEST_F(FrmorteTest, PagingStaysInsideTheListAndStepsFromATypedPosition) {
+    open();
+    search("");  // all 11 rows
+    struct Step {
+        QPushButton* (frmorte::*button)() const;
+        const char* typed;  // typed into Text1 first, or null
+        const char* shown;
+    };
+    const Step steps[] = {
+        {&frmorte::previousButton, nullptr, "1 von 11"},  // "<" on the first record
+        {&frmorte::nextButton, nullptr, "2 von 11"},
+        {&frmorte::lastButton, nullptr, "11 von 11"},
+        {&frmorte::nextButton, nullptr, "11 von 11"},  // ">" on the last record
+        {&frmorte::firstButton, nullptr, "1 von 11"},
+        {&frmorte::nextButton, "5", "6 von 11"},
+        {&frmorte::previousButton, "5", "4 von 11"},
+        {&frmorte::previousButton, "1", "4 von 11"},  // Text1 holds 1: only the refresh
+        {&frmorte::nextButton, "0", "1 von 11"},
+        {&frmorte::nextButton, "99", "11 von 11"},
+        {&frmorte::nextButton, "-3", "11 von 11"},
+        // No whole number: steps from the shown record.
+        {&frmorte::previousButton, "99999999999999999999", "10 von 11"},
+        {&frmorte::nextButton, "abc", "11 von 11"},
+        {&frmorte::previousButton, "", "10 von 11"},
+    };
+    for (const Step& s : steps) {
+        if (s.typed) window->positionBox()->setText(QString::fromUtf8(s.typed));
+        (window.get()->*s.button)()->click();
+        EXPECT_TRUE(window->timer1().isActive());
+        window->timer1Tick();
+        EXPECT_EQ(position(), QString::fromUtf8(s.shown)) << (s.typed ? s.typed : "");
+    }
+    EXPECT_EQ(shownName(), "100% Ort");
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(FrmorteTest, PagingDiscardsUnsavedEdits) {
+    open();
+    window->fields().setText(kColName, "Geändert");
+    window->previousButton()->click();
+    window->timer1Tick();
+    EXPECT_EQ(shownName(), "Aachen");
+    EXPECT_EQ(placesRows()[0][1], "Aachen");
+}
+
+TEST_F(FrmorteTest, InsertionTakesTwoPressesAndTheNewRecordIsTheOneShown) {
+    open();
+    window->addButton()->click();
+    EXPECT_EQ(window->addButton()->text(), "Speichern");
+    EXPECT_FALSE(window->deleteButton()->isEnabled());
+    EXPECT_FALSE(window->updateButton()->isEnabled());
+    EXPECT_EQ(shownName(), "");
+    EXPECT_EQ(window->fields().text(kColId), "1");  // the hidden id stays
+    EXPECT_EQ(placesRows().size(), test::samplePlaces().size());
+
+    typeRecord({"Arnsberg", "51", "24", "N", "8", "4", "E", "Europe/Berlin", "1", "2"});
+    window->addButton()->click();
+    EXPECT_TRUE(messages.messages().isEmpty());
+    const auto rows = placesRows();
+    ASSERT_EQ(rows.size(), test::samplePlaces().size() + 1);
+    EXPECT_EQ(rows.back(), QStringList({"12", "Arnsberg", "51", "24", "N", "8", "4", "E",
+                                        "Europe/Berlin", "1", "2"}));
+    EXPECT_EQ(window->addButton()->text(), "Hinzufügen");
+    EXPECT_TRUE(window->deleteButton()->isEnabled());
+    EXPECT_TRUE(window->updateButton()->isEnabled());
+    EXPECT_EQ(shownName(), "Arnsberg");
+    EXPECT_EQ(window->fields().text(kColId), "12");
+    EXPECT_EQ(state.selectedPlace.Name, "Arnsberg");
+    EXPECT_FALSE(window->timer1().isActive());
+    // The reload is the search again; the new record is the selected row.
+    EXPECT_EQ(listedNames(), QStringList({"Aachen", "Augsburg", "Bad Aibling", "Amsterdam", "Aue",
+                                          "Arnsberg"}));
+
+    // "Ändern" right after acts on the new record, not on the one shown before.
+    window->fields().setText(kColNormalzeit, "5,5");
+    window->updateButton()->click();
+    EXPECT_EQ(placesRows().back()[9], "5,5");
+    EXPECT_EQ(placesRows()[0][9], "1");
+
+    // And so does "&Löschen" after another insertion.
+    window->addButton()->click();
+    typeRecord({"Alpen", "51", "35", "N", "6", "31", "E", "Europe/Berlin", "1", "2"});
+    window->addButton()->click();
+    window->deleteButton()->click();
+    ASSERT_EQ(messages.questions().size(), 1);
+    EXPECT_EQ(messages.questions()[0].text, "Möchten Sie den Ort Alpen löschen?");
+    EXPECT_EQ(placesRows().back()[1], "Arnsberg");
+}
+
+TEST_F(FrmorteTest, PagingDuringAPendingInsertionEndsIt) {
+    open();
+    window->addButton()->click();
+    window->nextButton()->click();
+    window->timer1Tick();
+    EXPECT_EQ(window->addButton()->text(), "Hinzufügen");
+    EXPECT_EQ(shownName(), "Augsburg");
+    EXPECT_FALSE(window->deleteButton()->isEnabled());  // until the next load, search or insertion
+    EXPECT_FALSE(window->updateButton()->isEnabled());
+    search("Aue");
+    EXPECT_TRUE(window->updateButton()->isEnabled());
+}
+
+// Each field in turn empty, or for a number field not a number: the save stops with the field's
+// message and the database stays as it was.
+TEST_F(FrmorteTest, ValidationStopsInsertionAndChangeWithTheFirstFaultyField) {
+    const test::StoredRow valid = {"Arnsberg", "51", "24", "N", "8", "4", "E", "Europe/Berlin", "1", "2"};
+    const char* emptyMessages[] = {
+        "Geben Sie bitte einen Ortsnamen ein",        "Geben Sie bitte die Breite in Grad ein",
+        "Geben Sie bitte die Breite in Minuten ein",  "Geben Sie bitte N oder S ein",
+        "Geben Sie bitte die Länge in Grad ein",      "Geben Sie bitte die Länge in Minuten ein",
+        "Geben Sie bitte E oder W ein",               "Geben Sie bitte die Zeitzone ein",
+        "Geben Sie bitte die Normalzeit ein",         "Geben Sie bitte die Sommerzeit ein"};
+    const char* numberNames[] = {nullptr, "die Breite in Grad", "die Breite in Minuten", nullptr,
+                                 "die Länge in Grad", "die Länge in Minuten", nullptr, nullptr,
+                                 "die Normalzeit", "die Sommerzeit"};
+    open();
+    const auto before = placesRows();
+    for (bool insertion : {true, false}) {
+        if (!insertion) search("A*");  // ends the pending insertion, enables "Ändern"
+        for (int field = 0; field < 10; ++field) {
+            const QStringList bad = numberNames[field] ? QStringList{"", "abc", "5.5", " ", "1e50"}
+                                                       : QStringList{""};
+            for (const QString& text : bad) {
+                if (insertion && window->addButton()->text() != "Speichern") window->addButton()->click();
+                test::StoredRow row = valid;
+                row[field] = text;
+                typeRecord(row);
+                messages.clear();
+                (insertion ? window->addButton() : window->updateButton())->click();
+                ASSERT_EQ(messages.messages().size(), 1) << field << " " << text.toStdString();
+                const QString shown = messages.messages()[0].text;
+                if (text.isEmpty()) {
+                    EXPECT_EQ(shown, QString::fromUtf8(emptyMessages[field]));
+                } else {
+                    EXPECT_TRUE(shown.contains(QString::fromUtf8(numberNames[field]))) << shown.toStdString();
+                    EXPECT_TRUE(shown.contains("keine Zahl")) << shown.toStdString();
+                }
+                EXPECT_EQ(window->fields().text(field + 1), text);  // the typed text stays
+                if (insertion) EXPECT_EQ(window->addButton()->text(), "Speichern");
+            }
+        }
+    }
+    EXPECT_EQ(placesRows(), before);
+}
+
+TEST_F(FrmorteTest, BlanksInATextFieldPassAndLettersAreStoredAsTyped) {
+    open();
+    window->addButton()->click();
+    typeRecord({"   ", "51", "24", "X", "8", "4", "?", " ", "-3,5", "-2,5"});
+    window->addButton()->click();
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(placesRows().back().mid(1),
+              QStringList({"   ", "51", "24", "X", "8", "4", "?", " ", "-3,5", "-2,5"}));
+}
+
+TEST_F(FrmorteTest, QuotesPercentBracketsAndSqlInEveryFieldAreStoredAsTyped) {
+    open();
+    const QString nasty = "O'Neil \"%_[*]?\"; DROP TABLE Ortsdaten; --";
+    const QString longName = QString(10000, QChar(u'ü'));
+    for (const QString& name : {nasty, longName}) {
+        window->addButton()->click();
+        typeRecord({name, "1", "2", nasty.left(50), "3", "4", nasty.left(50), nasty.left(50), "0", "0"});
+        window->addButton()->click();
+        EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("|").toStdString();
+        const QStringList stored = placesRows().back();
+        EXPECT_EQ(stored[1], name);
+        EXPECT_EQ(stored[4], nasty.left(50));
+        EXPECT_EQ(stored[8], nasty.left(50));
+    }
+    EXPECT_EQ(placesRows().size(), test::samplePlaces().size() + 2);
+    // Found again by its own text.
+    search("'Neil \"%_[[]*]?");
+    EXPECT_EQ(shownName(), nasty);
+}
+
+TEST_F(FrmorteTest, ChangeWritesTheShownRecordAndListsItAlone) {
+    open();
+    window->nextButton()->click();
+    window->timer1Tick();  // Augsburg, id 3
+    window->fields().setText(kColName, "Augsburg (Schwaben)");
+    window->fields().setText(kColNormalzeit, "1,5");
+    window->updateButton()->click();
+    EXPECT_TRUE(window->timer1().isActive());
+    window->timer1Tick();
+    EXPECT_EQ(position(), "1 von 1");
+    EXPECT_EQ(shownName(), "Augsburg (Schwaben)");
+    const auto rows = placesRows();
+    EXPECT_EQ(rows[2], QStringList({"3", "Augsburg (Schwaben)", "48", "22", "N", "10", "54", "E",
+                                    "Europe/Berlin", "1,5", "2"}));
+    EXPECT_EQ(rows[0][1], "Aachen");
+    EXPECT_EQ(state.selectedPlace.Name, "Augsburg (Schwaben)");
+    EXPECT_FLOAT_EQ(state.selectedPlace.Normalzeit, 1.5f);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    search("A");
+    EXPECT_EQ(window->list().count(), 5);
+}
+
+TEST_F(FrmorteTest, ChangeOfARecordDeletedMeanwhileSaysNothingWasFound) {
+    open();
+    test::execSql(placesDb(), "DELETE FROM Ortsdaten WHERE id = 1");
+    window->updateButton()->click();
+    EXPECT_EQ(messages.texts(), QStringList{"keine Datensätze gefunden"});
+    EXPECT_FALSE(window->timer1().isActive());
+    EXPECT_EQ(shownName(), "Aachen");
+}
+
+TEST_F(FrmorteTest, DeletionAsksAndReturnsToTheNamesBeginningWithA) {
+    open();
+    window->nextButton()->click();
+    window->timer1Tick();  // Augsburg
+    messages.answerQuestionsWith(false);
+    window->deleteButton()->click();
+    ASSERT_EQ(messages.questions().size(), 1);
+    EXPECT_EQ(messages.questions()[0].title, "Ort löschen");
+    EXPECT_EQ(messages.questions()[0].text, "Möchten Sie den Ort Augsburg löschen?");
+    EXPECT_EQ(placesRows().size(), test::samplePlaces().size());
+
+    messages.answerQuestionsWith(true);
+    window->deleteButton()->click();
+    EXPECT_EQ(placesRows().size(), test::samplePlaces().size() - 1);
+    for (const QStringList& row : placesRows()) EXPECT_NE(row[1], "Augsburg");
+    EXPECT_EQ(listedNames(), QStringList({"Aachen", "Amsterdam", "Aue"}));
+    window->timer1Tick();
+    EXPECT_EQ(shownName(), "Aachen");
+    EXPECT_EQ(position(), "1 von 3");
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(FrmorteTest, DeletingTheLastListedRecordAsksForANewSearch) {
+    open();
+    search("Kathmandu");
+    window->deleteButton()->click();
+    EXPECT_EQ(messages.texts(), QStringList{"Sie haben den letzten Datensatz der Auswahl gelöscht! "
+                                            "Geben Sie bitte einen neuen Suchbegriff ein!"});
+    EXPECT_EQ(window->searchBox()->text(), "*");
+    EXPECT_EQ(listedNames(), QStringList({"Aachen", "Augsburg", "Amsterdam", "Aue"}));
+    EXPECT_FALSE(window->nextButton()->isEnabled());
+    EXPECT_FALSE(window->firstButton()->isEnabled());
+    EXPECT_TRUE(window->deleteButton()->isEnabled());
+    window->timer1Tick();
+    EXPECT_EQ(shownName(), "Aachen");
+    for (const QStringList& row : placesRows()) EXPECT_NE(row[1], "Kathmandu");
+    search("");
+    EXPECT_TRUE(window->nextButton()->isEnabled());
+}
+
+TEST_F(FrmorteTest, ListOfOneAtLoadDisablesDeletionAndAnEmptyListDeletesNothing) {
+    test::createPlacesDb(placesDb(), "Ortsdaten", {test::samplePlaces()[0]});
+    open();
+    EXPECT_FALSE(window->deleteButton()->isEnabled());
+    search("zzz");
+    window->deleteButton()->click();  // enabled by the search, but nothing is listed
+    EXPECT_TRUE(messages.questions().isEmpty());
+    EXPECT_EQ(placesRows().size(), 1u);
+}
+
+// A statement that fails (here: refused by the database, as a full disk or a read-only file
+// would) is reported with SQLite's text, and nothing is shown as done.
+TEST_F(FrmorteTest, FailingStatementsAreReportedAndNeverShownAsDone) {
+    test::execSql(placesDb(),
+                  "CREATE TRIGGER no_insert BEFORE INSERT ON Ortsdaten BEGIN "
+                  "SELECT RAISE(ABORT, 'disk I/O error'); END;"
+                  "CREATE TRIGGER no_update BEFORE UPDATE ON Ortsdaten BEGIN "
+                  "SELECT RAISE(ABORT, 'attempt to write a readonly database'); END;"
+                  "CREATE TRIGGER no_delete BEFORE DELETE ON Ortsdaten BEGIN "
+                  "SELECT RAISE(ABORT, 'database is locked'); END;");
+    open();
+    const auto before = placesRows();
+
+    window->addButton()->click();
+    typeRecord({"Arnsberg", "51", "24", "N", "8", "4", "E", "Europe/Berlin", "1", "2"});
+    window->addButton()->click();
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].title, "SQLite Error");
+    EXPECT_EQ(messages.messages()[0].text, "disk I/O error");
+    EXPECT_EQ(window->addButton()->text(), "Speichern");
+    EXPECT_EQ(shownName(), "Arnsberg");
+
+    search("A*");
+    messages.clear();
+    window->fields().setText(kColName, "Aachen-Neu");
+    window->updateButton()->click();
+    EXPECT_EQ(messages.texts(), QStringList{"attempt to write a readonly database"});
+    EXPECT_EQ(shownName(), "Aachen-Neu");
+    EXPECT_EQ(state.selectedPlace.Name, "Aachen");
+    EXPECT_FALSE(window->timer1().isActive());
+
+    messages.clear();
+    window->deleteButton()->click();
+    EXPECT_EQ(messages.texts(), QStringList{"database is locked"});
+    EXPECT_EQ(placesRows(), before);
+}
+
+TEST_F(FrmorteTest, ReadOnlyDatabaseFileIsReportedWhenNotRunningAsRoot) {
+    open();
+    QFile::setPermissions(placesDb(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile probe(placesDb());
+    if (probe.open(QIODevice::ReadWrite)) GTEST_SKIP() << "the file stays writable for this user";
+    window->fields().setText(kColName, "Aachen-Neu");
+    window->updateButton()->click();
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].title, "SQLite Error");
+    EXPECT_EQ(placesRows()[0][1], "Aachen");
+}
+
+TEST_F(FrmorteTest, LockedDatabaseIsReportedAfterWaiting) {
+    open();
+    test::execSql(placesDb(), "PRAGMA journal_mode = DELETE");
+    // Another program holds the write lock.
+    auto other = PlacesDatabase::open(placesDb());
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(other->change({"BEGIN EXCLUSIVE", {}}).ok());
+    window->fields().setText(kColName, "Aachen-Neu");
+    window->updateButton()->click();
+    EXPECT_EQ(messages.texts(), QStringList{"database is locked"});
+    EXPECT_EQ(shownName(), "Aachen-Neu");
+    other->change({"ROLLBACK", {}});
+    other.reset();
+    EXPECT_EQ(placesRows()[0][1], "Aachen");
+}
+
+TEST_F(FrmorteTest, BadDatabaseFilesKeepTheWindowUsable) {
+    const struct {
+        const char* file;
+        QByteArray content;  // null: no file at all
+        const char* title;
+        const char* says;
+    } cases[] = {
+        {"fehlt.db", QByteArray(), "Kalvora Daily", "Error opening"},
+        {"text.db", "Name;Breite\nHamburg;53\n", "SQLite Error", "keine SQLite-Datenbank"},
+        {"alt.db", QByteArray("** This file contains an SQLite 2.1 database **") + QByteArray(1000, 0),
+         "SQLite Error", "SQLite-2-Format"},
+        {"../standort.db", QByteArray(), "Kalvora Daily", "Error opening"},
+    };
+    for (const auto& c : cases) {
+        if (!c.content.isNull()) {
+            QFile f(placesDb(c.file));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.content);
+        }
+        state.placesDbFile = QString::fromUtf8(c.file);
+        messages.clear();
+        open();
+        ASSERT_EQ(messages.messages().size(), 1) << c.file;
+        EXPECT_EQ(messages.messages()[0].title, QString::fromUtf8(c.title)) << c.file;
+        EXPECT_TRUE(messages.messages()[0].text.contains(QString::fromUtf8(c.says))) << c.file;
+        EXPECT_EQ(window->list().count(), 0);
+        window->nextButton()->click();  // paging and the refresh do nothing
+        window->timer1Tick();
+        EXPECT_EQ(shownName(), "");
+        window->deleteButton()->click();
+        EXPECT_TRUE(messages.questions().isEmpty());
+    }
+    EXPECT_EQ(standortRows().size(), 1u);
+}
+
+TEST_F(FrmorteTest, HandoverButtonIsOfferedWhileTheLocationWindowIsOpen) {
+    open();
+    state.locationWindowOpen = true;
+    window->timer2Tick();
+    EXPECT_TRUE(window->handoverButton()->isVisibleTo(window.get()));
+    EXPECT_EQ(window->handoverButton()->text(), "Ort an Standort übergeben");
+
+    window->nextButton()->click();
+    window->timer1Tick();  // Augsburg
+    window->fields().setText(kColName, "nicht gespeichert");
+    state.currentLocation.id = 7;
+    int handovers = 0;
+    QObject::connect(window.get(), &frmorte::handoverRequested, [&] { ++handovers; });
+    window->handoverButton()->click();
+    EXPECT_EQ(handovers, 1);
+    EXPECT_EQ(state.currentLocation.Name, "Augsburg");  // as last shown, not as edited
+    EXPECT_FLOAT_EQ(state.currentLocation.Laenge_Minuten, 54.0f);
+    EXPECT_FLOAT_EQ(state.currentLocation.id, 7.0f);
+    EXPECT_FALSE(state.locationWindowOpen);
+    window->timer2Tick();
+    EXPECT_TRUE(window->handoverButton()->isVisibleTo(window.get()));  // never hidden again
+}
+
+}  // namespace
+}  // namespace kd
