@@ -9,10 +9,7 @@
 #include "timebase/chosen_time.h"
 #include "timebase/clock_tick.h"
 #include "timebase/time_zone_facade.h"
-#if __has_include("timebase/tz_zone_source.h")  // TEMP until the zone source lands
 #include "timebase/tz_zone_source.h"
-#define KD_HAVE_TZ 1
-#endif
 #include "timebase/weekday.h"
 
 #include <QJsonDocument>
@@ -98,7 +95,6 @@ int runHeadless(const QStringList& arguments) {
         return 0;
     }
 
-#ifdef KD_HAVE_TZ
     // Live mode as the main window runs it: the clock tick, then the scheduler's steps.
     TzZoneSource zone;
     TimeZoneFacade facade(state, zone, *clock);
@@ -113,7 +109,6 @@ int runHeadless(const QStringList& arguments) {
     addControlTexts(report, display, {"LabelNowT", "LabelNowD", "labelgmt", "LabelWochentag"});
     report.insert(QStringLiteral("imgwochentag"), display.picture("imgwochentag"));
     print(report);
-#endif
     return 0;
 }
 
