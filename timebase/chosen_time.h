@@ -35,6 +35,9 @@ public:
     const QString& whenText() const { return whenText_; }
 
 private:
+    qint64 offsetMoment(qint64 base) const;
+    void updateWhenText(qint64 chosen, qint64 now);
+
     AppState& state_;
     const TimeZoneFacade& zone_;
     const Clock& clock_;

@@ -12,6 +12,16 @@ namespace kd {
 // 0 for a rule whose wDay is not 1..5.
 double TransitionDate(const SystemTime& rule, int year);
 
+// What the chosen moment needs of the zone, taken from one reading of the record: the values of
+// StandardBias2, DaylightBias2, DaylightSavingExists2, FirstDateDaylight2 and FirstDateStandard2.
+struct ChosenZone {
+    std::int16_t standardOffset = 0;
+    std::int16_t daylightOffset = 0;
+    bool daylightExists = false;
+    double firstDaylight = 0;
+    double firstStandard = 0;
+};
+
 // Local time to Universal Time. Offsets are minutes east of Greenwich. Every property reads the
 // zone record afresh, so a change of the user's zone takes effect at the next call.
 class TimeZoneFacade {
@@ -26,9 +36,20 @@ public:
     double FirstDateDaylight2() const;  // of the year of chosenLocal
     double FirstDateStandard2() const;
 
+    // GMTTime for a local reading the caller has already taken, so that the clock labels show
+    // the local time and the UT of one and the same second.
+    double GMTTimeAt(double presentLocal) const;
+
+    // The five "2" properties from one reading of the record made at presentLocal; the
+    // transition dates are those of the year of chosenLocal. The chosen moment is rebuilt
+    // hundreds of times per moon event search, so it reads the record once per rebuild.
+    ChosenZone chosenZoneAt(double presentLocal) const;
+
     const Clock& clock() const { return clock_; }
 
 private:
+    TimeZoneInformation recordNow() const;
+
     const AppState& state_;
     const ZoneSource& zone_;
     const Clock& clock_;

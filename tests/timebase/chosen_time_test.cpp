@@ -1,0 +1,270 @@
+#include "timebase/chosen_time.h"
+
+#include "app/state/recording_display.h"
+#include "tests/common/test_support.h"
+#include "tests/timebase/timebase_fixtures.h"
+#include "timebase/clock_tick.h"
+#include "timebase/date_value.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace kd {
+namespace {
+
+class ChosenTimeTest : public testing::Test {
+protected:
+    ChosenTimeTest() { zone.setRecord(test::germanyRecord()); }
+
+    // Freezes the base at `base` the way the timetable does, then sets the offsets.
+    void chooseFrom(double base, int years, int months, int days, int hours, int minutes, int seconds) {
+        clock.set(base);
+        state.timetableOpen = false;
+        chosen.voralleaufnull();
+        chosen.gmtPre();
+        state.timetableOpen = true;
+        state.offsetYears = years;
+        state.offsetMonths = months;
+        state.offsetDays = days;
+        state.offsetHours = hours;
+        state.offsetMinutes = minutes;
+        state.offsetSeconds = seconds;
+        chosen.gmtPre();
+    }
+
+    test::ScopedLocale german{test::german()};
+    AppState state;
+    FixedZoneSource zone;
+    FixedClock clock{makeDateValue(2025, 3, 29, 12)};
+    RecordingDisplay display;
+    TimeZoneFacade facade{state, zone, clock};
+    ChosenTime chosen{state, facade, clock, display};
+};
+
+TEST_F(ChosenTimeTest, WorkedExample) {
+    state.offsetDays = 1;
+    chosen.gmtPre();
+    EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 3, 30, 12));
+    EXPECT_EQ(display.text("lblCurrentTimezone2"), "Ja");
+    EXPECT_EQ(state.chosenUtcDateTime, makeDateValue(2025, 3, 30, 10));
+    EXPECT_EQ(state.chosenUtc, (CalcTime{"2025", "03", "30", "10", "00", "00"}));
+    EXPECT_EQ(chosen.whenText(), "morgen 12:00:00");
+}
+
+struct OffsetCase {
+    const char* what;
+    double base;
+    int years, months, days, hours, minutes, seconds;
+    double expected;
+};
+
+TEST_F(ChosenTimeTest, OffsetsAddFromSecondsUpToYears) {
+    const OffsetCase table[] = {
+        {"day before month", makeDateValue(2024, 1, 31, 10), 0, 1, 1, 0, 0, 0, makeDateValue(2024, 3, 1, 10)},
+        {"month end clamps in a leap year", makeDateValue(2024, 1, 31, 10), 0, 1, 0, 0, 0, 0,
+         makeDateValue(2024, 2, 29, 10)},
+        {"month end clamps", makeDateValue(2025, 1, 31, 10), 0, 1, 0, 0, 0, 0, makeDateValue(2025, 2, 28, 10)},
+        {"leap day plus a year", makeDateValue(2024, 2, 29, 6), 1, 0, 0, 0, 0, 0, makeDateValue(2025, 2, 28, 6)},
+        {"leap day plus four years", makeDateValue(2024, 2, 29, 6), 4, 0, 0, 0, 0, 0,
+         makeDateValue(2028, 2, 29, 6)},
+        {"months clamp before years", makeDateValue(2023, 1, 31), 1, 1, 0, 0, 0, 0, makeDateValue(2024, 2, 28)},
+        {"90 seconds carry into minutes", makeDateValue(2025, 5, 1, 10), 0, 0, 0, 0, 0, 90,
+         makeDateValue(2025, 5, 1, 10, 1, 30)},
+        {"backwards through a year end", makeDateValue(2026, 1, 1, 0, 0, 30), 0, 0, 0, 0, 0, -31,
+         makeDateValue(2025, 12, 31, 23, 59, 59)},
+        {"a month back from 31 March", makeDateValue(2025, 3, 31, 8), 0, -1, 0, 0, 0, 0,
+         makeDateValue(2025, 2, 28, 8)},
+        {"thirteen months back", makeDateValue(2025, 1, 15), 0, -13, 0, 0, 0, 0, makeDateValue(2023, 12, 15)},
+        {"every unit at once", makeDateValue(2025, 12, 31, 23, 59, 59), 1, 2, 3, 4, 5, 6,
+         makeDateValue(2027, 3, 4, 4, 5, 5)},
+        {"hours across a month end", makeDateValue(2025, 4, 30, 22), 0, 0, 0, 3, 0, 0,
+         makeDateValue(2025, 5, 1, 1)},
+    };
+    for (const OffsetCase& c : table) {
+        SCOPED_TRACE(c.what);
+        chooseFrom(c.base, c.years, c.months, c.days, c.hours, c.minutes, c.seconds);
+        EXPECT_EQ(splitDateValue(state.chosenLocal).day, splitDateValue(c.expected).day);
+        EXPECT_EQ(state.chosenLocal, c.expected);
+    }
+}
+
+struct VerdictCase {
+    const char* what;
+    TimeZoneInformation record;
+    double local;
+    const char* text;
+    double ut;
+};
+
+TEST_F(ChosenTimeTest, VerdictTable) {
+    using test::germanyRecord;
+    using test::kolkataRecord;
+    using test::southernRecord;
+    const VerdictCase table[] = {
+        {"exactly at D", germanyRecord(), makeDateValue(2025, 3, 30, 2), "Nein", makeDateValue(2025, 3, 30, 1)},
+        {"a second after D", germanyRecord(), makeDateValue(2025, 3, 30, 2, 0, 1), "Ja",
+         makeDateValue(2025, 3, 30, 0, 0, 1)},
+        {"in the skipped hour", germanyRecord(), makeDateValue(2025, 3, 30, 2, 30), "Ja",
+         makeDateValue(2025, 3, 30, 0, 30)},
+        {"in the repeated hour", germanyRecord(), makeDateValue(2025, 10, 26, 2, 30), "Ja",
+         makeDateValue(2025, 10, 26, 0, 30)},
+        {"exactly at S", germanyRecord(), makeDateValue(2025, 10, 26, 3), "Nein", makeDateValue(2025, 10, 26, 2)},
+        {"winter", germanyRecord(), makeDateValue(2025, 12, 24, 18), "Nein", makeDateValue(2025, 12, 24, 17)},
+        {"south, July", southernRecord(), makeDateValue(2025, 7, 1, 12), "Normalzeit", makeDateValue(2025, 7, 1, 2)},
+        {"south, January", southernRecord(), makeDateValue(2025, 1, 10, 12), "Ja", makeDateValue(2025, 1, 10, 1)},
+        {"south, exactly at S", southernRecord(), makeDateValue(2025, 4, 6, 3), "Ja", makeDateValue(2025, 4, 5, 16)},
+        {"south, exactly at D", southernRecord(), makeDateValue(2025, 10, 5, 2), "Ja",
+         makeDateValue(2025, 10, 4, 15)},
+        {"south, a second after S", southernRecord(), makeDateValue(2025, 4, 6, 3, 0, 1), "Normalzeit",
+         makeDateValue(2025, 4, 5, 17, 0, 1)},
+        {"no daylight saving, summer", kolkataRecord(), makeDateValue(2025, 7, 1, 12), "Nein",
+         makeDateValue(2025, 7, 1, 6, 30)},
+        {"no daylight saving, winter", kolkataRecord(), makeDateValue(2025, 1, 1, 3), "Nein",
+         makeDateValue(2024, 12, 31, 21, 30)},
+    };
+    for (const VerdictCase& c : table) {
+        SCOPED_TRACE(c.what);
+        zone.setRecord(c.record);
+        chooseFrom(c.local, 0, 0, 0, 0, 0, 0);
+        EXPECT_EQ(display.text("lblCurrentTimezone2"), c.text);
+        EXPECT_EQ(state.chosenUtcDateTime, c.ut);
+        EXPECT_EQ(state.chosenUtc, calcTimeOf(c.ut));
+    }
+}
+
+TEST_F(ChosenTimeTest, TransitionDatesFollowTheChosenYear) {
+    // 2026-03-29 12:00 lies after D of 2026; with the dates of the base year 2025 it would lie
+    // after S and read "Nein".
+    chooseFrom(makeDateValue(2025, 12, 29, 12), 0, 3, 0, 0, 0, 0);
+    EXPECT_EQ(state.chosenLocal, makeDateValue(2026, 3, 29, 12));
+    EXPECT_EQ(display.text("lblCurrentTimezone2"), "Ja");
+    chooseFrom(makeDateValue(2024, 12, 29, 1), 0, 3, 1, 0, 0, 0);
+    EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 3, 30, 1));
+    EXPECT_EQ(display.text("lblCurrentTimezone2"), "Nein");  // 2024's D (31 March) must not apply
+    chooseFrom(makeDateValue(2024, 12, 29, 1), 0, 3, 2, 0, 0, 0);
+    EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 3, 31, 1));
+    EXPECT_EQ(display.text("lblCurrentTimezone2"), "Ja");
+}
+
+TEST_F(ChosenTimeTest, RulesWithoutDatesSayNeinAndStillMoveTheMoment) {
+    TimeZoneInformation r = test::germanyRecord();
+    r.DaylightDate.wDay = 0;
+    r.StandardDate.wDay = 0;  // daylight saving "exists" but neither rule names a day
+    zone.setRecord(r);
+    state.moonSearchActive = true;
+    chosen.voralleaufnull();
+    chosen.gmtPre();
+    EXPECT_EQ(display.text("lblCurrentTimezone2"), "Nein");
+    EXPECT_EQ(state.chosenUtcDateTime, makeDateValue(2025, 3, 29, 11));
+    for (int i = 1; i <= 3; ++i) {
+        chosen.vorStunde();
+        EXPECT_EQ(state.chosenUtcDateTime, makeDateValue(2025, 3, 29, 11 + i));
+        EXPECT_EQ(state.chosenUtc.hh, QString::number(11 + i));
+        EXPECT_EQ(state.moonChangeText, QStringLiteral("heute %1:00:00").arg(12 + i));
+    }
+}
+
+TEST_F(ChosenTimeTest, BaseFollowsTheClockUntilTheTimetableFreezesIt) {
+    state.offsetHours = 1;
+    chosen.gmtPre();
+    EXPECT_EQ(chosen.baseTime(), clock.nowLocal());
+    clock.advanceSeconds(10);
+    chosen.gmtPre();
+    EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 3, 29, 13, 0, 10));
+    state.timetableOpen = true;
+    clock.advanceSeconds(3600);
+    chosen.vorSekunde();
+    EXPECT_EQ(chosen.baseTime(), makeDateValue(2025, 3, 29, 12, 0, 10));
+    EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 3, 29, 13, 0, 11));
+}
+
+TEST_F(ChosenTimeTest, EachStepMovesItsOwnUnitByOne) {
+    struct Step {
+        void (ChosenTime::*op)();
+        int AppState::*offset;
+        int delta;
+    } steps[] = {
+        {&ChosenTime::vorJahr, &AppState::offsetYears, 1},       {&ChosenTime::zurückJahr, &AppState::offsetYears, -1},
+        {&ChosenTime::vorMonat, &AppState::offsetMonths, 1},     {&ChosenTime::zurückMonat, &AppState::offsetMonths, -1},
+        {&ChosenTime::vorTag, &AppState::offsetDays, 1},         {&ChosenTime::zurückTag, &AppState::offsetDays, -1},
+        {&ChosenTime::vorStunde, &AppState::offsetHours, 1},     {&ChosenTime::zurückStunde, &AppState::offsetHours, -1},
+        {&ChosenTime::vorMinute, &AppState::offsetMinutes, 1},   {&ChosenTime::zurückMinute, &AppState::offsetMinutes, -1},
+        {&ChosenTime::vorSekunde, &AppState::offsetSeconds, 1},  {&ChosenTime::zurückSekunde, &AppState::offsetSeconds, -1},
+    };
+    const double base = makeDateValue(2025, 6, 15, 12);
+    const double expected[] = {
+        makeDateValue(2026, 6, 15, 12), makeDateValue(2024, 6, 15, 12),      makeDateValue(2025, 7, 15, 12),
+        makeDateValue(2025, 5, 15, 12), makeDateValue(2025, 6, 16, 12),      makeDateValue(2025, 6, 14, 12),
+        makeDateValue(2025, 6, 15, 13), makeDateValue(2025, 6, 15, 11),      makeDateValue(2025, 6, 15, 12, 1),
+        makeDateValue(2025, 6, 15, 11, 59), makeDateValue(2025, 6, 15, 12, 0, 1), makeDateValue(2025, 6, 15, 11, 59, 59),
+    };
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        chooseFrom(base, 0, 0, 0, 0, 0, 0);
+        (chosen.*steps[i].op)();
+        EXPECT_EQ(state.*steps[i].offset, steps[i].delta);
+        EXPECT_EQ(state.chosenLocal, expected[i]);
+        EXPECT_EQ(state.chosenUtcDateTime, addSeconds(expected[i], -7200));
+    }
+}
+
+TEST_F(ChosenTimeTest, ResetAloneChangesNothingVisible) {
+    state.offsetDays = 3;
+    chosen.gmtPre();
+    const double before = state.chosenLocal;
+    const QString label = display.text("lblCurrentTimezone2");
+    chosen.voralleaufnull();
+    EXPECT_EQ(state.offsetDays, 0);
+    EXPECT_EQ(state.chosenLocal, before);
+    EXPECT_EQ(display.text("lblCurrentTimezone2"), label);
+    chosen.gmtPre();
+    EXPECT_EQ(state.chosenLocal, clock.nowLocal());
+}
+
+TEST_F(ChosenTimeTest, WhenTextSaysTodayTomorrowOrTheDate) {
+    clock.set(makeDateValue(2025, 8, 10, 23, 58));
+    struct Case {
+        int minutes;
+        const char* text;
+    } table[] = {
+        {1, "heute 23:59:00"},
+        {3, "morgen 00:01:00"},
+        {1441, "morgen 23:59:00"},
+        {1442, "12.08.2025"},  // midnight of the day after tomorrow: the date alone
+        {1443, "12.08.2025 00:01:00"},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.text);
+        state.offsetMinutes = c.minutes;
+        chosen.gmtPre();
+        EXPECT_EQ(chosen.whenText(), c.text);
+    }
+    state.offsetMinutes = -24 * 60;  // yesterday: the text stays
+    chosen.gmtPre();
+    EXPECT_EQ(chosen.whenText(), "12.08.2025 00:01:00");
+}
+
+TEST_F(ChosenTimeTest, WhenTextGoesOnlyToTheActiveSearches) {
+    state.offsetHours = 2;
+    state.phaseSearchActive = true;
+    state.nakshatraSearchActive = true;
+    state.moonChangeText = "unverändert";
+    chosen.gmtPre();
+    EXPECT_EQ(state.phaseEndText, "heute 14:00:00");
+    EXPECT_EQ(state.nakshatraChangeText, "heute 14:00:00");
+    EXPECT_EQ(state.moonChangeText, "unverändert");
+}
+
+TEST_F(ChosenTimeTest, StepsStopAtTheEndOfTheirRange) {
+    state.offsetSeconds = std::numeric_limits<int>::max();
+    chosen.vorSekunde();
+    EXPECT_EQ(state.offsetSeconds, std::numeric_limits<int>::max());
+    state.offsetSeconds = 0;
+    state.offsetYears = std::numeric_limits<int>::min();
+    chosen.zurückJahr();
+    EXPECT_EQ(state.offsetYears, std::numeric_limits<int>::min());
+}
+
+}  // namespace
+}  // namespace kd

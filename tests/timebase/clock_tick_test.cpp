@@ -1,0 +1,70 @@
+#include "timebase/clock_tick.h"
+
+#include "app/state/recording_display.h"
+#include "tests/common/test_support.h"
+#include "tests/timebase/timebase_fixtures.h"
+#include "timebase/date_value.h"
+
+#include <gtest/gtest.h>
+
+namespace kd {
+namespace {
+
+class ClockTickTest : public testing::Test {
+protected:
+    ClockTickTest() { zone.setRecord(test::germanyRecord()); }
+
+    test::ScopedLocale german{test::german()};
+    AppState state;
+    FixedZoneSource zone;
+    FixedClock clock{makeDateValue(2026, 7, 16, 9, 5, 7)};
+    RecordingDisplay display;
+    TimeZoneFacade facade{state, zone, clock};
+    ClockTick tick{state, facade, clock, display};
+};
+
+TEST_F(ClockTickTest, LiveModeShowsTheClockAndItsUniversalTime) {
+    state.liveMode = true;
+    tick.tick();
+    EXPECT_EQ(display.text("LabelNowD"), "16.07.2026");
+    EXPECT_EQ(display.text("LabelNowT"), "09:05:07");
+    EXPECT_EQ(display.text("labelgmt"), "GMT 16.07.2026 07:05:07");
+    EXPECT_EQ(state.calcTime, (CalcTime{"2026", "07", "16", "07", "05", "07"}));
+    EXPECT_EQ(display.foreColor("LabelNowT"), kRgbBlack);
+}
+
+TEST_F(ClockTickTest, UniversalTimeCrossesMidnightBackwards) {
+    state.liveMode = true;
+    clock.set(makeDateValue(2027, 1, 1, 0, 30));
+    tick.tick();
+    EXPECT_EQ(display.text("LabelNowD"), "01.01.2027");
+    EXPECT_EQ(display.text("labelgmt"), "GMT 31.12.2026 23:30:00");
+    EXPECT_EQ(state.calcTime, (CalcTime{"2026", "12", "31", "23", "30", "00"}));
+    clock.set(makeDateValue(2027, 1, 1, 1));
+    tick.tick();
+    EXPECT_EQ(display.text("labelgmt"), "GMT 01.01.2027");  // midnight shows the date alone
+}
+
+TEST_F(ClockTickTest, TimetableModeShowsTheChosenMomentInBlue) {
+    state.liveMode = false;
+    state.chosenLocal = makeDateValue(2026, 3, 29, 12);
+    state.chosenUtcDateTime = makeDateValue(2026, 3, 29, 10);
+    state.chosenUtc = calcTimeOf(state.chosenUtcDateTime);
+    display.setText("LabelNowD", "alt");
+    tick.tick();
+    EXPECT_EQ(display.text("LabelNowD"), "");
+    EXPECT_EQ(display.text("LabelNowT"), "29.03.2026 12:00:00");
+    EXPECT_EQ(display.foreColor("LabelNowT"), kRgbBlue);
+    EXPECT_EQ(display.text("labelgmt"), "GMT 29.03.2026 10:00:00");
+    EXPECT_EQ(state.calcTime, state.chosenUtc);
+}
+
+TEST(CalcTimeOf, SixPaddedTexts) {
+    EXPECT_EQ(calcTimeOf(makeDateValue(2026, 1, 2, 3, 4, 5)), (CalcTime{"2026", "01", "02", "03", "04", "05"}));
+    EXPECT_EQ(calcTimeOf(makeDateValue(812, 11, 30, 23, 59, 59)), (CalcTime{"0812", "11", "30", "23", "59", "59"}));
+    // Rounded to the second, carrying into the next year.
+    EXPECT_EQ(calcTimeOf(makeDateValue(2027, 1, 1) - 0.3 / 86400), (CalcTime{"2027", "01", "01", "00", "00", "00"}));
+}
+
+}  // namespace
+}  // namespace kd

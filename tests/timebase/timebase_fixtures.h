@@ -1,0 +1,98 @@
+#pragma once
+
+#include "timebase/date_value.h"
+#include "timebase/zone_record.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace kd::test {
+
+// Sets TZ for one test (and tells the C library), restoring what was there afterwards.
+class ScopedTz {
+public:
+    explicit ScopedTz(const char* value) {
+        if (const char* old = std::getenv("TZ")) saved_ = old;
+        set(value);
+    }
+    ~ScopedTz() { set(saved_ ? saved_->c_str() : nullptr); }
+    ScopedTz(const ScopedTz&) = delete;
+    ScopedTz& operator=(const ScopedTz&) = delete;
+
+    static void set(const char* value) {
+        if (value)
+            ::setenv("TZ", value, 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+// The C library's UT for a local reading under the current TZ, letting it decide daylight time.
+inline double mktimeUt(const DateFields& f) {
+    std::tm tm{};
+    tm.tm_year = f.year - 1900;
+    tm.tm_mon = f.month - 1;
+    tm.tm_mday = f.day;
+    tm.tm_hour = f.hour;
+    tm.tm_min = f.minute;
+    tm.tm_sec = f.second;
+    tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    return fromSeconds(qint64(t) + 25569 * kSecondsPerDay);
+}
+
+inline SystemTime rule(int month, int dayOfWeek, int day, int hour, int minute = 0) {
+    SystemTime t;
+    t.wMonth = month;
+    t.wDayOfWeek = dayOfWeek;
+    t.wDay = day;
+    t.wHour = hour;
+    t.wMinute = minute;
+    return t;
+}
+
+// Central Europe: last Sunday of March 02:00 to last Sunday of October 03:00.
+inline TimeZoneInformation germanyRecord() {
+    TimeZoneInformation r;
+    r.Bias = -60;
+    r.DaylightBias = -60;
+    r.StandardDate = rule(10, 0, 5, 3);
+    r.DaylightDate = rule(3, 0, 5, 2);
+    return r;
+}
+
+// New York: second Sunday of March to first Sunday of November, both 02:00.
+inline TimeZoneInformation newYorkRecord() {
+    TimeZoneInformation r;
+    r.Bias = 300;
+    r.DaylightBias = -60;
+    r.DaylightDate = rule(3, 0, 2, 2);
+    r.StandardDate = rule(11, 0, 1, 2);
+    return r;
+}
+
+// A southern zone (Sydney-like): daylight from the first Sunday of October to the first
+// Sunday of April.
+inline TimeZoneInformation southernRecord() {
+    TimeZoneInformation r;
+    r.Bias = -600;
+    r.DaylightBias = -60;
+    r.StandardDate = rule(4, 0, 1, 3);
+    r.DaylightDate = rule(10, 0, 1, 2);
+    return r;
+}
+
+// India: +05:30 all year.
+inline TimeZoneInformation kolkataRecord() {
+    TimeZoneInformation r;
+    r.Bias = -330;
+    return r;
+}
+
+}  // namespace kd::test

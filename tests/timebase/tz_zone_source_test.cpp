@@ -1,0 +1,259 @@
+#include "timebase/tz_zone_source.h"
+
+#include "app/state/recording_display.h"
+#include "tests/common/test_support.h"
+#include "tests/timebase/timebase_fixtures.h"
+#include "timebase/chosen_time.h"
+#include "timebase/clock_tick.h"
+#include "timebase/date_texts.h"
+#include "timebase/date_value.h"
+#include "timebase/weekday.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kd {
+namespace {
+
+using test::mktimeUt;
+using test::ScopedTz;
+
+// Zones whose rules keep the program honest: both hemispheres, offsets with minutes, switch
+// times outside the day, negative daylight saving, rules that changed in this decade.
+const char* const kZones[] = {
+    "Europe/Berlin",      "Europe/London",      "Europe/Dublin",    "America/New_York",
+    "America/Sao_Paulo",  "America/Santiago",   "Australia/Sydney", "Australia/Lord_Howe",
+    "Asia/Kolkata",       "Asia/Jerusalem",     "Asia/Tehran",      "Pacific/Chatham",
+    "America/St_Johns",   "America/Nuuk",       "America/Godthab",  "Africa/Casablanca",
+    "Europe/Moscow",      "Pacific/Auckland",   "America/Havana",   "Asia/Kathmandu",
+};
+
+// Readings at 06:00, 12:00 and 18:00 of every day of 2020-2029: away from every switch hour of
+// these zones.
+template <typename Check>
+void forEachReading(Check check) {
+    for (qint64 day = daysFromCivil(2020, 1, 1); day < daysFromCivil(2030, 1, 1); ++day)
+        for (int hour : {6, 12, 18}) check(splitSeconds(day * kSecondsPerDay + hour * 3600));
+}
+
+class RealZoneTest : public testing::TestWithParam<const char*> {
+protected:
+    RealZoneTest() : tz(GetParam()) {}
+
+    test::ScopedLocale german{test::german()};
+    ScopedTz tz;
+    AppState state;
+    TzZoneSource zone;
+    FixedClock clock{0};
+    RecordingDisplay display;
+    TimeZoneFacade facade{state, zone, clock};
+};
+
+TEST_P(RealZoneTest, ClockTickAgreesWithTheCLibrary) {
+    state.liveMode = true;
+    ClockTick tick(state, facade, clock, display);
+    Weekday weekday(state, clock, display);
+    int failures = 0;
+    forEachReading([&](const DateFields& f) {
+        if (failures > 5) return;
+        const double local = makeDateValue(f.year, f.month, f.day, f.hour, f.minute, f.second);
+        clock.set(local);
+        tick.tick();
+        weekday.wochentagber();
+        const double ut = mktimeUt(f);
+        const QString expected = QStringLiteral("GMT ") + generalDateText(ut);
+        const int isoDay = QDate(f.year, f.month, f.day).dayOfWeek();
+        if (display.text("labelgmt") != expected || state.calcTime != calcTimeOf(ut) ||
+            weekday.lastWeekday() != isoDay) {
+            ++failures;
+            ADD_FAILURE() << qPrintable(generalDateText(local)) << ": " << qPrintable(display.text("labelgmt"))
+                          << ", C library " << qPrintable(expected) << ", weekday " << weekday.lastWeekday();
+        }
+    });
+}
+
+TEST_P(RealZoneTest, ChosenMomentAgreesWithTheCLibrary) {
+    ChosenTime chosen(state, facade, clock, display);
+    int failures = 0;
+    forEachReading([&](const DateFields& f) {
+        if (failures > 5) return;
+        clock.set(makeDateValue(f.year, f.month, f.day, f.hour, f.minute, f.second));
+        chosen.voralleaufnull();
+        chosen.gmtPre();
+        const double ut = mktimeUt(f);
+        if (state.chosenUtcDateTime != ut || state.chosenUtc != calcTimeOf(ut)) {
+            ++failures;
+            ADD_FAILURE() << qPrintable(generalDateText(state.chosenLocal)) << ": "
+                          << qPrintable(generalDateText(state.chosenUtcDateTime)) << ", C library "
+                          << qPrintable(generalDateText(ut)) << " ("
+                          << qPrintable(display.text("lblCurrentTimezone2")) << ")";
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(TzDatabase, RealZoneTest, testing::ValuesIn(kZones), [](const auto& info) {
+    std::string name = info.param;
+    for (char& c : name)
+        if (c == '/') c = '_';
+    return name;
+});
+
+// With the clock in 2026 the record holds 2026's rules; stepping the chosen moment through the
+// rest of the decade uses them for other years too. Where the rules have not changed and are
+// exact in recurring form, the result still matches the C library.
+class StepIntoOtherYearsTest : public RealZoneTest {};
+
+TEST_P(StepIntoOtherYearsTest, CurrentRulesCarryToOtherYears) {
+    ChosenTime chosen(state, facade, clock, display);
+    const double base = makeDateValue(2026, 1, 15, 12);
+    clock.set(base);
+    int failures = 0;
+    for (int days = -6 * 365; days < 4 * 365 && failures <= 5; ++days) {
+        chosen.voralleaufnull();
+        state.offsetDays = days;
+        chosen.gmtPre();
+        const double ut = mktimeUt(splitDateValue(state.chosenLocal));
+        if (state.chosenUtcDateTime != ut) {
+            ++failures;
+            ADD_FAILURE() << qPrintable(generalDateText(state.chosenLocal)) << ": "
+                          << qPrintable(generalDateText(state.chosenUtcDateTime)) << ", C library "
+                          << qPrintable(generalDateText(ut));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StableRules, StepIntoOtherYearsTest,
+                         testing::Values("Europe/Berlin", "Europe/Dublin", "America/New_York", "Australia/Sydney",
+                                         "Australia/Lord_Howe", "Pacific/Chatham", "America/St_Johns",
+                                         "Asia/Kolkata"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (c == '/') c = '_';
+                             return name;
+                         });
+
+struct RecordCase {
+    const char* zone;
+    int year;
+    int bias;
+    int daylightBias;
+    bool hasDaylight;
+};
+
+TEST(TzZoneSource, RecordOfThePresentYear) {
+    const RecordCase table[] = {
+        {"Europe/Berlin", 2026, -60, -60, true},
+        {"America/New_York", 2026, 300, -60, true},
+        {"Europe/Dublin", 2026, 0, -60, true},
+        {"Australia/Lord_Howe", 2026, -630, -30, true},
+        {"America/St_Johns", 2026, 210, -60, true},
+        {"Asia/Kolkata", 2026, -330, 0, false},
+        {"Asia/Tehran", 2021, -210, -60, true},  // before Iran gave up daylight saving
+        {"Asia/Tehran", 2026, -210, 0, false},
+        {"America/Sao_Paulo", 2026, 180, 0, false},
+        {"America/Nuuk", 2021, 180, -60, true},  // -03/-02 then, -02/-01 now
+        {"America/Nuuk", 2026, 120, -60, true},
+    };
+    for (const RecordCase& c : table) {
+        SCOPED_TRACE(testing::Message() << c.zone << " " << c.year);
+        ScopedTz tz(c.zone);
+        TzZoneSource source;
+        const TimeZoneInformation r = source.read(makeDateValue(c.year, 6, 1)).record;
+        EXPECT_EQ(r.Bias, c.bias);
+        EXPECT_EQ(r.StandardBias, 0);
+        EXPECT_EQ(r.DaylightBias, c.daylightBias);
+        EXPECT_EQ(r.DaylightDate.wMonth != 0, c.hasDaylight);
+    }
+}
+
+TEST(TzZoneSource, VerdictIsForTheProgramsPresentMoment) {
+    ScopedTz tz("Europe/Berlin");
+    TzZoneSource source;
+    EXPECT_TRUE(source.read(makeDateValue(2026, 7, 1, 12)).daylightNow);
+    EXPECT_FALSE(source.read(makeDateValue(2026, 1, 1, 12)).daylightNow);
+    EXPECT_FALSE(source.read(makeDateValue(2026, 3, 29, 1, 59, 59)).daylightNow);
+    EXPECT_TRUE(source.read(makeDateValue(2026, 3, 29, 3)).daylightNow);
+    ScopedTz dublin("Europe/Dublin");  // "IST" is standard time in the data; it reads as summer time
+    EXPECT_TRUE(source.read(makeDateValue(2026, 7, 1, 12)).daylightNow);
+    EXPECT_FALSE(source.read(makeDateValue(2026, 1, 1, 12)).daylightNow);
+    ScopedTz sydney("Australia/Sydney");
+    EXPECT_TRUE(source.read(makeDateValue(2026, 1, 1, 12)).daylightNow);
+    EXPECT_FALSE(source.read(makeDateValue(2026, 7, 1, 12)).daylightNow);
+}
+
+TEST(TzZoneSource, AChangeOfTzTakesEffectAtTheNextRead) {
+    ScopedTz tz("Europe/Berlin");
+    AppState state;
+    TzZoneSource source;
+    FixedClock clock(makeDateValue(2026, 1, 10, 12));
+    TimeZoneFacade facade(state, source, clock);
+    EXPECT_EQ(facade.CurrentBias(), 60);
+    ScopedTz::set("America/New_York");
+    EXPECT_EQ(facade.CurrentBias(), -300);
+    ScopedTz::set(":Asia/Kolkata");
+    EXPECT_EQ(facade.CurrentBias(), 330);
+    ScopedTz::set("JST-9");
+    EXPECT_EQ(facade.CurrentBias(), 540);
+    ScopedTz::set("<+0530>-5:30");
+    EXPECT_EQ(facade.CurrentBias(), 330);
+    ScopedTz::set("CET-1CEST,M3.5.0,M10.5.0/3");
+    clock.set(makeDateValue(2026, 7, 10, 12));
+    EXPECT_EQ(facade.CurrentBias(), 120);
+    ScopedTz::set("");
+    EXPECT_EQ(facade.CurrentBias(), 0);
+}
+
+TEST(TzZoneSource, UnknownOrUnsafeNamesFallBackToUniversalTime) {
+    TzZoneSource source;
+    for (const char* name : {"Nowhere/Atlantis", ":Nowhere/Atlantis", "../../../etc/passwd", "/etc/hostname",
+                             "Europe/Berlin/..", "CET-1CEST,M3.5.0"}) {
+        SCOPED_TRACE(name);
+        ScopedTz tz(name);
+        const ZoneReading r = source.read(makeDateValue(2026, 7, 1));
+        EXPECT_EQ(r.record.Bias, 0);
+        EXPECT_FALSE(r.daylightNow);
+    }
+}
+
+// The zone file itself may change under the same name (a tzdata update, or /etc/localtime
+// pointed elsewhere): the next read sees it.
+TEST(TzZoneSource, AChangedZoneFileTakesEffectAtTheNextRead) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("Here");
+    ASSERT_TRUE(QFile::copy("/usr/share/zoneinfo/Europe/Berlin", path));
+    ScopedTz tz(path.toLocal8Bit().constData());
+    TzZoneSource source;
+    const double winter = makeDateValue(2026, 1, 10, 12);
+    EXPECT_EQ(source.read(winter).record.Bias, -60);
+    EXPECT_EQ(source.read(winter).record.Bias, -60);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy("/usr/share/zoneinfo/America/New_York", path));
+    EXPECT_EQ(source.read(winter).record.Bias, 300);
+    // A damaged file leaves the program on Universal Time rather than stumbling.
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("TZif2 but nothing more");
+    damaged.close();
+    EXPECT_EQ(source.read(winter).record.Bias, 0);
+}
+
+TEST(TzZoneSource, TzdirNamesAnotherZoneFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Mine"));
+    ASSERT_TRUE(QFile::copy("/usr/share/zoneinfo/Asia/Tokyo", dir.filePath("Mine/Zone")));
+    const QByteArray folder = dir.path().toLocal8Bit();
+    ::setenv("TZDIR", folder.constData(), 1);
+    ScopedTz tz("Mine/Zone");
+    TzZoneSource source;
+    EXPECT_EQ(source.read(makeDateValue(2026, 1, 10)).record.Bias, -540);
+    ::unsetenv("TZDIR");
+    EXPECT_EQ(source.read(makeDateValue(2026, 1, 10)).record.Bias, 0);  // no such zone in the usual folder
+}
+
+}  // namespace
+}  // namespace kd

@@ -1,0 +1,147 @@
+#include "timebase/chosen_time.h"
+
+#include "timebase/clock_tick.h"
+#include "timebase/date_texts.h"
+#include "timebase/date_value.h"
+#include "timebase/daylight_rules.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace kd {
+namespace {
+
+qint64 dayOf(qint64 seconds) { return seconds / kSecondsPerDay - (seconds % kSecondsPerDay < 0); }
+
+// Calendar months (or years) later, on the same day and time; a day the target month lacks
+// becomes its last day (31 January + 1 month = 28 or 29 February).
+qint64 addMonths(qint64 seconds, qint64 months) {
+    if (months == 0) return seconds;
+    DateFields f = splitSeconds(seconds);
+    const qint64 index = qint64(f.year) * 12 + (f.month - 1) + months;
+    qint64 year = index / 12 - (index % 12 < 0);
+    year = std::clamp<qint64>(year, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2);
+    f.year = int(year);
+    f.month = int(index - year * 12) + 1;
+    f.day = std::min(f.day, daysInMonth(f.year, f.month));
+    return joinSeconds(f);
+}
+
+}  // namespace
+
+ChosenTime::ChosenTime(AppState& state, const TimeZoneFacade& zone, const Clock& clock, DailyDisplay& display)
+    : state_(state), zone_(zone), clock_(clock), display_(display) {}
+
+// Seconds first, years last, each added to the result of the one before: 31 January + 1 day
+// + 1 month is 1 March, not 29 February + 1 day.
+qint64 ChosenTime::offsetMoment(qint64 base) const {
+    qint64 t = base + qint64(state_.offsetSeconds) + qint64(state_.offsetMinutes) * 60 +
+               qint64(state_.offsetHours) * 3600 + qint64(state_.offsetDays) * kSecondsPerDay;
+    t = addMonths(t, state_.offsetMonths);
+    return addMonths(t, qint64(state_.offsetYears) * 12);
+}
+
+void ChosenTime::gmtPre() {
+    // One clock reading serves the base moment and "today", so a rebuild at midnight cannot
+    // mix two days.
+    const double now = clock_.nowLocal();
+    if (!state_.timetableOpen) baseTime_ = now;
+
+    const qint64 local = offsetMoment(toSeconds(baseTime_));
+    state_.chosenLocal = fromSeconds(local);
+
+    const ChosenZone zone = zone_.chosenZoneAt(now);
+    const DaylightVerdict verdict = decideDaylight(zone.daylightExists, toSeconds(zone.firstDaylight),
+                                                   toSeconds(zone.firstStandard), local);
+    display_.setText("lblCurrentTimezone2", verdictText(verdict));
+
+    const int offset = verdict == DaylightVerdict::Ja ? zone.daylightOffset : zone.standardOffset;
+    state_.chosenUtcDateTime = fromSeconds(local - qint64(offset) * 60);
+    state_.chosenUtc = calcTimeOf(state_.chosenUtcDateTime);
+
+    updateWhenText(local, toSeconds(now));
+    if (state_.phaseSearchActive) state_.phaseEndText = whenText_;
+    if (state_.moonSearchActive) state_.moonChangeText = whenText_;
+    if (state_.nakshatraSearchActive) state_.nakshatraChangeText = whenText_;
+}
+
+void ChosenTime::updateWhenText(qint64 chosen, qint64 now) {
+    const qint64 days = dayOf(chosen) - dayOf(now);
+    if (days < 0) return;  // a moment before today keeps the text it had
+    const double value = fromSeconds(chosen);
+    if (days == 0)
+        whenText_ = QStringLiteral("heute ") + longTimeText(value);
+    else if (days == 1)
+        whenText_ = QStringLiteral("morgen ") + longTimeText(value);
+    else
+        whenText_ = generalDateText(value);
+}
+
+void ChosenTime::voralleaufnull() {
+    state_.offsetYears = 0;
+    state_.offsetMonths = 0;
+    state_.offsetDays = 0;
+    state_.offsetHours = 0;
+    state_.offsetMinutes = 0;
+    state_.offsetSeconds = 0;
+}
+
+namespace {
+// Steps stop at the ends of int instead of wrapping round.
+void stepBy(int& offset, int delta) {
+    if (delta > 0 && offset == std::numeric_limits<int>::max()) return;
+    if (delta < 0 && offset == std::numeric_limits<int>::min()) return;
+    offset += delta;
+}
+}  // namespace
+
+void ChosenTime::vorJahr() {
+    stepBy(state_.offsetYears, 1);
+    gmtPre();
+}
+void ChosenTime::zurückJahr() {
+    stepBy(state_.offsetYears, -1);
+    gmtPre();
+}
+void ChosenTime::vorMonat() {
+    stepBy(state_.offsetMonths, 1);
+    gmtPre();
+}
+void ChosenTime::zurückMonat() {
+    stepBy(state_.offsetMonths, -1);
+    gmtPre();
+}
+void ChosenTime::vorTag() {
+    stepBy(state_.offsetDays, 1);
+    gmtPre();
+}
+void ChosenTime::zurückTag() {
+    stepBy(state_.offsetDays, -1);
+    gmtPre();
+}
+void ChosenTime::vorStunde() {
+    stepBy(state_.offsetHours, 1);
+    gmtPre();
+}
+void ChosenTime::zurückStunde() {
+    stepBy(state_.offsetHours, -1);
+    gmtPre();
+}
+void ChosenTime::vorMinute() {
+    stepBy(state_.offsetMinutes, 1);
+    gmtPre();
+}
+void ChosenTime::zurückMinute() {
+    stepBy(state_.offsetMinutes, -1);
+    gmtPre();
+}
+void ChosenTime::vorSekunde() {
+    stepBy(state_.offsetSeconds, 1);
+    gmtPre();
+}
+void ChosenTime::zurückSekunde() {
+    stepBy(state_.offsetSeconds, -1);
+    gmtPre();
+}
+
+}  // namespace kd

@@ -1,0 +1,113 @@
+#include "timebase/date_texts.h"
+
+#include "app/state/program_locale.h"
+#include "timebase/date_value.h"
+
+#include <QDateTime>
+
+namespace kd {
+namespace {
+
+// Walks a Qt format string and hands each run of one unquoted pattern letter to `edit`, which
+// returns the replacement; quoted literal text is kept as it stands.
+template <typename Edit>
+QString editPatternRuns(const QString& format, Edit edit) {
+    QString out;
+    qsizetype i = 0;
+    while (i < format.size()) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\'')) {
+            const qsizetype close = format.indexOf(QLatin1Char('\''), i + 1);
+            const qsizetype end = close < 0 ? format.size() : close + 1;
+            out += format.mid(i, end - i);
+            i = end;
+            continue;
+        }
+        qsizetype run = i + 1;
+        while (run < format.size() && format.at(run) == c) ++run;
+        out += edit(c, format.mid(i, run - i));
+        i = run;
+    }
+    return out;
+}
+
+// The program always writes the full year, as the short date of the desktop it came from did;
+// a two-digit year would make stepped centuries unreadable.
+QString fullYearShortDate(const QString& format) {
+    return editPatternRuns(format, [](QChar c, const QString& run) {
+        if (c == QLatin1Char('y') && run.size() == 2) return QStringLiteral("yyyy");
+        return run;
+    });
+}
+
+// Qt's long time formats end (or begin) with the zone name; the clock shows local wall time
+// whose zone the labels do not name, so the zone letters and the blanks around them go.
+QString withoutZone(const QString& format) {
+    QString stripped = editPatternRuns(format, [](QChar c, const QString& run) {
+        return c == QLatin1Char('t') ? QStringLiteral("\x01") : run;
+    });
+    // Drop each marker together with the blanks on either side, then keep one blank where
+    // the marker stood between two parts.
+    QString out;
+    for (qsizetype i = 0; i < stripped.size(); ++i) {
+        if (stripped.at(i) != QChar(0x01)) {
+            out += stripped.at(i);
+            continue;
+        }
+        bool hadBlank = false;
+        while (!out.isEmpty() && out.back().isSpace()) {
+            out.chop(1);
+            hadBlank = true;
+        }
+        while (i + 1 < stripped.size() && stripped.at(i + 1).isSpace()) {
+            ++i;
+            hadBlank = true;
+        }
+        if (hadBlank && !out.isEmpty() && i + 1 < stripped.size()) out += QLatin1Char(' ');
+    }
+    return out;
+}
+
+struct Formats {
+    QLocale locale;
+    QString shortDate;
+    QString longTime;
+    QString general;
+};
+
+// The texts are written hundreds of times per moon event search, so the patterns are worked out
+// once per locale.
+const Formats& formats() {
+    static Formats cache{QLocale::c(), {}, {}, {}};
+    static bool ready = false;
+    const QLocale locale = programLocale();
+    if (!ready || !(cache.locale == locale)) {
+        cache.locale = locale;
+        cache.shortDate = fullYearShortDate(locale.dateFormat(QLocale::ShortFormat));
+        cache.longTime = withoutZone(locale.timeFormat(QLocale::LongFormat));
+        cache.general = cache.shortDate + QLatin1Char(' ') + cache.longTime;
+        ready = true;
+    }
+    return cache;
+}
+
+}  // namespace
+
+QString shortDateText(double value) {
+    const Formats& f = formats();
+    return f.locale.toString(toQDateTime(value).date(), f.shortDate);
+}
+
+QString longTimeText(double value) {
+    const Formats& f = formats();
+    return f.locale.toString(toQDateTime(value).time(), f.longTime);
+}
+
+QString generalDateText(double value) {
+    const Formats& f = formats();
+    const QDateTime dt = toQDateTime(value);
+    if (dt.time() == QTime(0, 0)) return f.locale.toString(dt.date(), f.shortDate);
+    return f.locale.toString(dt, f.general);
+}
+
+}  // namespace kd

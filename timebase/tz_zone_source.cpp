@@ -1,0 +1,152 @@
+#include "timebase/tz_zone_source.h"
+
+#include "timebase/date_value.h"
+#include "timebase/tz_data.h"
+#include "timebase/zone_year.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace kd {
+namespace {
+
+constexpr const char* kLocalTimeFile = "/etc/localtime";
+constexpr const char* kZoneFolder = "/usr/share/zoneinfo";
+constexpr std::streamsize kMaxZoneFileSize = 1 << 20;
+
+// What identifies the zone file between reads.
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modifiedNs = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const std::string& path) {
+    FileStamp s;
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return s;
+    s.exists = true;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.modifiedNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return s;
+}
+
+std::optional<tz::ZoneData> readZoneFile(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes(std::size_t(kMaxZoneFileSize) + 1, '\0');
+    in.read(bytes.data(), kMaxZoneFileSize + 1);
+    const std::streamsize got = in.gcount();
+    if (got > kMaxZoneFileSize) return std::nullopt;
+    bytes.resize(std::size_t(got));
+    return tz::parseTzif(bytes);
+}
+
+// A zone name may not climb out of the zone folder ("../../home/x").
+bool climbsOut(const std::string& name) {
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t slash = name.find('/', start);
+        const std::size_t end = slash == std::string::npos ? name.size() : slash;
+        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return true;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return false;
+}
+
+// Where the zone comes from, as TZ and TZDIR say.
+struct Origin {
+    std::string file;        // the TZif file to read and watch; empty for none
+    std::string posixRule;   // tried when the file gives nothing
+};
+
+Origin originOf(const char* tzValue, const std::string& zoneFolder) {
+    if (!tzValue) return {kLocalTimeFile, {}};
+    std::string name(tzValue);
+    if (name.empty()) return {};  // TZ set but empty means UTC, as for the C library
+    const bool fileOnly = name.front() == ':';
+    if (fileOnly) name.erase(0, 1);
+    Origin o;
+    if (name.empty())
+        o.file = kLocalTimeFile;
+    else if (name.front() == '/')
+        o.file = name;
+    else if (!climbsOut(name))
+        o.file = zoneFolder + '/' + name;
+    if (!fileOnly) o.posixRule = name;
+    return o;
+}
+
+}  // namespace
+
+struct TzZoneSource::Cache {
+    bool loaded = false;
+    bool tzSet = false;
+    std::string tzValue;
+    std::string zoneFolder;
+    Origin origin;
+    FileStamp stamp;
+    tz::ZoneData zone = tz::utcZone();
+    std::optional<tz::ZoneYear> year;
+
+    bool sameEnvironment(const char* tz, const char* folder) const {
+        return loaded && (tz != nullptr) == tzSet && (!tz || tzValue == tz) && zoneFolder == folder;
+    }
+
+    void load() {
+        if (auto fromFile = readZoneFile(origin.file)) {
+            zone = std::move(*fromFile);
+        } else if (auto rule = tz::parsePosixTz(origin.posixRule)) {
+            zone = tz::zoneOfPosix(*rule);
+        } else {
+            zone = tz::utcZone();
+        }
+        year.reset();
+    }
+
+    void refresh() {
+        const char* tz = std::getenv("TZ");
+        const char* dir = std::getenv("TZDIR");
+        const char* folder = dir && *dir ? dir : kZoneFolder;
+        if (!sameEnvironment(tz, folder)) {
+            loaded = true;
+            tzSet = tz != nullptr;
+            tzValue = tz ? tz : "";
+            zoneFolder = folder;
+            origin = originOf(tz, zoneFolder);
+            stamp = stampOf(origin.file);
+            load();
+            return;
+        }
+        if (origin.file.empty()) return;
+        FileStamp now = stampOf(origin.file);
+        if (now == stamp) return;
+        stamp = now;
+        load();
+    }
+};
+
+TzZoneSource::TzZoneSource() : cache_(std::make_unique<Cache>()) {}
+TzZoneSource::~TzZoneSource() = default;
+
+ZoneReading TzZoneSource::read(double presentLocal) const {
+    cache_->refresh();
+    const qint64 local = toSeconds(presentLocal);
+    const int year = splitSeconds(local).year;
+    if (!cache_->year || cache_->year->year != year) cache_->year = tz::buildZoneYear(cache_->zone, year);
+    return cache_->year->readingAt(local);
+}
+
+}  // namespace kd

@@ -1,0 +1,47 @@
+#include "timebase/weekday.h"
+
+#include "app/state/program_folder.h"
+#include "app/state/program_locale.h"
+#include "timebase/date_value.h"
+
+#include <array>
+
+namespace kd {
+namespace {
+
+// The planet that rules each day, Monday first.
+constexpr std::array<const char*, 7> kRulerPictures = {
+    "Img/mond.gif", "Img/mars.gif", "Img/merkur.gif", "Img/jupiter.gif",
+    "Img/venus.gif", "Img/saturn.gif", "Img/sonne.gif",
+};
+
+int weekdayOfLocal(double local) {
+    const qint64 seconds = toSeconds(local);
+    return isoWeekday(seconds / kSecondsPerDay - (seconds % kSecondsPerDay < 0));
+}
+
+// The locale's abbreviation with exactly one full stop: German's "Mo." already carries it,
+// English "Mon" gets it.
+QString dayLabel(int weekday) {
+    QString name = programLocale().dayName(weekday, QLocale::ShortFormat);
+    while (name.endsWith(QLatin1Char('.'))) name.chop(1);
+    return name + QLatin1Char('.');
+}
+
+}  // namespace
+
+Weekday::Weekday(const AppState& state, const Clock& clock, DailyDisplay& display)
+    : state_(state), clock_(clock), display_(display) {}
+
+void Weekday::wochentagber() {
+    auto show = [this](double local) {
+        const int n = weekdayOfLocal(local);
+        display_.setText("LabelWochentag", dayLabel(n));
+        display_.setPicture("imgwochentag", programPath(QLatin1String(kRulerPictures[n - 1])));
+        lastWeekday_ = n;
+    };
+    if (state_.liveMode) show(clock_.nowLocal());
+    if (state_.timetableOpen) show(state_.chosenLocal);
+}
+
+}  // namespace kd

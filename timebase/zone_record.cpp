@@ -1,0 +1,12 @@
+#include "timebase/zone_record.h"
+
+#include "timebase/daylight_rules.h"
+#include "timebase/date_value.h"
+
+namespace kd {
+
+ZoneReading FixedZoneSource::read(double presentLocal) const {
+    return {record_, decideDaylight(record_, toSeconds(presentLocal)) == DaylightVerdict::Ja};
+}
+
+}  // namespace kd
