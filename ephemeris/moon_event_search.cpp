@@ -17,7 +17,6 @@ struct MoonEventSearch::Setting {
     QString AppState::*text;
     std::int32_t AppState::*endValue;
     std::string_view label;
-    std::int32_t hourRangeTop;  // hour steps while 2000 <= r <= this
 };
 
 namespace {
@@ -29,15 +28,27 @@ constexpr std::int32_t kHalfCircle = 648000;
 // when the library keeps answering the same position, and then the search ends silently.
 constexpr int kMaxSamples = 20000;
 
-const MoonEventSearch::Setting kSignChange{Quantity::TropicalMoon, &AppState::moonSearchActive,
-                                           &AppState::moonChangeText, &AppState::moonSignEnd,
-                                           "labelmondwechsel", 108001};
+const MoonEventSearch::Setting kSignChange{
+    .quantity = Quantity::TropicalMoon,
+    .flag = &AppState::moonSearchActive,
+    .text = &AppState::moonChangeText,
+    .endValue = &AppState::moonSignEnd,
+    .label = "labelmondwechsel",
+};
 const MoonEventSearch::Setting kNakshatraChange{
-    Quantity::SiderealMoon,        &AppState::nakshatraSearchActive, &AppState::nakshatraChangeText,
-    &AppState::nakshatraEnd,       "labelkonstellationwechsel",      48000};
-const MoonEventSearch::Setting kPhaseEnd{Quantity::Elongation, &AppState::phaseSearchActive,
-                                         &AppState::phaseEndText, &AppState::phaseEnd,
-                                         "labelmondphasenende", 43200};
+    .quantity = Quantity::SiderealMoon,
+    .flag = &AppState::nakshatraSearchActive,
+    .text = &AppState::nakshatraChangeText,
+    .endValue = &AppState::nakshatraEnd,
+    .label = "labelkonstellationwechsel",
+};
+const MoonEventSearch::Setting kPhaseEnd{
+    .quantity = Quantity::Elongation,
+    .flag = &AppState::phaseSearchActive,
+    .text = &AppState::phaseEndText,
+    .endValue = &AppState::phaseEnd,
+    .label = "labelmondphasenende",
+};
 
 enum class Step { None, Hour, Minute, Second };
 
@@ -50,17 +61,22 @@ std::int32_t remainingOf(std::int32_t endValue, std::int32_t q) {
     return r;
 }
 
-// The step the remaining distance asks for. A distance beyond the hour range still takes hour
-// steps, so that a search always moves towards its end value.
+// The step the remaining distance asks for: hours from 2000 arcseconds, minutes from 100, seconds
+// below. An end value further away than the widest sign, nakshatra or phase step (a stale one)
+// still takes hour steps, so that a search always moves towards its end.
 Step stepFor(std::int32_t r) {
     if (r >= 2000) return Step::Hour;
     if (r >= 100) return Step::Minute;
     return Step::Second;
 }
 
-Step finer(Step a, Step b) { return a > b ? a : b; }
+Step finer(Step a, Step b) {
+    return a > b ? a : b;
+}
 
-Step oneFinerThan(Step s) { return s == Step::Hour ? Step::Minute : Step::Second; }
+Step oneFinerThan(Step s) {
+    return s == Step::Hour ? Step::Minute : Step::Second;
+}
 
 std::int32_t elongationArcsec(std::int32_t sun, std::int32_t moon) {
     // Equal values give the full circle, so the new-moon step ends on them.
@@ -72,7 +88,6 @@ struct SampledMoment {
     int hours = 0;
     int minutes = 0;
     int seconds = 0;
-    double utc = 0;
     std::int32_t remaining = 0;
 };
 
@@ -81,9 +96,15 @@ struct SampledMoment {
 MoonEventSearch::MoonEventSearch(AppState& state, ChosenTime& chosen, DailyDisplay& display)
     : state_(state), chosen_(chosen), display_(display) {}
 
-void MoonEventSearch::mondwechselber() { run(kSignChange); }
-void MoonEventSearch::konstellationwechselber() { run(kNakshatraChange); }
-void MoonEventSearch::mondphasenendeber() { run(kPhaseEnd); }
+void MoonEventSearch::mondwechselber() {
+    run(kSignChange);
+}
+void MoonEventSearch::konstellationwechselber() {
+    run(kNakshatraChange);
+}
+void MoonEventSearch::mondphasenendeber() {
+    run(kPhaseEnd);
+}
 
 void MoonEventSearch::setSampleObserver(std::function<void(const SearchSample&)> observer) {
     observer_ = std::move(observer);
@@ -113,7 +134,6 @@ void MoonEventSearch::run(const Setting& setting) {
     Step coarsest = Step::Hour;
     Step lastStep = Step::None;
     SampledMoment shortOfEnd;  // the last sampled moment at which the end value was not reached
-    bool haveShortOfEnd = false;
 
     for (int sample = 0; sample < kMaxSamples; ++sample) {
         const CalcTime& t = state_.chosenUtc;
@@ -151,19 +171,21 @@ void MoonEventSearch::run(const Setting& setting) {
             state_.offsetSeconds = shortOfEnd.seconds;
             coarsest = oneFinerThan(lastStep);
             r = shortOfEnd.remaining;
-        } else if (!haveShortOfEnd || state_.chosenUtcDateTime != shortOfEnd.utc) {
-            // Where the spring switch repeats a Universal Time, the earlier wall-clock reading of
-            // it is kept: the skipped local hour never names a found moment.
-            shortOfEnd = {state_.offsetHours, state_.offsetMinutes, state_.offsetSeconds,
-                          state_.chosenUtcDateTime, r};
-            haveShortOfEnd = true;
+        } else {
+            shortOfEnd = {state_.offsetHours, state_.offsetMinutes, state_.offsetSeconds, r};
         }
 
         lastStep = finer(coarsest, stepFor(r));
         switch (lastStep) {
-            case Step::Hour: chosen_.vorStunde(); break;
-            case Step::Minute: chosen_.vorMinute(); break;
-            default: chosen_.vorSekunde(); break;
+            case Step::Hour:
+                chosen_.vorStunde();
+                break;
+            case Step::Minute:
+                chosen_.vorMinute();
+                break;
+            default:
+                chosen_.vorSekunde();
+                break;
         }
     }
 }

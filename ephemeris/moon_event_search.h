@@ -22,7 +22,7 @@ struct SearchSample {
 // whole arcseconds at every step, and writes the first whole second at which the quantity has
 // reached its end value into its label. The chosen moment stays at the found moment.
 class MoonEventSearch : public MoonEventSearches {
-public:
+  public:
     MoonEventSearch(AppState& state, ChosenTime& chosen, DailyDisplay& display);
 
     void mondwechselber() override;
@@ -35,7 +35,7 @@ public:
 
     struct Setting;
 
-private:
+  private:
     void run(const Setting& setting);
 
     AppState& state_;

@@ -1,0 +1,338 @@
+// The moment each moon event search reports, against the ephemeris library itself: the first
+// whole second at or after the exact crossing (swe_mooncross for the Moon, a bisection of the
+// elongation for the phase), and the first second at which the whole-arcsecond quantity meets
+// the stop rule.
+
+#include <gtest/gtest.h>
+
+#include "tests/common/test_support.h"
+#include "tests/ephemeris/search_reference.h"
+#include "tests/ephemeris/search_rig.h"
+#include "timebase/date_value.h"
+
+#include <QTimeZone>
+
+#include <swephexp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace kd::test {
+namespace {
+
+constexpr double kSecond = 1.0 / 86400.0;
+constexpr double kHour = 1.0 / 24.0;
+constexpr Event kEvents[] = {Event::SignChange, Event::NakshatraChange, Event::PhaseEnd};
+
+const char* nameOf(Event e) {
+    switch (e) {
+        case Event::SignChange:
+            return "sign";
+        case Event::NakshatraChange:
+            return "nakshatra";
+        case Event::PhaseEnd:
+            return "phase";
+    }
+    return "";
+}
+
+bool& flagOf(AppState& s, Event e) {
+    switch (e) {
+        case Event::SignChange:
+            return s.moonSearchActive;
+        case Event::NakshatraChange:
+            return s.nakshatraSearchActive;
+        case Event::PhaseEnd:
+            return s.phaseSearchActive;
+    }
+    return s.moonSearchActive;
+}
+
+std::string describe(double local) {
+    return toQDateTime(local).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+}
+
+// Largest distance seen between a reported moment and the first second after the crossing.
+struct Deviation {
+    double worstSeconds = 0;
+    int searches = 0;
+    void add(double seconds) {
+        worstSeconds = std::max(worstSeconds, std::fabs(seconds));
+        ++searches;
+    }
+};
+
+// How far the found second may lie from the first second after the exact crossing. The Moon's
+// whole arcseconds reach the end value exactly when its longitude does, so the sign and nakshatra
+// searches must hit that second (the slack covers rounding of Julian days). The elongation is the
+// difference of two values each cut to whole arcseconds, so it can run up to one arcsecond ahead
+// of or behind the exact elongation: as many seconds as the elongation needs for one arcsecond
+// (about two), plus the second by which the first second after the crossing rounds up.
+double allowedSeconds(Event event, double jdCrossing) {
+    constexpr double kRounding = 0.001;
+    if (event != Event::PhaseEnd) return kRounding;
+    return 1.0 + 3600.0 / elongationSpeedArcsecPerHour(jdCrossing) + kRounding;
+}
+
+struct Outcome {
+    double jdFound = 0;     // the moment the search sampled last, on the options' time scale
+    double jdCrossing = 0;  // the library's exact crossing
+    int stepsBack = 0;
+};
+
+// Runs one search from the rig's clock and checks what it reports. The rig's zone must be the
+// one that tz names (UTC when tz is invalid).
+Outcome expectFirstSecondAfterCrossing(SearchRig& rig, Event event, std::int32_t endValue,
+                                       const QTimeZone& tz, Options options, Deviation& deviation) {
+    const std::string what = std::string(nameOf(event)) + " search to " + std::to_string(endValue) +
+                             " from " + describe(rig.clock.nowLocal());
+    SCOPED_TRACE(what);
+    rig.setOptions(options);
+    rig.run(event, endValue);
+    Outcome out;
+    EXPECT_FALSE(flagOf(rig.state, event)) << "the search did not come to its end";
+    if (rig.samples.empty()) {
+        ADD_FAILURE() << "nothing sampled";
+        return out;
+    }
+    const double jdStart = julianDayOf(rig.samples.front());
+    out.jdFound = julianDayOf(rig.samples.back());
+    out.stepsBack = rig.stepsBack();
+
+    // The whole-arcsecond quantity meets the stop rule at the found second and not one second
+    // earlier (unless it was met at the start).
+    EXPECT_TRUE(reached(endValue, quantityAt(event, out.jdFound, options)));
+    if (rig.samples.size() > 1) {
+        EXPECT_FALSE(reached(endValue, quantityAt(event, out.jdFound - kSecond, options)))
+            << "a second earlier already meets the stop rule";
+    }
+
+    // The chosen moment stays at the found moment, in local time.
+    EXPECT_NEAR((rig.state.chosenLocal - localOfUt(dateValueOfJd(out.jdFound), tz)) / kSecond, 0,
+                0.5);
+
+    if (rig.samples.size() == 1) return out;  // met at the start: no crossing ahead
+    out.jdCrossing = crossingOf(event, endValue, jdStart, options);
+    // The search samples whole seconds counted from its start.
+    const double firstSecondAfter =
+        jdStart + std::ceil((out.jdCrossing - jdStart) / kSecond - 1e-6) * kSecond;
+    const double offBy = (out.jdFound - firstSecondAfter) / kSecond;
+    const double allowed = allowedSeconds(event, out.jdCrossing);
+    EXPECT_LE(std::fabs(offBy), allowed)
+        << "crossing at " << describe(dateValueOfJd(out.jdCrossing));
+    deviation.add(offBy);
+
+    // The same moment read from the chosen local time and the crossing converted to local time.
+    const double expectedLocal = localOfUt(dateValueOfJd(firstSecondAfter), tz);
+    EXPECT_LE(std::fabs((rig.state.chosenLocal - expectedLocal) / kSecond), allowed)
+        << "found " << describe(rig.state.chosenLocal) << ", expected " << describe(expectedLocal);
+    return out;
+}
+
+// Start moments spread over 1950 to 2050, at odd minutes and seconds.
+std::vector<double> spreadStarts() {
+    std::vector<double> starts;
+    for (int i = 0; i < 34; ++i) {
+        starts.push_back(dateValueOf(1950 + (i * 37) % 101, 1 + (i * 7) % 12, 1 + (i * 13) % 28,
+                                     (i * 5) % 24, (i * 17) % 60, (i * 29) % 60));
+    }
+    return starts;
+}
+
+TEST(SearchAccuracy, ReportsTheFirstSecondAfterTheCrossingFrom1950To2050) {
+    ScopedLocale german(kd::test::german());
+    Deviation deviation[3];
+    for (double start : spreadStarts()) {
+        for (Event event : kEvents) {
+            SearchRig rig(start);
+            const std::int32_t endValue = endValueAt(event, jdOfDateValue(start));
+            expectFirstSecondAfterCrossing(rig, event, endValue, QTimeZone(), {},
+                                           deviation[static_cast<int>(event)]);
+        }
+    }
+    for (Event event : kEvents) {
+        const Deviation& d = deviation[static_cast<int>(event)];
+        std::printf(
+            "[ %s ] %d searches, worst distance from the first second after the crossing %.2f s\n",
+            nameOf(event), d.searches, d.worstSeconds);
+    }
+}
+
+// A start moment from which the last hour step carries the quantity past its end value: a few
+// whole hours plus the fraction of an hour at whose end the remaining distance is still in the
+// hour range. Needs a Moon faster than 2000 arcseconds an hour at the crossing.
+double overshootingStart(double jdCrossing, double arcsecPerHour, int wholeHours) {
+    const double lastHourFraction = (2000.0 + (arcsecPerHour - 2000.0) / 2) / arcsecPerHour;
+    const double jd = jdCrossing - (wholeHours + lastHourFraction) * kHour;
+    return std::round(dateValueOfJd(jd) / kSecond) * kSecond;
+}
+
+struct FastCase {
+    double startUt = 0;
+    std::int32_t endValue = 0;
+};
+
+// The first crossings of each decade from 1950 on at which the quantity is fast.
+std::vector<FastCase> fastCases(Event event, std::int32_t fixedEndValue, double minArcsecPerHour) {
+    std::vector<FastCase> cases;
+    for (int year = 1950; year < 2050; year += 10) {
+        double jd = jdOfDateValue(dateValueOf(year, 1, 1, 0, 0, 0));
+        for (int tries = 0; tries < 80; ++tries) {
+            const std::int32_t endValue = fixedEndValue ? fixedEndValue : endValueAt(event, jd);
+            const double crossing = crossingOf(event, endValue, jd);
+            const double speed = event == Event::PhaseEnd ? elongationSpeedArcsecPerHour(crossing)
+                                                          : moonSpeedArcsecPerHour(crossing);
+            if (speed >= minArcsecPerHour) {
+                cases.push_back({overshootingStart(crossing, speed, 3 + year % 7), endValue});
+                break;
+            }
+            jd = crossing + (fixedEndValue ? 5.0 : 0.37);
+        }
+    }
+    return cases;
+}
+
+void expectFastCasesFound(Event event, std::int32_t fixedEndValue, bool acrossFullCircle) {
+    ScopedLocale german(kd::test::german());
+    // The elongation is slower than the Moon by the Sun's hourly motion.
+    const std::vector<FastCase> cases =
+        fastCases(event, fixedEndValue, event == Event::PhaseEnd ? 2040 : 2080);
+    ASSERT_GE(cases.size(), 8u) << "too few fast crossings found for the table";
+    Deviation deviation;
+    for (const FastCase& c : cases) {
+        SearchRig rig(c.startUt);
+        const Outcome out =
+            expectFirstSecondAfterCrossing(rig, event, c.endValue, QTimeZone(), {}, deviation);
+        // The fixture is built so that the last hour step overshoots; the search must have
+        // noticed and gone back.
+        EXPECT_EQ(out.stepsBack, 1) << "from " << describe(c.startUt);
+        if (acrossFullCircle) {
+            // ... and overshot across 360 degrees: the quantity restarted near 0.
+            for (size_t i = 1; i < rig.samples.size(); ++i) {
+                if (julianDayOf(rig.samples[i]) < julianDayOf(rig.samples[i - 1])) {
+                    EXPECT_LT(quantityAt(event, julianDayOf(rig.samples[i - 1])), 10000);
+                }
+            }
+        }
+    }
+    std::printf("[ %s ] %d fast searches, worst distance %.2f s\n", nameOf(event),
+                deviation.searches, deviation.worstSeconds);
+}
+
+TEST(SearchAccuracy, FastMoonPastASignBoundaryOnItsLastHourStep) {
+    expectFastCasesFound(Event::SignChange, 0, false);
+}
+
+TEST(SearchAccuracy, FastMoonPastANakshatraBoundaryOnItsLastHourStep) {
+    expectFastCasesFound(Event::NakshatraChange, 0, false);
+}
+
+TEST(SearchAccuracy, FastElongationPastAPhaseStepEndOnItsLastHourStep) {
+    expectFastCasesFound(Event::PhaseEnd, 0, false);
+}
+
+TEST(SearchAccuracy, PiscesToAriesAcross360Degrees) {
+    expectFastCasesFound(Event::SignChange, 1295999, true);
+}
+
+TEST(SearchAccuracy, RevatiToAswiniAcross360Degrees) {
+    expectFastCasesFound(Event::NakshatraChange, 1295999, true);
+}
+
+TEST(SearchAccuracy, NewMoonAcross360Degrees) {
+    expectFastCasesFound(Event::PhaseEnd, 1296000, true);
+}
+
+// Searches that start from slow positions just below 360 degrees, at every distance, end at the
+// right second too (not only the constructed overshoots).
+TEST(SearchAccuracy, LastSignAndNakshatraAndNewMoonFromManyDistances) {
+    ScopedLocale german(kd::test::german());
+    Deviation deviation;
+    const struct {
+        Event event;
+        std::int32_t endValue;
+    } lastSteps[] = {{Event::SignChange, 1295999},
+                     {Event::NakshatraChange, 1295999},
+                     {Event::PhaseEnd, 1296000}};
+    for (const auto& last : lastSteps) {
+        double jd = jdOfDateValue(dateValueOf(1987, 6, 1, 0, 0, 0));
+        for (int i = 0; i < 4; ++i) {
+            const double crossing = crossingOf(last.event, last.endValue, jd);
+            for (double hoursBefore : {0.2, 1.5, 7.3, 19.9}) {
+                const double start =
+                    std::round((dateValueOfJd(crossing) - hoursBefore * kHour) / kSecond) * kSecond;
+                SearchRig rig(start);
+                expectFirstSecondAfterCrossing(rig, last.event, last.endValue, QTimeZone(), {},
+                                               deviation);
+            }
+            jd = crossing + 3.0 + 97.0 * i;
+        }
+    }
+    std::printf("[ 360 ] %d searches, worst distance %.2f s\n", deviation.searches,
+                deviation.worstSeconds);
+}
+
+// The calculation options change the quantity the searches measure: apparent positions, and a
+// sampled moment taken as ephemeris time.
+TEST(SearchAccuracy, FollowsTheCalculationOptions) {
+    ScopedLocale german(kd::test::german());
+    Deviation deviation;
+    const Options optionTable[] = {{true, false}, {false, true}, {true, true}};
+    for (const Options& options : optionTable) {
+        for (int i = 0; i < 6; ++i) {
+            const double start =
+                dateValueOf(1961 + 17 * i, 1 + 2 * i, 3 + 4 * i, 2 * i, 11 * i, 7 * i);
+            for (Event event : kEvents) {
+                SearchRig rig(start);
+                expectFirstSecondAfterCrossing(rig, event, endValueAt(event, jdOfDateValue(start)),
+                                               QTimeZone(), options, deviation);
+            }
+        }
+    }
+}
+
+// Searches in a zone with daylight saving that run across the spring and autumn switches.
+TEST(SearchAccuracy, AcrossTheDaylightSavingSwitchesInBerlin) {
+    ScopedLocale german(kd::test::german());
+    const QTimeZone berlin("Europe/Berlin");
+    ASSERT_TRUE(berlin.isValid());
+    Deviation deviation;
+    int acrossSpring = 0;
+    int acrossAutumn = 0;
+    for (int year : {1998, 2004, 2009, 2013, 2021, 2027, 2033}) {
+        for (int month : {3, 10}) {
+            // The last Sunday of the month; the clocks change at 01:00 UT.
+            int day = 31;
+            while (QDate(year, month, day).dayOfWeek() != Qt::Sunday) --day;
+            const double switchUt = dateValueOf(year, month, day, 1, 0, 0);
+            for (double daysBefore : {2.61, 1.93, 1.27, 0.58, 0.21}) {
+                const double startLocal =
+                    std::round(localOfUt(switchUt - daysBefore, berlin) / kSecond) * kSecond;
+                for (Event event : kEvents) {
+                    const double startUt = utOfLocal(startLocal, berlin);
+                    const std::int32_t endValue = endValueAt(event, jdOfDateValue(startUt));
+                    const double crossing =
+                        dateValueOfJd(crossingOf(event, endValue, jdOfDateValue(startUt)));
+                    // A wall clock that counts the autumn hour between 02:00 and 03:00 once cannot
+                    // name a moment of its second run (01:00 to 02:00 UT).
+                    if (month == 10 && crossing >= switchUt &&
+                        crossing < switchUt + kHour + kSecond)
+                        continue;
+                    SearchRig rig(startLocal, berlinRecord());
+                    expectFirstSecondAfterCrossing(rig, event, endValue, berlin, {}, deviation);
+                    if (crossing > switchUt) (month == 3 ? acrossSpring : acrossAutumn) += 1;
+                }
+            }
+        }
+    }
+    EXPECT_GE(acrossSpring, 10);
+    EXPECT_GE(acrossAutumn, 10);
+    std::printf(
+        "[ Berlin ] %d searches (%d across spring, %d across autumn), worst distance %.2f s\n",
+        deviation.searches, acrossSpring, acrossAutumn, deviation.worstSeconds);
+}
+
+}  // namespace
+}  // namespace kd::test

@@ -1,0 +1,89 @@
+#pragma once
+
+// A moon event search wired to a fixed clock and a fixed zone record, without windows.
+
+#include "app/state/app_state.h"
+#include "app/state/recording_display.h"
+#include "ephemeris/moon_event_search.h"
+#include "tests/ephemeris/search_reference.h"
+#include "timebase/chosen_time.h"
+#include "timebase/clock.h"
+#include "timebase/time_zone_facade.h"
+#include "timebase/zone_record.h"
+
+#include <vector>
+
+namespace kd::test {
+
+// Central European Time with the EU rules (since 1996): last Sunday of March 02:00 to last
+// Sunday of October 03:00, one hour of daylight saving.
+inline TimeZoneInformation berlinRecord() {
+    TimeZoneInformation z;
+    z.Bias = -60;
+    z.StandardName = QStringLiteral("Mitteleuropäische Zeit");
+    z.StandardDate = {0, 10, 0, 5, 3, 0, 0, 0};
+    z.StandardBias = 0;
+    z.DaylightName = QStringLiteral("Mitteleuropäische Sommerzeit");
+    z.DaylightDate = {0, 3, 0, 5, 2, 0, 0, 0};
+    z.DaylightBias = -60;
+    return z;
+}
+
+inline TimeZoneInformation utcRecord() {
+    return {};
+}
+
+struct SearchRig {
+    explicit SearchRig(double startLocal, TimeZoneInformation record = utcRecord())
+        : clock(startLocal),
+          zone(std::move(record)),
+          facade(state, zone, clock),
+          chosen(state, facade, clock, display),
+          search(state, chosen, display) {
+        state.liveMode = true;
+        search.setSampleObserver([this](const SearchSample& s) { samples.push_back(s); });
+    }
+
+    void setOptions(Options options) {
+        display.setChecked("is_apparent", options.apparent);
+        display.setChecked("et_flag", options.ephemerisTime);
+    }
+
+    void run(Event event, std::int32_t endValue) {
+        samples.clear();
+        switch (event) {
+            case Event::SignChange:
+                state.moonSignEnd = endValue;
+                search.mondwechselber();
+                break;
+            case Event::NakshatraChange:
+                state.nakshatraEnd = endValue;
+                search.konstellationwechselber();
+                break;
+            case Event::PhaseEnd:
+                state.phaseEnd = endValue;
+                search.mondphasenendeber();
+                break;
+        }
+    }
+
+    // How often the search went back after a step had carried it past the end value.
+    int stepsBack() const {
+        int n = 0;
+        for (size_t i = 1; i < samples.size(); ++i) {
+            if (julianDayOf(samples[i]) < julianDayOf(samples[i - 1])) ++n;
+        }
+        return n;
+    }
+
+    AppState state;
+    RecordingDisplay display;
+    FixedClock clock;
+    FixedZoneSource zone;
+    TimeZoneFacade facade;
+    ChosenTime chosen;
+    MoonEventSearch search;
+    std::vector<SearchSample> samples;
+};
+
+}  // namespace kd::test
