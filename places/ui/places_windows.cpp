@@ -37,6 +37,10 @@ PlacesWindows::~PlacesWindows() {
     }
 }
 
+frmstandort* PlacesWindows::locationWindow() const { return standort_; }
+frmorte* PlacesWindows::placesBrowser() const { return orte_; }
+frmdir* PlacesWindows::databaseChooser() const { return dir_; }
+
 frmstandort* PlacesWindows::loadLocationWindow() {
     if (standort_) return standort_;
     standort_ = new frmstandort(state_, mainWindow_, messages_, mainWindow_);

@@ -2,6 +2,9 @@
 
 #include "app/state/app_state.h"
 #include "places/places_messages.h"
+#include "places/ui/frmdir.h"
+#include "places/ui/frmorte.h"
+#include "places/ui/frmstandort.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,10 +14,6 @@
 class QWidget;
 
 namespace kd {
-
-class frmstandort;
-class frmorte;
-class frmdir;
 
 // Opens, brings forward and unloads the three places windows, and wires them to each other.
 // The main window owns one; every window it opens is a tool window of the main window, placed
@@ -42,9 +41,10 @@ public:
     // without bringing back the browser.
     void unloadAll();
 
-    frmstandort* locationWindow() const { return standort_; }
-    frmorte* placesBrowser() const { return orte_; }
-    frmdir* databaseChooser() const { return dir_; }
+    // The open windows; null when not loaded.
+    frmstandort* locationWindow() const;
+    frmorte* placesBrowser() const;
+    frmdir* databaseChooser() const;
 
 private:
     frmstandort* loadLocationWindow();

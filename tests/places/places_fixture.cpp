@@ -2,11 +2,19 @@
 
 #include "app/state/program_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 
 #include <sqlite3.h>
 
 namespace kd::test {
+
+void waitMs(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
 
 std::vector<StoredRow> samplePlaces() {
     return {

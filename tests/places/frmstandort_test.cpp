@@ -1,0 +1,259 @@
+#include "places/ui/frmorte.h"
+#include "places/ui/frmstandort.h"
+#include "places/ui/places_windows.h"
+#include "tests/places/places_fixture.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <memory>
+
+namespace kd {
+namespace {
+
+using test::PlacesTest;
+
+class FrmstandortTest : public PlacesTest {
+protected:
+    frmstandort& openLocation() {
+        window = std::make_unique<frmstandort>(state, nullptr, messages);
+        return *window;
+    }
+    std::unique_ptr<frmstandort> window;
+};
+
+TEST_F(FrmstandortTest, LoadFillsTheCurrentLocationOnTheFirstTick) {
+    openLocation();
+    EXPECT_TRUE(state.locationWindowOpen);
+    EXPECT_TRUE(window->timer1().isActive());
+    EXPECT_TRUE(state.currentLocation.Name.isEmpty());
+    test::waitMs(50);  // the timer's own tick
+    EXPECT_FALSE(window->timer1().isActive());
+    EXPECT_EQ(state.currentLocation.Name, "Hamburg");
+    EXPECT_FLOAT_EQ(state.currentLocation.Breite_Grad, 53.0f);
+    EXPECT_FLOAT_EQ(state.currentLocation.Breite_Minuten, 35.0f);
+    EXPECT_EQ(state.currentLocation.BreiteNS, "N");
+    EXPECT_FLOAT_EQ(state.currentLocation.Laenge_Minuten, 1.0f);
+    EXPECT_EQ(state.currentLocation.Zeitzone, "Europe/Berlin");
+    EXPECT_FLOAT_EQ(state.currentLocation.Sommerzeit, 2.0f);
+    EXPECT_EQ(window->fields().text(kColId), "1");
+    EXPECT_EQ(window->fields().text(kColName), "Hamburg");
+    EXPECT_EQ(window->updateButton()->text(), "Speichern");
+    EXPECT_EQ(window->windowTitle(), "Standort");
+    EXPECT_TRUE(messages.messages().isEmpty());
+    window->close();
+    EXPECT_FALSE(state.locationWindowOpen);
+}
+
+TEST_F(FrmstandortTest, SavingChangesTheFirstRowOfSeveral) {
+    test::StoredRow second = test::samplePlaces()[1];
+    test::createPlacesDb(standortDb(), "Standortdaten", {test::hamburg(), second});
+    openLocation().timer1Tick();
+    EXPECT_EQ(state.currentLocation.Name, "Hamburg");
+    window->fields().setText(kColName, "Hamburg-Altona");
+    window->fields().setText(kColLaengeMinuten, "56");
+    window->fields().setText(kColNormalzeit, "1,5");
+    window->updateButton()->click();
+    EXPECT_TRUE(messages.messages().isEmpty());
+    const auto rows = standortRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], QStringList({"1", "Hamburg-Altona", "53", "35", "N", "10", "56", "E",
+                                    "Europe/Berlin", "1,5", "2"}));
+    EXPECT_EQ(rows[1].mid(1), second);
+    EXPECT_EQ(window->updateButton()->text(), "Ändern");
+    window->timer1Tick();
+    EXPECT_EQ(state.currentLocation.Name, "Hamburg-Altona");
+    EXPECT_FLOAT_EQ(state.currentLocation.Normalzeit, 1.5f);
+}
+
+TEST_F(FrmstandortTest, ValidationAndFailuresLeaveTheLocationDatabaseAlone) {
+    const auto before = standortRows();
+    const struct {
+        int column;
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {kColName, "", "Geben Sie bitte einen Ortsnamen ein"},
+        {kColLaengeEW, "", "Geben Sie bitte E oder W ein"},
+        {kColBreiteGrad, "dreiundfünfzig", "die Breite in Grad"},
+        {kColSommerzeit, "2.0", "die Sommerzeit"},
+    };
+    for (const auto& c : cases) {
+        openLocation().timer1Tick();
+        window->fields().setText(c.column, QString::fromUtf8(c.text));
+        messages.clear();
+        window->updateButton()->click();
+        ASSERT_EQ(messages.messages().size(), 1) << c.says;
+        EXPECT_TRUE(messages.messages()[0].text.contains(QString::fromUtf8(c.says))) << c.says;
+        EXPECT_EQ(window->updateButton()->text(), "Speichern");
+    }
+    test::execSql(standortDb(), "CREATE TRIGGER no_update BEFORE UPDATE ON Standortdaten BEGIN "
+                                "SELECT RAISE(ABORT, 'database or disk is full'); END;");
+    openLocation().timer1Tick();
+    window->fields().setText(kColName, "Bremen");
+    messages.clear();
+    window->updateButton()->click();
+    EXPECT_EQ(messages.texts(), QStringList{"database or disk is full"});
+    EXPECT_EQ(window->updateButton()->text(), "Speichern");
+    EXPECT_EQ(window->fields().text(kColName), "Bremen");
+    EXPECT_FALSE(window->timer1().isActive());
+    EXPECT_EQ(standortRows(), before);
+}
+
+TEST_F(FrmstandortTest, MissingOrteFolderOrEmptyTableKeepsTheLocation) {
+    state.currentLocation.Name = "vorher";
+    QDir(folder() + "/Orte").removeRecursively();
+    openLocation().timer1Tick();
+    EXPECT_EQ(messages.texts(), QStringList{"Error opening"});
+    EXPECT_TRUE(messages.messages()[0].detail.contains("standort.db"));
+    EXPECT_EQ(state.currentLocation.Name, "vorher");
+    EXPECT_FALSE(QDir(folder() + "/Orte").exists());
+
+    QDir(folder()).mkpath("Orte");
+    test::createPlacesDb(standortDb(), "Standortdaten", {});
+    messages.clear();
+    openLocation().timer1Tick();
+    EXPECT_EQ(messages.texts(), QStringList{"No rows Returned"});
+    EXPECT_EQ(state.currentLocation.Name, "vorher");
+    EXPECT_EQ(window->fields().text(kColId), "");
+
+    // "Speichern" without a stored row makes the shown place the first row.
+    test::StoredRow berlin = test::samplePlaces()[1];
+    for (int c = kColName; c < kPlaceColumnCount; ++c) window->fields().setText(c, berlin[c - 1]);
+    messages.clear();
+    window->updateButton()->click();
+    EXPECT_TRUE(messages.messages().isEmpty());
+    ASSERT_EQ(standortRows().size(), 1u);
+    EXPECT_EQ(standortRows()[0].mid(1), berlin);
+    window->timer1Tick();
+    EXPECT_EQ(state.currentLocation.Name, "Berlin");
+    EXPECT_EQ(window->fields().text(kColId), "1");
+}
+
+class PlacesWindowsTest : public PlacesTest {
+protected:
+    PlacesWindowsTest() {
+        mainWindow.move(200, 100);
+        windows = std::make_unique<PlacesWindows>(state, &mainWindow, &messages);
+    }
+    int px(int twips) const { return qRound(twips * mainWindow.logicalDpiX() / 1440.0); }
+
+    QWidget mainWindow;
+    std::unique_ptr<PlacesWindows> windows;
+};
+
+TEST_F(PlacesWindowsTest, StartUpLoadsTheLocationAndTheMainWindowUnloadsIt) {
+    frmstandort* location = windows->openLocationWindowMinimised();
+    EXPECT_TRUE(location->isMinimized());
+    EXPECT_FALSE(location->timer3().isActive());
+    test::waitMs(50);
+    EXPECT_EQ(state.currentLocation.Name, "Hamburg");
+    windows->unloadLocationWindow();
+    EXPECT_EQ(windows->locationWindow(), nullptr);
+    EXPECT_FALSE(state.locationWindowOpen);
+    EXPECT_EQ(state.currentLocation.Name, "Hamburg");
+}
+
+TEST_F(PlacesWindowsTest, OpeningAnOpenWindowOnlyBringsItForward) {
+    frmstandort* location = windows->openLocationWindow();
+    location->timer1Tick();
+    location->fields().setText(kColName, "getippt");
+    EXPECT_EQ(windows->openLocationWindow(), location);
+    EXPECT_FALSE(location->timer1().isActive());
+    EXPECT_EQ(location->fields().text(kColName), "getippt");
+}
+
+TEST_F(PlacesWindowsTest, WindowsFollowTheMainWindow) {
+    frmstandort* location = windows->openLocationWindow();
+    frmorte* browser = windows->openPlacesBrowser();
+    mainWindow.move(300, 150);
+    location->timer3Tick();
+    browser->timer3Tick();
+    EXPECT_EQ(location->pos(), QPoint(300 + px(5430), 150));
+    EXPECT_EQ(browser->pos(), QPoint(300 + px(5430), 150 + px(3660)));
+    EXPECT_TRUE(location->timer3().isActive());
+    EXPECT_TRUE(browser->timer3().isActive());
+}
+
+TEST_F(PlacesWindowsTest, HandoverWithoutSavingLastsUntilTheNextLoad) {
+    frmstandort* location = windows->openLocationWindow();
+    location->timer1Tick();
+    location->browserButton()->click();  // "Aus Ortedatenbank übernehmen"
+    frmorte* browser = windows->placesBrowser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->handoverButton()->isVisibleTo(browser));
+    browser->timer1Tick();  // Aachen
+    browser->handoverButton()->click();
+    EXPECT_EQ(state.currentLocation.Name, "Aachen");
+    EXPECT_FALSE(state.locationWindowOpen);
+    EXPECT_EQ(location->updateButton()->text(), "Speichern");
+    EXPECT_TRUE(location->timer2().isActive());
+    location->timer2Tick();
+    EXPECT_EQ(location->fields().text(kColName), "Aachen");
+    EXPECT_EQ(location->fields().text(kColId), "1");
+    location->fields().setText(kColName, "Aachen Mitte");  // editable right away
+    test::waitMs(50);
+    EXPECT_EQ(location->fields().text(kColName), "Aachen Mitte");
+
+    windows->unloadLocationWindow();
+    EXPECT_EQ(standortRows()[0][1], "Hamburg");
+    EXPECT_EQ(state.currentLocation.Name, "Aachen");
+    windows->openLocationWindow()->timer1Tick();
+    EXPECT_EQ(state.currentLocation.Name, "Hamburg");
+}
+
+TEST_F(PlacesWindowsTest, HandoverThenSpeichernStoresThePlace) {
+    windows->openLocationWindow()->timer1Tick();
+    frmorte* browser = windows->openPlacesBrowser();
+    browser->searchBox()->setText("Kathmandu");
+    browser->searchButton()->click();
+    browser->timer1Tick();
+    browser->handoverButton()->click();
+    frmstandort* location = windows->locationWindow();
+    location->timer2Tick();
+    location->updateButton()->click();
+    EXPECT_EQ(location->updateButton()->text(), "Ändern");
+    EXPECT_EQ(standortRows()[0], QStringList({"1", "Kathmandu", "27", "42", "N", "85", "19", "E",
+                                              "Asia/Kathmandu", "5,75", "5,75"}));
+    location->timer1Tick();
+    EXPECT_EQ(state.currentLocation.Name, "Kathmandu");
+    EXPECT_FLOAT_EQ(state.currentLocation.Normalzeit, 5.75f);
+}
+
+// The browser's button stays offered after the location window closed; handing over then opens
+// the location window again with the place in it, ready for "Speichern".
+TEST_F(PlacesWindowsTest, HandoverIntoAClosedLocationWindowReopensIt) {
+    windows->openLocationWindow()->timer1Tick();
+    frmorte* browser = windows->openPlacesBrowser();
+    browser->timer1Tick();
+    windows->unloadLocationWindow();
+    browser->nextButton()->click();
+    browser->timer1Tick();  // Augsburg
+    browser->handoverButton()->click();
+    frmstandort* location = windows->locationWindow();
+    ASSERT_NE(location, nullptr);
+    test::waitMs(50);  // its load's refresh and the handover's
+    EXPECT_EQ(state.currentLocation.Name, "Augsburg");
+    EXPECT_EQ(location->fields().text(kColName), "Augsburg");
+    EXPECT_EQ(location->fields().text(kColId), "1");
+    EXPECT_FALSE(state.locationWindowOpen);
+    location->updateButton()->click();
+    EXPECT_EQ(standortRows()[0][1], "Augsburg");
+    EXPECT_EQ(standortRows().size(), 1u);
+}
+
+TEST_F(PlacesWindowsTest, UnloadAllClosesEveryWindowWithoutReopeningTheBrowser) {
+    windows->openLocationWindow();
+    windows->openDatabaseChooser();
+    EXPECT_EQ(windows->placesBrowser(), nullptr);
+    windows->unloadAll();
+    EXPECT_EQ(windows->locationWindow(), nullptr);
+    EXPECT_EQ(windows->placesBrowser(), nullptr);
+    EXPECT_EQ(windows->databaseChooser(), nullptr);
+    EXPECT_FALSE(state.locationWindowOpen);
+}
+
+}  // namespace
+}  // namespace kd
