@@ -1,0 +1,160 @@
+#include "app/ui/frminfo.h"
+
+#include "app/state/program_folder.h"
+#include "app/ui/picture_names.h"
+#include "timebase/ui/twips.h"
+
+#include <QFont>
+#include <QHideEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPixmap>
+#include <QShowEvent>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+
+#ifndef KD_PROGRAM_VERSION
+#error "KD_PROGRAM_VERSION must name the program's version (set by the build)"
+#endif
+
+namespace kd {
+namespace {
+
+// The window's controls, in twips: left, top, width, height.
+constexpr int kText2[] = {120, 240, 3015, 2175};
+constexpr int kImage1[] = {720, 2520, 1800, 510};
+
+// The window's own font (the text box inherits it): small enough for eleven lines.
+constexpr double kFontPoints = 8.25;
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QString programVersion() {
+    return QStringLiteral(KD_PROGRAM_VERSION);
+}
+
+QStringList frminfo::infoLines() {
+    return {
+        QStringLiteral("Kalvora Daily"),
+        QStringLiteral("Version ") + programVersion(),
+        QStringLiteral("© 2026 Kalvora-Daily-Team"),
+        QStringLiteral("www.kalvora.example.org"),
+        QStringLiteral("info@kalvora.example.org"),
+        QStringLiteral("Freie Software unter der"),
+        QStringLiteral("GNU AGPL, Version 3;"),
+        QStringLiteral("Quelltext auf der Webseite."),
+        QStringLiteral("Ephemeriden: Swiss Ephemeris"),
+        QStringLiteral("© Astrodienst AG, AGPL 3"),
+        QStringLiteral("Ohne jede Gewährleistung."),
+    };
+}
+
+QString frminfo::infoText() {
+    QString text;
+    for (const QString& line : infoLines()) text += line + QLatin1Char('\n');
+    return text;
+}
+
+frminfo::frminfo(AppState& state, QWidget* mainWindow)
+    : QDialog(mainWindow,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      state_(state),
+      mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("frminfo"));
+    setWindowTitle(QStringLiteral("Info"));
+    // Closing the info window never ends the program; only the main window does.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Base, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    QFont font = this->font();
+    font.setPointSizeF(kFontPoints);
+    setFont(font);
+
+    setFixedSize(twipsToPx(kWidthTwips, *this), twipsToPx(kHeightTwips, *this));
+    buildControls();
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(kPlacementMs);
+    connect(timer1_, &QTimer::timeout, this, &frminfo::keepPlaced);
+
+    keepPlaced();
+}
+
+void frminfo::buildControls() {
+    text2_ = new QTextEdit(this);
+    text2_->setObjectName(QStringLiteral("Text2"));
+    text2_->setGeometry(twipsRect(kText2[0], kText2[1], kText2[2], kText2[3], *this));
+    text2_->setReadOnly(true);
+    text2_->setFrameShape(QFrame::NoFrame);
+    text2_->setAutoFillBackground(true);
+    text2_->setLineWrapMode(QTextEdit::WidgetWidth);
+    // The eleven lines fit; the empty paragraph after the last line break must not bring a
+    // scroll bar that would narrow the text.
+    text2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text2_->document()->setDocumentMargin(0);
+    text2_->setPlainText(infoText());
+    QTextCursor all(text2_->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centred);
+
+    image1_ = new QLabel(this);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(twipsRect(kImage1[0], kImage1[1], kImage1[2], kImage1[3], *this));
+    image1_->setAlignment(Qt::AlignCenter);
+    image1_->setPixmap(QPixmap(programPath(QStringLiteral("Img/") + fromView(kInfoBanner))));
+}
+
+QPoint frminfo::placement() const {
+    if (!mainWindow_) return pos();
+    const int besideTwips =
+        state_.locationWindowOpen ? kBesideLocationWindowTwips : kBesideMainWindowTwips;
+    return mainWindow_->pos() + QPoint(twipsToPx(besideTwips, *mainWindow_), 0);
+}
+
+void frminfo::keepPlaced() {
+    const QPoint target = placement();
+    if (pos() != target) move(target);
+}
+
+void frminfo::showEvent(QShowEvent* event) {
+    // A dialog centres itself over its parent when first shown; its place is beside it.
+    keepPlaced();
+    timer1_->start();
+    QDialog::showEvent(event);
+}
+
+void frminfo::hideEvent(QHideEvent* event) {
+    timer1_->stop();
+    QDialog::hideEvent(event);
+}
+
+QString coordinatesHintText() {
+    return QStringLiteral("weitere Ortskoordinaten finden Sie unter ") +
+           QLatin1String(kAtlasAddress);
+}
+
+void showCoordinatesHint(QWidget* parent) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ortskoordinaten"), coordinatesHintText(),
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    // The address is meant to be copied into a browser.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+}
+
+}  // namespace kd
