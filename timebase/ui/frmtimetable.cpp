@@ -25,8 +25,8 @@ constexpr int kBesideMainWindowTwips = 5430;
 
 // The main window's labels of the next lunar events; the searches do not run outside live
 // mode, so their texts would be stale while the timetable drives the time.
-constexpr std::array<std::string_view, 3> kEventLabels = {
-    "labelmondphasenende", "labelmondwechsel", "labelkonstellationwechsel"};
+constexpr std::array<std::string_view, 3> kEventLabels = {"labelmondphasenende", "labelmondwechsel",
+                                                          "labelkonstellationwechsel"};
 
 using Step = void (ChosenTime::*)();
 
@@ -83,8 +83,8 @@ QPushButton* makeButton(QWidget* window, const QString& name, const QString& cap
 frmtimetable::frmtimetable(AppState& state, ChosenTime& chosen, Weekday& weekday,
                            CalculationPass& pass, DailyDisplay& mainDisplay, QWidget* mainWindow,
                            QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state),
       chosen_(chosen),
       weekday_(weekday),
@@ -118,7 +118,8 @@ frmtimetable::~frmtimetable() = default;
 
 void frmtimetable::buildControls() {
     label1_ = makeLabel(this, "Label1", twipsRect(0, 0, 3375, 375, *this), designFont(12, true));
-    label2_ = makeLabel(this, "Label2", twipsRect(0, 315, 3375, 255, *this), designFont(9.75, false));
+    label2_ =
+        makeLabel(this, "Label2", twipsRect(0, 315, 3375, 255, *this), designFont(9.75, false));
     QPalette grey = label2_->palette();
     grey.setColor(QPalette::WindowText, QColor(192, 192, 192));
     label2_->setPalette(grey);
@@ -199,7 +200,6 @@ void frmtimetable::load() {
     captions_.invalidate();
     onTimer1();
     show();
-    raise();
     timer1_->start();
     timer2_->start();
 }

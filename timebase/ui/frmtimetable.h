@@ -26,7 +26,7 @@ namespace kd {
 class frmtimetable : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // How often the labels and the position are refreshed while the window is open.
     static constexpr int kTickMs = 25;
 
@@ -45,10 +45,10 @@ public:
     void onTimer1();  // labels
     void onTimer2();  // position beside the main window
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildControls();
     void connectButtons();
     void load();

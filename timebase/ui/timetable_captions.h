@@ -11,7 +11,7 @@ namespace kd {
 // in UT. The window asks many times a second; the texts are formatted anew only when the
 // chosen moment has moved, so an idle timetable costs next to nothing.
 class TimetableCaptions {
-public:
+  public:
     // True when the texts changed since the previous call.
     bool update(double chosenLocal, double chosenUtcDateTime);
     // The next update formats again (a reopened window, another locale).
@@ -20,7 +20,7 @@ public:
     const QString& localText() const { return local_; }
     const QString& utcText() const { return utc_; }
 
-private:
+  private:
     std::optional<std::pair<double, double>> shown_;
     QString local_;
     QString utc_;
