@@ -1,0 +1,35 @@
+#include "app/ui/design_font.h"
+
+#include <QStringList>
+
+namespace kd {
+namespace {
+
+const QString& designFamily() {
+    static const QString family = [] {
+        const QString name = QStringLiteral("MS Sans Serif");
+        // Narrow Helvetica-like faces first: the design's columns were measured for a narrow font.
+        QFont::insertSubstitutions(
+            name, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Nimbus Sans"),
+                   QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                   QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+        return name;
+    }();
+    return family;
+}
+
+}  // namespace
+
+QFont designFont(double pointSize, bool bold) {
+    QFont font(designFamily());
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont defaultDesignFont() {
+    return designFont(8.25);
+}
+
+}  // namespace kd

@@ -1,0 +1,34 @@
+#include "app/ui/desktop_program.h"
+
+#include "app/core/ephemeris_folder_check.h"
+#include "app/state/app_state.h"
+#include "app/ui/frmdaily.h"
+#include "ephemeris/swe_api.h"
+#include "timebase/tz_zone_source.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+namespace kd {
+
+int runDesktop(QApplication& app, const Clock& clock) {
+    // The program ends with the main window, not with the last visible window: the main window
+    // may be hidden in the tray while the timetable is still open.
+    app.setQuitOnLastWindowClosed(false);
+
+    AppState state;  // the one shared record of the whole run
+    TzZoneSource zone;
+    frmdaily window(state, clock, zone);
+    QObject::connect(&window, &frmdaily::unloaded, &app, &QCoreApplication::quit);
+    window.load();
+    window.show();
+
+    if (const auto problem = ephemerisFolderProblem(swe::epheFolder())) {
+        QTimer::singleShot(0, &window, [&window, text = *problem] {
+            QMessageBox::warning(&window, window.windowTitle(), text);
+        });
+    }
+    return app.exec();
+}
+
+}  // namespace kd

@@ -1,0 +1,416 @@
+#include "app/ui/frmdaily.h"
+
+#include "app/core/clock_pacing.h"
+#include "app/core/coordinate_text.h"
+#include "app/state/program_folder.h"
+#include "app/ui/daily_layout.h"
+#include "app/ui/design_font.h"
+#include "app/ui/frminfo.h"
+#include "app/ui/picture_names.h"
+#include "app/ui/twips.h"
+#include "ephemeris/swe_api.h"
+#include "places/ui/places_windows.h"
+#include "timebase/ui/frmtimetable.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+
+#include <array>
+
+namespace kd {
+namespace {
+
+QString nameOf(std::string_view control) {
+    return QString::fromUtf8(control.data(), static_cast<qsizetype>(control.size()));
+}
+
+QColor colorOf(quint32 rgb) {
+    return QColor::fromRgb(0xFF000000u | rgb);
+}
+
+void setForeground(QWidget* widget, quint32 rgb) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colorOf(rgb));
+    palette.setColor(QPalette::Text, colorOf(rgb));
+    widget->setPalette(palette);
+}
+
+// Reads the picture from its file every time (no cache), so a picture always shows what the
+// file holds now; an unreadable or missing file gives an empty picture.
+QPixmap readPicture(const QString& file) {
+    if (file.isEmpty()) return {};
+    QImageReader reader(file);
+    const QImage image = reader.read();
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+// The white design surface with the window's grey lines; the controls sit on it.
+class DesignSurface : public QWidget {
+  public:
+    explicit DesignSurface(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("DesignSurface"));
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        setPalette(palette);
+        setAutoFillBackground(true);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(colorOf(kLineColor), 1));
+        const TwipsScale s(*this);
+        for (const LineDesign& line : dailyLines()) {
+            painter.drawLine(s.x(line.x1), s.y(line.y1), s.x(line.x2), s.y(line.y2));
+        }
+    }
+};
+
+// Marks a handler as running for as long as it lives.
+class Running {
+  public:
+    explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Running() { flag_ = false; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+}  // namespace
+
+frmdaily::frmdaily(AppState& state, const Clock& clock, const ZoneSource& zone,
+                   const DailyEngine::SearchesFactory& makeSearches, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      state_(state) {
+    setObjectName(QStringLiteral("frmdaily"));
+    setWindowTitle(QStringLiteral("Kalvora Daily"));
+    setWindowIcon(QIcon(programPath(QStringLiteral("Img/") +
+                                    QLatin1String(kProgramIcon.data(), kProgramIcon.size()))));
+    setFont(defaultDesignFont());
+    menuBar();  // the menus come into this bar; the window's outer size includes it
+    buildControls();
+    connectCoordinateBoxes();
+    engine_ = std::make_unique<DailyEngine>(state, clock, zone, *this, makeSearches);
+
+    // Each timer belongs to the window (the names let tools find them).
+    const std::array<std::pair<QTimer*, const char*>, 4> timers = {{
+        {&timer1_, "Timer1"},
+        {&timer2_, "Timer2"},
+        {&timer3_, "Timer3"},
+        {&timer4_, "Timer4"},
+    }};
+    for (const auto& [timer, name] : timers) {
+        timer->setParent(this);
+        timer->setObjectName(QString::fromLatin1(name));
+    }
+    timer1_.setSingleShot(true);
+    timer1_.setTimerType(Qt::PreciseTimer);
+    timer2_.setInterval(Scheduler::kStartupIntervalMs);
+    timer3_.setInterval(kLocationWindowCloseMs);
+    timer4_.setInterval(kLocationMirrorMs);
+    connect(&timer1_, &QTimer::timeout, this, &frmdaily::clockTick);
+    connect(&timer2_, &QTimer::timeout, this, &frmdaily::schedulerTick);
+    connect(&timer3_, &QTimer::timeout, this, &frmdaily::locationCloseTick);
+    connect(&timer4_, &QTimer::timeout, this, &frmdaily::locationMirrorTick);
+}
+
+frmdaily::~frmdaily() {
+    // Stop ticking before the parts the timers drive go away.
+    timer1_.stop();
+    timer2_.stop();
+    timer3_.stop();
+    timer4_.stop();
+    timetable_.reset();
+    places_.reset();
+}
+
+void frmdaily::buildControls() {
+    auto* surface = new DesignSurface(this);
+    setCentralWidget(surface);
+    const TwipsScale s(*this);
+    for (const ControlDesign& design : dailyControls()) {
+        QWidget* widget = nullptr;
+        switch (design.kind) {
+            case ControlKind::Label: {
+                auto* label = new QLabel(surface);
+                label->setTextFormat(Qt::PlainText);  // place names are shown as they are
+                label->setText(design.text);
+                label->setAlignment(design.align | Qt::AlignTop);
+                label->setWordWrap(design.wordWrap);
+                widget = label;
+                break;
+            }
+            case ControlKind::Picture:
+            case ControlKind::StretchedPicture:
+            case ControlKind::FixedPicture: {
+                auto* label = new QLabel(surface);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                label->setScaledContents(design.kind == ControlKind::StretchedPicture);
+                if (design.kind == ControlKind::FixedPicture) {
+                    label->setPixmap(
+                        readPicture(programPath(QStringLiteral("Img/") + design.text)));
+                }
+                widget = label;
+                break;
+            }
+            case ControlKind::TextBox: {
+                auto* box = new QLineEdit(design.text, surface);
+                box->setFocusPolicy(Qt::NoFocus);
+                box->setAttribute(Qt::WA_TransparentForMouseEvents);
+                widget = box;
+                break;
+            }
+            case ControlKind::CheckBox: {
+                auto* box = new QCheckBox(design.text, surface);
+                box->setChecked(false);
+                box->setFocusPolicy(Qt::NoFocus);
+                box->setAttribute(Qt::WA_TransparentForMouseEvents);
+                widget = box;
+                break;
+            }
+        }
+        widget->setFont(designFont(design.pointSize, design.bold));
+        if (design.color != 0) setForeground(widget, design.color);
+        widget->setGeometry(s.rect(design.left, design.top, design.width, design.height));
+        if (design.hidden) widget->hide();
+        addControl(design.name, widget);
+    }
+}
+
+void frmdaily::addControl(const QString& name, QWidget* widget) {
+    widget->setObjectName(name);
+    controls_.insert(name, widget);
+}
+
+void frmdaily::connectCoordinateBoxes() {
+    auto* lat = qobject_cast<QLineEdit*>(control("geolat"));
+    auto* lon = qobject_cast<QLineEdit*>(control("geolon"));
+    connect(lat, &QLineEdit::textChanged, this,
+            [this](const QString& text) { coordinateTextChanged(true, text); });
+    connect(lon, &QLineEdit::textChanged, this,
+            [this](const QString& text) { coordinateTextChanged(false, text); });
+}
+
+void frmdaily::coordinateTextChanged(bool latitude, const QString& text) {
+    (latitude ? state_.geolatValue : state_.geolonValue) = leadingNumber(text);
+    locationMoved_ = true;
+}
+
+void frmdaily::load() {
+    state_.placesDbFile = QStringLiteral("de_welt.db");
+    create();  // the platform window, so that a frame it already knows is counted
+    fitOuterSize();
+    const TwipsScale s(*this);
+    move(s.point(kLeftTwips, kTopTwips));
+    placesWindows().openLocationWindowMinimised();  // it loads the current location
+    state_.liveMode = true;
+    state_.calcStep = 0;
+    timer1_.start(0);
+    timer3_.start();
+    timer4_.start();
+}
+
+// --- Timers ---
+
+void frmdaily::clockTick() {
+    engine_->clockTick().tick();
+    enableScheduler();
+    armClock();
+}
+
+void frmdaily::refreshClock() {
+    timer1_.stop();
+    clockTick();
+}
+
+void frmdaily::armClock() {
+    if (unloaded_) return;
+    const int delay = state_.liveMode
+                          ? msToNextHalfSecond(engine_->clock().nowLocal()) + kClockLagMs
+                          : kTimetableClockMs;
+    timer1_.start(delay);
+}
+
+void frmdaily::enableScheduler() {
+    // Enabling a running scheduler must not restart its countdown (QTimer::start would).
+    if (!unloaded_ && !timer2_.isActive()) timer2_.start();
+}
+
+void frmdaily::schedulerTick() {
+    // A message box inside a pass or search runs a nested event loop; the scheduler's own next
+    // tick must wait until the step it started has finished.
+    if (inScheduler_) return;
+    const Running running(inScheduler_);
+    const int interval = engine_->scheduler().tick(timer2_.interval());
+    if (interval != timer2_.interval()) timer2_.setInterval(interval);
+}
+
+void frmdaily::locationCloseTick() {
+    placesWindows().unloadLocationWindow();
+    timer3_.stop();
+}
+
+void frmdaily::locationMirrorTick() {
+    engine_->mirror().tick();
+    // A new location shows its houses at once instead of at the next pass, up to three seconds
+    // later (at start the first pass runs before the location has arrived).
+    if (locationMoved_) {
+        locationMoved_ = false;
+        if (state_.jdUt != 0 && !inScheduler_) engine_->pass().haeuserber();
+    }
+}
+
+// --- Other windows ---
+
+frmtimetable& frmdaily::timetableWindow() {
+    if (!timetable_) {
+        timetable_ = std::make_unique<frmtimetable>(
+            state_, engine_->chosenTime(), engine_->weekday(), engine_->pass(), *this, this);
+    }
+    return *timetable_;
+}
+
+PlacesWindows& frmdaily::placesWindows() {
+    if (!places_) places_ = std::make_unique<PlacesWindows>(state_, this, placesMessages_);
+    return *places_;
+}
+
+void frmdaily::setPlacesMessages(PlacesMessages* messages) {
+    placesMessages_ = messages;
+}
+
+frminfo& frmdaily::infoWindow() {
+    if (!info_) info_ = new frminfo(state_, this);
+    return *info_;
+}
+
+// --- Unload ---
+
+void frmdaily::closeEvent(QCloseEvent* event) {
+    unload();
+    event->accept();
+}
+
+void frmdaily::unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    timer1_.stop();
+    timer2_.stop();
+    timer3_.stop();
+    timer4_.stop();
+    swe::close();
+    if (trayRemoval_) trayRemoval_();
+    if (places_) {
+        places_->unloadLocationWindow();
+        if (QWidget* browser = places_->placesBrowser()) browser->close();
+    }
+    if (info_) info_->close();
+    if (places_) places_->unloadAll();  // what is left: the chooser, without its browser
+    if (timetable_) timetable_->unload();
+    emit unloaded();
+}
+
+void frmdaily::setMessageSink(std::function<void(const QString&)> sink) {
+    messageSink_ = std::move(sink);
+}
+
+void frmdaily::setTrayRemoval(std::function<void()> removeIcon) {
+    trayRemoval_ = std::move(removeIcon);
+}
+
+// --- Size ---
+
+bool frmdaily::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The frame is known only once the window manager has framed the window.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move) fitOuterSize();
+    return handled;
+}
+
+void frmdaily::fitOuterSize() {
+    const TwipsScale s(*this);
+    const QSize outer = s.size(kOuterWidthTwips, kOuterHeightTwips);
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize client = outer - frame;
+    if (minimumSize() != client || maximumSize() != client) setFixedSize(client);
+}
+
+// --- DailyDisplay ---
+
+QWidget* frmdaily::control(std::string_view name) const {
+    return controls_.value(nameOf(name), nullptr);
+}
+
+void frmdaily::setText(std::string_view control, const QString& text) {
+    QWidget* widget = this->control(control);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(text);
+    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        if (box->text() != text) box->setText(text);
+    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+        check->setText(text);
+    }
+}
+
+QString frmdaily::text(std::string_view control) const {
+    QWidget* widget = this->control(control);
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) return box->text();
+    if (auto* check = qobject_cast<QCheckBox*>(widget)) return check->text();
+    return {};
+}
+
+void frmdaily::setPicture(std::string_view control, const QString& file) {
+    if (auto* label = qobject_cast<QLabel*>(this->control(control))) {
+        const QPixmap pixmap = readPicture(file);
+        if (pixmap.isNull()) {
+            label->clear();
+        } else {
+            label->setPixmap(pixmap);
+        }
+    }
+}
+
+QPixmap frmdaily::picture(std::string_view control) const {
+    if (auto* label = qobject_cast<QLabel*>(this->control(control))) return label->pixmap();
+    return {};
+}
+
+void frmdaily::setForeColor(std::string_view control, std::uint32_t rgb) {
+    if (QWidget* widget = this->control(control)) setForeground(widget, rgb);
+}
+
+void frmdaily::setVisible(std::string_view control, bool visible) {
+    if (QWidget* widget = this->control(control)) widget->setVisible(visible);
+}
+
+bool frmdaily::isChecked(std::string_view control) const {
+    auto* box = qobject_cast<QCheckBox*>(this->control(control));
+    return box && box->isChecked();
+}
+
+void frmdaily::setChecked(std::string_view control, bool checked) {
+    if (auto* box = qobject_cast<QCheckBox*>(this->control(control))) box->setChecked(checked);
+}
+
+void frmdaily::showMessage(const QString& text) {
+    if (messageSink_) {
+        messageSink_(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+}  // namespace kd

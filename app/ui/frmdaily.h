@@ -1,0 +1,144 @@
+#pragma once
+
+#include "app/core/daily_engine.h"
+#include "app/state/app_state.h"
+#include "app/state/daily_display.h"
+#include "timebase/clock.h"
+#include "timebase/zone_record.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace kd {
+
+class PlacesMessages;
+class PlacesWindows;
+class frminfo;
+class frmtimetable;
+
+// The main window "Kalvora Daily": the display of the present (or chosen) moment, and the
+// timers that drive the whole program — the clock (Timer1), the calculation scheduler (Timer2),
+// the closing of the location window after start (Timer3) and the location mirror (Timer4).
+// The computation reaches its controls by name through DailyDisplay.
+class frmdaily : public QMainWindow, public DailyDisplay {
+    Q_OBJECT
+
+  public:
+    // While the display follows the clock, the clock timer wakes just after each half second,
+    // so the labels change within a few milliseconds of the reading they show; in timetable
+    // mode it looks every few milliseconds, since the chosen moment changes on the timetable's
+    // buttons.
+    static constexpr int kClockLagMs = 3;
+    static constexpr int kTimetableClockMs = 25;
+    static constexpr int kLocationWindowCloseMs = 1000;
+    static constexpr int kLocationMirrorMs = 100;
+
+    frmdaily(AppState& state, const Clock& clock, const ZoneSource& zone,
+             const DailyEngine::SearchesFactory& makeSearches = {}, QWidget* parent = nullptr);
+    ~frmdaily() override;
+
+    // The window's start-up: places database name, size and position, the location window
+    // opened minimised, live mode, scheduler step 0; then the clock, the location window's
+    // closing and the location mirror start.
+    void load();
+
+    AppState& state() { return state_; }
+    DailyEngine& engine() { return *engine_; }
+
+    // DailyDisplay.
+    void setText(std::string_view control, const QString& text) override;
+    QString text(std::string_view control) const override;
+    void setPicture(std::string_view control, const QString& file) override;
+    void setForeColor(std::string_view control, std::uint32_t rgb) override;
+    void setVisible(std::string_view control, bool visible) override;
+    bool isChecked(std::string_view control) const override;
+    void setChecked(std::string_view control, bool checked) override;
+    void showMessage(const QString& text) override;
+    using QMainWindow::setVisible;
+
+    // A control of the window by its name; null for an unknown name.
+    QWidget* control(std::string_view name) const;
+    // The picture a picture control shows (null when it shows none).
+    QPixmap picture(std::string_view control) const;
+
+    // Where messages go (a message box unless set; tests collect them).
+    void setMessageSink(std::function<void(const QString&)> sink);
+    // Called at unload, right after the ephemeris library is closed: the tray removes its icon.
+    void setTrayRemoval(std::function<void()> removeIcon);
+    // Where the places windows send their messages (message boxes unless set before their
+    // first use; tests collect them).
+    void setPlacesMessages(PlacesMessages* messages);
+
+    // The other windows. Each is made on first use and kept (the places windows come and go
+    // inside PlacesWindows); the menus reach them here.
+    PlacesWindows& placesWindows();
+    frmtimetable& timetableWindow();
+    frminfo& infoWindow();
+
+    QTimer& clockTimer() { return timer1_; }
+    QTimer& schedulerTimer() { return timer2_; }
+    QTimer& locationCloseTimer() { return timer3_; }
+    QTimer& locationMirrorTimer() { return timer4_; }
+
+    // The outer size and position the window keeps, in twips.
+    static constexpr int kOuterWidthTwips = 5410;
+    static constexpr int kOuterHeightTwips = 8330;
+    static constexpr int kLeftTwips = 500;
+    static constexpr int kTopTwips = 500;
+
+  public slots:
+    void clockTick();           // Timer1
+    void schedulerTick();       // Timer2
+    void locationCloseTick();   // Timer3
+    void locationMirrorTick();  // Timer4
+    // Runs the clock tick now (e.g. right after the timetable opened) and re-arms the clock.
+    void refreshClock();
+
+  signals:
+    // The window has unloaded: the ephemeris library is closed and the other windows are gone.
+    void unloaded();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    void buildControls();
+    void addControl(const QString& name, QWidget* widget);
+    void connectCoordinateBoxes();
+    void coordinateTextChanged(bool latitude, const QString& text);
+    void enableScheduler();
+    void armClock();
+    void fitOuterSize();
+    void unload();
+
+    AppState& state_;
+    QHash<QString, QWidget*> controls_;
+    std::unique_ptr<DailyEngine> engine_;
+    std::unique_ptr<frmtimetable> timetable_;
+    std::unique_ptr<PlacesWindows> places_;
+    PlacesMessages* placesMessages_ = nullptr;
+    QPointer<frminfo> info_;
+
+    QTimer timer1_;
+    QTimer timer2_;
+    QTimer timer3_;
+    QTimer timer4_;
+
+    std::function<void(const QString&)> messageSink_;
+    std::function<void()> trayRemoval_;
+
+    bool inScheduler_ = false;    // a scheduler step is running (a message box may nest the loop)
+    bool locationMoved_ = false;  // geolat/geolon changed since the houses were last computed
+    bool unloaded_ = false;
+};
+
+}  // namespace kd

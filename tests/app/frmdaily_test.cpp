@@ -1,0 +1,642 @@
+#include "app/ui/frmdaily.h"
+
+#include "app/state/recording_display.h"
+#include "app/ui/frminfo.h"
+#include "app/ui/twips.h"
+#include "ephemeris/calculation_pass.h"
+#include "places/ui/frmorte.h"
+#include "places/ui/frmstandort.h"
+#include "places/ui/places_windows.h"
+#include "tests/app/daily_fixture.h"
+#include "tests/app/wait.h"
+#include "timebase/clock_tick.h"
+#include "timebase/ui/frmtimetable.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kd::test {
+namespace {
+
+// "3° 05' 12'' ": the short display text of an angle.
+const QRegularExpression kAngleText(QStringLiteral("^\\d{1,2}° \\d\\d' \\d\\d'' $"));
+
+QColor foreColorOf(const QWidget* widget) {
+    return widget->palette().color(QPalette::WindowText);
+}
+
+// --- Scheduler ---
+
+TEST_F(DailyWindowTest, SchedulerRunsTheStartUpStepsThenAPassEveryThreeSeconds) {
+    startLive();
+    window().clockTick();
+    QTimer& scheduler = window().schedulerTimer();
+    ASSERT_TRUE(scheduler.isActive()) << "the clock enables the scheduler";
+    EXPECT_EQ(scheduler.interval(), 10);
+
+    struct Step {
+        bool pass;           // a calculation pass and the weekday ran
+        const char* search;  // the search that ran, if any
+        int intervalAfter;
+    };
+    const std::vector<Step> steps = {
+        {true, nullptr, 10},                       // 0: pass and weekday
+        {false, nullptr, 10},                      // 1: back to the short interval
+        {false, "mondphasenendeber", 10},          // 2: end of the lunar phase
+        {false, "mondwechselber", 10},             // 3: next Moon sign change
+        {false, "konstellationwechselber", 3000},  // 4: next nakshatra change; steady interval
+        {true, nullptr, 3000},                     // 5 and on: pass and weekday
+        {true, nullptr, 3000},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i);
+        ASSERT_EQ(state_.calcStep, static_cast<std::int64_t>(i));
+        clock_.advanceSeconds(3);
+        window().clockTick();
+        state_.jdUt = 0;
+        window().setText("LabelWochentag", QString());
+        const std::size_t callsBefore = searches_->calls.size();
+
+        window().schedulerTick();
+
+        EXPECT_EQ(state_.jdUt != 0, steps[i].pass);
+        EXPECT_EQ(!text("LabelWochentag").isEmpty(), steps[i].pass);
+        if (steps[i].search) {
+            ASSERT_EQ(searches_->calls.size(), callsBefore + 1);
+            EXPECT_EQ(searches_->calls.back(), steps[i].search);
+        } else {
+            EXPECT_EQ(searches_->calls.size(), callsBefore) << "a pass in the steady state "
+                                                               "starts no search while nothing "
+                                                               "has moved on";
+        }
+        EXPECT_EQ(scheduler.interval(), steps[i].intervalAfter);
+    }
+}
+
+TEST_F(DailyWindowTest, InTimetableModeTheSchedulerOnlyCounts) {
+    state_.liveMode = false;
+    state_.chosenUtc = calcTimeOf(makeDateValue(2025, 3, 30, 10, 0, 0));
+    for (std::int64_t step : {0, 5, 6, 100}) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        state_.calcStep = step;
+        state_.jdUt = 0;
+        window().schedulerTick();
+        EXPECT_EQ(state_.jdUt, 0) << "no pass outside live mode";
+        EXPECT_EQ(state_.calcStep, step + 1);
+    }
+}
+
+TEST_F(DailyWindowTest, EnablingTheRunningSchedulerKeepsItsCountdown) {
+    startLive();
+    QTimer& scheduler = window().schedulerTimer();
+    scheduler.setInterval(3000);
+    scheduler.start();
+    waitMs(500);  // a coarse timer may end up to 5 % (150 ms) late
+    const int before = scheduler.remainingTime();
+    ASSERT_GT(before, 0);
+    ASSERT_LT(before, 2800);
+
+    window().clockTick();  // enables Timer2 on every tick
+
+    EXPECT_TRUE(scheduler.isActive());
+    EXPECT_LE(scheduler.remainingTime(), before) << "the countdown was restarted";
+    EXPECT_EQ(scheduler.interval(), 3000);
+}
+
+TEST_F(DailyWindowTest, ASchedulerTickInsideARunningStepDoesNothing) {
+    // A message box inside a search runs a nested event loop in which the scheduler's timer
+    // fires again; that tick must not start another step.
+    startLive();
+    window().clockTick();
+    state_.calcStep = 2;
+    searches_->duringCall = [this] { window().schedulerTick(); };
+
+    window().schedulerTick();
+
+    EXPECT_EQ(searches_->calls, std::vector<std::string>{"mondphasenendeber"});
+    EXPECT_EQ(state_.calcStep, 3);
+}
+
+// --- Clock ---
+
+struct ClockCase {
+    int year, month, day, hour, minute, second;
+    const char* date;
+    const char* time;
+    const char* gmt;
+    CalcTime calcTime;
+};
+
+class DailyClockTest : public DailyWindowTest, public testing::WithParamInterface<ClockCase> {};
+
+TEST_P(DailyClockTest, LiveClockShowsLocalDateTimeAndUniversalTime) {
+    const ClockCase& c = GetParam();
+    clock_.set(makeDateValue(c.year, c.month, c.day, c.hour, c.minute, c.second));
+    startLive();
+
+    window().clockTick();
+
+    EXPECT_EQ(text("LabelNowD").toStdString(), c.date);
+    EXPECT_EQ(text("LabelNowT").toStdString(), c.time);
+    EXPECT_EQ(text("labelgmt").toStdString(), c.gmt);
+    EXPECT_EQ(state_.calcTime, c.calcTime);
+    EXPECT_TRUE(window().schedulerTimer().isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(GermanZone, DailyClockTest,
+                         testing::Values(ClockCase{2026,
+                                                   3,
+                                                   15,
+                                                   14,
+                                                   30,
+                                                   5,
+                                                   "15.03.2026",
+                                                   "14:30:05",
+                                                   "GMT 15.03.2026 13:30:05",
+                                                   {"2026", "03", "15", "13", "30", "05"}},
+                                         ClockCase{2026,
+                                                   7,
+                                                   1,
+                                                   12,
+                                                   0,
+                                                   0,
+                                                   "01.07.2026",
+                                                   "12:00:00",
+                                                   "GMT 01.07.2026 10:00:00",
+                                                   {"2026", "07", "01", "10", "00", "00"}},
+                                         // Universal Time still on the previous day; at exactly
+                                         // midnight the date stands alone.
+                                         ClockCase{2026,
+                                                   1,
+                                                   1,
+                                                   1,
+                                                   0,
+                                                   0,
+                                                   "01.01.2026",
+                                                   "01:00:00",
+                                                   "GMT 01.01.2026",
+                                                   {"2026", "01", "01", "00", "00", "00"}},
+                                         ClockCase{2026,
+                                                   1,
+                                                   1,
+                                                   0,
+                                                   59,
+                                                   59,
+                                                   "01.01.2026",
+                                                   "00:59:59",
+                                                   "GMT 31.12.2025 23:59:59",
+                                                   {"2025", "12", "31", "23", "59", "59"}}));
+
+TEST_F(DailyWindowTest, TimetableClockShowsTheChosenMomentInBlue) {
+    state_.liveMode = false;
+    state_.chosenLocal = makeDateValue(2025, 3, 30, 12, 0, 0);
+    state_.chosenUtcDateTime = makeDateValue(2025, 3, 30, 10, 0, 0);
+    state_.chosenUtc = calcTimeOf(state_.chosenUtcDateTime);
+    window().setText("LabelNowD", QStringLiteral("15.03.2026"));
+
+    window().clockTick();
+
+    EXPECT_EQ(text("LabelNowD"), QString());
+    EXPECT_EQ(text("LabelNowT"), QStringLiteral("30.03.2025 12:00:00"));
+    EXPECT_EQ(foreColorOf(window().control("LabelNowT")), QColor(0, 0, 255));
+    EXPECT_EQ(text("labelgmt"), QStringLiteral("GMT 30.03.2025 10:00:00"));
+    EXPECT_EQ(state_.calcTime, state_.chosenUtc);
+    EXPECT_TRUE(window().schedulerTimer().isActive());
+
+    // The chosen moment moves on a button of the timetable; the clock looks often.
+    EXPECT_EQ(window().clockTimer().interval(), frmdaily::kTimetableClockMs);
+    state_.chosenLocal = makeDateValue(2025, 3, 31, 0, 0, 0);
+    window().clockTick();
+    EXPECT_EQ(text("LabelNowT"), QStringLiteral("31.03.2025")) << "midnight shows the date alone";
+}
+
+TEST_F(DailyWindowTest, LiveClockWakesJustAfterTheNextHalfSecond) {
+    startLive();
+    clock_.set(makeDateValue(2026, 3, 15, 14, 30, 5) + 0.2 / 86400.0);
+    window().clockTick();
+    EXPECT_TRUE(window().clockTimer().isActive());
+    EXPECT_TRUE(window().clockTimer().isSingleShot());
+    EXPECT_EQ(window().clockTimer().interval(), 300 + frmdaily::kClockLagMs);
+}
+
+TEST_F(DailyWindowTest, RealClockTimerKeepsTheLabelsCurrent) {
+    startLive();
+    window().clockTimer().start(0);
+    waitMs(50);
+    EXPECT_EQ(text("LabelNowT"), QStringLiteral("14:30:05"));
+    clock_.advanceSeconds(1);
+    waitMs(600);  // at most half a second and the lag until the next look
+    EXPECT_EQ(text("LabelNowT"), QStringLiteral("14:30:06"));
+    EXPECT_TRUE(window().schedulerTimer().isActive());
+}
+
+// --- Location mirror and coordinate boxes ---
+
+TEST_F(DailyWindowTest, CoordinateBoxesStartWithTheirDesignTextAndValueZero) {
+    EXPECT_EQ(text("geolat"), QStringLiteral("53.34"));
+    EXPECT_EQ(text("geolon"), QStringLiteral("9.59"));
+    EXPECT_EQ(state_.geolatValue, 0);
+    EXPECT_EQ(state_.geolonValue, 0);
+}
+
+struct MirrorCase {
+    const char* name;
+    float latDeg, latMin;
+    const char* ns;
+    float lonDeg, lonMin;
+    const char* ew;
+    const char* geolat;
+    const char* geolon;
+    double latValue, lonValue;
+};
+
+class DailyMirrorTest : public DailyWindowTest, public testing::WithParamInterface<MirrorCase> {};
+
+TEST_P(DailyMirrorTest, MirrorsTheLocationIntoLabelsAndCoordinateBoxes) {
+    const MirrorCase& c = GetParam();
+    PlaceRecord& p = state_.currentLocation;
+    p.Name = QString::fromUtf8(c.name);
+    p.Breite_Grad = c.latDeg;
+    p.Breite_Minuten = c.latMin;
+    p.BreiteNS = QString::fromUtf8(c.ns);
+    p.Laenge_Grad = c.lonDeg;
+    p.Laenge_Minuten = c.lonMin;
+    p.LaengeEW = QString::fromUtf8(c.ew);
+
+    window().locationMirrorTick();
+
+    EXPECT_EQ(text("standort"), p.Name);
+    EXPECT_EQ(text("breite_grad"), QString::number(c.latDeg) + QStringLiteral("°"));
+    EXPECT_EQ(text("breite_minuten"), QString::number(c.latMin) + QStringLiteral("'"));
+    EXPECT_EQ(text("ns"), p.BreiteNS);
+    EXPECT_EQ(text("laenge_grad"), QString::number(c.lonDeg) + QStringLiteral("°"));
+    EXPECT_EQ(text("laenge_minuten"), QString::number(c.lonMin) + QStringLiteral("'"));
+    EXPECT_EQ(text("ew"), p.LaengeEW);
+    EXPECT_EQ(text("geolat").toStdString(), c.geolat);
+    EXPECT_EQ(text("geolon").toStdString(), c.geolon);
+    EXPECT_DOUBLE_EQ(state_.geolatValue, c.latValue);
+    EXPECT_DOUBLE_EQ(state_.geolonValue, c.lonValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, DailyMirrorTest,
+    testing::Values(
+        MirrorCase{"Hamburg", 53, 33, "N", 9, 59, "E", "53.55", "9.98", 53.55, 9.98},
+        MirrorCase{"New York", 40, 42, "N", 74, 0, "W", "40.70", "-74.00", 40.70, -74.0},
+        MirrorCase{"Sydney", 33, 52, "S", 151, 12, "E", "-33.86", "151.20", -33.86, 151.2},
+        MirrorCase{"Neustadt", 53, 30, "S", 9, 5, "E", "-53.50", "9.08", -53.5, 9.08},
+        // Hemisphere letters other than N/S and E/W leave the boxes (and values) as they were.
+        MirrorCase{"Irgendwo", 10, 0, "n", 20, 0, "O", "53.34", "9.59", 0, 0},
+        MirrorCase{"Äquator <b>fett</b>", 0, 0, "", 0, 0, "", "53.34", "9.59", 0, 0}));
+
+TEST_F(DailyWindowTest, CoordinateValuesFollowEveryChangeOfTheBoxes) {
+    const std::vector<std::pair<QString, double>> cases = {{QStringLiteral("-12.25"), -12.25},
+                                                           {QStringLiteral("7.5x"), 7.5},
+                                                           {QString(), 0},
+                                                           {QStringLiteral("abc"), 0},
+                                                           {QStringLiteral("48.1"), 48.1}};
+    for (const auto& [boxText, value] : cases) {
+        window().setText("geolat", boxText);
+        window().setText("geolon", boxText);
+        EXPECT_DOUBLE_EQ(state_.geolatValue, value) << boxText.toStdString();
+        EXPECT_DOUBLE_EQ(state_.geolonValue, value) << boxText.toStdString();
+    }
+}
+
+TEST_F(DailyWindowTest, PlaceNamesAreShownAsPlainText) {
+    state_.currentLocation.Name = QStringLiteral("<b>Köln</b>");
+    window().locationMirrorTick();
+    auto* label = qobject_cast<QLabel*>(window().control("standort"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text(), QStringLiteral("<b>Köln</b>"));
+}
+
+// --- What a pass writes ---
+
+TEST_F(DailyWindowTest, APassFillsTheWindow) {
+    startLive();
+    window().clockTick();
+    window().schedulerTick();
+    ASSERT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('|')).toStdString();
+
+    for (const char* body : {"sonne", "mond", "merkur", "venus", "mars", "jupiter", "saturn",
+                             "uranus", "neptun", "pluto", "mondknoten", "chiron", "lilith"}) {
+        const QString degree = text((std::string(body) + "grad").c_str());
+        EXPECT_TRUE(kAngleText.match(degree).hasMatch()) << body << ": " << degree.toStdString();
+    }
+    for (int i = 1; i <= 12; ++i) {
+        const QString cusp = text(("haus" + std::to_string(i)).c_str());
+        EXPECT_TRUE(kAngleText.match(cusp).hasMatch()) << i << ": " << cusp.toStdString();
+        EXPECT_FALSE(window().picture("imghaus" + std::to_string(i)).isNull()) << i;
+    }
+    for (const char* picture : {"imgzeichenso", "imgzeichenmo", "imgzeichenmk", "imgmondwechsel",
+                                "imgzeichenms", "imgwochentag"}) {
+        EXPECT_FALSE(window().picture(picture).isNull()) << picture;
+    }
+    EXPECT_TRUE(kAngleText.match(text("Mondsideralgrad")).hasMatch());
+    EXPECT_FALSE(text("Label7").trimmed().isEmpty());
+    EXPECT_FALSE(text("Label9").trimmed().isEmpty());
+    EXPECT_EQ(text("LabelWochentag"), QStringLiteral("So."));  // 15 March 2026 is a Sunday
+    EXPECT_EQ(text("labelmondknotenr").size(), 1);
+    EXPECT_EQ(text("labelsonner"), QString());
+    EXPECT_FALSE(text("hauspossonne").isEmpty());
+}
+
+TEST_F(DailyWindowTest, HousesFollowANewLocationAtOnce) {
+    // The first pass runs before the location has arrived (latitude and longitude 0); the houses
+    // of the location must not wait for the pass three seconds later.
+    startLive();
+    window().clockTick();
+    window().schedulerTick();
+    const QString houseAtZero = text("haus1");
+
+    state_.currentLocation = hamburg();
+    window().locationMirrorTick();
+
+    AppState reference;
+    reference.liveMode = true;
+    reference.calcTime = state_.calcTime;
+    reference.geolatValue = 53.55;
+    reference.geolonValue = 9.98;
+    RecordingDisplay display;
+    NoMoonEventSearches none;
+    CalculationPass(reference, display, none).berechnen();
+    for (int i = 1; i <= 12; ++i) {
+        const std::string name = "haus" + std::to_string(i);
+        EXPECT_EQ(text(name.c_str()), display.text(name)) << name;
+    }
+    EXPECT_NE(text("haus1"), houseAtZero);
+    EXPECT_EQ(text("hauspossonne"), display.text("hauspossonne"));
+}
+
+TEST_F(DailyWindowTest, BeforeAnyPassALocationChangeComputesNoHouses) {
+    state_.currentLocation = hamburg();
+    window().locationMirrorTick();
+    EXPECT_EQ(text("haus1"), QStringLiteral("33° 33' 33''"));
+    EXPECT_EQ(state_.jdUt, 0);
+}
+
+// --- Pictures ---
+
+class DailyPictureTest : public DailyWindowTest {
+  protected:
+    QString writeImage(const QString& name, const QColor& color) {
+        QImage image(12, 10, QImage::Format_RGB32);
+        image.fill(color);
+        const QString path = dir_.filePath(name);
+        EXPECT_TRUE(image.save(path, "PNG"));  // the reader goes by content, not by suffix
+        return path;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(DailyPictureTest, APictureIsReadFromItsFileEachTimeItIsShown) {
+    const QString file = writeImage(QStringLiteral("widder.gif"), Qt::red);
+    window().setPicture("imgzeichenso", file);
+    ASSERT_FALSE(window().picture("imgzeichenso").isNull());
+    EXPECT_EQ(window().picture("imgzeichenso").toImage().pixelColor(0, 0), QColor(Qt::red));
+
+    writeImage(QStringLiteral("widder.gif"), Qt::blue);
+    window().setPicture("imgzeichenso", file);
+    EXPECT_EQ(window().picture("imgzeichenso").toImage().pixelColor(0, 0), QColor(Qt::blue));
+}
+
+TEST_F(DailyPictureTest, AMissingOrUnreadableFileLeavesThePictureEmpty) {
+    const QString good = writeImage(QStringLiteral("stier.gif"), Qt::green);
+    const QString broken = dir_.filePath(QStringLiteral("kaputt.gif"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("GIF89a kaputt");
+    file.close();
+
+    for (const QString& bad : {dir_.filePath(QStringLiteral("fehlt.gif")), broken, QString()}) {
+        window().setPicture("imgzeichenmo", good);
+        ASSERT_FALSE(window().picture("imgzeichenmo").isNull());
+        window().setPicture("imgzeichenmo", bad);
+        EXPECT_TRUE(window().picture("imgzeichenmo").isNull()) << bad.toStdString();
+    }
+    EXPECT_TRUE(messages_.isEmpty());
+}
+
+TEST_F(DailyPictureTest, AStretchedPictureFillsItsFrame) {
+    const QString file = writeImage(QStringLiteral("sonne.gif"), Qt::yellow);
+    window().setPicture("imgwochentag", file);
+    auto* weekday = qobject_cast<QLabel*>(window().control("imgwochentag"));
+    auto* sign = qobject_cast<QLabel*>(window().control("imgzeichenso"));
+    ASSERT_TRUE(weekday && sign);
+    EXPECT_TRUE(weekday->hasScaledContents());
+    EXPECT_FALSE(sign->hasScaledContents());
+}
+
+// --- The window as designed ---
+
+TEST_F(DailyWindowTest, ControlsStandWhereTheDesignPutsThem) {
+    const TwipsScale s(window());
+    struct Place {
+        const char* name;
+        int left, top, width, height;
+    };
+    for (const Place& p : std::vector<Place>{{"LabelNowT", 45, 105, 2850, 405},
+                                             {"sonnegrad", 720, 1320, 1215, 300},
+                                             {"imgzeichenso", 1920, 1320, 300, 300},
+                                             {"lilithgrad", 720, 5400, 1215, 300},
+                                             {"haus6", 3600, 3015, 1215, 300},
+                                             {"imghaus12", 4800, 5055, 300, 300},
+                                             {"labelkonstellationwechsel", 2760, 6720, 2460, 300},
+                                             {"Label1(0)", 440, 6820, 370, 255},
+                                             {"imgzeichenms", 2160, 7100, 300, 300}}) {
+        const QWidget* w = window().control(p.name);
+        ASSERT_NE(w, nullptr) << p.name;
+        EXPECT_EQ(w->geometry(), s.rect(p.left, p.top, p.width, p.height)) << p.name;
+    }
+    EXPECT_EQ(text("Label3"), QStringLiteral("----------->"));
+    EXPECT_EQ(text("Label6"), QStringLiteral("AC"));
+    EXPECT_EQ(text("Label17"), QStringLiteral("MC"));
+    EXPECT_EQ(text("Label5(1)"), QStringLiteral("Länge"));
+    EXPECT_EQ(text("sonnegrad"), QStringLiteral("33° 33' 33''"));
+    EXPECT_EQ(foreColorOf(window().control("labelgmt")), QColor(128, 128, 128));
+    EXPECT_EQ(foreColorOf(window().control("labelmarsr")), QColor(255, 0, 0));
+    EXPECT_TRUE(window().control("LabelNowT")->font().bold());
+    EXPECT_DOUBLE_EQ(window().control("labelgmt")->font().pointSizeF(), 9.75);
+    EXPECT_DOUBLE_EQ(window().control("sonnegrad")->font().pointSizeF(), 12);
+}
+
+TEST_F(DailyWindowTest, ControlsRightOfTheVisibleAreaExistButCannotBeReached) {
+    window().load();
+    const int visibleWidth = window().width();
+    for (const char* name : {"geolat", "geolon", "et_flag", "is_apparent", "is_sidereal",
+                             "Picture1", "lblCurrentTimezone2"}) {
+        const QWidget* w = window().control(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_GE(w->x(), visibleWidth) << name;
+        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << name;
+    }
+    for (const char* option : {"et_flag", "is_apparent", "is_sidereal"}) {
+        EXPECT_FALSE(window().isChecked(option)) << option;
+        EXPECT_EQ(window().control(option)->focusPolicy(), Qt::NoFocus);
+    }
+    EXPECT_EQ(text("et_flag"), QStringLiteral("Ephemeris time"));
+    EXPECT_EQ(text("is_apparent"), QStringLiteral("apparent pos."));
+    EXPECT_EQ(text("is_sidereal"), QStringLiteral("sidereal"));
+    EXPECT_EQ(text("lblCurrentTimezone2"), QStringLiteral("Label1"));
+    EXPECT_TRUE(window().control("lblCurrentTimezone2")->isHidden());
+    window().setChecked("is_sidereal", true);
+    EXPECT_TRUE(window().isChecked("is_sidereal"));
+}
+
+TEST_F(DailyWindowTest, EveryControlTheComputationNamesExists) {
+    std::vector<std::string> names = {"LabelNowT",
+                                      "LabelNowD",
+                                      "labelgmt",
+                                      "LabelWochentag",
+                                      "imgwochentag",
+                                      "standort",
+                                      "laenge_grad",
+                                      "laenge_minuten",
+                                      "ew",
+                                      "breite_grad",
+                                      "breite_minuten",
+                                      "ns",
+                                      "Label7",
+                                      "labelmondphasenende",
+                                      "imgmondwechsel",
+                                      "labelmondwechsel",
+                                      "Label9",
+                                      "labelkonstellationwechsel",
+                                      "Mondsideralgrad",
+                                      "imgzeichenms",
+                                      "imgmondphase",
+                                      "Image1",
+                                      "Image2",
+                                      "imgsid",
+                                      "Label4",
+                                      "Label1(0)",
+                                      "Label5(2)"};
+    const std::vector<std::pair<const char*, const char*>> bodies = {
+        {"sonne", "so"},      {"mond", "mo"},   {"merkur", "me"}, {"venus", "ve"},  {"mars", "ma"},
+        {"jupiter", "ju"},    {"saturn", "sa"}, {"uranus", "ur"}, {"neptun", "ne"}, {"pluto", "pl"},
+        {"mondknoten", "mk"}, {"chiron", "ch"}, {"lilith", "li"}};
+    for (const auto& [key, sign] : bodies) {
+        const std::string k(key);
+        for (const std::string& n : {"img" + k, "label" + k + "r", k + "grad",
+                                     "imgzeichen" + std::string(sign), "hauspos" + k}) {
+            names.push_back(n);
+        }
+    }
+    for (int i = 1; i <= 12; ++i) {
+        names.push_back("haus" + std::to_string(i));
+        names.push_back("imghaus" + std::to_string(i));
+    }
+    for (const char* label : {"Label6", "Label8", "Label10", "Label11", "Label12", "Label13",
+                              "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"}) {
+        names.push_back(label);
+    }
+    for (const std::string& name : names) {
+        const QWidget* w = window().control(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->objectName().toStdString(), name);
+    }
+}
+
+TEST_F(DailyWindowTest, StartUpSetsStateSizeAndTimers) {
+    window().load();
+    QPointer<QWidget> location = window().placesWindows().locationWindow();
+
+    EXPECT_EQ(state_.placesDbFile, QStringLiteral("de_welt.db"));
+    EXPECT_TRUE(state_.liveMode);
+    EXPECT_EQ(state_.calcStep, 0);
+    ASSERT_TRUE(location);
+    EXPECT_TRUE(location->isMinimized());
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Kalvora Daily"));
+    const TwipsScale s(window());
+    EXPECT_EQ(window().frameGeometry().size(), s.size(5410, 8330));
+    EXPECT_EQ(window().frameGeometry().topLeft(), s.point(500, 500));
+    EXPECT_EQ(window().minimumSize(), window().maximumSize()) << "fixed size";
+    EXPECT_FALSE(window().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window().clockTimer().isActive());
+    EXPECT_FALSE(window().schedulerTimer().isActive()) << "the clock enables it";
+    EXPECT_TRUE(window().locationCloseTimer().isActive());
+    EXPECT_EQ(window().locationCloseTimer().interval(), 1000);
+    EXPECT_TRUE(window().locationMirrorTimer().isActive());
+    EXPECT_EQ(window().locationMirrorTimer().interval(), 100);
+}
+
+TEST_F(DailyWindowTest, RealTimersRunTheStartUpSequence) {
+    // The location database beside the program holds Hamburg, 53°35' N 10°01' E.
+    window().load();
+    window().show();
+    QPointer<QWidget> location = window().placesWindows().locationWindow();
+    ASSERT_TRUE(location);
+
+    EXPECT_TRUE(waitFor([&] { return state_.calcStep >= 5; }, 2000));
+    EXPECT_EQ(searches_->calls, (std::vector<std::string>{"mondphasenendeber", "mondwechselber",
+                                                          "konstellationwechselber"}));
+    EXPECT_EQ(window().schedulerTimer().interval(), 3000);
+    EXPECT_TRUE(kAngleText.match(text("sonnegrad")).hasMatch());
+    EXPECT_TRUE(waitFor([&] { return state_.geolatValue != 0; }, 500));
+    EXPECT_EQ(text("standort"), QStringLiteral("Hamburg"));
+    EXPECT_DOUBLE_EQ(state_.geolatValue, 53.58);
+    EXPECT_DOUBLE_EQ(state_.geolonValue, 10.01);
+    EXPECT_TRUE(placesMessages_.messages().isEmpty());
+    EXPECT_TRUE(location) << "the location window stays open for about a second";
+
+    EXPECT_TRUE(waitFor([&] { return location.isNull(); }, 2000));
+    EXPECT_FALSE(state_.locationWindowOpen);
+    EXPECT_FALSE(window().locationCloseTimer().isActive());
+    EXPECT_EQ(state_.calcStep, 5) << "the next pass waits three seconds";
+}
+
+TEST_F(DailyWindowTest, UnloadClosesEverythingInOrder) {
+    std::vector<std::string> order;
+    window().setTrayRemoval([&] { order.push_back("tray"); });
+    window().load();
+    window().show();
+    startLive();
+    window().clockTick();
+    window().schedulerTick();
+    PlacesWindows& places = window().placesWindows();
+    QPointer<QWidget> location = places.locationWindow();
+    QPointer<QWidget> browser = places.openPlacesBrowser();
+    QPointer<QWidget> info = &window().infoWindow();
+    info->show();
+    window().timetableWindow().open();
+    ASSERT_TRUE(location && browser && info);
+    ASSERT_FALSE(state_.liveMode);
+    QObject scope;  // ends the connections with this test (the info window lives on)
+    for (QWidget* w : {location.data(), browser.data(), info.data()}) {
+        QObject::connect(w, &QObject::destroyed, &scope,
+                         [&order, w] { order.push_back(w->objectName().toStdString()); });
+    }
+    int unloaded = 0;
+    QObject::connect(&window(), &frmdaily::unloaded, &scope, [&] { ++unloaded; });
+
+    window().close();
+
+    EXPECT_EQ(unloaded, 1);
+    EXPECT_FALSE(window().timetableWindow().isOpen());
+    EXPECT_FALSE(state_.timetableOpen);
+    EXPECT_TRUE(state_.liveMode);
+    EXPECT_FALSE(info->isVisible());
+    EXPECT_FALSE(state_.locationWindowOpen);
+    for (QTimer* t : {&window().clockTimer(), &window().schedulerTimer(),
+                      &window().locationCloseTimer(), &window().locationMirrorTimer()}) {
+        EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
+    }
+    waitMs(20);  // deferred deletion of the closed windows
+    EXPECT_TRUE(location.isNull());
+    EXPECT_TRUE(browser.isNull());
+    EXPECT_EQ(order, (std::vector<std::string>{"tray", "frmstandort", "frmorte"}));
+    EXPECT_TRUE(placesMessages_.messages().isEmpty());
+}
+
+}  // namespace
+}  // namespace kd::test
