@@ -1,0 +1,114 @@
+// The cost of rebuilding the chosen moment, which the moon event searches do hundreds of times
+// per search, side by side with what it is made of.
+#include <benchmark/benchmark.h>
+
+#include "app/state/app_state.h"
+#include "app/state/recording_display.h"
+#include "timebase/chosen_time.h"
+#include "timebase/date_value.h"
+#include "timebase/tz_zone_source.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+void useBerlin() {
+    ::setenv("TZ", "Europe/Berlin", 1);
+    ::tzset();
+}
+
+kd::TimeZoneInformation berlinRecord() {
+    kd::TimeZoneInformation r;
+    r.Bias = -60;
+    r.DaylightBias = -60;
+    r.DaylightDate.wMonth = 3;
+    r.DaylightDate.wDay = 5;
+    r.DaylightDate.wHour = 2;
+    r.StandardDate.wMonth = 10;
+    r.StandardDate.wDay = 5;
+    r.StandardDate.wHour = 3;
+    return r;
+}
+
+// One rebuild as a search makes it: step one second on, rebuild, with the zone from the tz
+// database (file identity checked on every read).
+void BM_GmtPre(benchmark::State& bench) {
+    useBerlin();
+    kd::AppState state;
+    state.moonSearchActive = true;
+    kd::TzZoneSource zone;
+    kd::FixedClock clock(kd::makeDateValue(2026, 3, 28, 20));
+    kd::RecordingDisplay display;
+    kd::TimeZoneFacade facade(state, zone, clock);
+    kd::ChosenTime chosen(state, facade, clock, display);
+    for (auto _ : bench) {
+        ++state.offsetSeconds;
+        chosen.gmtPre();
+        benchmark::DoNotOptimize(state.chosenUtcDateTime);
+    }
+}
+BENCHMARK(BM_GmtPre);
+
+// Baseline: the same rebuild with a record handed in, no zone source work at all.
+void BM_GmtPreFixedRecord(benchmark::State& bench) {
+    kd::AppState state;
+    state.moonSearchActive = true;
+    kd::FixedZoneSource zone(berlinRecord());
+    kd::FixedClock clock(kd::makeDateValue(2026, 3, 28, 20));
+    kd::RecordingDisplay display;
+    kd::TimeZoneFacade facade(state, zone, clock);
+    kd::ChosenTime chosen(state, facade, clock, display);
+    for (auto _ : bench) {
+        ++state.offsetSeconds;
+        chosen.gmtPre();
+        benchmark::DoNotOptimize(state.chosenUtcDateTime);
+    }
+}
+BENCHMARK(BM_GmtPreFixedRecord);
+
+// One read of the cached zone: TZ compared, the file's identity checked, the year looked up.
+void BM_TzZoneRead(benchmark::State& bench) {
+    useBerlin();
+    kd::TzZoneSource zone;
+    const double now = kd::makeDateValue(2026, 3, 28, 20);
+    for (auto _ : bench) benchmark::DoNotOptimize(zone.read(now));
+}
+BENCHMARK(BM_TzZoneRead);
+
+// The floor of a read: the one stat of the zone file that every read makes.
+void BM_StatZoneFile(benchmark::State& bench) {
+    struct stat st {};
+    for (auto _ : bench) benchmark::DoNotOptimize(::stat("/usr/share/zoneinfo/Europe/Berlin", &st));
+}
+BENCHMARK(BM_StatZoneFile);
+
+// What a read would cost without the cache: the zone file parsed afresh.
+void BM_TzZoneReadUncached(benchmark::State& bench) {
+    useBerlin();
+    const double now = kd::makeDateValue(2026, 3, 28, 20);
+    for (auto _ : bench) {
+        kd::TzZoneSource zone;
+        benchmark::DoNotOptimize(zone.read(now));
+    }
+}
+BENCHMARK(BM_TzZoneReadUncached);
+
+// The C library's own local-to-UT conversion under the same TZ, for scale.
+void BM_Mktime(benchmark::State& bench) {
+    useBerlin();
+    for (auto _ : bench) {
+        std::tm tm{};
+        tm.tm_year = 126;
+        tm.tm_mon = 2;
+        tm.tm_mday = 28;
+        tm.tm_hour = 20;
+        tm.tm_isdst = -1;
+        benchmark::DoNotOptimize(std::mktime(&tm));
+    }
+}
+BENCHMARK(BM_Mktime);
+
+}  // namespace
