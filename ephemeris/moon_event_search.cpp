@@ -24,9 +24,10 @@ namespace {
 constexpr std::int32_t kFullCircle = 1296000;
 constexpr std::int32_t kHalfCircle = 648000;
 
-// Far more samples than the slowest Moon needs for a whole sign (some 330 at most); reached only
-// when the library keeps answering the same position, and then the search ends silently.
-constexpr int kMaxSamples = 20000;
+// More samples than the slowest Moon needs for a whole circle in hour steps (about 730) and the
+// minutes and seconds after them; reached only when the library answers no position, and then
+// the search ends silently.
+constexpr int kMaxSamples = 2000;
 
 const MoonEventSearch::Setting kSignChange{
     .quantity = Quantity::TropicalMoon,

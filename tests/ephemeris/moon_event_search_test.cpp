@@ -136,6 +136,18 @@ TEST(MoonEventSearch, TheNewMoonStepEndsInTheSecondOfEqualArcseconds) {
     EXPECT_EQ(checked, 3) << "too few new moons with a second of equal arcseconds";
 }
 
+// Far outside the ephemeris files the library answers no position; the search gives up
+// silently: no message, the label keeps its text and the flag stays set.
+TEST(MoonEventSearch, AMomentTheEphemerisDoesNotCoverEndsTheSearchSilently) {
+    ScopedLocale german(kd::test::german());
+    SearchRig rig(dateValueOf(20000, 1, 1, 12, 0, 0));
+    rig.display.setText("labelmondwechsel", QStringLiteral("vorher"));
+    rig.run(Event::SignChange, 108001);
+    EXPECT_TRUE(rig.display.messages().isEmpty());
+    EXPECT_EQ(rig.display.text("labelmondwechsel"), QStringLiteral("vorher"));
+    EXPECT_TRUE(rig.state.moonSearchActive);
+}
+
 TEST(MoonEventSearch, WithTheTimetableOpenNothingChanges) {
     ScopedLocale german(kd::test::german());
     SearchRig rig(kStart);
