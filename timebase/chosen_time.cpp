@@ -11,7 +11,9 @@
 namespace kd {
 namespace {
 
-qint64 dayOf(qint64 seconds) { return seconds / kSecondsPerDay - (seconds % kSecondsPerDay < 0); }
+qint64 dayOf(qint64 seconds) {
+    return seconds / kSecondsPerDay - (seconds % kSecondsPerDay < 0);
+}
 
 // Calendar months (or years) later, on the same day and time; a day the target month lacks
 // becomes its last day (31 January + 1 month = 28 or 29 February).
@@ -20,7 +22,8 @@ qint64 addMonths(qint64 seconds, qint64 months) {
     DateFields f = splitSeconds(seconds);
     const qint64 index = qint64(f.year) * 12 + (f.month - 1) + months;
     qint64 year = index / 12 - (index % 12 < 0);
-    year = std::clamp<qint64>(year, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2);
+    year = std::clamp<qint64>(year, std::numeric_limits<int>::min() / 2,
+                              std::numeric_limits<int>::max() / 2);
     f.year = int(year);
     f.month = int(index - year * 12) + 1;
     f.day = std::min(f.day, daysInMonth(f.year, f.month));
@@ -29,7 +32,8 @@ qint64 addMonths(qint64 seconds, qint64 months) {
 
 }  // namespace
 
-ChosenTime::ChosenTime(AppState& state, const TimeZoneFacade& zone, const Clock& clock, DailyDisplay& display)
+ChosenTime::ChosenTime(AppState& state, const TimeZoneFacade& zone, const Clock& clock,
+                       DailyDisplay& display)
     : state_(state), zone_(zone), clock_(clock), display_(display) {}
 
 // Seconds first, years last, each added to the result of the one before: 31 January + 1 day
@@ -51,8 +55,8 @@ void ChosenTime::gmtPre() {
     state_.chosenLocal = fromSeconds(local);
 
     const ChosenZone zone = zone_.chosenZoneAt(now);
-    const DaylightVerdict verdict = decideDaylight(zone.daylightExists, toSeconds(zone.firstDaylight),
-                                                   toSeconds(zone.firstStandard), local);
+    const DaylightVerdict verdict = decideDaylight(
+        zone.daylightExists, toSeconds(zone.firstDaylight), toSeconds(zone.firstStandard), local);
     display_.setText("lblCurrentTimezone2", verdictText(verdict));
 
     const int offset = verdict == DaylightVerdict::Ja ? zone.daylightOffset : zone.standardOffset;

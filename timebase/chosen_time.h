@@ -13,7 +13,8 @@ namespace kd {
 // daylight-saving verdict. The timetable and the moon event searches step it.
 class ChosenTime {
 public:
-    ChosenTime(AppState& state, const TimeZoneFacade& zone, const Clock& clock, DailyDisplay& display);
+    ChosenTime(AppState& state, const TimeZoneFacade& zone, const Clock& clock,
+               DailyDisplay& display);
 
     void gmtPre();
     void voralleaufnull();

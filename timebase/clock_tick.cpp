@@ -18,11 +18,12 @@ QString digits(qint64 value, int width) {
 
 CalcTime calcTimeOf(double value) {
     const DateFields f = splitDateValue(value);
-    return {digits(f.year, 4), digits(f.month, 2), digits(f.day, 2),
+    return {digits(f.year, 4), digits(f.month, 2),  digits(f.day, 2),
             digits(f.hour, 2), digits(f.minute, 2), digits(f.second, 2)};
 }
 
-ClockTick::ClockTick(AppState& state, const TimeZoneFacade& zone, const Clock& clock, DailyDisplay& display)
+ClockTick::ClockTick(AppState& state, const TimeZoneFacade& zone, const Clock& clock,
+                     DailyDisplay& display)
     : state_(state), zone_(zone), clock_(clock), display_(display) {}
 
 void ClockTick::tick() {

@@ -12,7 +12,8 @@ namespace kd {
 // The caller enables the scheduler afterwards.
 class ClockTick {
 public:
-    ClockTick(AppState& state, const TimeZoneFacade& zone, const Clock& clock, DailyDisplay& display);
+    ClockTick(AppState& state, const TimeZoneFacade& zone, const Clock& clock,
+              DailyDisplay& display);
     void tick();
 
 private:

@@ -6,7 +6,9 @@
 namespace kd {
 namespace {
 
-qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+qint64 floorDiv(qint64 a, qint64 b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // Days of 1899-12-30 counted from 0000-03-01 in the era scheme below.
 constexpr qint64 kEpochShift = 693899;
@@ -48,7 +50,9 @@ qint64 daysFromCivil(qint64 year, int month, int day) {
     return civilToEraDays(y, m, 1) + (day - 1) - kEpochShift;
 }
 
-bool isLeapYear(qint64 year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(qint64 year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(qint64 year, int month) {
     static constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -70,7 +74,9 @@ qint64 toSeconds(double value) {
     return std::llround(seconds);
 }
 
-double fromSeconds(qint64 seconds) { return double(seconds) / double(kSecondsPerDay); }
+double fromSeconds(qint64 seconds) {
+    return double(seconds) / double(kSecondsPerDay);
+}
 
 DateFields splitSeconds(qint64 seconds) {
     const qint64 days = floorDiv(seconds, kSecondsPerDay);
@@ -94,7 +100,9 @@ double makeDateValue(int year, int month, int day, int hour, int minute, int sec
     return fromSeconds(joinSeconds({year, month, day, hour, minute, second}));
 }
 
-DateFields splitDateValue(double value) { return splitSeconds(toSeconds(value)); }
+DateFields splitDateValue(double value) {
+    return splitSeconds(toSeconds(value));
+}
 
 QDateTime toQDateTime(double value) {
     const qint64 seconds = toSeconds(value);
@@ -110,6 +118,8 @@ double fromQDateTime(const QDateTime& dt) {
     return fromSeconds(days * kSecondsPerDay + t.hour() * 3600 + t.minute() * 60 + t.second());
 }
 
-double addSeconds(double value, qint64 seconds) { return fromSeconds(toSeconds(value) + seconds); }
+double addSeconds(double value, qint64 seconds) {
+    return fromSeconds(toSeconds(value) + seconds);
+}
 
 }  // namespace kd

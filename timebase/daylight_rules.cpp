@@ -5,8 +5,8 @@
 namespace kd {
 
 std::optional<qint64> transitionLocalSeconds(const SystemTime& rule, qint64 year) {
-    if (rule.wDay < 1 || rule.wDay > 5 || rule.wMonth < 1 || rule.wMonth > 12 || rule.wDayOfWeek < 0 ||
-        rule.wDayOfWeek > 6)
+    if (rule.wDay < 1 || rule.wDay > 5 || rule.wMonth < 1 || rule.wMonth > 12 ||
+        rule.wDayOfWeek < 0 || rule.wDayOfWeek > 6)
         return std::nullopt;
     const qint64 first = daysFromCivil(year, rule.wMonth, 1);
     int day = 0;
@@ -18,16 +18,19 @@ std::optional<qint64> transitionLocalSeconds(const SystemTime& rule, qint64 year
         const int lastWeekday = isoWeekday(first + last - 1) % 7;
         day = last - (lastWeekday - rule.wDayOfWeek + 7) % 7;
     }
-    return (first + day - 1) * kSecondsPerDay + qint64(rule.wHour) * 3600 + qint64(rule.wMinute) * 60 +
-           rule.wSecond;
+    return (first + day - 1) * kSecondsPerDay + qint64(rule.wHour) * 3600 +
+           qint64(rule.wMinute) * 60 + rule.wSecond;
 }
 
-DaylightVerdict decideDaylight(bool daylightExists, qint64 firstDaylight, qint64 firstStandard, qint64 local) {
+DaylightVerdict decideDaylight(bool daylightExists, qint64 firstDaylight, qint64 firstStandard,
+                               qint64 local) {
     if (!daylightExists) return DaylightVerdict::Nein;
     if (firstDaylight < firstStandard)
-        return firstDaylight < local && local < firstStandard ? DaylightVerdict::Ja : DaylightVerdict::Nein;
+        return firstDaylight < local && local < firstStandard ? DaylightVerdict::Ja
+                                                              : DaylightVerdict::Nein;
     if (firstStandard < firstDaylight)
-        return firstStandard < local && local < firstDaylight ? DaylightVerdict::Normalzeit : DaylightVerdict::Ja;
+        return firstStandard < local && local < firstDaylight ? DaylightVerdict::Normalzeit
+                                                              : DaylightVerdict::Ja;
     // Rules that yield no date (or the same one twice) cannot place the moment.
     return DaylightVerdict::Nein;
 }

@@ -20,7 +20,8 @@ enum class DaylightVerdict { Ja, Nein, Normalzeit };
 // (D < S) daylight between them, southern (S < D) daylight outside (S, D). Without daylight
 // saving, or when both dates coincide so the rules cannot tell, the verdict is "Nein" and the
 // standard offset applies.
-DaylightVerdict decideDaylight(bool daylightExists, qint64 firstDaylight, qint64 firstStandard, qint64 local);
+DaylightVerdict decideDaylight(bool daylightExists, qint64 firstDaylight, qint64 firstStandard,
+                               qint64 local);
 DaylightVerdict decideDaylight(const TimeZoneInformation& record, qint64 local);
 
 const QString& verdictText(DaylightVerdict verdict);

@@ -27,7 +27,8 @@ public:
             if (close == std::string_view::npos || close == pos_) return std::nullopt;
             std::string n(text_.substr(pos_, close - pos_));
             for (char c : n)
-                if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-') return std::nullopt;
+                if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-')
+                    return std::nullopt;
             pos_ = close + 1;
             return n;
         }
@@ -42,7 +43,8 @@ public:
     std::optional<int> number(int maxValue) {
         std::size_t end = pos_;
         long long v = 0;
-        while (end < text_.size() && std::isdigit(static_cast<unsigned char>(text_[end])) && end - pos_ < 4)
+        while (end < text_.size() && std::isdigit(static_cast<unsigned char>(text_[end])) &&
+               end - pos_ < 4)
             v = v * 10 + (text_[end++] - '0');
         if (end == pos_ || v > maxValue) return std::nullopt;
         pos_ = end;

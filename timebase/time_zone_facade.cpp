@@ -17,7 +17,9 @@ std::int16_t offsetEast(std::int32_t bias, std::int32_t periodBias) {
                                                  std::numeric_limits<std::int16_t>::max()));
 }
 
-int yearOf(double value) { return splitDateValue(value).year; }
+int yearOf(double value) {
+    return splitDateValue(value).year;
+}
 
 }  // namespace
 
@@ -28,18 +30,23 @@ double TransitionDate(const SystemTime& rule, int year) {
 TimeZoneFacade::TimeZoneFacade(const AppState& state, const ZoneSource& zone, const Clock& clock)
     : state_(state), zone_(zone), clock_(clock) {}
 
-TimeZoneInformation TimeZoneFacade::recordNow() const { return zone_.read(clock_.nowLocal()).record; }
+TimeZoneInformation TimeZoneFacade::recordNow() const {
+    return zone_.read(clock_.nowLocal()).record;
+}
 
 std::int16_t TimeZoneFacade::CurrentBias() const {
     const ZoneReading r = zone_.read(clock_.nowLocal());
     return offsetEast(r.record.Bias, r.daylightNow ? r.record.DaylightBias : r.record.StandardBias);
 }
 
-double TimeZoneFacade::GMTTime() const { return GMTTimeAt(clock_.nowLocal()); }
+double TimeZoneFacade::GMTTime() const {
+    return GMTTimeAt(clock_.nowLocal());
+}
 
 double TimeZoneFacade::GMTTimeAt(double presentLocal) const {
     const ZoneReading r = zone_.read(presentLocal);
-    const std::int16_t bias = offsetEast(r.record.Bias, r.daylightNow ? r.record.DaylightBias : r.record.StandardBias);
+    const std::int16_t bias =
+        offsetEast(r.record.Bias, r.daylightNow ? r.record.DaylightBias : r.record.StandardBias);
     return addSeconds(presentLocal, -qint64(bias) * 60);
 }
 
@@ -53,7 +60,9 @@ std::int16_t TimeZoneFacade::DaylightBias2() const {
     return offsetEast(r.Bias, r.DaylightBias);
 }
 
-bool TimeZoneFacade::DaylightSavingExists2() const { return recordNow().DaylightDate.wMonth != 0; }
+bool TimeZoneFacade::DaylightSavingExists2() const {
+    return recordNow().DaylightDate.wMonth != 0;
+}
 
 double TimeZoneFacade::FirstDateDaylight2() const {
     return TransitionDate(recordNow().DaylightDate, yearOf(state_.chosenLocal));
@@ -66,8 +75,9 @@ double TimeZoneFacade::FirstDateStandard2() const {
 ChosenZone TimeZoneFacade::chosenZoneAt(double presentLocal) const {
     const TimeZoneInformation r = zone_.read(presentLocal).record;
     const int year = yearOf(state_.chosenLocal);
-    return {offsetEast(r.Bias, r.StandardBias), offsetEast(r.Bias, r.DaylightBias), r.DaylightDate.wMonth != 0,
-            TransitionDate(r.DaylightDate, year), TransitionDate(r.StandardDate, year)};
+    return {offsetEast(r.Bias, r.StandardBias), offsetEast(r.Bias, r.DaylightBias),
+            r.DaylightDate.wMonth != 0, TransitionDate(r.DaylightDate, year),
+            TransitionDate(r.StandardDate, year)};
 }
 
 }  // namespace kd

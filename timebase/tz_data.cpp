@@ -15,7 +15,9 @@ constexpr qint64 kUnixEpoch = 25569 * kSecondsPerDay;
 class Bytes {
 public:
     explicit Bytes(std::string_view data) : data_(data) {}
-    bool has(std::size_t pos, std::size_t n) const { return pos <= data_.size() && n <= data_.size() - pos; }
+    bool has(std::size_t pos, std::size_t n) const {
+        return pos <= data_.size() && n <= data_.size() - pos;
+    }
     std::uint8_t u8(std::size_t pos) const { return static_cast<std::uint8_t>(data_[pos]); }
     std::uint32_t u32(std::size_t pos) const {
         return std::uint32_t(u8(pos)) << 24 | std::uint32_t(u8(pos + 1)) << 16 |
@@ -52,7 +54,8 @@ std::size_t blockSize(const Header& h, std::size_t timeSize) {
            std::size_t(h.leapcnt) * (timeSize + 4) + h.isstdcnt + h.isutcnt;
 }
 
-std::optional<ZoneData> readBlock(const Bytes& in, std::size_t pos, const Header& h, std::size_t timeSize) {
+std::optional<ZoneData> readBlock(const Bytes& in, std::size_t pos, const Header& h,
+                                  std::size_t timeSize) {
     if (!in.has(pos, blockSize(h, timeSize))) return std::nullopt;
     ZoneData z;
     z.times.reserve(h.timecnt);
@@ -77,7 +80,8 @@ std::optional<ZoneData> readBlock(const Bytes& in, std::size_t pos, const Header
         const std::uint8_t dst = in.u8(p + 4);
         const std::uint8_t abbrAt = in.u8(p + 5);
         // Real offsets lie within a day either way.
-        if (offset <= -25 * 3600 || offset >= 26 * 3600 || dst > 1 || abbrAt >= h.charcnt) return std::nullopt;
+        if (offset <= -25 * 3600 || offset >= 26 * 3600 || dst > 1 || abbrAt >= h.charcnt)
+            return std::nullopt;
         const std::size_t nul = chars.find('\0', abbrAt);
         z.types.push_back({offset, dst == 1, std::string(chars.substr(abbrAt, nul - abbrAt))});
     }
@@ -160,7 +164,9 @@ Period rulePeriodAt(const PosixTz& rule, qint64 ut) {
     return rulePeriod(rule, dst);
 }
 
-Period typePeriod(const LocalTimeType& t) { return {t.offset, t.abbr}; }
+Period typePeriod(const LocalTimeType& t) {
+    return {t.offset, t.abbr};
+}
 
 }  // namespace
 

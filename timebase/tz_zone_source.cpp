@@ -68,8 +68,8 @@ bool climbsOut(const std::string& name) {
 
 // Where the zone comes from, as TZ and TZDIR say.
 struct Origin {
-    std::string file;        // the TZif file to read and watch; empty for none
-    std::string posixRule;   // tried when the file gives nothing
+    std::string file;       // the TZif file to read and watch; empty for none
+    std::string posixRule;  // tried when the file gives nothing
 };
 
 Origin originOf(const char* tzValue, const std::string& zoneFolder) {
@@ -145,7 +145,8 @@ ZoneReading TzZoneSource::read(double presentLocal) const {
     cache_->refresh();
     const qint64 local = toSeconds(presentLocal);
     const int year = splitSeconds(local).year;
-    if (!cache_->year || cache_->year->year != year) cache_->year = tz::buildZoneYear(cache_->zone, year);
+    if (!cache_->year || cache_->year->year != year)
+        cache_->year = tz::buildZoneYear(cache_->zone, year);
     return cache_->year->readingAt(local);
 }
 

@@ -7,9 +7,9 @@
 namespace kd {
 
 // The user's zone from the tz database, as the C library finds it: the TZ variable
-// (":Europe/Berlin", "Europe/Berlin", a file path, or a POSIX rule such as "EST5EDT,M3.2.0,M11.1.0"),
-// else /etc/localtime, else UTC. The record is the zone's rule for the year of the present
-// moment; the verdict comes from the zone's real transitions at that moment.
+// (":Europe/Berlin", "Europe/Berlin", a file path, or a POSIX rule such as
+// "EST5EDT,M3.2.0,M11.1.0"), else /etc/localtime, else UTC. The record is the zone's rule for the
+// year of the present moment; the verdict comes from the zone's real transitions at that moment.
 //
 // The moon event searches read the record hundreds of times per search, so the parsed zone is
 // kept; every read checks that TZ (and TZDIR) still say the same and that the zone file has the

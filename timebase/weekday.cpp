@@ -11,7 +11,7 @@ namespace {
 
 // The planet that rules each day, Monday first.
 constexpr std::array<const char*, 7> kRulerPictures = {
-    "Img/mond.gif", "Img/mars.gif", "Img/merkur.gif", "Img/jupiter.gif",
+    "Img/mond.gif",  "Img/mars.gif",   "Img/merkur.gif", "Img/jupiter.gif",
     "Img/venus.gif", "Img/saturn.gif", "Img/sonne.gif",
 };
 

@@ -1,7 +1,7 @@
 #include "timebase/zone_record.h"
 
-#include "timebase/daylight_rules.h"
 #include "timebase/date_value.h"
+#include "timebase/daylight_rules.h"
 
 namespace kd {
 

@@ -1,7 +1,7 @@
 #include "timebase/zone_year.h"
 
-#include "timebase/daylight_rules.h"
 #include "timebase/date_value.h"
+#include "timebase/daylight_rules.h"
 
 #include <cstdlib>
 
@@ -37,7 +37,8 @@ std::vector<OffsetChange> changesOfYear(const ZoneData& zone, int year, int* off
     const qint64 to = daysFromCivil(year + 1, 1, 1) * kSecondsPerDay;
     // Two days either side hold every change whose local time falls in the year.
     std::vector<OffsetChange> inYear;
-    for (OffsetChange& c : changesBetween(zone, from - 2 * kSecondsPerDay, to + 2 * kSecondsPerDay)) {
+    for (OffsetChange& c :
+         changesBetween(zone, from - 2 * kSecondsPerDay, to + 2 * kSecondsPerDay)) {
         const qint64 localBefore = c.ut + c.before;
         if (localBefore >= from && localBefore < to) inYear.push_back(std::move(c));
     }
@@ -71,7 +72,8 @@ void recordFromRule(ZoneYear& y, const PosixTz& rule) {
     const PosixRule& intoDaylight = turned ? rule.end : rule.start;
     const PosixRule& intoStandard = turned ? rule.start : rule.end;
     y.hasDaylight = true;
-    setOffsets(y, turned ? rule.dstOffset : rule.stdOffset, turned ? rule.stdOffset : rule.dstOffset);
+    setOffsets(y, turned ? rule.dstOffset : rule.stdOffset,
+               turned ? rule.stdOffset : rule.dstOffset);
     y.record.StandardName = QString::fromStdString(turned ? rule.dstName : rule.stdName);
     y.record.DaylightName = QString::fromStdString(turned ? rule.stdName : rule.dstName);
     y.record.DaylightDate = recurringFormOf(intoDaylight, y.year);
@@ -104,7 +106,8 @@ void recordFromChanges(ZoneYear& y, const ZoneData& zone) {
 }  // namespace
 
 SystemTime recurringFormOf(const PosixRule& rule, int year) {
-    if (rule.kind == PosixRule::Kind::MonthWeekDay && rule.timeSeconds >= 0 && rule.timeSeconds < kSecondsPerDay) {
+    if (rule.kind == PosixRule::Kind::MonthWeekDay && rule.timeSeconds >= 0 &&
+        rule.timeSeconds < kSecondsPerDay) {
         SystemTime t;
         t.wMonth = rule.month;
         t.wDay = rule.week;
@@ -144,7 +147,8 @@ ZoneReading ZoneYear::readingAt(qint64 local) const {
     const int offset = offsetAtLocal(local);
     ZoneReading reading{record, false};
     if (!uniform) reading.record.Bias = minutesWestOf(offset);
-    if (hasDaylight) reading.daylightNow = std::abs(offset - daylightOffset) < std::abs(offset - standardOffset);
+    if (hasDaylight)
+        reading.daylightNow = std::abs(offset - daylightOffset) < std::abs(offset - standardOffset);
     return reading;
 }
 

@@ -18,7 +18,8 @@ protected:
     ChosenTimeTest() { zone.setRecord(test::germanyRecord()); }
 
     // Freezes the base at `base` the way the timetable does, then sets the offsets.
-    void chooseFrom(double base, int years, int months, int days, int hours, int minutes, int seconds) {
+    void chooseFrom(double base, int years, int months, int days, int hours, int minutes,
+                    int seconds) {
         clock.set(base);
         state.timetableOpen = false;
         chosen.voralleaufnull();
@@ -61,21 +62,26 @@ struct OffsetCase {
 
 TEST_F(ChosenTimeTest, OffsetsAddFromSecondsUpToYears) {
     const OffsetCase table[] = {
-        {"day before month", makeDateValue(2024, 1, 31, 10), 0, 1, 1, 0, 0, 0, makeDateValue(2024, 3, 1, 10)},
+        {"day before month", makeDateValue(2024, 1, 31, 10), 0, 1, 1, 0, 0, 0,
+         makeDateValue(2024, 3, 1, 10)},
         {"month end clamps in a leap year", makeDateValue(2024, 1, 31, 10), 0, 1, 0, 0, 0, 0,
          makeDateValue(2024, 2, 29, 10)},
-        {"month end clamps", makeDateValue(2025, 1, 31, 10), 0, 1, 0, 0, 0, 0, makeDateValue(2025, 2, 28, 10)},
-        {"leap day plus a year", makeDateValue(2024, 2, 29, 6), 1, 0, 0, 0, 0, 0, makeDateValue(2025, 2, 28, 6)},
+        {"month end clamps", makeDateValue(2025, 1, 31, 10), 0, 1, 0, 0, 0, 0,
+         makeDateValue(2025, 2, 28, 10)},
+        {"leap day plus a year", makeDateValue(2024, 2, 29, 6), 1, 0, 0, 0, 0, 0,
+         makeDateValue(2025, 2, 28, 6)},
         {"leap day plus four years", makeDateValue(2024, 2, 29, 6), 4, 0, 0, 0, 0, 0,
          makeDateValue(2028, 2, 29, 6)},
-        {"months clamp before years", makeDateValue(2023, 1, 31), 1, 1, 0, 0, 0, 0, makeDateValue(2024, 2, 28)},
+        {"months clamp before years", makeDateValue(2023, 1, 31), 1, 1, 0, 0, 0, 0,
+         makeDateValue(2024, 2, 28)},
         {"90 seconds carry into minutes", makeDateValue(2025, 5, 1, 10), 0, 0, 0, 0, 0, 90,
          makeDateValue(2025, 5, 1, 10, 1, 30)},
         {"backwards through a year end", makeDateValue(2026, 1, 1, 0, 0, 30), 0, 0, 0, 0, 0, -31,
          makeDateValue(2025, 12, 31, 23, 59, 59)},
         {"a month back from 31 March", makeDateValue(2025, 3, 31, 8), 0, -1, 0, 0, 0, 0,
          makeDateValue(2025, 2, 28, 8)},
-        {"thirteen months back", makeDateValue(2025, 1, 15), 0, -13, 0, 0, 0, 0, makeDateValue(2023, 12, 15)},
+        {"thirteen months back", makeDateValue(2025, 1, 15), 0, -13, 0, 0, 0, 0,
+         makeDateValue(2023, 12, 15)},
         {"every unit at once", makeDateValue(2025, 12, 31, 23, 59, 59), 1, 2, 3, 4, 5, 6,
          makeDateValue(2027, 3, 4, 4, 5, 5)},
         {"hours across a month end", makeDateValue(2025, 4, 30, 22), 0, 0, 0, 3, 0, 0,
@@ -102,22 +108,28 @@ TEST_F(ChosenTimeTest, VerdictTable) {
     using test::kolkataRecord;
     using test::southernRecord;
     const VerdictCase table[] = {
-        {"exactly at D", germanyRecord(), makeDateValue(2025, 3, 30, 2), "Nein", makeDateValue(2025, 3, 30, 1)},
+        {"exactly at D", germanyRecord(), makeDateValue(2025, 3, 30, 2), "Nein",
+         makeDateValue(2025, 3, 30, 1)},
         {"a second after D", germanyRecord(), makeDateValue(2025, 3, 30, 2, 0, 1), "Ja",
          makeDateValue(2025, 3, 30, 0, 0, 1)},
         {"in the skipped hour", germanyRecord(), makeDateValue(2025, 3, 30, 2, 30), "Ja",
          makeDateValue(2025, 3, 30, 0, 30)},
         {"in the repeated hour", germanyRecord(), makeDateValue(2025, 10, 26, 2, 30), "Ja",
          makeDateValue(2025, 10, 26, 0, 30)},
-        {"exactly at S", germanyRecord(), makeDateValue(2025, 10, 26, 3), "Nein", makeDateValue(2025, 10, 26, 2)},
-        {"winter", germanyRecord(), makeDateValue(2025, 12, 24, 18), "Nein", makeDateValue(2025, 12, 24, 17)},
-        {"south, July", southernRecord(), makeDateValue(2025, 7, 1, 12), "Normalzeit", makeDateValue(2025, 7, 1, 2)},
-        {"south, January", southernRecord(), makeDateValue(2025, 1, 10, 12), "Ja", makeDateValue(2025, 1, 10, 1)},
-        {"south, exactly at S", southernRecord(), makeDateValue(2025, 4, 6, 3), "Ja", makeDateValue(2025, 4, 5, 16)},
+        {"exactly at S", germanyRecord(), makeDateValue(2025, 10, 26, 3), "Nein",
+         makeDateValue(2025, 10, 26, 2)},
+        {"winter", germanyRecord(), makeDateValue(2025, 12, 24, 18), "Nein",
+         makeDateValue(2025, 12, 24, 17)},
+        {"south, July", southernRecord(), makeDateValue(2025, 7, 1, 12), "Normalzeit",
+         makeDateValue(2025, 7, 1, 2)},
+        {"south, January", southernRecord(), makeDateValue(2025, 1, 10, 12), "Ja",
+         makeDateValue(2025, 1, 10, 1)},
+        {"south, exactly at S", southernRecord(), makeDateValue(2025, 4, 6, 3), "Ja",
+         makeDateValue(2025, 4, 5, 16)},
         {"south, exactly at D", southernRecord(), makeDateValue(2025, 10, 5, 2), "Ja",
          makeDateValue(2025, 10, 4, 15)},
-        {"south, a second after S", southernRecord(), makeDateValue(2025, 4, 6, 3, 0, 1), "Normalzeit",
-         makeDateValue(2025, 4, 5, 17, 0, 1)},
+        {"south, a second after S", southernRecord(), makeDateValue(2025, 4, 6, 3, 0, 1),
+         "Normalzeit", makeDateValue(2025, 4, 5, 17, 0, 1)},
         {"no daylight saving, summer", kolkataRecord(), makeDateValue(2025, 7, 1, 12), "Nein",
          makeDateValue(2025, 7, 1, 6, 30)},
         {"no daylight saving, winter", kolkataRecord(), makeDateValue(2025, 1, 1, 3), "Nein",
@@ -185,19 +197,27 @@ TEST_F(ChosenTimeTest, EachStepMovesItsOwnUnitByOne) {
         int AppState::*offset;
         int delta;
     } steps[] = {
-        {&ChosenTime::vorJahr, &AppState::offsetYears, 1},       {&ChosenTime::zurückJahr, &AppState::offsetYears, -1},
-        {&ChosenTime::vorMonat, &AppState::offsetMonths, 1},     {&ChosenTime::zurückMonat, &AppState::offsetMonths, -1},
-        {&ChosenTime::vorTag, &AppState::offsetDays, 1},         {&ChosenTime::zurückTag, &AppState::offsetDays, -1},
-        {&ChosenTime::vorStunde, &AppState::offsetHours, 1},     {&ChosenTime::zurückStunde, &AppState::offsetHours, -1},
-        {&ChosenTime::vorMinute, &AppState::offsetMinutes, 1},   {&ChosenTime::zurückMinute, &AppState::offsetMinutes, -1},
-        {&ChosenTime::vorSekunde, &AppState::offsetSeconds, 1},  {&ChosenTime::zurückSekunde, &AppState::offsetSeconds, -1},
+        {&ChosenTime::vorJahr, &AppState::offsetYears, 1},
+        {&ChosenTime::zurückJahr, &AppState::offsetYears, -1},
+        {&ChosenTime::vorMonat, &AppState::offsetMonths, 1},
+        {&ChosenTime::zurückMonat, &AppState::offsetMonths, -1},
+        {&ChosenTime::vorTag, &AppState::offsetDays, 1},
+        {&ChosenTime::zurückTag, &AppState::offsetDays, -1},
+        {&ChosenTime::vorStunde, &AppState::offsetHours, 1},
+        {&ChosenTime::zurückStunde, &AppState::offsetHours, -1},
+        {&ChosenTime::vorMinute, &AppState::offsetMinutes, 1},
+        {&ChosenTime::zurückMinute, &AppState::offsetMinutes, -1},
+        {&ChosenTime::vorSekunde, &AppState::offsetSeconds, 1},
+        {&ChosenTime::zurückSekunde, &AppState::offsetSeconds, -1},
     };
     const double base = makeDateValue(2025, 6, 15, 12);
     const double expected[] = {
-        makeDateValue(2026, 6, 15, 12), makeDateValue(2024, 6, 15, 12),      makeDateValue(2025, 7, 15, 12),
-        makeDateValue(2025, 5, 15, 12), makeDateValue(2025, 6, 16, 12),      makeDateValue(2025, 6, 14, 12),
-        makeDateValue(2025, 6, 15, 13), makeDateValue(2025, 6, 15, 11),      makeDateValue(2025, 6, 15, 12, 1),
-        makeDateValue(2025, 6, 15, 11, 59), makeDateValue(2025, 6, 15, 12, 0, 1), makeDateValue(2025, 6, 15, 11, 59, 59),
+        makeDateValue(2026, 6, 15, 12),       makeDateValue(2024, 6, 15, 12),
+        makeDateValue(2025, 7, 15, 12),       makeDateValue(2025, 5, 15, 12),
+        makeDateValue(2025, 6, 16, 12),       makeDateValue(2025, 6, 14, 12),
+        makeDateValue(2025, 6, 15, 13),       makeDateValue(2025, 6, 15, 11),
+        makeDateValue(2025, 6, 15, 12, 1),    makeDateValue(2025, 6, 15, 11, 59),
+        makeDateValue(2025, 6, 15, 12, 0, 1), makeDateValue(2025, 6, 15, 11, 59, 59),
     };
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
@@ -228,9 +248,7 @@ TEST_F(ChosenTimeTest, WhenTextSaysTodayTomorrowOrTheDate) {
         int minutes;
         const char* text;
     } table[] = {
-        {1, "heute 23:59:00"},
-        {3, "morgen 00:01:00"},
-        {1441, "morgen 23:59:00"},
+        {1, "heute 23:59:00"},         {3, "morgen 00:01:00"}, {1441, "morgen 23:59:00"},
         {1442, "12.08.2025"},  // midnight of the day after tomorrow: the date alone
         {1443, "12.08.2025 00:01:00"},
     };

@@ -60,10 +60,13 @@ TEST_F(ClockTickTest, TimetableModeShowsTheChosenMomentInBlue) {
 }
 
 TEST(CalcTimeOf, SixPaddedTexts) {
-    EXPECT_EQ(calcTimeOf(makeDateValue(2026, 1, 2, 3, 4, 5)), (CalcTime{"2026", "01", "02", "03", "04", "05"}));
-    EXPECT_EQ(calcTimeOf(makeDateValue(812, 11, 30, 23, 59, 59)), (CalcTime{"0812", "11", "30", "23", "59", "59"}));
+    EXPECT_EQ(calcTimeOf(makeDateValue(2026, 1, 2, 3, 4, 5)),
+              (CalcTime{"2026", "01", "02", "03", "04", "05"}));
+    EXPECT_EQ(calcTimeOf(makeDateValue(812, 11, 30, 23, 59, 59)),
+              (CalcTime{"0812", "11", "30", "23", "59", "59"}));
     // Rounded to the second, carrying into the next year.
-    EXPECT_EQ(calcTimeOf(makeDateValue(2027, 1, 1) - 0.3 / 86400), (CalcTime{"2027", "01", "01", "00", "00", "00"}));
+    EXPECT_EQ(calcTimeOf(makeDateValue(2027, 1, 1) - 0.3 / 86400),
+              (CalcTime{"2027", "01", "01", "00", "00", "00"}));
 }
 
 }  // namespace

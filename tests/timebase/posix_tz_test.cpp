@@ -27,7 +27,8 @@ TEST(PosixTz, ParsesWhatTheTzDatabaseHolds) {
         {"<-03>3", "-03", -3 * 3600, false, -3 * 3600},
         {"NST3:30NDT,M3.2.0,M11.1.0", "NST", -(3 * 3600 + 1800), true, -(2 * 3600 + 1800)},
         {"<+1030>-10:30<+11>-11,M10.1.0,M4.1.0", "+1030", 10 * 3600 + 1800, true, 11 * 3600},
-        {"<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45", "+1245", 12 * 3600 + 2700, true, 13 * 3600 + 2700},
+        {"<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45", "+1245", 12 * 3600 + 2700, true,
+         13 * 3600 + 2700},
         {"IST-1GMT0,M10.5.0,M3.5.0/1", "IST", 3600, true, 0},
         {"IST-2IDT,M3.4.4/26,M10.5.0", "IST", 7200, true, 10800},
         {"<-02>2<-01>,M3.5.0/-1,M10.5.0/0", "-02", -7200, true, -3600},
@@ -55,14 +56,17 @@ TEST(PosixTz, RuleTimesMayLeaveTheDay) {
     EXPECT_EQ(ruleLocalSeconds(nuuk->start, 2026), toSeconds(makeDateValue(2026, 3, 28, 23)));
     const auto julian = parsePosixTz("XST3XDT,J60/2,300");
     ASSERT_TRUE(julian);
-    EXPECT_EQ(ruleLocalSeconds(julian->start, 2024), toSeconds(makeDateValue(2024, 3, 1, 2)));  // Jn skips 29 Feb
-    EXPECT_EQ(ruleLocalSeconds(julian->end, 2024), toSeconds(makeDateValue(2024, 10, 27, 2)));  // n counts it
+    EXPECT_EQ(ruleLocalSeconds(julian->start, 2024),
+              toSeconds(makeDateValue(2024, 3, 1, 2)));  // Jn skips 29 Feb
+    EXPECT_EQ(ruleLocalSeconds(julian->end, 2024),
+              toSeconds(makeDateValue(2024, 10, 27, 2)));  // n counts it
 }
 
 TEST(PosixTz, RejectsMalformedStrings) {
-    for (const char* bad : {"", "CE", "CET", "CET-1CEST,M3.5.0", "CET-1CEST,M13.5.0,M10.5.0", "CET-1CEST,M3.6.0,M10.5.0",
-                            "CET-1CEST,M3.5.7,M10.5.0", "<+05", "<>5", "CET-1CEST,M3.5.0,M10.5.0/3x", "CET-99",
-                            "CET-1CEST,J0,J365", "Europe/Berlin", "CET-1:60"}) {
+    for (const char* bad : {"", "CE", "CET", "CET-1CEST,M3.5.0", "CET-1CEST,M13.5.0,M10.5.0",
+                            "CET-1CEST,M3.6.0,M10.5.0", "CET-1CEST,M3.5.7,M10.5.0", "<+05", "<>5",
+                            "CET-1CEST,M3.5.0,M10.5.0/3x", "CET-99", "CET-1CEST,J0,J365",
+                            "Europe/Berlin", "CET-1:60"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(parsePosixTz(bad));
     }
@@ -87,13 +91,18 @@ SystemTime form(int month, int dayOfWeek, int day, int hour) {
 
 TEST(RecurringForm, SwitchTimesOutsideTheDayMoveToAnotherWeekday) {
     const FormCase table[] = {
-        {"Jerusalem: Friday before the last Sunday", "IST-2IDT,M3.4.4/26,M10.5.0", true, 2026, form(3, 5, 4, 2)},
-        {"Jerusalem 2024: only the last Friday fits", "IST-2IDT,M3.4.4/26,M10.5.0", true, 2024, form(3, 5, 5, 2)},
-        {"Nuuk: Saturday before the last Sunday", "<-02>2<-01>,M3.5.0/-1,M10.5.0/0", true, 2026, form(3, 6, 5, 23)},
-        {"Nuuk's end stays as it is", "<-02>2<-01>,M3.5.0/-1,M10.5.0/0", false, 2026, form(10, 0, 5, 0)},
-        {"Santiago: Sunday after the first Saturday", "<-04>4<-03>,M9.1.6/24,M4.1.6/24", true, 2026, form(9, 0, 1, 0)},
-        {"Santiago 2024: September begins on a Sunday", "<-04>4<-03>,M9.1.6/24,M4.1.6/24", true, 2024,
-         form(9, 0, 2, 0)},
+        {"Jerusalem: Friday before the last Sunday", "IST-2IDT,M3.4.4/26,M10.5.0", true, 2026,
+         form(3, 5, 4, 2)},
+        {"Jerusalem 2024: only the last Friday fits", "IST-2IDT,M3.4.4/26,M10.5.0", true, 2024,
+         form(3, 5, 5, 2)},
+        {"Nuuk: Saturday before the last Sunday", "<-02>2<-01>,M3.5.0/-1,M10.5.0/0", true, 2026,
+         form(3, 6, 5, 23)},
+        {"Nuuk's end stays as it is", "<-02>2<-01>,M3.5.0/-1,M10.5.0/0", false, 2026,
+         form(10, 0, 5, 0)},
+        {"Santiago: Sunday after the first Saturday", "<-04>4<-03>,M9.1.6/24,M4.1.6/24", true, 2026,
+         form(9, 0, 1, 0)},
+        {"Santiago 2024: September begins on a Sunday", "<-04>4<-03>,M9.1.6/24,M4.1.6/24", true,
+         2024, form(9, 0, 2, 0)},
         {"Berlin as it stands", "CET-1CEST,M3.5.0,M10.5.0/3", false, 2026, form(10, 0, 5, 3)},
     };
     for (const FormCase& c : table) {
@@ -116,7 +125,8 @@ TEST(RecurringForm, ExactInMostYearsAroundIt) {
     const auto tz = parsePosixTz("IST-2IDT,M3.4.4/26,M10.5.0");
     const SystemTime f = recurringFormOf(tz->start, 2026);
     int misses = 0;
-    for (int y = 2000; y < 2100; ++y) misses += transitionLocalSeconds(f, y) != ruleLocalSeconds(tz->start, y);
+    for (int y = 2000; y < 2100; ++y)
+        misses += transitionLocalSeconds(f, y) != ruleLocalSeconds(tz->start, y);
     EXPECT_LE(misses, 100 / 7 + 2);
     EXPECT_NE(transitionLocalSeconds(f, 2024), ruleLocalSeconds(tz->start, 2024));
 }
@@ -129,8 +139,10 @@ TEST(ZoneYear, DublinReadsAsASummerTimeRecord) {
     EXPECT_EQ(y.record.DaylightBias, -60);
     EXPECT_EQ(y.record.StandardName, "GMT");
     EXPECT_EQ(y.record.DaylightName, "IST");
-    EXPECT_EQ(transitionLocalSeconds(y.record.DaylightDate, 2026), toSeconds(makeDateValue(2026, 3, 29, 1)));
-    EXPECT_EQ(transitionLocalSeconds(y.record.StandardDate, 2026), toSeconds(makeDateValue(2026, 10, 25, 2)));
+    EXPECT_EQ(transitionLocalSeconds(y.record.DaylightDate, 2026),
+              toSeconds(makeDateValue(2026, 3, 29, 1)));
+    EXPECT_EQ(transitionLocalSeconds(y.record.StandardDate, 2026),
+              toSeconds(makeDateValue(2026, 10, 25, 2)));
     EXPECT_TRUE(y.readingAt(toSeconds(makeDateValue(2026, 7, 1))).daylightNow);
     EXPECT_FALSE(y.readingAt(toSeconds(makeDateValue(2026, 12, 1))).daylightNow);
 }

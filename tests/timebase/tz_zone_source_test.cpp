@@ -24,11 +24,11 @@ using test::ScopedTz;
 // Zones whose rules keep the program honest: both hemispheres, offsets with minutes, switch
 // times outside the day, negative daylight saving, rules that changed in this decade.
 const char* const kZones[] = {
-    "Europe/Berlin",      "Europe/London",      "Europe/Dublin",    "America/New_York",
-    "America/Sao_Paulo",  "America/Santiago",   "Australia/Sydney", "Australia/Lord_Howe",
-    "Asia/Kolkata",       "Asia/Jerusalem",     "Asia/Tehran",      "Pacific/Chatham",
-    "America/St_Johns",   "America/Nuuk",       "America/Godthab",  "Africa/Casablanca",
-    "Europe/Moscow",      "Pacific/Auckland",   "America/Havana",   "Asia/Kathmandu",
+    "Europe/Berlin",     "Europe/London",    "Europe/Dublin",    "America/New_York",
+    "America/Sao_Paulo", "America/Santiago", "Australia/Sydney", "Australia/Lord_Howe",
+    "Asia/Kolkata",      "Asia/Jerusalem",   "Asia/Tehran",      "Pacific/Chatham",
+    "America/St_Johns",  "America/Nuuk",     "America/Godthab",  "Africa/Casablanca",
+    "Europe/Moscow",     "Pacific/Auckland", "America/Havana",   "Asia/Kathmandu",
 };
 
 // Readings at 06:00, 12:00 and 18:00 of every day of 2020-2029: away from every switch hour of
@@ -69,8 +69,9 @@ TEST_P(RealZoneTest, ClockTickAgreesWithTheCLibrary) {
         if (display.text("labelgmt") != expected || state.calcTime != calcTimeOf(ut) ||
             weekday.lastWeekday() != isoDay) {
             ++failures;
-            ADD_FAILURE() << qPrintable(generalDateText(local)) << ": " << qPrintable(display.text("labelgmt"))
-                          << ", C library " << qPrintable(expected) << ", weekday " << weekday.lastWeekday();
+            ADD_FAILURE() << qPrintable(generalDateText(local)) << ": "
+                          << qPrintable(display.text("labelgmt")) << ", C library "
+                          << qPrintable(expected) << ", weekday " << weekday.lastWeekday();
         }
     });
 }
@@ -126,9 +127,9 @@ TEST_P(StepIntoOtherYearsTest, CurrentRulesCarryToOtherYears) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StableRules, StepIntoOtherYearsTest,
-                         testing::Values("Europe/Berlin", "Europe/Dublin", "America/New_York", "Australia/Sydney",
-                                         "Australia/Lord_Howe", "Pacific/Chatham", "America/St_Johns",
-                                         "Asia/Kolkata"),
+                         testing::Values("Europe/Berlin", "Europe/Dublin", "America/New_York",
+                                         "Australia/Sydney", "Australia/Lord_Howe",
+                                         "Pacific/Chatham", "America/St_Johns", "Asia/Kolkata"),
                          [](const auto& info) {
                              std::string name = info.param;
                              for (char& c : name)
@@ -146,15 +147,11 @@ struct RecordCase {
 
 TEST(TzZoneSource, RecordOfThePresentYear) {
     const RecordCase table[] = {
-        {"Europe/Berlin", 2026, -60, -60, true},
-        {"America/New_York", 2026, 300, -60, true},
-        {"Europe/Dublin", 2026, 0, -60, true},
-        {"Australia/Lord_Howe", 2026, -630, -30, true},
-        {"America/St_Johns", 2026, 210, -60, true},
-        {"Asia/Kolkata", 2026, -330, 0, false},
+        {"Europe/Berlin", 2026, -60, -60, true},    {"America/New_York", 2026, 300, -60, true},
+        {"Europe/Dublin", 2026, 0, -60, true},      {"Australia/Lord_Howe", 2026, -630, -30, true},
+        {"America/St_Johns", 2026, 210, -60, true}, {"Asia/Kolkata", 2026, -330, 0, false},
         {"Asia/Tehran", 2021, -210, -60, true},  // before Iran gave up daylight saving
-        {"Asia/Tehran", 2026, -210, 0, false},
-        {"America/Sao_Paulo", 2026, 180, 0, false},
+        {"Asia/Tehran", 2026, -210, 0, false},      {"America/Sao_Paulo", 2026, 180, 0, false},
         {"America/Nuuk", 2021, 180, -60, true},  // -03/-02 then, -02/-01 now
         {"America/Nuuk", 2026, 120, -60, true},
     };
@@ -177,7 +174,8 @@ TEST(TzZoneSource, VerdictIsForTheProgramsPresentMoment) {
     EXPECT_FALSE(source.read(makeDateValue(2026, 1, 1, 12)).daylightNow);
     EXPECT_FALSE(source.read(makeDateValue(2026, 3, 29, 1, 59, 59)).daylightNow);
     EXPECT_TRUE(source.read(makeDateValue(2026, 3, 29, 3)).daylightNow);
-    ScopedTz dublin("Europe/Dublin");  // "IST" is standard time in the data; it reads as summer time
+    ScopedTz dublin(
+        "Europe/Dublin");  // "IST" is standard time in the data; it reads as summer time
     EXPECT_TRUE(source.read(makeDateValue(2026, 7, 1, 12)).daylightNow);
     EXPECT_FALSE(source.read(makeDateValue(2026, 1, 1, 12)).daylightNow);
     ScopedTz sydney("Australia/Sydney");
@@ -209,8 +207,8 @@ TEST(TzZoneSource, AChangeOfTzTakesEffectAtTheNextRead) {
 
 TEST(TzZoneSource, UnknownOrUnsafeNamesFallBackToUniversalTime) {
     TzZoneSource source;
-    for (const char* name : {"Nowhere/Atlantis", ":Nowhere/Atlantis", "../../../etc/passwd", "/etc/hostname",
-                             "Europe/Berlin/..", "CET-1CEST,M3.5.0"}) {
+    for (const char* name : {"Nowhere/Atlantis", ":Nowhere/Atlantis", "../../../etc/passwd",
+                             "/etc/hostname", "Europe/Berlin/..", "CET-1CEST,M3.5.0"}) {
         SCOPED_TRACE(name);
         ScopedTz tz(name);
         const ZoneReading r = source.read(makeDateValue(2026, 7, 1));
@@ -252,7 +250,8 @@ TEST(TzZoneSource, TzdirNamesAnotherZoneFolder) {
     TzZoneSource source;
     EXPECT_EQ(source.read(makeDateValue(2026, 1, 10)).record.Bias, -540);
     ::unsetenv("TZDIR");
-    EXPECT_EQ(source.read(makeDateValue(2026, 1, 10)).record.Bias, 0);  // no such zone in the usual folder
+    EXPECT_EQ(source.read(makeDateValue(2026, 1, 10)).record.Bias,
+              0);  // no such zone in the usual folder
 }
 
 }  // namespace

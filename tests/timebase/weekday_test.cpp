@@ -26,8 +26,8 @@ TEST_F(WeekdayTest, EveryDayHasItsAbbreviationAndRuler) {
         const char* label;
         const char* picture;
     } days[] = {
-        {"Mo.", "mond.gif"},   {"Di.", "mars.gif"},   {"Mi.", "merkur.gif"}, {"Do.", "jupiter.gif"},
-        {"Fr.", "venus.gif"},  {"Sa.", "saturn.gif"}, {"So.", "sonne.gif"},
+        {"Mo.", "mond.gif"},  {"Di.", "mars.gif"},   {"Mi.", "merkur.gif"}, {"Do.", "jupiter.gif"},
+        {"Fr.", "venus.gif"}, {"Sa.", "saturn.gif"}, {"So.", "sonne.gif"},
     };
     state.liveMode = true;
     for (int n = 1; n <= 7; ++n) {
@@ -36,7 +36,8 @@ TEST_F(WeekdayTest, EveryDayHasItsAbbreviationAndRuler) {
         weekday.wochentagber();
         EXPECT_EQ(weekday.lastWeekday(), n);
         EXPECT_EQ(display.text("LabelWochentag"), days[n - 1].label);
-        EXPECT_EQ(display.picture("imgwochentag"), programPath(QStringLiteral("Img/") + days[n - 1].picture));
+        EXPECT_EQ(display.picture("imgwochentag"),
+                  programPath(QStringLiteral("Img/") + days[n - 1].picture));
         EXPECT_TRUE(QFileInfo::exists(display.picture("imgwochentag")));
     }
 }
@@ -47,7 +48,8 @@ TEST_F(WeekdayTest, OtherLocalesGetOneFullStop) {
     clock.set(makeDateValue(2026, 3, 8));
     weekday.wochentagber();
     EXPECT_EQ(display.text("LabelWochentag"), "Sun.");
-    test::ScopedLocale french(QLocale(QLocale::French, QLocale::France));  // Qt's "dim." has one already
+    test::ScopedLocale french(
+        QLocale(QLocale::French, QLocale::France));  // Qt's "dim." has one already
     weekday.wochentagber();
     EXPECT_EQ(display.text("LabelWochentag"), "dim.");
 }
