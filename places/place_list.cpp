@@ -3,14 +3,39 @@
 namespace kd {
 
 void PlaceList::clear() {
-    rows_.clear();
+    bytes_.resize(0);  // keeps the block for the next search
+    starts_.clear();
     selected_ = -1;
+}
+
+void PlaceList::append(const PlaceCells& cells) {
+    CellStarts& starts = starts_.emplace_back();
+    for (int c = 0; c < kPlaceColumnCount; ++c) {
+        starts[c] = int(bytes_.size());
+        bytes_.append(cells[c]);
+    }
+    starts[kPlaceColumnCount] = int(bytes_.size());
+}
+
+PlaceRow PlaceList::row(int index) const {
+    PlaceRow row;
+    const CellStarts& starts = starts_[index];
+    for (int c = 0; c < kPlaceColumnCount; ++c) {
+        row.cells[c] = QString::fromUtf8(bytes_.constData() + starts[c], starts[c + 1] - starts[c]);
+    }
+    return row;
+}
+
+std::optional<PlaceRow> PlaceList::selectedRow() const {
+    if (!hasSelection()) return std::nullopt;
+    return row(selected_);
 }
 
 int fillList(PlaceList& list, const QString& dbPath, const PlaceStatement& query,
              const QString& noRowsMessage, PlacesMessages& messages) {
     list.clear();
-    const QueryOutcome outcome = runQuery(dbPath, query, kMaxListRows, list.rowsForFill());
+    const QueryOutcome outcome = runQuery(dbPath, query, kMaxListRows,
+                                          [&list](const PlaceCells& cells) { list.append(cells); });
     if (!outcome.ok()) {
         list.clear();
         reportFailure(outcome, messages);

@@ -4,8 +4,11 @@
 #include "places/places_db.h"
 #include "places/places_messages.h"
 
+#include <QByteArray>
 #include <QString>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace kd {
@@ -14,21 +17,24 @@ namespace kd {
 inline constexpr int kMaxListRows = 32767;
 
 // A window's hidden list: the rows of its last load with one selected row. The user never sees
-// it; the window shows the selected row in its fields.
+// it; the window shows the selected row in its fields. The cells are kept as the database's
+// UTF-8 bytes in one block and become texts only for the row that is read.
 class PlaceList {
 public:
-    int count() const { return int(rows_.size()); }
+    int count() const { return int(starts_.size()); }
     bool hasSelection() const { return selected_ >= 0; }
-    const PlaceRow* selectedRow() const { return hasSelection() ? &rows_[selected_] : nullptr; }
     int selectedPosition() const { return selected_ + 1; }  // 1 = first; 0 without a selection
-    const PlaceRow& row(int index) const { return rows_[index]; }
+    std::optional<PlaceRow> selectedRow() const;
+    PlaceRow row(int index) const;
 
     void clear();
     void select(int index) { selected_ = index; }  // -1 for none
-    std::vector<PlaceRow>& rowsForFill() { return rows_; }
+    void append(const PlaceCells& cells);
 
 private:
-    std::vector<PlaceRow> rows_;
+    using CellStarts = std::array<int, kPlaceColumnCount + 1>;  // the last is the row's end
+    QByteArray bytes_;
+    std::vector<CellStarts> starts_;
     int selected_ = -1;
 };
 

@@ -27,10 +27,10 @@ bool bindAll(sqlite3_stmt* stmt, const QList<QVariant>& params) {
     return true;
 }
 
-QString cellText(sqlite3_stmt* stmt, int column) {
+QByteArrayView cellBytes(sqlite3_stmt* stmt, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    if (!text) return QString();
-    return QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
+    if (!text) return {};
+    return QByteArrayView(text, sqlite3_column_bytes(stmt, column));
 }
 
 // What to tell the user about a file SQLite does not take for a database.
@@ -72,7 +72,7 @@ DbOutcome PlacesDatabase::failure() const {
 }
 
 QueryOutcome PlacesDatabase::query(const PlaceStatement& statement, int maxRows,
-                                   std::vector<PlaceRow>& rows) {
+                                   const RowReceiver& receive) {
     QueryOutcome outcome;
     outcome.path = path_;
     SqliteStatement stmt(connection_, statement.sql);
@@ -82,13 +82,16 @@ QueryOutcome PlacesDatabase::query(const PlaceStatement& statement, int maxRows,
     }
     const int columns = std::min(sqlite3_column_count(stmt.get()), int(kPlaceColumnCount));
     int rc;
+    int rows = 0;
+    PlaceCells cells{};
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-        if (int(rows.size()) >= maxRows) {
+        if (rows >= maxRows) {
             outcome.truncated = true;
             return outcome;
         }
-        PlaceRow& row = rows.emplace_back();
-        for (int c = 0; c < columns; ++c) row.cells[c] = cellText(stmt.get(), c);
+        for (int c = 0; c < columns; ++c) cells[c] = cellBytes(stmt.get(), c);
+        receive(cells);
+        ++rows;
     }
     if (rc != SQLITE_DONE) static_cast<DbOutcome&>(outcome) = failure();
     return outcome;
@@ -115,7 +118,7 @@ ChangeOutcome PlacesDatabase::change(const PlaceStatement& statement) {
 }
 
 QueryOutcome runQuery(const QString& path, const PlaceStatement& statement, int maxRows,
-                      std::vector<PlaceRow>& rows) {
+                      const RowReceiver& receive) {
     auto db = PlacesDatabase::open(path);
     if (!db) {
         QueryOutcome outcome;
@@ -123,7 +126,7 @@ QueryOutcome runQuery(const QString& path, const PlaceStatement& statement, int 
         outcome.path = path;
         return outcome;
     }
-    return db->query(statement, maxRows, rows);
+    return db->query(statement, maxRows, receive);
 }
 
 ChangeOutcome runChange(const QString& path, const PlaceStatement& statement) {

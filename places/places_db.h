@@ -6,10 +6,12 @@
 
 #include <QList>
 #include <QString>
+#include <QByteArrayView>
 #include <QVariant>
 
+#include <array>
+#include <functional>
 #include <optional>
-#include <vector>
 
 namespace kd {
 
@@ -39,14 +41,19 @@ struct ChangeOutcome : DbOutcome {
     int changedRows = 0;
 };
 
+// Receives one result row as UTF-8 cells (a missing column or NULL is an empty cell); the
+// cells are valid only during the call.
+using PlaceCells = std::array<QByteArrayView, kPlaceColumnCount>;
+using RowReceiver = std::function<void(const PlaceCells& cells)>;
+
 // One open database file. Every access of the program opens the file, runs one statement and
 // closes it again (runQuery, runChange); the deletion keeps its connection open while it asks.
 class PlacesDatabase {
 public:
     static std::optional<PlacesDatabase> open(const QString& path);
 
-    // Appends the result rows, at most maxRows of them.
-    QueryOutcome query(const PlaceStatement& statement, int maxRows, std::vector<PlaceRow>& rows);
+    // Hands over the result rows in the order returned, at most maxRows of them.
+    QueryOutcome query(const PlaceStatement& statement, int maxRows, const RowReceiver& receive);
     ChangeOutcome change(const PlaceStatement& statement);
 
 private:
@@ -58,7 +65,7 @@ private:
 };
 
 QueryOutcome runQuery(const QString& path, const PlaceStatement& statement, int maxRows,
-                      std::vector<PlaceRow>& rows);
+                      const RowReceiver& receive);
 ChangeOutcome runChange(const QString& path, const PlaceStatement& statement);
 
 // "Error opening" for a file that cannot be opened, the failure's text titled "SQLite Error"

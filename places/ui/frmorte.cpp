@@ -141,7 +141,7 @@ void frmorte::setEditingEnabled(bool enabled) {
 
 void frmorte::timer1Tick() {
     Timer1.stop();
-    const PlaceRow* row = List1.selectedRow();
+    const std::optional<PlaceRow> row = List1.selectedRow();
     if (!row) return;
     takeRowIntoRecord(*row, state_.selectedPlace);
     txtFields.setTexts(fieldsOfRecord(row->cells[kColId], state_.selectedPlace));
@@ -261,7 +261,7 @@ void frmorte::change() {
 }
 
 void frmorte::remove() {
-    const PlaceRow* row = List1.selectedRow();
+    const std::optional<PlaceRow> row = List1.selectedRow();
     if (!row) return;  // nothing listed, nothing to delete
     auto db = PlacesDatabase::open(dbPath_);
     if (!db) {

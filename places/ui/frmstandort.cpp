@@ -72,7 +72,7 @@ void frmstandort::LoadGrid() {
 
 void frmstandort::timer1Tick() {
     Timer1.stop();
-    const PlaceRow* row = List1.selectedRow();
+    const std::optional<PlaceRow> row = List1.selectedRow();
     if (!row) return;
     txtFields.setText(kColId, row->cells[kColId]);
     if (handedOver_) {
