@@ -19,7 +19,8 @@ void BM_Suche(benchmark::State& bench) {
     kd::PlaceList list;
     int rows = 0;
     for (auto _ : bench) {
-        rows = kd::fillList(list, path, kd::ortsdatenMatching(kPattern), QStringLiteral("-"), messages);
+        rows = kd::fillList(list, path, kd::ortsdatenMatching(kPattern), QStringLiteral("-"),
+                            messages);
         benchmark::DoNotOptimize(rows);
     }
     if (rows == 0) bench.SkipWithError("de_welt.db gave no rows");

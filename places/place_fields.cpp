@@ -68,8 +68,9 @@ std::optional<QString> validationMessage(const PlaceFields& fields) {
         if (rule.numberName && !readTypedNumber(text)) {
             QString example = QString::fromUtf8(rule.example);
             example.replace(QLatin1Char('.'), decimalSeparator());
-            return QStringLiteral("„%1“ ist keine Zahl. Geben Sie bitte %2 als Zahl ein "
-                                  "(zum Beispiel %3)")
+            return QStringLiteral(
+                       "„%1“ ist keine Zahl. Geben Sie bitte %2 als Zahl ein "
+                       "(zum Beispiel %3)")
                 .arg(text.left(40), QString::fromUtf8(rule.numberName), example);
         }
     }

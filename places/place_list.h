@@ -20,7 +20,7 @@ inline constexpr int kMaxListRows = 32767;
 // it; the window shows the selected row in its fields. The cells are kept as the database's
 // UTF-8 bytes in one block and become texts only for the row that is read.
 class PlaceList {
-public:
+  public:
     int count() const { return int(starts_.size()); }
     bool hasSelection() const { return selected_ >= 0; }
     int selectedPosition() const { return selected_ + 1; }  // 1 = first; 0 without a selection
@@ -31,7 +31,7 @@ public:
     void select(int index) { selected_ = index; }  // -1 for none
     void append(const PlaceCells& cells);
 
-private:
+  private:
     using CellStarts = std::array<int, kPlaceColumnCount + 1>;  // the last is the row's end
     QByteArray bytes_;
     std::vector<CellStarts> starts_;

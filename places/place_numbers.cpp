@@ -29,7 +29,9 @@ QString placeNumberText(float value) {
     return numberLocale().toString(double(value), 'g', 7);
 }
 
-std::optional<float> readTypedNumber(const QString& text) { return readFinite(numberLocale(), text); }
+std::optional<float> readTypedNumber(const QString& text) {
+    return readFinite(numberLocale(), text);
+}
 
 float readStoredNumber(const QString& text) {
     if (const auto value = readFinite(numberLocale(), text)) return *value;

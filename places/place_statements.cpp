@@ -30,7 +30,8 @@ QList<QVariant> recordValues(const PlaceRecord& r) {
 }  // namespace
 
 PlaceStatement ortsdatenMatching(const QString& globPattern) {
-    return {QStringLiteral("SELECT %1 FROM Ortsdaten WHERE Name GLOB ?1").arg(kColumns), {globPattern}};
+    return {QStringLiteral("SELECT %1 FROM Ortsdaten WHERE Name GLOB ?1").arg(kColumns),
+            {globPattern}};
 }
 
 PlaceStatement ortsdatenWithId(const QString& idText) {

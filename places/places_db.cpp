@@ -20,7 +20,8 @@ bool bindAll(sqlite3_stmt* stmt, const QList<QVariant>& params) {
             rc = sqlite3_bind_int64(stmt, i + 1, value.toLongLong());
         } else {
             const QByteArray text = value.toString().toUtf8();
-            rc = sqlite3_bind_text(stmt, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(stmt, i + 1, text.constData(), int(text.size()),
+                                   SQLITE_TRANSIENT);
         }
         if (rc != SQLITE_OK) return false;
     }
@@ -40,8 +41,9 @@ QString notADatabaseText(const QString& path) {
     QByteArray head;
     if (file.open(QIODevice::ReadOnly)) head = file.read(48);
     if (head.startsWith("** This file contains an SQLite 2")) {
-        return QStringLiteral("Die Datei „%1“ ist eine Datenbank im alten SQLite-2-Format. "
-                              "Dieses Programm liest nur SQLite-3-Datenbanken.")
+        return QStringLiteral(
+                   "Die Datei „%1“ ist eine Datenbank im alten SQLite-2-Format. "
+                   "Dieses Programm liest nur SQLite-3-Datenbanken.")
             .arg(name);
     }
     return QStringLiteral("Die Datei „%1“ ist keine SQLite-Datenbank.").arg(name);
@@ -142,16 +144,17 @@ ChangeOutcome runChange(const QString& path, const PlaceStatement& statement) {
 
 void reportFailure(const DbOutcome& outcome, PlacesMessages& messages) {
     switch (outcome.status) {
-    case DbStatus::ok:
-        return;
-    case DbStatus::cannotOpen:
-        messages.inform(kProgramTitle, QStringLiteral("Error opening"),
-                        QStringLiteral("Die Datenbank „%1“ fehlt oder kann nicht geöffnet werden.")
-                            .arg(outcome.path));
-        return;
-    case DbStatus::failed:
-        messages.inform(QStringLiteral("SQLite Error"), outcome.error, outcome.errorDetail);
-        return;
+        case DbStatus::ok:
+            return;
+        case DbStatus::cannotOpen:
+            messages.inform(
+                kProgramTitle, QStringLiteral("Error opening"),
+                QStringLiteral("Die Datenbank „%1“ fehlt oder kann nicht geöffnet werden.")
+                    .arg(outcome.path));
+            return;
+        case DbStatus::failed:
+            messages.inform(QStringLiteral("SQLite Error"), outcome.error, outcome.errorDetail);
+            return;
     }
 }
 

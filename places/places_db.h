@@ -4,9 +4,9 @@
 #include "places/places_messages.h"
 #include "places/sqlite_handles.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
-#include <QByteArrayView>
 #include <QVariant>
 
 #include <array>
@@ -49,14 +49,14 @@ using RowReceiver = std::function<void(const PlaceCells& cells)>;
 // One open database file. Every access of the program opens the file, runs one statement and
 // closes it again (runQuery, runChange); the deletion keeps its connection open while it asks.
 class PlacesDatabase {
-public:
+  public:
     static std::optional<PlacesDatabase> open(const QString& path);
 
     // Hands over the result rows in the order returned, at most maxRows of them.
     QueryOutcome query(const PlaceStatement& statement, int maxRows, const RowReceiver& receive);
     ChangeOutcome change(const PlaceStatement& statement);
 
-private:
+  private:
     PlacesDatabase(QString path, SqliteConnection connection);
     DbOutcome failure() const;
 

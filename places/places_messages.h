@@ -7,7 +7,7 @@ namespace kd {
 // How the places windows talk to the user. The windows show message boxes; tests record the
 // messages and answer the questions themselves.
 class PlacesMessages {
-public:
+  public:
     virtual ~PlacesMessages() = default;
 
     // A message box with an OK button. The detail, when given, is shown below the text.

@@ -6,9 +6,13 @@
 
 namespace kd {
 
-QString locationDbPath() { return programPath(QStringLiteral("Orte/standort.db")); }
+QString locationDbPath() {
+    return programPath(QStringLiteral("Orte/standort.db"));
+}
 
-QString placesFolderPath() { return programPath(QStringLiteral("Orte/daten")); }
+QString placesFolderPath() {
+    return programPath(QStringLiteral("Orte/daten"));
+}
 
 QString placesDbPath(const QString& fileName) {
     const bool plain = !fileName.isEmpty() && fileName != QLatin1String(".") &&

@@ -9,7 +9,7 @@ namespace kd {
 
 // Remembers every message and answers every question with the answer set last.
 class RecordingMessages : public PlacesMessages {
-public:
+  public:
     struct Message {
         QString title;
         QString text;
@@ -25,7 +25,7 @@ public:
     QStringList texts() const;  // the texts of the messages, in order
     void clear();
 
-private:
+  private:
     bool answer_ = true;
     QList<Message> messages_;
     QList<Message> questions_;

@@ -23,7 +23,9 @@ SqliteConnection::SqliteConnection(const QString& path) {
     db_ = db;
 }
 
-SqliteConnection::~SqliteConnection() { close(); }
+SqliteConnection::~SqliteConnection() {
+    close();
+}
 
 SqliteConnection::SqliteConnection(SqliteConnection&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)) {}
@@ -45,7 +47,9 @@ QString SqliteConnection::errorText() const {
     return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
 }
 
-int SqliteConnection::errorCode() const { return db_ ? (sqlite3_errcode(db_) & 0xff) : SQLITE_CANTOPEN; }
+int SqliteConnection::errorCode() const {
+    return db_ ? (sqlite3_errcode(db_) & 0xff) : SQLITE_CANTOPEN;
+}
 
 SqliteStatement::SqliteStatement(const SqliteConnection& connection, const QString& sql) {
     if (!connection.isOpen()) return;
@@ -57,6 +61,8 @@ SqliteStatement::SqliteStatement(const SqliteConnection& connection, const QStri
     }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(stmt_);
+}
 
 }  // namespace kd

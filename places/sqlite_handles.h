@@ -9,7 +9,7 @@ namespace kd {
 
 // Owns one connection of SQLite's C API and closes it when it goes.
 class SqliteConnection {
-public:
+  public:
     // Opens an existing database file for reading and writing. Never creates a file: a missing
     // one leaves the connection closed. A file that cannot be written is opened for reading.
     explicit SqliteConnection(const QString& path);
@@ -24,14 +24,14 @@ public:
     QString errorText() const;  // SQLite's text for the last failed call on this connection
     int errorCode() const;      // its primary result code
 
-private:
+  private:
     void close();
     sqlite3* db_ = nullptr;
 };
 
 // Owns one prepared statement and finalises it when it goes.
 class SqliteStatement {
-public:
+  public:
     SqliteStatement(const SqliteConnection& connection, const QString& sql);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement&) = delete;
@@ -40,7 +40,7 @@ public:
     bool isPrepared() const { return stmt_ != nullptr; }
     sqlite3_stmt* get() const { return stmt_; }
 
-private:
+  private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 

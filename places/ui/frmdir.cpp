@@ -9,8 +9,8 @@
 namespace kd {
 
 frmdir::frmdir(AppState& state, QWidget* mainWindow, PlacesMessages& messages, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state),
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("frmdir"));
@@ -31,13 +31,13 @@ frmdir::frmdir(AppState& state, QWidget* mainWindow, PlacesMessages& messages, Q
     if (!files.isEmpty()) {
         File1->setCurrentRow(0);
     } else {
-        messages.inform(kProgramTitle,
-                        folderFound ? QStringLiteral("Im Ordner „Orte/daten“ liegt keine "
-                                                     "Ortedatenbank (*.db).")
-                                    : QStringLiteral("Der Ordner „Orte/daten“ fehlt neben dem "
-                                                     "Programm."),
-                        QStringLiteral("Die Ortedatenbank „%1“ bleibt gewählt.")
-                            .arg(state_.placesDbFile));
+        messages.inform(
+            kProgramTitle,
+            folderFound ? QStringLiteral("Im Ordner „Orte/daten“ liegt keine "
+                                         "Ortedatenbank (*.db).")
+                        : QStringLiteral("Der Ordner „Orte/daten“ fehlt neben dem "
+                                         "Programm."),
+            QStringLiteral("Die Ortedatenbank „%1“ bleibt gewählt.").arg(state_.placesDbFile));
     }
     setOuterSizeTwips(this, 3250, 2300);
     timer2Tick();

@@ -16,7 +16,7 @@ namespace kd {
 // the places browser.
 class frmdir : public QWidget {
     Q_OBJECT
-public:
+  public:
     frmdir(AppState& state, QWidget* mainWindow, PlacesMessages& messages,
            QWidget* parent = nullptr);
 
@@ -30,15 +30,15 @@ public:
     QTimer& timer2() { return Timer2; }
     QListWidget* fileList() const { return File1; }
 
-signals:
+  signals:
     void closedByUser();
     // The window is closing (it is deleted afterwards when it was opened by PlacesWindows).
     void unloaded();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     AppState& state_;
     QPointer<QWidget> mainWindow_;
     bool quiet_ = false;

@@ -40,8 +40,8 @@ QFrame* makeLine(QWidget* window, const QRect& geometry) {
 }  // namespace
 
 frmorte::frmorte(AppState& state, QWidget* mainWindow, PlacesMessages& messages, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state),
       mainWindow_(mainWindow),
       messages_(messages),
@@ -126,8 +126,8 @@ void frmorte::buildView() {
 
 void frmorte::LoadGrid() {
     setEditingEnabled(true);
-    const int rows = fillList(List1, dbPath_, ortsdatenMatching(QStringLiteral("A*")),
-                              kNoRowsAtLoad, messages_);
+    const int rows =
+        fillList(List1, dbPath_, ortsdatenMatching(QStringLiteral("A*")), kNoRowsAtLoad, messages_);
     if (rows == 1) cmdDelete->setEnabled(false);
 }
 
@@ -156,7 +156,9 @@ void frmorte::timer2Tick() {
     Command6->show();
 }
 
-void frmorte::timer3Tick() { placeBesideMainWindow(this, mainWindow_, 5430, 3660); }
+void frmorte::timer3Tick() {
+    placeBesideMainWindow(this, mainWindow_, 5430, 3660);
+}
 
 // The position typed into Text1, or the shown record's when Text1 holds no whole number.
 int frmorte::typedPosition() const {

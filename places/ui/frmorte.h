@@ -19,7 +19,7 @@ namespace kd {
 // is taken when the window loads (on construction).
 class frmorte : public QWidget {
     Q_OBJECT
-public:
+  public:
     frmorte(AppState& state, QWidget* mainWindow, PlacesMessages& messages,
             QWidget* parent = nullptr);
 
@@ -48,17 +48,17 @@ public:
     QPushButton* deleteButton() const { return cmdDelete; }
     QPushButton* updateButton() const { return cmdUpdate; }
 
-signals:
+  signals:
     // "Ort an Standort übergeben", after currentLocation took the place: the location window's
     // handover entry is to be called.
     void handoverRequested();
     // The window is closing (it is deleted afterwards when it was opened by PlacesWindows).
     void unloaded();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildView();
     void LoadGrid();
     void search();

@@ -18,8 +18,8 @@ const QString kNoRowsAfterSave = QStringLiteral("keine Datensätze gefunden");
 
 frmstandort::frmstandort(AppState& state, QWidget* mainWindow, PlacesMessages& messages,
                          QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state),
       mainWindow_(mainWindow),
       messages_(messages),
@@ -57,7 +57,9 @@ frmstandort::frmstandort(AppState& state, QWidget* mainWindow, PlacesMessages& m
     Timer1.start();
 }
 
-frmstandort::~frmstandort() { unload(); }
+frmstandort::~frmstandort() {
+    unload();
+}
 
 void frmstandort::startPlacement() {
     timer3Tick();
@@ -95,7 +97,9 @@ void frmstandort::timer2Tick() {
     txtFields.setTexts(fieldsOfRecord(txtFields.text(kColId), state_.currentLocation));
 }
 
-void frmstandort::timer3Tick() { placeBesideMainWindow(this, mainWindow_, 5430, 0); }
+void frmstandort::timer3Tick() {
+    placeBesideMainWindow(this, mainWindow_, 5430, 0);
+}
 
 void frmstandort::save() {
     const PlaceFields view = txtFields.texts();

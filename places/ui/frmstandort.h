@@ -18,7 +18,7 @@ namespace kd {
 // and saves it back. Loading happens on construction (its first Timer1 tick fills the location).
 class frmstandort : public QWidget {
     Q_OBJECT
-public:
+  public:
     frmstandort(AppState& state, QWidget* mainWindow, PlacesMessages& messages,
                 QWidget* parent = nullptr);
     ~frmstandort() override;
@@ -43,16 +43,16 @@ public:
     QPushButton* updateButton() const { return cmdUpdate; }
     QPushButton* browserButton() const { return Command6; }
 
-signals:
+  signals:
     // "Aus Ortedatenbank übernehmen": the places browser should be shown.
     void placesBrowserWanted();
     // The window is closing (it is deleted afterwards when it was opened by PlacesWindows).
     void unloaded();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void LoadGrid();
     void save();
     void unload();

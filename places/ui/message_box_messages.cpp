@@ -11,7 +11,8 @@ void MessageBoxMessages::inform(const QString& title, const QString& text, const
 }
 
 bool MessageBoxMessages::askYesNo(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Yes | QMessageBox::No, parent_);
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Yes | QMessageBox::No,
+                    parent_);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -9,12 +9,12 @@ namespace kd {
 
 // The places windows' messages as modal message boxes over a window.
 class MessageBoxMessages : public PlacesMessages {
-public:
+  public:
     explicit MessageBoxMessages(QWidget* parent = nullptr) : parent_(parent) {}
     void inform(const QString& title, const QString& text, const QString& detail = {}) override;
     bool askYesNo(const QString& title, const QString& text) override;
 
-private:
+  private:
     QPointer<QWidget> parent_;
 };
 

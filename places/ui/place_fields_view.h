@@ -12,7 +12,7 @@ namespace kd {
 // The record view txtFields(0) .. txtFields(10) with its labels, as the location window and the
 // places browser show it. txtFields(0), the id, is hidden.
 class PlaceFieldsView {
-public:
+  public:
     enum class Layout { locationWindow, placesBrowser };
 
     PlaceFieldsView(QWidget* window, Layout layout);
@@ -24,7 +24,7 @@ public:
     void clearPlace();  // txtFields(1) .. txtFields(10); the hidden id stays
     QWidget* box(int column) const { return boxes_[column]; }
 
-private:
+  private:
     std::array<QWidget*, kPlaceColumnCount> boxes_{};
 };
 

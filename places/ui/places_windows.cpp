@@ -37,9 +37,15 @@ PlacesWindows::~PlacesWindows() {
     }
 }
 
-frmstandort* PlacesWindows::locationWindow() const { return standort_; }
-frmorte* PlacesWindows::placesBrowser() const { return orte_; }
-frmdir* PlacesWindows::databaseChooser() const { return dir_; }
+frmstandort* PlacesWindows::locationWindow() const {
+    return standort_;
+}
+frmorte* PlacesWindows::placesBrowser() const {
+    return orte_;
+}
+frmdir* PlacesWindows::databaseChooser() const {
+    return dir_;
+}
 
 frmstandort* PlacesWindows::loadLocationWindow() {
     if (standort_) return standort_;

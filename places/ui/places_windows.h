@@ -20,7 +20,7 @@ namespace kd {
 // relative to the main window's position (QWidget::pos()) and deleted when it closes.
 class PlacesWindows : public QObject {
     Q_OBJECT
-public:
+  public:
     // Messages go to message boxes unless a sink is given (tests).
     PlacesWindows(AppState& state, QWidget* mainWindow, PlacesMessages* messages = nullptr);
     ~PlacesWindows() override;
@@ -46,7 +46,7 @@ public:
     frmorte* placesBrowser() const;
     frmdir* databaseChooser() const;
 
-private:
+  private:
     frmstandort* loadLocationWindow();
     void handOverToLocation();
 

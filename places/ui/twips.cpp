@@ -11,11 +11,17 @@ constexpr int kTwipsPerInch = 1440;
 constexpr int kFrameWidthTwips = 90;
 constexpr int kFrameHeightTwips = 405;
 
-int scaled(int twips, int dpi) { return int(std::lround(double(twips) * dpi / kTwipsPerInch)); }
+int scaled(int twips, int dpi) {
+    return int(std::lround(double(twips) * dpi / kTwipsPerInch));
+}
 }  // namespace
 
-int twipsToPxX(const QWidget* widget, int twips) { return scaled(twips, widget->logicalDpiX()); }
-int twipsToPxY(const QWidget* widget, int twips) { return scaled(twips, widget->logicalDpiY()); }
+int twipsToPxX(const QWidget* widget, int twips) {
+    return scaled(twips, widget->logicalDpiX());
+}
+int twipsToPxY(const QWidget* widget, int twips) {
+    return scaled(twips, widget->logicalDpiY());
+}
 
 QRect twipsRect(const QWidget* widget, int left, int top, int width, int height) {
     return QRect(twipsToPxX(widget, left), twipsToPxY(widget, top), twipsToPxX(widget, width),

@@ -16,7 +16,7 @@ namespace {
 using test::PlacesTest;
 
 class FrmdirTest : public PlacesTest {
-protected:
+  protected:
     FrmdirTest() {
         test::createPlacesDb(placesDb("atlas.db"), "Ortsdaten", {test::samplePlaces()[6]});
         test::createPlacesDb(placesDb("hauptstaedte.db"), "Ortsdaten", {test::samplePlaces()[1]});
@@ -24,7 +24,8 @@ protected:
     }
     QStringList listed(frmdir* chooser) const {
         QStringList names;
-        for (int i = 0; i < chooser->fileList()->count(); ++i) names << chooser->fileList()->item(i)->text();
+        for (int i = 0; i < chooser->fileList()->count(); ++i)
+            names << chooser->fileList()->item(i)->text();
         return names;
     }
 
@@ -82,7 +83,8 @@ TEST_F(FrmdirTest, AMissingOrEmptyFolderIsToldAndChangesNothing) {
         chooser->timer1Tick();
         EXPECT_EQ(state.placesDbFile, "de_welt.db");
         ASSERT_EQ(messages.messages().size(), 1);
-        EXPECT_TRUE(messages.messages()[0].text.contains(folderExists ? "keine Ortedatenbank" : "fehlt"))
+        EXPECT_TRUE(
+            messages.messages()[0].text.contains(folderExists ? "keine Ortedatenbank" : "fehlt"))
             << messages.messages()[0].text.toStdString();
         windows->unloadAll();
     }

@@ -13,7 +13,7 @@ namespace {
 using test::PlacesTest;
 
 class FrmorteTest : public PlacesTest {
-protected:
+  protected:
     frmorte& open() {
         window = std::make_unique<frmorte>(state, nullptr, messages);
         window->timer1Tick();
@@ -27,7 +27,8 @@ protected:
     QString shownName() const { return window->fields().text(kColName); }
     QStringList listedNames() const {
         QStringList names;
-        for (int i = 0; i < window->list().count(); ++i) names << window->list().row(i).cells[kColName];
+        for (int i = 0; i < window->list().count(); ++i)
+            names << window->list().row(i).cells[kColName];
         return names;
     }
     QString position() const {
@@ -74,8 +75,9 @@ TEST_F(FrmorteTest, SearchMatchesTheGlobPatternAroundTheText) {
         {"%", {"100% Ort"}},
         {"[[]Test]", {"Ort [Test]"}},
         {"5,75", {}},  // only names are searched
-        {"", {"Aachen", "Berlin", "Augsburg", "Hamburg", "Bad Aibling", "Amsterdam", "Kathmandu", "Aue",
-              "O'Brien", "100% Ort", "Ort [Test]"}},
+        {"",
+         {"Aachen", "Berlin", "Augsburg", "Hamburg", "Bad Aibling", "Amsterdam", "Kathmandu", "Aue",
+          "O'Brien", "100% Ort", "Ort [Test]"}},
     };
     for (const auto& c : cases) {
         messages.clear();
@@ -186,8 +188,8 @@ TEST_F(FrmorteTest, InsertionTakesTwoPressesAndTheNewRecordIsTheOneShown) {
     EXPECT_EQ(state.selectedPlace.Name, "Arnsberg");
     EXPECT_FALSE(window->timer1().isActive());
     // The reload is the search again; the new record is the selected row.
-    EXPECT_EQ(listedNames(), QStringList({"Aachen", "Augsburg", "Bad Aibling", "Amsterdam", "Aue",
-                                          "Arnsberg"}));
+    EXPECT_EQ(listedNames(),
+              QStringList({"Aachen", "Augsburg", "Bad Aibling", "Amsterdam", "Aue", "Arnsberg"}));
 
     // "Ändern" right after acts on the new record, not on the one shown before.
     window->fields().setText(kColNormalzeit, "5,5");
@@ -221,25 +223,38 @@ TEST_F(FrmorteTest, PagingDuringAPendingInsertionEndsIt) {
 // Each field in turn empty, or for a number field not a number: the save stops with the field's
 // message and the database stays as it was.
 TEST_F(FrmorteTest, ValidationStopsInsertionAndChangeWithTheFirstFaultyField) {
-    const test::StoredRow valid = {"Arnsberg", "51", "24", "N", "8", "4", "E", "Europe/Berlin", "1", "2"};
-    const char* emptyMessages[] = {
-        "Geben Sie bitte einen Ortsnamen ein",        "Geben Sie bitte die Breite in Grad ein",
-        "Geben Sie bitte die Breite in Minuten ein",  "Geben Sie bitte N oder S ein",
-        "Geben Sie bitte die Länge in Grad ein",      "Geben Sie bitte die Länge in Minuten ein",
-        "Geben Sie bitte E oder W ein",               "Geben Sie bitte die Zeitzone ein",
-        "Geben Sie bitte die Normalzeit ein",         "Geben Sie bitte die Sommerzeit ein"};
-    const char* numberNames[] = {nullptr, "die Breite in Grad", "die Breite in Minuten", nullptr,
-                                 "die Länge in Grad", "die Länge in Minuten", nullptr, nullptr,
-                                 "die Normalzeit", "die Sommerzeit"};
+    const test::StoredRow valid = {"Arnsberg",      "51", "24", "N", "8", "4", "E",
+                                   "Europe/Berlin", "1",  "2"};
+    const char* emptyMessages[] = {"Geben Sie bitte einen Ortsnamen ein",
+                                   "Geben Sie bitte die Breite in Grad ein",
+                                   "Geben Sie bitte die Breite in Minuten ein",
+                                   "Geben Sie bitte N oder S ein",
+                                   "Geben Sie bitte die Länge in Grad ein",
+                                   "Geben Sie bitte die Länge in Minuten ein",
+                                   "Geben Sie bitte E oder W ein",
+                                   "Geben Sie bitte die Zeitzone ein",
+                                   "Geben Sie bitte die Normalzeit ein",
+                                   "Geben Sie bitte die Sommerzeit ein"};
+    const char* numberNames[] = {nullptr,
+                                 "die Breite in Grad",
+                                 "die Breite in Minuten",
+                                 nullptr,
+                                 "die Länge in Grad",
+                                 "die Länge in Minuten",
+                                 nullptr,
+                                 nullptr,
+                                 "die Normalzeit",
+                                 "die Sommerzeit"};
     open();
     const auto before = placesRows();
     for (bool insertion : {true, false}) {
         if (!insertion) search("A*");  // ends the pending insertion, enables "Ändern"
         for (int field = 0; field < 10; ++field) {
-            const QStringList bad = numberNames[field] ? QStringList{"", "abc", "5.5", " ", "1e50"}
-                                                       : QStringList{""};
+            const QStringList bad =
+                numberNames[field] ? QStringList{"", "abc", "5.5", " ", "1e50"} : QStringList{""};
             for (const QString& text : bad) {
-                if (insertion && window->addButton()->text() != "Speichern") window->addButton()->click();
+                if (insertion && window->addButton()->text() != "Speichern")
+                    window->addButton()->click();
                 test::StoredRow row = valid;
                 row[field] = text;
                 typeRecord(row);
@@ -250,7 +265,8 @@ TEST_F(FrmorteTest, ValidationStopsInsertionAndChangeWithTheFirstFaultyField) {
                 if (text.isEmpty()) {
                     EXPECT_EQ(shown, QString::fromUtf8(emptyMessages[field]));
                 } else {
-                    EXPECT_TRUE(shown.contains(QString::fromUtf8(numberNames[field]))) << shown.toStdString();
+                    EXPECT_TRUE(shown.contains(QString::fromUtf8(numberNames[field])))
+                        << shown.toStdString();
                     EXPECT_TRUE(shown.contains("keine Zahl")) << shown.toStdString();
                 }
                 EXPECT_EQ(window->fields().text(field + 1), text);  // the typed text stays
@@ -277,7 +293,8 @@ TEST_F(FrmorteTest, QuotesPercentBracketsAndSqlInEveryFieldAreStoredAsTyped) {
     const QString longName = QString(10000, QChar(u'ü'));
     for (const QString& name : {nasty, longName}) {
         window->addButton()->click();
-        typeRecord({name, "1", "2", nasty.left(50), "3", "4", nasty.left(50), nasty.left(50), "0", "0"});
+        typeRecord(
+            {name, "1", "2", nasty.left(50), "3", "4", nasty.left(50), nasty.left(50), "0", "0"});
         window->addButton()->click();
         EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("|").toStdString();
         const QStringList stored = placesRows().back();
@@ -446,7 +463,8 @@ TEST_F(FrmorteTest, BadDatabaseFilesKeepTheWindowUsable) {
     } cases[] = {
         {"fehlt.db", QByteArray(), "Kalvora Daily", "Error opening"},
         {"text.db", "Name;Breite\nHamburg;53\n", "SQLite Error", "keine SQLite-Datenbank"},
-        {"alt.db", QByteArray("** This file contains an SQLite 2.1 database **") + QByteArray(1000, 0),
+        {"alt.db",
+         QByteArray("** This file contains an SQLite 2.1 database **") + QByteArray(1000, 0),
          "SQLite Error", "SQLite-2-Format"},
         {"../standort.db", QByteArray(), "Kalvora Daily", "Error opening"},
     };

@@ -1,5 +1,5 @@
-#include "places/ui/frmorte.h"
 #include "places/ui/frmstandort.h"
+#include "places/ui/frmorte.h"
 #include "places/ui/places_windows.h"
 #include "tests/places/places_fixture.h"
 
@@ -16,7 +16,7 @@ namespace {
 using test::PlacesTest;
 
 class FrmstandortTest : public PlacesTest {
-protected:
+  protected:
     frmstandort& openLocation() {
         window = std::make_unique<frmstandort>(state, nullptr, messages);
         return *window;
@@ -89,8 +89,9 @@ TEST_F(FrmstandortTest, ValidationAndFailuresLeaveTheLocationDatabaseAlone) {
         EXPECT_TRUE(messages.messages()[0].text.contains(QString::fromUtf8(c.says))) << c.says;
         EXPECT_EQ(window->updateButton()->text(), "Speichern");
     }
-    test::execSql(standortDb(), "CREATE TRIGGER no_update BEFORE UPDATE ON Standortdaten BEGIN "
-                                "SELECT RAISE(ABORT, 'database or disk is full'); END;");
+    test::execSql(standortDb(),
+                  "CREATE TRIGGER no_update BEFORE UPDATE ON Standortdaten BEGIN "
+                  "SELECT RAISE(ABORT, 'database or disk is full'); END;");
     openLocation().timer1Tick();
     window->fields().setText(kColName, "Bremen");
     messages.clear();
@@ -133,7 +134,7 @@ TEST_F(FrmstandortTest, MissingOrteFolderOrEmptyTableKeepsTheLocation) {
 }
 
 class PlacesWindowsTest : public PlacesTest {
-protected:
+  protected:
     PlacesWindowsTest() {
         mainWindow.move(200, 100);
         windows = std::make_unique<PlacesWindows>(state, &mainWindow, &messages);

@@ -12,10 +12,10 @@ namespace {
 using test::PlacesTest;
 
 class PlacesDbTest : public PlacesTest {
-protected:
+  protected:
     int fill(const PlaceStatement& query, const QString& path = {}) {
-        return fillList(list, path.isEmpty() ? placesDb() : path, query, "keine Datensätze gefunden",
-                        messages);
+        return fillList(list, path.isEmpty() ? placesDb() : path, query,
+                        "keine Datensätze gefunden", messages);
     }
     PlaceList list;
 };
@@ -134,7 +134,8 @@ TEST_F(PlacesDbTest, MoreThan32767MatchesKeepTheFirstAndSaySo) {
     EXPECT_EQ(fill(ortsdatenMatching("*"), path), kMaxListRows);
     EXPECT_EQ(list.row(kMaxListRows - 1).cells[kColName], QString("Ort %1").arg(kMaxListRows - 1));
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_TRUE(messages.messages()[0].text.contains("32767")) << messages.texts().join("|").toStdString();
+    EXPECT_TRUE(messages.messages()[0].text.contains("32767"))
+        << messages.texts().join("|").toStdString();
 }
 
 TEST_F(PlacesDbTest, InsertGivesTheKeyTheDatabaseAssigned) {
@@ -152,7 +153,8 @@ TEST_F(PlacesDbTest, InsertGivesTheKeyTheDatabaseAssigned) {
 
 TEST_F(PlacesDbTest, PathsComeOnlyFromTheProgramFolderAndAPlainFileName) {
     EXPECT_EQ(QDir::fromNativeSeparators(placesDbPath("de_welt.db")), placesDb());
-    for (const char* bad : {"", ".", "..", "../standort.db", "/etc/passwd", "daten/x.db", "..\\x.db"}) {
+    for (const char* bad :
+         {"", ".", "..", "../standort.db", "/etc/passwd", "daten/x.db", "..\\x.db"}) {
         EXPECT_TRUE(placesDbPath(QString::fromUtf8(bad)).isEmpty()) << bad;
     }
     // An empty path opens nothing (SQLite would make a temporary database of it).

@@ -32,7 +32,9 @@ std::vector<StoredRow> samplePlaces() {
     };
 }
 
-StoredRow hamburg() { return {"Hamburg", "53", "35", "N", "10", "1", "E", "Europe/Berlin", "1", "2"}; }
+StoredRow hamburg() {
+    return {"Hamburg", "53", "35", "N", "10", "1", "E", "Europe/Berlin", "1", "2"};
+}
 
 namespace {
 struct Db {
@@ -55,15 +57,23 @@ void createPlacesDb(const QString& path, const QString& table, const std::vector
     QFile::remove(path);
     Db db(path);
     sqlite3_exec(db.db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
-    const QString create = QStringLiteral(
-        "CREATE TABLE %1 (id INTEGER PRIMARY KEY, Name TEXT, Breite_Grad TEXT, Breite_Minuten TEXT, "
-        "BreiteNS TEXT, Laenge_Grad TEXT, Laenge_Minuten TEXT, LaengeEW TEXT, Zeitzone TEXT, "
-        "Normalzeit TEXT, Sommerzeit TEXT)").arg(table);
-    ASSERT_EQ(sqlite3_exec(db.db, create.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    const QString create =
+        QStringLiteral(
+            "CREATE TABLE %1 (id INTEGER PRIMARY KEY, Name TEXT, Breite_Grad TEXT, Breite_Minuten "
+            "TEXT, "
+            "BreiteNS TEXT, Laenge_Grad TEXT, Laenge_Minuten TEXT, LaengeEW TEXT, Zeitzone TEXT, "
+            "Normalzeit TEXT, Sommerzeit TEXT)")
+            .arg(table);
+    ASSERT_EQ(sqlite3_exec(db.db, create.toUtf8().constData(), nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_exec(db.db, "BEGIN", nullptr, nullptr, nullptr);
-    const QByteArray insert = QStringLiteral(
-        "INSERT INTO %1 (Name, Breite_Grad, Breite_Minuten, BreiteNS, Laenge_Grad, Laenge_Minuten, "
-        "LaengeEW, Zeitzone, Normalzeit, Sommerzeit) VALUES (?,?,?,?,?,?,?,?,?,?)").arg(table).toUtf8();
+    const QByteArray insert =
+        QStringLiteral(
+            "INSERT INTO %1 (Name, Breite_Grad, Breite_Minuten, BreiteNS, Laenge_Grad, "
+            "Laenge_Minuten, "
+            "LaengeEW, Zeitzone, Normalzeit, Sommerzeit) VALUES (?,?,?,?,?,?,?,?,?,?)")
+            .arg(table)
+            .toUtf8();
     sqlite3_stmt* stmt = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db.db, insert.constData(), -1, &stmt, nullptr), SQLITE_OK);
     for (const StoredRow& row : rows) {
@@ -106,6 +116,8 @@ PlacesTest::PlacesTest() : savedFolder_(programFolder()) {
     state.placesDbFile = "de_welt.db";
 }
 
-PlacesTest::~PlacesTest() { setProgramFolder(savedFolder_); }
+PlacesTest::~PlacesTest() {
+    setProgramFolder(savedFolder_);
+}
 
 }  // namespace kd::test

@@ -14,7 +14,9 @@
 #include <vector>
 
 // Readable QStrings in the failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace kd::test {
 
@@ -40,7 +42,7 @@ void execSql(const QString& path, const QString& sql);
 // Orte/daten/de_welt.db (samplePlaces) in it, the German locale pinned and
 // placesDbFile = "de_welt.db". Restores the program folder afterwards.
 class PlacesTest : public ::testing::Test {
-protected:
+  protected:
     PlacesTest();
     ~PlacesTest() override;
 
@@ -50,12 +52,14 @@ protected:
         return dir_.path() + "/Orte/daten/" + name;
     }
     std::vector<QStringList> placesRows() const { return readTable(placesDb(), "Ortsdaten"); }
-    std::vector<QStringList> standortRows() const { return readTable(standortDb(), "Standortdaten"); }
+    std::vector<QStringList> standortRows() const {
+        return readTable(standortDb(), "Standortdaten");
+    }
 
     AppState state;
     RecordingMessages messages;
 
-private:
+  private:
     QTemporaryDir dir_;
     QString savedFolder_;
     ScopedLocale locale_{german()};
