@@ -5,6 +5,7 @@
 #include "ephemeris/calculation_pass.h"
 #include "tests/common/test_support.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace kd {
