@@ -15,6 +15,7 @@ frmdir::frmdir(AppState& state, QWidget* mainWindow, PlacesMessages& messages, Q
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("frmdir"));
     setWindowTitle(QStringLiteral("Ortedatenbank auswählen"));
+    useDesignFont(this);
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(twipsRect(this, 120, 120, 2895, 1455));

@@ -27,6 +27,7 @@ QLineEdit* makeCounterBox(QWidget* parent, const QString& name, const QRect& geo
     box->setGeometry(geometry);
     box->setFrame(false);
     box->setAlignment(Qt::AlignCenter);
+    box->setStyleSheet(QStringLiteral("QLineEdit { padding: 0px; margin: 0px; }"));  // "von" fits
     return box;
 }
 
@@ -72,6 +73,7 @@ frmorte::frmorte(AppState& state, QWidget* mainWindow, PlacesMessages& messages,
 void frmorte::buildView() {
     setObjectName(QStringLiteral("frmorte"));
     setWindowTitle(QStringLiteral("Ortedatenbank"));
+    useDesignFont(this);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

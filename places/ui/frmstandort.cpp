@@ -26,6 +26,7 @@ frmstandort::frmstandort(AppState& state, QWidget* mainWindow, PlacesMessages& m
       txtFields(this, PlaceFieldsView::Layout::locationWindow) {
     setObjectName(QStringLiteral("frmstandort"));
     setWindowTitle(QStringLiteral("Standort"));
+    useDesignFont(this);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

@@ -1,5 +1,6 @@
 #include "places/ui/twips.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <cmath>
@@ -31,6 +32,12 @@ QRect twipsRect(const QWidget* widget, int left, int top, int width, int height)
 void setOuterSizeTwips(QWidget* window, int width, int height) {
     window->setFixedSize(twipsToPxX(window, width - kFrameWidthTwips),
                          twipsToPxY(window, height - kFrameHeightTwips));
+}
+
+void useDesignFont(QWidget* window) {
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    window->setFont(font);
 }
 
 void placeBesideMainWindow(QWidget* window, const QWidget* mainWindow, int leftTwips,

@@ -17,6 +17,9 @@ QRect twipsRect(const QWidget* widget, int left, int top, int width, int height)
 // Gives the window this outer size (frame and title included, as the sizes are meant).
 void setOuterSizeTwips(QWidget* window, int width, int height);
 
+// The windows' design font: MS Sans Serif 8 point, or the platform's sans-serif in its place.
+void useDesignFont(QWidget* window);
+
 // Puts the window at the main window's position plus the offsets; a window without a main
 // window stays where it is.
 void placeBesideMainWindow(QWidget* window, const QWidget* mainWindow, int leftTwips, int topTwips);
