@@ -36,7 +36,8 @@ void BM_SucheBareSqlite(benchmark::State& bench) {
     int rows = 0;
     for (auto _ : bench) {
         sqlite3* db = nullptr;
-        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr);
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
         sqlite3_bind_text(stmt, 1, pattern.constData(), -1, SQLITE_TRANSIENT);

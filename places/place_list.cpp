@@ -1,5 +1,8 @@
 #include "places/place_list.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace kd {
 
 void PlaceList::clear() {
@@ -10,11 +13,18 @@ void PlaceList::clear() {
 
 void PlaceList::append(const PlaceCells& cells) {
     CellStarts& starts = starts_.emplace_back();
+    int end = int(bytes_.size());
     for (int c = 0; c < kPlaceColumnCount; ++c) {
-        starts[c] = int(bytes_.size());
-        bytes_.append(cells[c]);
+        starts[c] = end;
+        end += int(cells[c].size());
     }
-    starts[kPlaceColumnCount] = int(bytes_.size());
+    starts[kPlaceColumnCount] = end;
+    if (end > bytes_.capacity()) bytes_.reserve(std::max<qsizetype>(end, 2 * bytes_.capacity()));
+    bytes_.resize(end);
+    char* out = bytes_.data();
+    for (int c = 0; c < kPlaceColumnCount; ++c) {
+        if (!cells[c].isEmpty()) std::memcpy(out + starts[c], cells[c].data(), cells[c].size());
+    }
 }
 
 PlaceRow PlaceList::row(int index) const {

@@ -14,7 +14,9 @@ SqliteConnection::SqliteConnection(const QString& path) {
     if (path.isEmpty()) return;  // SQLite would make a private temporary database of ""
     const QByteArray file = path.toUtf8();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // Only the user interface thread touches a connection, so it needs no mutex of its own.
+    const int rc = sqlite3_open_v2(file.constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);  // SQLite hands out a handle even when opening fails
         return;
