@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace kd {
 namespace {
 
@@ -34,9 +36,7 @@ class FrmorteTest : public PlacesTest {
     QString position() const {
         return window->positionBox()->text() + " von " + window->countBox()->text();
     }
-    void typeRecord(const test::StoredRow& row) {
-        for (int c = kColName; c < kPlaceColumnCount; ++c) window->fields().setText(c, row[c - 1]);
-    }
+    void typeRecord(const test::StoredRow& row) { test::typeInto(window->fields(), row); }
 
     std::unique_ptr<frmorte> window;
 };
@@ -426,16 +426,47 @@ TEST_F(FrmorteTest, FailingStatementsAreReportedAndNeverShownAsDone) {
     EXPECT_EQ(placesRows(), before);
 }
 
-TEST_F(FrmorteTest, ReadOnlyDatabaseFileIsReportedWhenNotRunningAsRoot) {
+// Root may write any file, so as root the save runs as the user "nobody" for that moment.
+class AsUnprivilegedUser {
+  public:
+    AsUnprivilegedUser() : wasRoot_(geteuid() == 0) {
+        if (wasRoot_) switched_ = seteuid(65534) == 0;
+    }
+    ~AsUnprivilegedUser() {
+        if (switched_) EXPECT_EQ(seteuid(0), 0);
+    }
+    bool ok() const { return !wasRoot_ || switched_; }
+
+  private:
+    bool wasRoot_;
+    bool switched_ = false;
+};
+
+TEST_F(FrmorteTest, ReadOnlyDatabaseFileIsReportedAndLeftAlone) {
     open();
-    QFile::setPermissions(placesDb(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    QFile probe(placesDb());
-    if (probe.open(QIODevice::ReadWrite)) GTEST_SKIP() << "the file stays writable for this user";
+    const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto enterable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    for (const QString& dir : {folder(), folder() + "/Orte", folder() + "/Orte/daten"}) {
+        QFile::setPermissions(dir, enterable | QFile::WriteOwner);
+    }
+    QFile::setPermissions(placesDb(), readable);
     window->fields().setText(kColName, "Aachen-Neu");
-    window->updateButton()->click();
-    ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages()[0].title, "SQLite Error");
+    {
+        AsUnprivilegedUser user;
+        ASSERT_TRUE(user.ok());
+        window->updateButton()->click();
+        window->addButton()->click();
+        test::typeInto(window->fields(), {"Neu", "1", "2", "N", "3", "4", "E", "UTC", "0", "0"});
+        window->addButton()->click();
+    }
+    ASSERT_EQ(messages.messages().size(), 2) << messages.texts().join("|").toStdString();
+    for (const auto& m : messages.messages()) {
+        EXPECT_EQ(m.title, "SQLite Error");
+        EXPECT_EQ(m.text, "attempt to write a readonly database");
+    }
+    EXPECT_EQ(window->addButton()->text(), "Speichern");
     EXPECT_EQ(placesRows()[0][1], "Aachen");
+    EXPECT_EQ(placesRows().size(), test::samplePlaces().size());
 }
 
 TEST_F(FrmorteTest, LockedDatabaseIsReportedAfterWaiting) {

@@ -10,6 +10,10 @@
 
 namespace kd::test {
 
+void typeInto(PlaceFieldsView& view, const StoredRow& row) {
+    for (int c = kColName; c < kPlaceColumnCount; ++c) view.setText(c, row[c - 1]);
+}
+
 void waitMs(int ms) {
     QElapsedTimer clock;
     clock.start();

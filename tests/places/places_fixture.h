@@ -2,6 +2,7 @@
 
 #include "app/state/app_state.h"
 #include "places/recording_messages.h"
+#include "places/ui/place_fields_view.h"
 #include "tests/common/test_support.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,9 @@ using StoredRow = QStringList;
 // Amsterdam, Aue; one more holds a capital A inside: Bad Aibling.
 std::vector<StoredRow> samplePlaces();
 StoredRow hamburg();
+
+// Types the ten columns after the id into a record view.
+void typeInto(PlaceFieldsView& view, const StoredRow& row);
 
 // Lets the event loop run for a while, so that the windows' own timers tick.
 void waitMs(int ms);
