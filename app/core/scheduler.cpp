@@ -2,7 +2,8 @@
 
 namespace kd {
 
-Scheduler::Scheduler(AppState& state, CalculationPass& pass, Weekday& weekday, MoonEventSearches& searches)
+Scheduler::Scheduler(AppState& state, CalculationPass& pass, Weekday& weekday,
+                     MoonEventSearches& searches)
     : state_(state), pass_(pass), weekday_(weekday), searches_(searches) {}
 
 int Scheduler::tick(int interval) {
@@ -25,6 +26,9 @@ int Scheduler::tick(int interval) {
                 pass_.berechnen();
                 weekday_.wochentagber();
             }
+            // After the timetable has set the step back to 0 the interval is still the steady
+            // one; the three searches must follow this pass at once, not a period later.
+            if (state_.calcStep == 0) interval = kStartupIntervalMs;
             break;
     }
     ++state_.calcStep;

@@ -148,7 +148,10 @@ std::vector<ControlDesign> buildControls() {
     for (std::size_t i = 0; i < kHouseRows.size(); ++i) {
         const HouseRowDesign& row = kHouseRows[i];
         const int top = kBodyRows[i].top;
-        cs.push_back(label(row.numberLabel, 3080, top, 300, 300, row.align,
+        // "AC", "DC" and "MC" run on to the right where a narrow design font would have ended;
+        // the wider frame keeps them from being cut while they start where the design has them.
+        const int width = row.align == Qt::AlignLeft ? 480 : 300;
+        cs.push_back(label(row.numberLabel, 3080, top, width, 300, row.align,
                            QString::fromLatin1(row.caption)));
         ControlDesign cusp = label("", 3600, row.cuspTop, 1215, 300, right, kDesignAngle);
         cusp.name = QStringLiteral("haus%1").arg(i + 1);

@@ -8,11 +8,13 @@ namespace {
 const QString& designFamily() {
     static const QString family = [] {
         const QString name = QStringLiteral("MS Sans Serif");
-        // Narrow Helvetica-like faces first: the design's columns were measured for a narrow font.
+        // Narrow Helvetica-like faces first: the design's columns were measured for a narrow
+        // font, and in a wide one (DejaVu Sans) the degree texts lose their first digit.
         QFont::insertSubstitutions(
             name, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Nimbus Sans"),
                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                   QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+                   QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
+                   QStringLiteral("Sans Serif")});
         return name;
     }();
     return family;

@@ -209,10 +209,11 @@ void frmdaily::coordinateTextChanged(bool latitude, const QString& text) {
 
 void frmdaily::load() {
     state_.placesDbFile = QStringLiteral("de_welt.db");
-    create();  // the platform window, so that a frame it already knows is counted
+    // Moved before the platform window exists, the position is that of the frame, which the
+    // window manager adds later; a frame the platform knows at once is counted in the size.
+    move(TwipsScale(*this).point(kLeftTwips, kTopTwips));
+    create();
     fitOuterSize();
-    const TwipsScale s(*this);
-    move(s.point(kLeftTwips, kTopTwips));
     placesWindows().openLocationWindowMinimised();  // it loads the current location
     state_.liveMode = true;
     state_.calcStep = 0;
@@ -262,6 +263,9 @@ void frmdaily::locationCloseTick() {
 }
 
 void frmdaily::locationMirrorTick() {
+    // The window manager frames the window some time after it is shown, without a move event
+    // on every platform: the outer size follows within a tick.
+    fitOuterSize();
     engine_->mirror().tick();
     // A new location shows its houses at once instead of at the next pass, up to three seconds
     // later (at start the first pass runs before the location has arrived).
@@ -284,6 +288,11 @@ frmtimetable& frmdaily::timetableWindow() {
 PlacesWindows& frmdaily::placesWindows() {
     if (!places_) places_ = std::make_unique<PlacesWindows>(state_, this, placesMessages_);
     return *places_;
+}
+
+void frmdaily::openTimetable() {
+    timetableWindow().open();
+    refreshClock();
 }
 
 void frmdaily::setPlacesMessages(PlacesMessages* messages) {
@@ -344,6 +353,12 @@ void frmdaily::fitOuterSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize client = outer - frame;
     if (minimumSize() != client || maximumSize() != client) setFixedSize(client);
+    // Some window managers keep the client where it was asked to be and put their frame around
+    // it; once the frame is known the frame goes to the start position instead.
+    if (awaitingFrame_ && !frame.isEmpty()) {
+        awaitingFrame_ = false;
+        move(s.point(kLeftTwips, kTopTwips));
+    }
 }
 
 // --- DailyDisplay ---

@@ -82,6 +82,8 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     PlacesWindows& placesWindows();
     frmtimetable& timetableWindow();
     frminfo& infoWindow();
+    // "&TimeTable": opens the timetable and shows its moment in the clock labels at once.
+    void openTimetable();
 
     QTimer& clockTimer() { return timer1_; }
     QTimer& schedulerTimer() { return timer2_; }
@@ -139,6 +141,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     bool inScheduler_ = false;    // a scheduler step is running (a message box may nest the loop)
     bool locationMoved_ = false;  // geolat/geolon changed since the houses were last computed
     bool unloaded_ = false;
+    bool awaitingFrame_ = true;  // the window manager's frame has not been seen yet
 };
 
 }  // namespace kd

@@ -80,6 +80,16 @@ TEST_F(DailyWindowTest, SchedulerRunsTheStartUpStepsThenAPassEveryThreeSeconds) 
     }
 }
 
+TEST_F(DailyWindowTest, StepZeroTakesTheShortIntervalAfterTheSteadyState) {
+    // The timetable sets the step back to 0 while the interval is the steady 3000 ms.
+    startLive();
+    window().clockTick();
+    window().schedulerTimer().setInterval(3000);
+    window().schedulerTick();
+    EXPECT_EQ(window().schedulerTimer().interval(), 10);
+    EXPECT_NE(state_.jdUt, 0);
+}
+
 TEST_F(DailyWindowTest, InTimetableModeTheSchedulerOnlyCounts) {
     state_.liveMode = false;
     state_.chosenUtc = calcTimeOf(makeDateValue(2025, 3, 30, 10, 0, 0));
@@ -215,6 +225,32 @@ TEST_F(DailyWindowTest, TimetableClockShowsTheChosenMomentInBlue) {
     state_.chosenLocal = makeDateValue(2025, 3, 31, 0, 0, 0);
     window().clockTick();
     EXPECT_EQ(text("LabelNowT"), QStringLiteral("31.03.2025")) << "midnight shows the date alone";
+}
+
+TEST_F(DailyWindowTest, OpeningTheTimetableShowsItsMomentAtOnceAndClosingItGoesBackLive) {
+    window().load();
+    waitFor([&] { return state_.calcStep >= 5; }, 2000);
+    ASSERT_EQ(text("LabelNowD"), QStringLiteral("15.03.2026"));
+
+    window().openTimetable();
+
+    EXPECT_FALSE(state_.liveMode);
+    EXPECT_EQ(text("LabelNowD"), QString());
+    EXPECT_EQ(text("LabelNowT"), QStringLiteral("15.03.2026 14:30:05"));
+    EXPECT_EQ(foreColorOf(window().control("LabelNowT")), QColor(0, 0, 255));
+    EXPECT_FALSE(window().control("labelmondwechsel")->isVisibleTo(&window()));
+
+    window().timetableWindow().close();
+    EXPECT_TRUE(waitFor([&] { return text("LabelNowD") == QStringLiteral("15.03.2026"); }, 200));
+    EXPECT_EQ(text("LabelNowT"), QStringLiteral("14:30:05"));
+    EXPECT_EQ(foreColorOf(window().control("LabelNowT")), QColor(0, 0, 0));
+    EXPECT_TRUE(window().control("labelmondwechsel")->isVisibleTo(&window()));
+    // The scheduler starts over: a pass within three seconds, right after it the three searches.
+    EXPECT_EQ(state_.calcStep, 0);
+    EXPECT_TRUE(waitFor([&] { return state_.calcStep == 1; }, 3300));
+    EXPECT_TRUE(waitFor([&] { return searches_->calls.size() == 6; }, 200))
+        << searches_->calls.size() << " step " << state_.calcStep;
+    EXPECT_EQ(window().schedulerTimer().interval(), 3000);
 }
 
 TEST_F(DailyWindowTest, LiveClockWakesJustAfterTheNextHalfSecond) {

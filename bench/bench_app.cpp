@@ -1,0 +1,87 @@
+// The main window's steady state without widgets: what the clock, the scheduler, the weekday and
+// the location mirror add to the calculation pass they drive, every three seconds.
+#include <benchmark/benchmark.h>
+
+#include "app/core/daily_engine.h"
+#include "app/state/app_state.h"
+#include "app/state/recording_display.h"
+#include "ephemeris/calculation_pass.h"
+#include "ephemeris/moon_event_searches.h"
+#include "timebase/clock.h"
+#include "timebase/clock_tick.h"
+#include "timebase/date_value.h"
+#include "timebase/zone_record.h"
+
+#include <memory>
+
+namespace {
+
+kd::TimeZoneInformation berlin() {
+    kd::TimeZoneInformation r;
+    r.Bias = -60;
+    r.DaylightBias = -60;
+    r.DaylightDate = {0, 3, 0, 5, 2, 0, 0, 0};
+    r.StandardDate = {0, 10, 0, 5, 3, 0, 0, 0};
+    return r;
+}
+
+kd::PlaceRecord hamburg() {
+    kd::PlaceRecord p;
+    p.Name = QStringLiteral("Hamburg");
+    p.Breite_Grad = 53;
+    p.Breite_Minuten = 35;
+    p.BreiteNS = QStringLiteral("N");
+    p.Laenge_Grad = 10;
+    p.Laenge_Minuten = 1;
+    p.LaengeEW = QStringLiteral("E");
+    return p;
+}
+
+const double kStart = kd::makeDateValue(2026, 3, 15, 14, 30, 5);
+
+// One steady-state scheduler period: the clock moves three seconds, the clock tick writes the
+// labels and calcTime, the scheduler runs the pass and the weekday, the mirror copies the place.
+void BM_SteadyPeriod(benchmark::State& bench) {
+    kd::AppState state;
+    kd::FixedClock clock(kStart);
+    kd::FixedZoneSource zone(berlin());
+    kd::RecordingDisplay display;
+    kd::DailyEngine engine(state, clock, zone, display, [](kd::DailyEngine&) {
+        return std::make_unique<kd::NoMoonEventSearches>();
+    });
+    state.currentLocation = hamburg();
+    state.geolatValue = 53.58;
+    state.geolonValue = 10.01;
+    state.liveMode = true;
+    state.calcStep = 5;
+    int interval = kd::Scheduler::kSteadyIntervalMs;
+    for (auto _ : bench) {
+        clock.advanceSeconds(3);
+        engine.clockTick().tick();
+        interval = engine.scheduler().tick(interval);
+        engine.mirror().tick();
+    }
+    benchmark::DoNotOptimize(interval);
+}
+BENCHMARK(BM_SteadyPeriod);
+
+// The baseline: the same moments through the calculation pass alone.
+void BM_SteadyPeriodPassOnly(benchmark::State& bench) {
+    kd::AppState state;
+    kd::RecordingDisplay display;
+    kd::NoMoonEventSearches none;
+    kd::CalculationPass pass(state, display, none);
+    state.geolatValue = 53.58;
+    state.geolonValue = 10.01;
+    state.liveMode = true;
+    state.calcStep = 5;
+    double local = kStart;
+    for (auto _ : bench) {
+        local += 3.0 / 86400.0;
+        state.calcTime = kd::calcTimeOf(local - 1.0 / 24.0);  // UT in winter
+        pass.berechnen();
+    }
+}
+BENCHMARK(BM_SteadyPeriodPassOnly);
+
+}  // namespace
