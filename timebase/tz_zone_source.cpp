@@ -16,11 +16,12 @@ namespace {
 
 constexpr const char* kLocalTimeFile = "/etc/localtime";
 constexpr const char* kZoneFolder = "/usr/share/zoneinfo";
-constexpr std::streamsize kMaxZoneFileSize = 1 << 20;
+constexpr off_t kMaxZoneFileSize = 1 << 20;
 
 // What identifies the zone file between reads.
 struct FileStamp {
     bool exists = false;
+    bool regular = false;
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
@@ -34,6 +35,7 @@ FileStamp stampOf(const std::string& path) {
     struct stat st {};
     if (path.empty() || ::stat(path.c_str(), &st) != 0) return s;
     s.exists = true;
+    s.regular = S_ISREG(st.st_mode);
     s.device = st.st_dev;
     s.inode = st.st_ino;
     s.size = st.st_size;
@@ -41,15 +43,14 @@ FileStamp stampOf(const std::string& path) {
     return s;
 }
 
-std::optional<tz::ZoneData> readZoneFile(const std::string& path) {
-    if (path.empty()) return std::nullopt;
+// Only a regular file is read: a TZ naming a pipe or a device must not hold up the program.
+std::optional<tz::ZoneData> readZoneFile(const std::string& path, const FileStamp& stamp) {
+    if (!stamp.regular || stamp.size > kMaxZoneFileSize) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes(std::size_t(kMaxZoneFileSize) + 1, '\0');
-    in.read(bytes.data(), kMaxZoneFileSize + 1);
-    const std::streamsize got = in.gcount();
-    if (got > kMaxZoneFileSize) return std::nullopt;
-    bytes.resize(std::size_t(got));
+    std::string bytes(std::size_t(stamp.size), '\0');
+    in.read(bytes.data(), std::streamsize(bytes.size()));
+    bytes.resize(std::size_t(in.gcount()));
     return tz::parseTzif(bytes);
 }
 
@@ -106,7 +107,7 @@ struct TzZoneSource::Cache {
     }
 
     void load() {
-        if (auto fromFile = readZoneFile(origin.file)) {
+        if (auto fromFile = readZoneFile(origin.file, stamp)) {
             zone = std::move(*fromFile);
         } else if (auto rule = tz::parsePosixTz(origin.posixRule)) {
             zone = tz::zoneOfPosix(*rule);

@@ -62,7 +62,19 @@ void setOffsets(ZoneYear& y, int standard, int daylight) {
     y.record.DaylightBias = minutesWestOf(daylight) - y.record.Bias;
 }
 
+// A rule whose daylight time ends at the very instant the next year's begins keeps daylight
+// time all year ("EST5EDT,0/0,J365/25").
+bool daylightAllYear(const PosixTz& rule, int year) {
+    return ruleLocalSeconds(rule.end, year) - rule.dstOffset ==
+           ruleLocalSeconds(rule.start, year + 1) - rule.stdOffset;
+}
+
 void recordFromRule(ZoneYear& y, const PosixTz& rule) {
+    if (rule.hasDst && daylightAllYear(rule, y.year)) {
+        setOffsets(y, rule.dstOffset, rule.dstOffset);
+        y.record.StandardName = QString::fromStdString(rule.dstName);
+        return;
+    }
     if (!rule.hasDst) {
         setOffsets(y, rule.stdOffset, rule.stdOffset);
         y.record.StandardName = QString::fromStdString(rule.stdName);

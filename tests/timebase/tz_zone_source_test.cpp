@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace kd {
@@ -207,8 +209,9 @@ TEST(TzZoneSource, AChangeOfTzTakesEffectAtTheNextRead) {
 
 TEST(TzZoneSource, UnknownOrUnsafeNamesFallBackToUniversalTime) {
     TzZoneSource source;
-    for (const char* name : {"Nowhere/Atlantis", ":Nowhere/Atlantis", "../../../etc/passwd",
-                             "/etc/hostname", "Europe/Berlin/..", "CET-1CEST,M3.5.0"}) {
+    for (const char* name :
+         {"Nowhere/Atlantis", ":Nowhere/Atlantis", "../../../etc/passwd", "/etc/hostname",
+          "Europe/Berlin/..", "CET-1CEST,M3.5.0", "/dev/zero"}) {
         SCOPED_TRACE(name);
         ScopedTz tz(name);
         const ZoneReading r = source.read(makeDateValue(2026, 7, 1));
@@ -238,6 +241,32 @@ TEST(TzZoneSource, AChangedZoneFileTakesEffectAtTheNextRead) {
     damaged.write("TZif2 but nothing more");
     damaged.close();
     EXPECT_EQ(source.read(winter).record.Bias, 0);
+}
+
+// Opening a pipe would wait for a writer and freeze the window. (TZ is set without telling
+// the C library, whose own tzset would wait on it.)
+TEST(TzZoneSource, APipeIsNotRead) {
+    QTemporaryDir dir;
+    const QByteArray pipe = dir.filePath("pipe").toLocal8Bit();
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    ScopedTz restore("UTC");
+    ::setenv("TZ", pipe.constData(), 1);
+    TzZoneSource source;
+    const std::int32_t bias = source.read(makeDateValue(2026, 1, 10)).record.Bias;
+    ::setenv("TZ", "UTC", 1);
+    EXPECT_EQ(bias, 0);
+}
+
+TEST(TzZoneSource, DaylightTimeAllYear) {
+    ScopedTz tz("EST5EDT,0/0,J365/25");
+    TzZoneSource source;
+    for (int month : {1, 6, 12}) {
+        SCOPED_TRACE(month);
+        const ZoneReading r = source.read(makeDateValue(2026, month, 15, 12));
+        EXPECT_EQ(r.record.Bias, 240);
+        EXPECT_EQ(r.record.DaylightDate.wMonth, 0);
+        EXPECT_EQ(mktimeUt({2026, month, 15, 12, 0, 0}), makeDateValue(2026, month, 15, 16));
+    }
 }
 
 TEST(TzZoneSource, TzdirNamesAnotherZoneFolder) {
