@@ -14,6 +14,10 @@ struct CoordinateCase {
     const char* expected;  // nullptr: the box keeps its text
 };
 
+void PrintTo(const CoordinateCase& c, std::ostream* os) {
+    *os << c.degrees << "deg " << c.minutes << "min " << c.hemisphere;
+}
+
 class CoordinateTextTest : public testing::TestWithParam<CoordinateCase> {};
 
 TEST_P(CoordinateTextTest, LongitudeText) {
@@ -69,6 +73,10 @@ struct NumberCase {
     const char* text;
     double expected;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class LeadingNumberTest : public testing::TestWithParam<NumberCase> {};
 

@@ -144,6 +144,10 @@ struct ClockCase {
     CalcTime calcTime;
 };
 
+void PrintTo(const ClockCase& c, std::ostream* os) {
+    *os << c.date << " " << c.time;
+}
+
 class DailyClockTest : public DailyWindowTest, public testing::WithParamInterface<ClockCase> {};
 
 TEST_P(DailyClockTest, LiveClockShowsLocalDateTimeAndUniversalTime) {
@@ -292,6 +296,10 @@ struct MirrorCase {
     const char* geolon;
     double latValue, lonValue;
 };
+
+void PrintTo(const MirrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DailyMirrorTest : public DailyWindowTest, public testing::WithParamInterface<MirrorCase> {};
 
