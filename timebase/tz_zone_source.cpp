@@ -2,6 +2,7 @@
 
 #include "timebase/date_value.h"
 #include "timebase/tz_data.h"
+#include "timebase/zone_file_watch.h"
 #include "timebase/zone_year.h"
 
 #include <sys/stat.h>
@@ -99,6 +100,7 @@ struct TzZoneSource::Cache {
     std::string zoneFolder;
     Origin origin;
     FileStamp stamp;
+    ZoneFileWatch watch;
     tz::ZoneData zone = tz::utcZone();
     std::optional<tz::ZoneYear> year;
 
@@ -127,11 +129,15 @@ struct TzZoneSource::Cache {
             tzValue = tz ? tz : "";
             zoneFolder = folder;
             origin = originOf(tz, zoneFolder);
+            watch.arm(origin.file);
             stamp = stampOf(origin.file);
             load();
             return;
         }
-        if (origin.file.empty()) return;
+        if (origin.file.empty() || !watch.mayHaveChanged()) return;
+        // Something happened in the file's folders: look again, and watch what is there now
+        // (a replaced link may point elsewhere).
+        watch.arm(origin.file);
         FileStamp now = stampOf(origin.file);
         if (now == stamp) return;
         stamp = now;

@@ -12,8 +12,9 @@ namespace kd {
 // year of the present moment; the verdict comes from the zone's real transitions at that moment.
 //
 // The moon event searches read the record hundreds of times per search, so the parsed zone is
-// kept; every read checks that TZ (and TZDIR) still say the same and that the zone file has the
-// same identity, size and modification time, so a change of zone takes effect at the next read.
+// kept; every read checks that TZ (and TZDIR) still say the same and, through a kernel watch
+// (ZoneFileWatch), whether the zone file or its link may have changed, in which case the file's
+// identity, size and modification time are compared. A change of zone takes effect at the next read.
 // A platform with its own zone record (Windows' GetTimeZoneInformation) supplies another
 // ZoneSource.
 class TzZoneSource : public ZoneSource {

@@ -11,7 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <sys/stat.h>
 
@@ -241,6 +243,26 @@ TEST(TzZoneSource, AChangedZoneFileTakesEffectAtTheNextRead) {
     damaged.write("TZif2 but nothing more");
     damaged.close();
     EXPECT_EQ(source.read(winter).record.Bias, 0);
+}
+
+// The way a system changes its zone: /etc/localtime is replaced by a link to another zone,
+// here by another process, so the change is seen only through the file system.
+TEST(TzZoneSource, ALinkRetargetedByAnotherProcessTakesEffectAtTheNextRead) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString link = dir.filePath("localtime");
+    ASSERT_TRUE(QFile::link("/usr/share/zoneinfo/Europe/Berlin", link));
+    ScopedTz tz(link.toLocal8Bit().constData());
+    TzZoneSource source;
+    const double winter = makeDateValue(2026, 1, 10, 12);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(source.read(winter).record.Bias, -60);
+
+    const QString next = dir.filePath("localtime.new");
+    ASSERT_EQ(QProcess::execute("ln", {"-s", "/usr/share/zoneinfo/Asia/Tokyo", next}), 0);
+    ASSERT_EQ(QProcess::execute("mv", {"-T", next, link}), 0);
+    // The kernel's notice reaches us asynchronously from the other process; give it a moment.
+    for (int i = 0; i < 100 && source.read(winter).record.Bias != -540; ++i) QThread::msleep(10);
+    EXPECT_EQ(source.read(winter).record.Bias, -540);
 }
 
 // Opening a pipe would wait for a writer and freeze the window. (TZ is set without telling
