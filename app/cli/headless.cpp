@@ -2,19 +2,23 @@
 
 #include "app/cli/json_report.h"
 #include "app/cli/start_options.h"
-#include "app/core/scheduler.h"
+#include "app/core/coordinate_text.h"
+#include "app/core/daily_engine.h"
 #include "app/state/app_state.h"
 #include "app/state/recording_display.h"
 #include "ephemeris/calculation_pass.h"
-#include "timebase/chosen_time.h"
-#include "timebase/clock_tick.h"
-#include "timebase/time_zone_facade.h"
+#include "places/place_fields.h"
+#include "places/place_list.h"
+#include "places/place_statements.h"
+#include "places/places_paths.h"
+#include "places/recording_messages.h"
+#include "timebase/date_value.h"
 #include "timebase/tz_zone_source.h"
-#include "timebase/weekday.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -51,6 +55,75 @@ void print(const QJsonObject& report) {
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
 }
 
+QString isoLocal(double value) {
+    const DateFields f = splitDateValue(value);
+    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day, f.hour, f.minute, f.second);
+}
+
+// The current location as the program loads it at start: the first row of the location database.
+// Without it the houses are computed for 0° / 0°, as in the window.
+void loadCurrentLocation(AppState& state) {
+    PlaceList list;
+    RecordingMessages quiet;
+    if (fillList(list, locationDbPath(), allStandortdaten(), QStringLiteral("No rows Returned"), quiet) > 0) {
+        if (const auto row = list.selectedRow()) takeRowIntoRecord(*row, state.currentLocation);
+    }
+}
+
+struct Coordinates {
+    std::optional<double> lat;
+    std::optional<double> lon;
+};
+
+int runAtUniversalTime(AppState& state, const CalcTime& calcTime) {
+    RecordingDisplay display;
+    NoMoonEventSearches searches;
+    CalculationPass pass(state, display, searches);
+    state.calcTime = calcTime;
+    pass.berechnen();
+    if (!display.messages().isEmpty()) return fail(display.messages().constFirst());
+    print(passReport(state, display, pass.cuspSign()));
+    return 0;
+}
+
+// As the main window runs: the clock tick, the mirror of the location, the scheduler's step 0
+// (pass and weekday), then its steps 2 to 4 (the three moon event searches).
+int runLive(AppState& state, const Clock& clock, const Coordinates& given) {
+    RecordingDisplay display;
+    TzZoneSource zone;
+    DailyEngine engine(state, clock, zone, display);
+    if (!given.lat || !given.lon) {
+        loadCurrentLocation(state);
+        engine.mirror().tick();
+        state.geolatValue = leadingNumber(display.text("geolat"));
+        state.geolonValue = leadingNumber(display.text("geolon"));
+    }
+    if (given.lat) state.geolatValue = *given.lat;
+    if (given.lon) state.geolonValue = *given.lon;
+
+    engine.clockTick().tick();
+    int interval = engine.scheduler().tick(Scheduler::kStartupIntervalMs);
+    if (!display.messages().isEmpty()) return fail(display.messages().constFirst());
+    QJsonObject report = passReport(state, display, engine.pass().cuspSign());
+    addControlTexts(report, display, {"LabelNowT", "LabelNowD", "labelgmt", "LabelWochentag"});
+    report.insert(QStringLiteral("imgwochentag"), display.picture("imgwochentag"));
+    report.insert(QStringLiteral("standort"), state.currentLocation.Name);
+    report.insert(QStringLiteral("geolat"), state.geolatValue);
+    report.insert(QStringLiteral("geolon"), state.geolonValue);
+
+    QJsonObject events;
+    interval = engine.scheduler().tick(interval);  // step 1
+    for (const char* label : {"labelmondphasenende", "labelmondwechsel", "labelkonstellationwechsel"}) {
+        interval = engine.scheduler().tick(interval);  // steps 2, 3, 4
+        if (!display.messages().isEmpty()) return fail(display.messages().constFirst());
+        events.insert(QLatin1String(label), QJsonObject{{"text", display.text(label)},
+                                                        {"local", isoLocal(state.chosenLocal)}});
+    }
+    report.insert(QStringLiteral("events"), events);
+    print(report);
+    return 0;
+}
+
 }  // namespace
 
 bool wantsHeadless(int argc, char** argv) {
@@ -66,50 +139,29 @@ int runHeadless(const QStringList& arguments) {
     state.liveMode = true;
     state.calcStep = 0;
 
+    Coordinates given;
     if (const auto lat = optionValue(arguments, QStringLiteral("--lat"))) {
-        const auto value = parseDegrees(*lat, 90);
-        if (!value) return fail(QStringLiteral("Ungültige Breite für --lat: \"%1\"").arg(*lat));
-        state.geolatValue = *value;
+        given.lat = parseDegrees(*lat, 90);
+        if (!given.lat) return fail(QStringLiteral("Ungültige Breite für --lat: \"%1\"").arg(*lat));
     }
     if (const auto lon = optionValue(arguments, QStringLiteral("--lon"))) {
-        const auto value = parseDegrees(*lon, 180);
-        if (!value) return fail(QStringLiteral("Ungültige Länge für --lon: \"%1\"").arg(*lon));
-        state.geolonValue = *value;
+        given.lon = parseDegrees(*lon, 180);
+        if (!given.lon) return fail(QStringLiteral("Ungültige Länge für --lon: \"%1\"").arg(*lon));
     }
     QString error;
     const auto clock = clockFromArguments(arguments, /*frozen=*/true, &error);
     if (!clock) return fail(error);
 
-    RecordingDisplay display;
-    NoMoonEventSearches searches;
-    CalculationPass pass(state, display, searches);
-
-    const auto ut = optionValue(arguments, QStringLiteral("--ut"));
-    if (ut) {
+    if (const auto ut = optionValue(arguments, QStringLiteral("--ut"))) {
         const auto calcTime = parseUtText(*ut);
-        if (!calcTime) return fail(QStringLiteral("Ungültige Weltzeit für --ut: \"%1\" (erwartet: JJJJ-MM-TT HH:MM:SS)").arg(*ut));
-        state.calcTime = *calcTime;
-        pass.berechnen();
-        if (!display.messages().isEmpty()) return fail(display.messages().constFirst());
-        print(passReport(state, display, pass.cuspSign()));
-        return 0;
+        if (!calcTime) {
+            return fail(QStringLiteral("Ungültige Weltzeit für --ut: \"%1\" (erwartet: JJJJ-MM-TT HH:MM:SS)").arg(*ut));
+        }
+        state.geolatValue = given.lat.value_or(0);
+        state.geolonValue = given.lon.value_or(0);
+        return runAtUniversalTime(state, *calcTime);
     }
-
-    // Live mode as the main window runs it: the clock tick, then the scheduler's steps.
-    TzZoneSource zone;
-    TimeZoneFacade facade(state, zone, *clock);
-    ClockTick clockTick(state, facade, *clock, display);
-    Weekday weekday(state, *clock, display);
-    Scheduler scheduler(state, pass, weekday, searches);
-    clockTick.tick();
-    scheduler.tick(Scheduler::kStartupIntervalMs);
-    if (!display.messages().isEmpty()) return fail(display.messages().constFirst());
-
-    QJsonObject report = passReport(state, display, pass.cuspSign());
-    addControlTexts(report, display, {"LabelNowT", "LabelNowD", "labelgmt", "LabelWochentag"});
-    report.insert(QStringLiteral("imgwochentag"), display.picture("imgwochentag"));
-    print(report);
-    return 0;
+    return runLive(state, *clock, given);
 }
 
 }  // namespace kd
