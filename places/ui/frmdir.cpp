@@ -21,7 +21,7 @@ frmdir::frmdir(AppState& state, QWidget* mainWindow, PlacesMessages& messages, Q
     File1->setGeometry(twipsRect(this, 120, 120, 2895, 1455));
 
     Timer1.setInterval(100);
-    Timer2.setInterval(1);
+    Timer2.setInterval(kFollowMainWindowMs);
     connect(&Timer1, &QTimer::timeout, this, &frmdir::timer1Tick);
     connect(&Timer2, &QTimer::timeout, this, &frmdir::timer2Tick);
 

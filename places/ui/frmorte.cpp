@@ -51,7 +51,7 @@ frmorte::frmorte(AppState& state, QWidget* mainWindow, PlacesMessages& messages,
 
     Timer1.setInterval(10);
     Timer2.setInterval(10);
-    Timer3.setInterval(1);
+    Timer3.setInterval(kFollowMainWindowMs);
     connect(&Timer1, &QTimer::timeout, this, &frmorte::timer1Tick);
     connect(&Timer2, &QTimer::timeout, this, &frmorte::timer2Tick);
     connect(&Timer3, &QTimer::timeout, this, &frmorte::timer3Tick);

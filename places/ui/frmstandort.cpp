@@ -45,7 +45,7 @@ frmstandort::frmstandort(AppState& state, QWidget* mainWindow, PlacesMessages& m
 
     Timer1.setInterval(10);
     Timer2.setInterval(10);
-    Timer3.setInterval(1);
+    Timer3.setInterval(kFollowMainWindowMs);
     connect(&Timer1, &QTimer::timeout, this, &frmstandort::timer1Tick);
     connect(&Timer2, &QTimer::timeout, this, &frmstandort::timer2Tick);
     connect(&Timer3, &QTimer::timeout, this, &frmstandort::timer3Tick);

@@ -8,6 +8,11 @@ class QWidget;
 
 namespace kd {
 
+// How often a window that follows the main window looks where it is. The old design said 1 ms,
+// "as often as the platform's timers allow" (about 16 ms there); 25 ms follows a dragged window
+// without visible lag and keeps an idle program from waking a thousand times a second.
+inline constexpr int kFollowMainWindowMs = 25;
+
 // Sizes and places of the places windows are given in twips, 1440 to the inch; a twip
 // becomes pixels through the screen's logical resolution.
 int twipsToPxX(const QWidget* widget, int twips);
