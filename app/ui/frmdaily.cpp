@@ -4,6 +4,7 @@
 #include "app/core/coordinate_text.h"
 #include "app/state/program_folder.h"
 #include "app/ui/daily_layout.h"
+#include "app/ui/daily_tray.h"
 #include "app/ui/design_font.h"
 #include "app/ui/frminfo.h"
 #include "app/ui/picture_names.h"
@@ -98,10 +99,15 @@ frmdaily::frmdaily(AppState& state, const Clock& clock, const ZoneSource& zone,
     setWindowIcon(QIcon(programPath(QStringLiteral("Img/") +
                                     QLatin1String(kProgramIcon.data(), kProgramIcon.size()))));
     setFont(defaultDesignFont());
-    menuBar();  // the menus come into this bar; the window's outer size includes it
+    // The window's outer size includes the menu bar.
+    menus_ = buildDailyMenus(*menuBar());
     buildControls();
     connectCoordinateBoxes();
     engine_ = std::make_unique<DailyEngine>(state, clock, zone, *this, makeSearches);
+    tray_ = new DailyTray(*this, *menus_.mnBar,
+                          std::make_unique<SystemTrayIcon>(programTrayIcon(), windowTitle()));
+    setTrayRemoval([this] { tray_->removeIcon(); });
+    connectMenus();
 
     // Each timer belongs to the window (the names let tools find them).
     const std::array<std::pair<QTimer*, const char*>, 4> timers = {{
@@ -220,6 +226,7 @@ void frmdaily::load() {
     timer1_.start(0);
     timer3_.start();
     timer4_.start();
+    tray_->timer5().start();
 }
 
 // --- Timers ---
@@ -304,6 +311,10 @@ frminfo& frmdaily::infoWindow() {
     return *info_;
 }
 
+frminfo* frmdaily::loadedInfoWindow() const {
+    return info_;
+}
+
 // --- Unload ---
 
 void frmdaily::closeEvent(QCloseEvent* event) {
@@ -318,6 +329,7 @@ void frmdaily::unload() {
     timer2_.stop();
     timer3_.stop();
     timer4_.stop();
+    tray_->timer5().stop();
     swe::close();
     if (trayRemoval_) trayRemoval_();
     if (places_) {

@@ -3,6 +3,7 @@
 #include "app/core/daily_engine.h"
 #include "app/state/app_state.h"
 #include "app/state/daily_display.h"
+#include "app/ui/daily_menus.h"
 #include "timebase/clock.h"
 #include "timebase/zone_record.h"
 
@@ -19,14 +20,17 @@
 
 namespace kd {
 
+class DailyTray;
 class PlacesMessages;
 class PlacesWindows;
+class TrayIcon;
 class frminfo;
 class frmtimetable;
 
 // The main window "Kalvora Daily": the display of the present (or chosen) moment, and the
 // timers that drive the whole program — the clock (Timer1), the calculation scheduler (Timer2),
-// the closing of the location window after start (Timer3) and the location mirror (Timer4).
+// the closing of the location window after start (Timer3), the location mirror (Timer4) and the
+// hiding in the notification area (Timer5, in DailyTray). Its menus open the other windows.
 // The computation reaches its controls by name through DailyDisplay.
 class frmdaily : public QMainWindow, public DailyDisplay {
     Q_OBJECT
@@ -82,6 +86,8 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     PlacesWindows& placesWindows();
     frmtimetable& timetableWindow();
     frminfo& infoWindow();
+    // The info window if it has been made (null otherwise); closing it needs no new one.
+    frminfo* loadedInfoWindow() const;
     // "&TimeTable": opens the timetable and shows its moment in the clock labels at once.
     void openTimetable();
 
@@ -89,6 +95,14 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     QTimer& schedulerTimer() { return timer2_; }
     QTimer& locationCloseTimer() { return timer3_; }
     QTimer& locationMirrorTimer() { return timer4_; }
+
+    // The menus, and the notification-area icon with its Timer5.
+    const DailyMenus& menus() const { return menus_; }
+    DailyTray& tray() { return *tray_; }
+    // Puts another icon in place of the desktop's (tests), before the window is first minimised.
+    void useTrayIcon(std::unique_ptr<TrayIcon> icon);
+    // Hides the program in the notification area (Timer5 calls it while the window is minimised).
+    void inTrayMinimieren();
 
     // The outer size and position the window keeps, in twips.
     static constexpr int kOuterWidthTwips = 5410;
@@ -116,6 +130,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     void buildControls();
     void addControl(const QString& name, QWidget* widget);
     void connectCoordinateBoxes();
+    void connectMenus();
     void coordinateTextChanged(bool latitude, const QString& text);
     void enableScheduler();
     void armClock();
@@ -129,6 +144,8 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     std::unique_ptr<PlacesWindows> places_;
     PlacesMessages* placesMessages_ = nullptr;
     QPointer<frminfo> info_;
+    DailyMenus menus_;
+    DailyTray* tray_ = nullptr;  // a child of the window
 
     QTimer timer1_;
     QTimer timer2_;

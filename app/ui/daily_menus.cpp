@@ -1,0 +1,62 @@
+#include "app/ui/daily_menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace kd {
+namespace {
+
+QMenu* addMenu(QMenuBar& bar, const char* name, const QString& caption) {
+    QMenu* menu = bar.addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+template <typename Owner>
+QAction* addItem(Owner& owner, const char* name, const QString& caption) {
+    QAction* action = owner.addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QAction* addBar(QMenu& menu, const char* name) {
+    QAction* separator = menu.addSeparator();
+    separator->setObjectName(QLatin1String(name));
+    return separator;
+}
+
+}  // namespace
+
+DailyMenus buildDailyMenus(QMenuBar& bar) {
+    DailyMenus m;
+    m.mnudatei = addMenu(bar, "mnudatei", QStringLiteral("&Datei"));
+    m.mnubeenden = addItem(*m.mnudatei, "mnubeenden", QStringLiteral("Beenden"));
+
+    m.mnuorte = addMenu(bar, "mnuorte", QStringLiteral("&Orte"));
+    m.mnustandort = addItem(*m.mnuorte, "mnustandort", QStringLiteral("Standort"));
+    m.bar1 = addBar(*m.mnuorte, "bar1");
+    m.mnuortedatenbank =
+        addItem(*m.mnuorte, "mnuortedatenbank", QStringLiteral("Ortedatenbank öffnen"));
+    m.bar2 = addBar(*m.mnuorte, "bar2");
+    m.mnuortedatenbankauswahl =
+        addItem(*m.mnuorte, "mnuortedatenbankauswahl", QStringLiteral("Ortedatenbank auswählen"));
+    m.bar4 = addBar(*m.mnuorte, "bar4");
+    m.mnuinfoorte = addItem(*m.mnuorte, "mnuinfoorte", QStringLiteral("&Info Ortskoordinaten"));
+
+    m.mnutimrtable = addItem(bar, "mnutimrtable", QStringLiteral("&TimeTable"));
+    m.mnuinfo = addItem(bar, "mnuinfo", QStringLiteral("&Info"));
+
+    m.mnBar = addMenu(bar, "mnBar", QStringLiteral("&Menu"));
+    m.mnuWiederherstellen = addItem(*m.mnBar, "mnuWiederherstellen", QStringLiteral("Anzeigen"));
+    m.bar3 = addBar(*m.mnBar, "bar3");
+    m.mnExit = addItem(*m.mnBar, "mnExit", QStringLiteral("Beenden"));
+    keepMenuHidden(*m.mnBar);
+    return m;
+}
+
+void keepMenuHidden(QMenu& menu) {
+    menu.menuAction()->setVisible(false);
+}
+
+}  // namespace kd

@@ -1,0 +1,43 @@
+// The main window's menu items and its notification-area icon.
+#include "app/ui/daily_tray.h"
+#include "app/ui/frmdaily.h"
+#include "app/ui/frminfo.h"
+#include "places/ui/places_windows.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace kd {
+
+void frmdaily::connectMenus() {
+    const auto on = [this](QAction* item, auto handler) {
+        connect(item, &QAction::triggered, this, handler);
+    };
+    on(menus_.mnubeenden, [this] { tray_->beenden(); });
+
+    on(menus_.mnustandort, [this] { placesWindows().openLocationWindow(); });
+    on(menus_.mnuortedatenbank, [this] { placesWindows().openPlacesBrowser(); });
+    on(menus_.mnuortedatenbankauswahl, [this] { placesWindows().openDatabaseChooser(); });
+    on(menus_.mnuinfoorte, [this] { showCoordinatesHint(this); });
+
+    on(menus_.mnutimrtable, [this] { openTimetable(); });
+    on(menus_.mnuinfo, [this] {
+        frminfo& info = infoWindow();
+        info.show();
+        info.raise();
+        info.activateWindow();
+    });
+
+    on(menus_.mnuWiederherstellen, [this] { tray_->anzeigen(); });
+    on(menus_.mnExit, [this] { tray_->beenden(); });
+}
+
+void frmdaily::useTrayIcon(std::unique_ptr<TrayIcon> icon) {
+    tray_->useIcon(std::move(icon));
+}
+
+void frmdaily::inTrayMinimieren() {
+    tray_->inTrayMinimieren();
+}
+
+}  // namespace kd

@@ -1,0 +1,78 @@
+#include "app/ui/tray_icon.h"
+
+#include "app/state/program_folder.h"
+#include "app/ui/picture_names.h"
+#include "app/ui/tray_messages.h"
+
+#include <QCursor>
+#include <QMenu>
+
+namespace kd {
+namespace {
+
+QString pictureFile(std::string_view name) {
+    return programPath(QStringLiteral("Img/") +
+                       QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+}  // namespace
+
+int trayMessageOf(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+        case QSystemTrayIcon::DoubleClick:
+            return tray_message::kLeftDoubleClick;
+        case QSystemTrayIcon::Context:
+            return tray_message::kRightUp;
+        case QSystemTrayIcon::Trigger:
+            // Qt reports a left click when the button goes down.
+            return tray_message::kLeftDown;
+        case QSystemTrayIcon::MiddleClick:
+            return tray_message::kMiddleDown;
+        case QSystemTrayIcon::Unknown:
+            break;
+    }
+    return tray_message::kMouseMove;
+}
+
+QIcon programTrayIcon() {
+    QIcon icon;
+    for (std::string_view file : kProgramIconSizes) icon.addFile(pictureFile(file));
+    icon.addFile(pictureFile(kProgramIcon));
+    return icon;
+}
+
+SystemTrayIcon::SystemTrayIcon(QIcon icon, QString tip)
+    : icon_(std::move(icon)), tip_(std::move(tip)) {}
+
+SystemTrayIcon::~SystemTrayIcon() = default;
+
+bool SystemTrayIcon::isAvailable() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+bool SystemTrayIcon::isPresent() const {
+    return tray_ && tray_->isVisible();
+}
+
+void SystemTrayIcon::add() {
+    if (!tray_) {
+        tray_ = std::make_unique<QSystemTrayIcon>(icon_);
+        tray_->setToolTip(tip_);
+        QObject::connect(
+            tray_.get(), &QSystemTrayIcon::activated, tray_.get(),
+            [this](QSystemTrayIcon::ActivationReason reason) { deliver(trayMessageOf(reason)); });
+    }
+    if (!tray_->isVisible()) tray_->show();
+}
+
+void SystemTrayIcon::remove() {
+    if (tray_ && tray_->isVisible()) tray_->hide();
+}
+
+void SystemTrayIcon::popUp(QMenu& menu) {
+    // The menu is the program's own (not the tray's context menu), so it pops up once, on the
+    // message that asks for it, at the pointer that clicked the icon.
+    menu.popup(QCursor::pos());
+}
+
+}  // namespace kd

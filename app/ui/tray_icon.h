@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <QSystemTrayIcon>
+
+#include <functional>
+#include <memory>
+
+class QMenu;
+
+namespace kd {
+
+// The program's icon in the desktop's notification area. The main window hides behind it while
+// minimised; the icon passes its mouse messages on as numbers (tray_messages.h).
+class TrayIcon {
+  public:
+    virtual ~TrayIcon() = default;
+
+    // Whether the desktop has a notification area to put the icon in.
+    virtual bool isAvailable() const = 0;
+    virtual bool isPresent() const = 0;
+    // Adding an icon that is there, or removing one that is not, changes nothing.
+    virtual void add() = 0;
+    virtual void remove() = 0;
+    // Pops the menu up where the user clicked the icon.
+    virtual void popUp(QMenu& menu) = 0;
+
+    void setMessageHandler(std::function<void(int)> handler) { handler_ = std::move(handler); }
+
+  protected:
+    void deliver(int message) {
+        if (handler_) handler_(message);
+    }
+
+  private:
+    std::function<void(int)> handler_;
+};
+
+// The message number of a click as Qt reports it. Qt knows no right double-click, and reports
+// a right click once, when the desktop wants the icon's menu: that is the message on which the
+// menu pops up.
+int trayMessageOf(QSystemTrayIcon::ActivationReason reason);
+
+// The program icon in the sizes a notification area asks for.
+QIcon programTrayIcon();
+
+// The icon on the desktop's own notification area. Qt's tray icon is made when the icon is first
+// added, so a program that never hides behind it never registers one.
+class SystemTrayIcon : public TrayIcon {
+  public:
+    SystemTrayIcon(QIcon icon, QString tip);
+    ~SystemTrayIcon() override;
+
+    bool isAvailable() const override;
+    bool isPresent() const override;
+    void add() override;
+    void remove() override;
+    void popUp(QMenu& menu) override;
+
+    // Qt's icon, once added (null before).
+    const QSystemTrayIcon* systemIcon() const { return tray_.get(); }
+
+  private:
+    QIcon icon_;
+    QString tip_;
+    std::unique_ptr<QSystemTrayIcon> tray_;
+};
+
+}  // namespace kd
