@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev libswe-dev swe-basic-data swetest
     libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev
     tzdata locales fonts-dejavu-core fonts-urw-base35
-    xvfb xdotool trayer x11-utils imagemagick desktop-file-utils
+    xvfb openbox xdotool trayer x11-utils imagemagick desktop-file-utils
 )
 
 missing=()

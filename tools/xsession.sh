@@ -1,0 +1,127 @@
+# A private desktop for scripts that drive the program's windows: a virtual X server on a free
+# display, a small window manager (so windows can be minimised) and a notification area. Source
+# it, call xsession_start, and xsession_stop (or let the EXIT trap do it).
+#
+#   source tools/xsession.sh
+#   xsession_start "$work"          # exports DISPLAY; logs go to $work
+#   xsession_program "$folder" ...  # starts the program, sets program_pid
+#
+# Needs Xvfb, openbox, trayer, xdotool, x11-utils and imagemagick (tools/setup-deps.sh).
+
+xsession_pids=()
+xsession_work=""
+program_pid=""
+
+xsession_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Runs the command every 0.1 s until it succeeds; gives up after the seconds given.
+xsession_wait() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    for ((i = 0; i < tries; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+xsession_start() {
+    local work=$1
+    xsession_work=$work
+    for tool in Xvfb openbox trayer xdotool xwininfo xprop import; do
+        command -v "$tool" >/dev/null || xsession_fail "$tool is missing (tools/setup-deps.sh)"
+    done
+    # Xvfb picks a free display number and writes it to the descriptor.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -dpi 96 \
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xsession_pids+=($!)
+    xsession_wait 10 test -s "$work/display" || xsession_fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$work/display")"
+    # The windows talk to this desktop only: no session bus, no settings of the caller's.
+    unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
+    export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -p "$HOME"
+    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    xsession_pids+=($!)
+    xsession_wait 10 xsession_has_wm || xsession_fail "openbox did not start"
+
+    trayer --edge top --align right --widthtype request --height 32 --SetDockType true \
+        --transparent false --expand false >"$work/trayer.log" 2>&1 &
+    xsession_pids+=($!)
+    xsession_wait 10 xdotool search --class '^trayer$' || xsession_fail "trayer did not start"
+}
+
+xsession_has_wm() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# Starts the program from the folder with the arguments given; its output goes to program.log.
+xsession_program() {
+    local folder=$1
+    shift
+    QT_QPA_PLATFORM=xcb "$folder/kalvora-daily" "$@" >"$xsession_work/program.log" 2>&1 &
+    program_pid=$!
+}
+
+# Whether the program has ended (a started program is the caller's child, so it is reaped).
+xsession_program_ended() {
+    ! kill -0 "$program_pid" 2>/dev/null
+}
+
+xsession_stop() {
+    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+    local pid
+    for ((i = ${#xsession_pids[@]} - 1; i >= 0; i--)); do
+        pid=${xsession_pids[i]}
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    xsession_pids=()
+    program_pid=""
+}
+
+# The visible top-level windows of the program.
+xsession_visible_windows() {
+    xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true
+}
+
+xsession_is_viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+# Whether the window lies inside the notification area (trayer embeds the icons it holds).
+xsession_in_tray() {
+    local window=$1 tray parent
+    tray=$(xdotool search --class '^trayer$' | tr '\n' ' ')
+    for ((depth = 0; depth < 10; depth++)); do
+        parent=$(xwininfo -tree -id "$window" 2>/dev/null |
+            sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        [ -n "$parent" ] && [ "$parent" != "0x0" ] || return 1
+        for t in $tray; do
+            [ "$((parent))" -eq "$t" ] && return 0
+        done
+        window=$parent
+    done
+    return 1
+}
+
+# Clicks the middle of a window: button, then how many times.
+xsession_click_window() {
+    local window=$1 button=$2 times=${3:-1}
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    # (no --sync: xdotool then waits long when the pointer is already there)
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) sleep 0.1
+    xdotool click --repeat "$times" --delay 80 "$button"
+}
+
+# A picture of the whole screen, into the file given.
+xsession_shot() {
+    import -window root "$1" 2>/dev/null && echo "screenshot: $1" >&2
+}
