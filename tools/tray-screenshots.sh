@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Pictures for the documentation, taken on a private X desktop: the pop-up menu of the tray icon
+# and the info window beside the main window.
+#
+#   bash tools/tray-screenshots.sh [program folder] [output folder]
+#   bash tools/tray-screenshots.sh build/bin docs
+set -uo pipefail
+
+folder=$(cd "${1:-build/bin}" && pwd) || exit 2
+out=$(mkdir -p "${2:-docs}" && cd "${2:-docs}" && pwd) || exit 2
+repo=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=xsession.sh
+source "$repo/tools/xsession.sh"
+
+work=$(mktemp -d)
+trap 'xsession_stop; rm -rf "$work"' EXIT
+mkdir -p "$work/bin"
+cp -a "$folder/kalvora-daily" "$folder/Orte" "$work/bin/" || exit 2
+ln -s "$folder/Ephe" "$work/bin/Ephe"
+ln -s "$folder/Img" "$work/bin/Img"
+
+xsession_start "$work"
+# A desktop colour behind the windows instead of X's black.
+display -size 1024x768 -window root xc:'#5b7fa6' 2>/dev/null || true
+xsession_program "$work/bin"
+
+main_window() { xdotool search --onlyvisible --name '^Kalvora Daily$' | head -n1; }
+xsession_wait 30 main_window || xsession_fail "the main window did not appear"
+main=$(main_window)
+sleep 1.5  # the location window of the start-up has closed, the display is filled
+
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                            /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+# The window manager's frame around a window: its ancestor just below the root.
+frame_of() {
+    local window=$1 parent root
+    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+    for ((depth = 0; depth < 10; depth++)); do
+        parent=$(xwininfo -tree -id "$window" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        [ -z "$parent" ] || [ "$((parent))" -eq "$((root))" ] && break
+        window=$parent
+    done
+    echo "$window"
+}
+icon_window() {
+    for w in $(xsession_visible_windows); do
+        xsession_in_tray "$w" && echo "$w" && return 0
+    done
+    return 1
+}
+menu_window() {
+    for w in $(xsession_visible_windows); do
+        [ "$w" = "$icon" ] || { echo "$w"; return 0; }
+    done
+    return 1
+}
+
+# The icon's menu, with the notification area it pops up from.
+xdotool windowminimize "$main"
+xsession_wait 5 icon_window || xsession_fail "no icon in the notification area"
+icon=$(icon_window)
+xsession_click_window "$icon" 3
+xsession_wait 5 menu_window || xsession_fail "no pop-up menu"
+sleep 0.3
+read -r mx my mw mh <<<"$(geometry "$(menu_window)")"
+xsession_shot "$work/screen.png"
+left=$((mx - 140))
+convert "$work/screen.png" -crop "$((1024 - left))x$((my + mh + 60))+$left+0" +repage \
+    "$out/screenshot-tray-menu.png"
+xdotool key Escape
+
+# The info window beside the main window, both with their frames.
+xsession_click_window "$icon" 1 2
+xsession_wait 5 xsession_is_viewable "$main" || xsession_fail "the main window did not come back"
+xdotool windowactivate --sync "$main"
+xdotool key alt+i
+info_window() { xdotool search --onlyvisible --name '^Info$' | head -n1; }
+xsession_wait 5 info_window || xsession_fail "alt+i did not open the info window"
+sleep 0.5
+read -r ix iy iw ih <<<"$(geometry "$(frame_of "$(info_window)")")"
+xsession_shot "$work/screen.png"
+convert "$work/screen.png" -crop "$((iw + 16))x$((ih + 16))+$((ix - 8))+$((iy - 8))" +repage \
+    "$out/screenshot-info.png"
+echo "wrote $out/screenshot-tray-menu.png and $out/screenshot-info.png"
