@@ -2,7 +2,7 @@
 
 #include "app/state/program_folder.h"
 #include "app/ui/picture_names.h"
-#include "timebase/ui/twips.h"
+#include "app/uikit/twips.h"
 
 #include <QFont>
 #include <QHideEvent>

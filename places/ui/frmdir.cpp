@@ -1,7 +1,8 @@
 #include "places/ui/frmdir.h"
 
 #include "places/places_paths.h"
-#include "places/ui/twips.h"
+#include "app/uikit/design_font.h"
+#include "app/uikit/twips.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
@@ -18,7 +19,7 @@ frmdir::frmdir(AppState& state, QWidget* mainWindow, PlacesMessages& messages, Q
     useDesignFont(this);
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(twipsRect(this, 120, 120, 2895, 1455));
+    File1->setGeometry(twipsRect(120, 120, 2895, 1455, *this));
 
     Timer1.setInterval(100);
     Timer2.setInterval(kFollowMainWindowMs);

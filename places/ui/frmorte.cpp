@@ -3,7 +3,8 @@
 #include "places/place_statements.h"
 #include "places/places_paths.h"
 #include "places/ui/light_blue_button.h"
-#include "places/ui/twips.h"
+#include "app/uikit/design_font.h"
+#include "app/uikit/twips.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -80,39 +81,39 @@ void frmorte::buildView() {
     setPalette(white);
 
     auto* frame = new QFrame(this);
-    frame->setGeometry(twipsRect(this, 120, 2295, 3020, 555));
+    frame->setGeometry(twipsRect(120, 2295, 3020, 555, *this));
     frame->setAutoFillBackground(true);
     frame->setPalette(white);
     Command1 = makeLightBlueButton(frame, QStringLiteral("Command1"), QStringLiteral("<<"),
-                                   twipsRect(this, 120, 190, 300, 255));
+                                   twipsRect(120, 190, 300, 255, *this));
     Command2 = makeLightBlueButton(frame, QStringLiteral("Command2"), QStringLiteral("<"),
-                                   twipsRect(this, 420, 190, 275, 255));
-    Text1 = makeCounterBox(frame, QStringLiteral("Text1"), twipsRect(this, 695, 190, 600, 255));
-    Text2 = makeCounterBox(frame, QStringLiteral("Text2"), twipsRect(this, 1320, 190, 300, 255));
+                                   twipsRect(420, 190, 275, 255, *this));
+    Text1 = makeCounterBox(frame, QStringLiteral("Text1"), twipsRect(695, 190, 600, 255, *this));
+    Text2 = makeCounterBox(frame, QStringLiteral("Text2"), twipsRect(1320, 190, 300, 255, *this));
     Text2->setText(QStringLiteral("von"));
     Text2->setReadOnly(true);
-    Text3 = makeCounterBox(frame, QStringLiteral("Text3"), twipsRect(this, 1680, 190, 600, 255));
+    Text3 = makeCounterBox(frame, QStringLiteral("Text3"), twipsRect(1680, 190, 600, 255, *this));
     Text3->setReadOnly(true);
     Command4 = makeLightBlueButton(frame, QStringLiteral("Command4"), QStringLiteral(">"),
-                                   twipsRect(this, 2340, 190, 275, 255));
+                                   twipsRect(2340, 190, 275, 255, *this));
     Command3 = makeLightBlueButton(frame, QStringLiteral("Command3"), QStringLiteral(">>"),
-                                   twipsRect(this, 2600, 190, 300, 255));
+                                   twipsRect(2600, 190, 300, 255, *this));
 
     cmdAdd = makeLightBlueButton(this, QStringLiteral("cmdAdd"), kHinzufuegen,
-                                 twipsRect(this, 120, 2900, 975, 255));
+                                 twipsRect(120, 2900, 975, 255, *this));
     cmdDelete = makeLightBlueButton(this, QStringLiteral("cmdDelete"), QStringLiteral("&Löschen"),
-                                    twipsRect(this, 1200, 2900, 855, 255));
+                                    twipsRect(1200, 2900, 855, 255, *this));
     cmdUpdate = makeLightBlueButton(this, QStringLiteral("cmdUpdate"), QStringLiteral("Ändern"),
-                                    twipsRect(this, 2160, 2900, 975, 255));
-    makeLine(this, twipsRect(this, 120, 3240 - 15, 2980, 30));
+                                    twipsRect(2160, 2900, 975, 255, *this));
+    makeLine(this, twipsRect(120, 3240 - 15, 2980, 30, *this));
     Text4 = new QLineEdit(QStringLiteral("A*"), this);
     Text4->setObjectName(QStringLiteral("Text4"));
-    Text4->setGeometry(twipsRect(this, 120, 3360, 2160, 285));
+    Text4->setGeometry(twipsRect(120, 3360, 2160, 285, *this));
     Command5 = makeLightBlueButton(this, QStringLiteral("Command5"), QStringLiteral("Suche"),
-                                   twipsRect(this, 2400, 3360, 735, 300));
-    makeLine(this, twipsRect(this, 120, 3720 - 15, 2980, 30));
+                                   twipsRect(2400, 3360, 735, 300, *this));
+    makeLine(this, twipsRect(120, 3720 - 15, 2980, 30, *this));
     Command6 = makeLightBlueButton(this, QStringLiteral("Command6"), QString(),
-                                   twipsRect(this, 120, 3800, 3015, 300));
+                                   twipsRect(120, 3800, 3015, 300, *this));
     Command6->hide();
 
     for (QPushButton* b : {Command1, Command2, Command3, Command4}) {

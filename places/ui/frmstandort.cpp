@@ -3,7 +3,8 @@
 #include "places/place_statements.h"
 #include "places/places_paths.h"
 #include "places/ui/light_blue_button.h"
-#include "places/ui/twips.h"
+#include "app/uikit/design_font.h"
+#include "app/uikit/twips.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -34,9 +35,9 @@ frmstandort::frmstandort(AppState& state, QWidget* mainWindow, PlacesMessages& m
 
     Command6 = makeLightBlueButton(this, QStringLiteral("Command6"),
                                    QStringLiteral("Aus Ortedatenbank übernehmen"),
-                                   twipsRect(this, 120, 2355, 3015, 300));
+                                   twipsRect(120, 2355, 3015, 300, *this));
     cmdUpdate = makeLightBlueButton(this, QStringLiteral("cmdUpdate"), kSpeichern,
-                                    twipsRect(this, 120, 2760, 3015, 300));
+                                    twipsRect(120, 2760, 3015, 300, *this));
     connect(Command6, &QPushButton::clicked, this, [this] {
         state_.locationWindowOpen = true;
         emit placesBrowserWanted();

@@ -1,6 +1,6 @@
 #include "places/ui/place_fields_view.h"
 
-#include "places/ui/twips.h"
+#include "app/uikit/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,13 +14,13 @@ constexpr int kShortFieldLength = 50;
 
 void addLabel(QWidget* window, const QString& text, int left, int top, int width) {
     auto* label = new QLabel(text, window);
-    label->setGeometry(twipsRect(window, left, top, width, 255));
+    label->setGeometry(twipsRect(left, top, width, 255, *window));
 }
 
 QLineEdit* addLine(QWidget* window, int column, int left, int top, int width, int height = 285) {
     auto* box = new QLineEdit(window);
     box->setObjectName(QStringLiteral("txtFields(%1)").arg(column));
-    box->setGeometry(twipsRect(window, left, top, width, height));
+    box->setGeometry(twipsRect(left, top, width, height, *window));
     return box;
 }
 
@@ -39,7 +39,7 @@ PlaceFieldsView::PlaceFieldsView(QWidget* window, Layout layout) {
     } else {
         auto* name = new QPlainTextEdit(window);
         name->setObjectName(QStringLiteral("txtFields(1)"));
-        name->setGeometry(twipsRect(window, 1080, 75, 2055, 525));
+        name->setGeometry(twipsRect(1080, 75, 2055, 525, *window));
         name->setTabChangesFocus(true);
         boxes_[kColName] = name;
     }

@@ -2,7 +2,7 @@
 
 #include "app/state/recording_display.h"
 #include "app/ui/frminfo.h"
-#include "app/ui/twips.h"
+#include "app/uikit/twips.h"
 #include "ephemeris/calculation_pass.h"
 #include "places/ui/frmorte.h"
 #include "places/ui/frmstandort.h"

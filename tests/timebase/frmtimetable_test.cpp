@@ -12,7 +12,7 @@
 #include "timebase/date_value.h"
 #include "timebase/time_zone_facade.h"
 #include "timebase/ui/frmtimetable.h"
-#include "timebase/ui/twips.h"
+#include "app/uikit/twips.h"
 #include "timebase/weekday.h"
 #include "timebase/zone_record.h"
 

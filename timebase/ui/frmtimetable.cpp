@@ -1,6 +1,7 @@
 #include "timebase/ui/frmtimetable.h"
 
-#include "timebase/ui/twips.h"
+#include "app/uikit/design_font.h"
+#include "app/uikit/twips.h"
 
 #include <QCloseEvent>
 #include <QColor>
@@ -52,14 +53,6 @@ constexpr std::array<UnitRow, 6> kUnits = {{
 constexpr int kFirstRowTop = 600;
 constexpr int kRowSpacing = 360;
 constexpr int kButtonHeight = 325;
-
-QFont designFont(qreal points, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);  // where that face is missing: the platform's sans-serif
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel* makeLabel(QWidget* window, const char* name, QRect rect, const QFont& font) {
     auto* label = new QLabel(window);

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 namespace kd {
 
 // Places and sizes of the window designs are in twips, 1440 to the inch; on screen they become
@@ -33,5 +35,23 @@ class TwipsScale {
     int dpiX_;
     int dpiY_;
 };
+
+inline int twipsToPx(int twips, const QPaintDevice& device) { return TwipsScale(device).x(twips); }
+
+inline QRect twipsRect(int left, int top, int width, int height, const QPaintDevice& device) {
+    return TwipsScale(device).rect(left, top, width, height);
+}
+
+// How often a window that follows the main window looks where it is. The old design said 1 ms,
+// "as often as the platform's timers allow" (about 16 ms there); 25 ms follows a dragged window
+// without visible lag and keeps an idle program from waking a thousand times a second.
+inline constexpr int kFollowMainWindowMs = 25;
+
+// Gives the window this outer size (frame and title included, as the sizes are meant).
+void setOuterSizeTwips(QWidget* window, int width, int height);
+
+// Puts the window at the main window's position plus the offsets; a window without a main
+// window stays where it is.
+void placeBesideMainWindow(QWidget* window, const QWidget* mainWindow, int leftTwips, int topTwips);
 
 }  // namespace kd

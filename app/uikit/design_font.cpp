@@ -1,6 +1,7 @@
-#include "app/ui/design_font.h"
+#include "app/uikit/design_font.h"
 
 #include <QStringList>
+#include <QWidget>
 
 namespace kd {
 namespace {
@@ -33,5 +34,7 @@ QFont designFont(double pointSize, bool bold) {
 QFont defaultDesignFont() {
     return designFont(8.25);
 }
+
+void useDesignFont(QWidget* window) { window->setFont(defaultDesignFont()); }
 
 }  // namespace kd
