@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Pictures for the documentation, taken on a private X desktop: the pop-up menu of the tray icon
-# and the info window beside the main window.
+# Pictures for the documentation, taken on a private X desktop: the main window, the pop-up menu
+# of the tray icon and the info window beside the main window.
 #
 #   bash tools/tray-screenshots.sh [program folder] [output folder]
 #   bash tools/tray-screenshots.sh build/bin docs
@@ -57,6 +57,11 @@ menu_window() {
     return 1
 }
 
+# The main window with its frame.
+read -r wx wy ww wh <<<"$(geometry "$(frame_of "$main")")"
+xsession_shot "$work/screen.png"
+convert "$work/screen.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/screenshot-main.png"
+
 # The icon's menu, with the notification area it pops up from.
 xdotool windowminimize "$main"
 xsession_wait 5 icon_window || xsession_fail "no icon in the notification area"
@@ -83,4 +88,4 @@ read -r ix iy iw ih <<<"$(geometry "$(frame_of "$(info_window)")")"
 xsession_shot "$work/screen.png"
 convert "$work/screen.png" -crop "$((iw + 16))x$((ih + 16))+$((ix - 8))+$((iy - 8))" +repage \
     "$out/screenshot-info.png"
-echo "wrote $out/screenshot-tray-menu.png and $out/screenshot-info.png"
+echo "wrote $out/screenshot-main.png, $out/screenshot-tray-menu.png and $out/screenshot-info.png"
