@@ -40,25 +40,38 @@ double readNumber(const QString& text, qsizetype from, qsizetype count) {
 
 }  // namespace
 
-QString gradFormat(double degrees, QChar separator) {
+namespace {
+
+// The numbers an angle text is written from: whole degrees, whole minutes, and the seconds in
+// ten-thousandths, rounded half away from zero (seconds are never negative here).
+struct AngleFields {
+    long long degrees;
+    int minutes;
+    long long secondsE4;
+};
+
+AngleFields angleFieldsOf(double degrees) {
     const double a = std::fabs(degrees);
     const double whole = std::floor(a);
     const double f = a - whole;
     const int minutes = static_cast<int>(std::floor(60.0 * f));
     const double seconds = 3600.0 * f - 60.0 * minutes;
-    // Half away from zero; seconds are never negative here.
-    const long long tenThousandths = std::llround(seconds * 10000.0);
+    const auto d = static_cast<long long>(whole);
+    return {degrees < 0 ? -d : d, minutes, std::llround(seconds * 10000.0)};
+}
 
+}  // namespace
+
+QString gradFormat(double degrees, QChar separator) {
+    const AngleFields a = angleFieldsOf(degrees);
     char buffer[48];
-    const long long d = degrees < 0 ? -static_cast<long long>(whole) : static_cast<long long>(whole);
-    std::snprintf(buffer, sizeof buffer, "%s%03lld", d < 0 ? "-" : "",
-                  d < 0 ? -d : d);
+    std::snprintf(buffer, sizeof buffer, "%s%03lld", a.degrees < 0 ? "-" : "", a.degrees < 0 ? -a.degrees : a.degrees);
     QString text = QString::fromLatin1(buffer);
     text += QChar(0x00B0);
-    std::snprintf(buffer, sizeof buffer, "%02d'%02lld", minutes, tenThousandths / 10000);
+    std::snprintf(buffer, sizeof buffer, "%02d'%02lld", a.minutes, a.secondsE4 / 10000);
     text += QLatin1String(buffer);
     text += separator;
-    std::snprintf(buffer, sizeof buffer, "%04lld", tenThousandths % 10000);
+    std::snprintf(buffer, sizeof buffer, "%04lld", a.secondsE4 % 10000);
     text += QLatin1String(buffer);
     return text;
 }
@@ -87,7 +100,10 @@ QString shortDisplayText(const AngleParts& p) {
 }
 
 int wholeArcsecOf(double degrees) {
-    return static_cast<int>(decomposeAngle(gradFormat(degrees), SecondsWidth::Whole).arcsec);
+    // The same fields the angle text is written from, without writing and reading the text:
+    // the searches measure hundreds of samples each.
+    const AngleFields a = angleFieldsOf(degrees);
+    return static_cast<int>(3600 * a.degrees + 60 * a.minutes + a.secondsE4 / 10000);
 }
 
 QString signPicturePath(int signIndex) {

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <vector>
+
 namespace kd {
 namespace {
 
@@ -77,6 +79,16 @@ TEST(AngleText, EveryAngleOfTheCircleGivesFourteenCharacters) {
         const int index = decomposeAngle(text, SecondsWidth::Whole).signIndex;
         ASSERT_GE(index, 1);
         ASSERT_LE(index, 12);
+    }
+}
+
+// The searches measure whole arcseconds without writing the text; they must read the same.
+TEST(AngleText, WholeArcsecondsAreThoseOfTheAngleText) {
+    std::vector<double> angles = {0.0, 10.99999999, 359.9999999, 29.999999986, 30.0, 123.5, 0.0000138};
+    for (double d = 0; d < 360; d += 0.0137731) angles.push_back(d);
+    for (double d : angles) {
+        const double fromText = decomposeAngle(gradFormat(d), SecondsWidth::Whole).arcsec;
+        ASSERT_EQ(wholeArcsecOf(d), fromText) << d;
     }
 }
 
