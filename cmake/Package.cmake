@@ -31,6 +31,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.kalvora.example.org")
 set(kd_qt "(>= ${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR})")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6widgets6 ${kd_qt}, libqt6gui6 ${kd_qt}, libqt6core6 ${kd_qt}, qt6-qpa-plugins, libswe2.0, libsqlite3-0")
+# The degree columns were measured for a narrow sans-serif; DejaVu Sans alone cuts their first digit.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35 | fonts-liberation2")
 # dpkg-shlibdeps adds the C and C++ runtime at the versions the build needs.
 find_program(KD_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(KD_DPKG_SHLIBDEPS)
