@@ -1,6 +1,6 @@
 #include "places/place_statements.h"
 
-#include "places/place_numbers.h"
+#include "places/place_fields.h"
 
 namespace kd {
 namespace {
@@ -14,17 +14,10 @@ QString tableName(PlaceTable table) {
                                           : QStringLiteral("Standortdaten");
 }
 
+// The ten values after the id, as text in column order, as the record view would show them.
 QList<QVariant> recordValues(const PlaceRecord& r) {
-    return {r.Name,
-            placeNumberText(r.Breite_Grad),
-            placeNumberText(r.Breite_Minuten),
-            r.BreiteNS,
-            placeNumberText(r.Laenge_Grad),
-            placeNumberText(r.Laenge_Minuten),
-            r.LaengeEW,
-            r.Zeitzone,
-            placeNumberText(r.Normalzeit),
-            placeNumberText(r.Sommerzeit)};
+    const PlaceFields fields = fieldsOfRecord(QString(), r);
+    return QList<QVariant>(fields.begin() + 1, fields.end());
 }
 
 }  // namespace
