@@ -6,6 +6,7 @@
 #include "app/state/app_state.h"
 #include "app/state/program_locale.h"
 #include "app/state/recording_display.h"
+#include "bench/berlin_zone.h"
 #include "ephemeris/calculation_pass.h"
 #include "ephemeris/moon_event_search.h"
 #include "timebase/chosen_time.h"
@@ -49,18 +50,8 @@ class BerlinSetting {
     std::optional<std::string> previous_;
 };
 
-// Central European Time as a fixed record (the EU rules), for comparison with the tz database.
-kd::TimeZoneInformation berlinRecord() {
-    kd::TimeZoneInformation z;
-    z.Bias = -60;
-    z.StandardDate = {0, 10, 0, 5, 3, 0, 0, 0};
-    z.DaylightDate = {0, 3, 0, 5, 2, 0, 0, 0};
-    z.DaylightBias = -60;
-    return z;
-}
-
 struct BerlinFixedZone : kd::FixedZoneSource {
-    BerlinFixedZone() : kd::FixedZoneSource(berlinRecord()) {}
+    BerlinFixedZone() : kd::FixedZoneSource(kd::bench::berlinRecord()) {}
 };
 
 // A live main window without widgets: the clock, Berlin's zone, the chosen moment, the searches.

@@ -4,6 +4,7 @@
 
 #include "app/state/app_state.h"
 #include "app/state/recording_display.h"
+#include "bench/berlin_zone.h"
 #include "timebase/chosen_time.h"
 #include "timebase/date_value.h"
 #include "timebase/tz_zone_source.h"
@@ -20,26 +21,20 @@ void useBerlin() {
     ::tzset();
 }
 
-kd::TimeZoneInformation berlinRecord() {
-    kd::TimeZoneInformation r;
-    r.Bias = -60;
-    r.DaylightBias = -60;
-    r.DaylightDate.wMonth = 3;
-    r.DaylightDate.wDay = 5;
-    r.DaylightDate.wHour = 2;
-    r.StandardDate.wMonth = 10;
-    r.StandardDate.wDay = 5;
-    r.StandardDate.wHour = 3;
-    return r;
-}
+// Zone sources built the way each benchmark needs them.
+struct TzDatabaseZone : kd::TzZoneSource {
+    TzDatabaseZone() { useBerlin(); }
+};
+struct BerlinFixedZone : kd::FixedZoneSource {
+    BerlinFixedZone() : kd::FixedZoneSource(kd::bench::berlinRecord()) {}
+};
 
-// One rebuild as a search makes it: step one second on, rebuild, with the zone from the tz
-// database (file identity checked on every read).
-void BM_GmtPre(benchmark::State& bench) {
-    useBerlin();
+// One rebuild as a search makes it: step one second on, rebuild.
+template <class Zone>
+void rebuilds(benchmark::State& bench) {
     kd::AppState state;
     state.moonSearchActive = true;
-    kd::TzZoneSource zone;
+    Zone zone;
     kd::FixedClock clock(kd::makeDateValue(2026, 3, 28, 20));
     kd::RecordingDisplay display;
     kd::TimeZoneFacade facade(state, zone, clock);
@@ -50,26 +45,16 @@ void BM_GmtPre(benchmark::State& bench) {
         benchmark::DoNotOptimize(state.chosenUtcDateTime);
     }
 }
+
+// With the zone from the tz database (TZ compared and the zone file's watch asked at every read).
+void BM_GmtPre(benchmark::State& bench) { rebuilds<TzDatabaseZone>(bench); }
 BENCHMARK(BM_GmtPre);
 
 // Baseline: the same rebuild with a record handed in, no zone source work at all.
-void BM_GmtPreFixedRecord(benchmark::State& bench) {
-    kd::AppState state;
-    state.moonSearchActive = true;
-    kd::FixedZoneSource zone(berlinRecord());
-    kd::FixedClock clock(kd::makeDateValue(2026, 3, 28, 20));
-    kd::RecordingDisplay display;
-    kd::TimeZoneFacade facade(state, zone, clock);
-    kd::ChosenTime chosen(state, facade, clock, display);
-    for (auto _ : bench) {
-        ++state.offsetSeconds;
-        chosen.gmtPre();
-        benchmark::DoNotOptimize(state.chosenUtcDateTime);
-    }
-}
+void BM_GmtPreFixedRecord(benchmark::State& bench) { rebuilds<BerlinFixedZone>(bench); }
 BENCHMARK(BM_GmtPreFixedRecord);
 
-// One read of the cached zone: TZ compared, the file's identity checked, the year looked up.
+// One read of the cached zone: TZ compared, the zone file's watch asked, the year looked up.
 void BM_TzZoneRead(benchmark::State& bench) {
     useBerlin();
     kd::TzZoneSource zone;
