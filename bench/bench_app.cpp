@@ -2,9 +2,9 @@
 // the location mirror add to the calculation pass they drive, every three seconds.
 #include <benchmark/benchmark.h>
 
-#include "app/core/daily_engine.h"
-#include "app/state/app_state.h"
-#include "app/state/recording_display.h"
+#include "engine/daily_engine.h"
+#include "base/app_state.h"
+#include "base/recording_display.h"
 #include "ephemeris/calculation_pass.h"
 #include "ephemeris/moon_event_searches.h"
 #include "timebase/clock.h"

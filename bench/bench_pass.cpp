@@ -1,9 +1,9 @@
 // One calculation pass without widgets, side by side with the bare library calls it makes.
 #include <benchmark/benchmark.h>
 
-#include "app/state/app_state.h"
-#include "app/state/program_folder.h"
-#include "app/state/recording_display.h"
+#include "base/app_state.h"
+#include "base/program_folder.h"
+#include "base/recording_display.h"
 #include "ephemeris/calculation_pass.h"
 #include "ephemeris/swe_api.h"
 

@@ -4,7 +4,7 @@
 #include "places/place_list.h"
 #include "places/place_statements.h"
 #include "places/places_paths.h"
-#include "places/recording_messages.h"
+#include "base/recording_messages.h"
 
 #include <sqlite3.h>
 

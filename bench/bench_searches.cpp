@@ -3,9 +3,9 @@
 // swe_set_sid_mode and swe_calc calls on the very moments the searches sampled.
 #include <benchmark/benchmark.h>
 
-#include "app/state/app_state.h"
-#include "app/state/program_locale.h"
-#include "app/state/recording_display.h"
+#include "base/app_state.h"
+#include "base/program_locale.h"
+#include "base/recording_display.h"
 #include "bench/berlin_zone.h"
 #include "ephemeris/calculation_pass.h"
 #include "ephemeris/moon_event_search.h"

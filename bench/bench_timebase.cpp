@@ -2,8 +2,8 @@
 // per search, side by side with what it is made of.
 #include <benchmark/benchmark.h>
 
-#include "app/state/app_state.h"
-#include "app/state/recording_display.h"
+#include "base/app_state.h"
+#include "base/recording_display.h"
 #include "bench/berlin_zone.h"
 #include "timebase/chosen_time.h"
 #include "timebase/date_value.h"

@@ -1,7 +1,7 @@
 #include "ephemeris/angle_text.h"
 
-#include "app/state/program_folder.h"
-#include "app/state/program_locale.h"
+#include "base/program_folder.h"
+#include "base/program_locale.h"
 
 #include <array>
 #include <cmath>

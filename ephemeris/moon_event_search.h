@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/state/app_state.h"
-#include "app/state/daily_display.h"
+#include "base/app_state.h"
+#include "base/daily_display.h"
 #include "ephemeris/moon_event_searches.h"
 #include "timebase/chosen_time.h"
 

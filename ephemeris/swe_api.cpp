@@ -1,6 +1,6 @@
 #include "ephemeris/swe_api.h"
 
-#include "app/state/program_folder.h"
+#include "base/program_folder.h"
 
 #include <swephexp.h>
 

@@ -42,7 +42,7 @@ std::optional<PlaceRow> PlaceList::selectedRow() const {
 }
 
 int fillList(PlaceList& list, const QString& dbPath, const PlaceStatement& query,
-             const QString& noRowsMessage, PlacesMessages& messages) {
+             const QString& noRowsMessage, UserMessages& messages) {
     list.clear();
     const QueryOutcome outcome = runQuery(dbPath, query, kMaxListRows,
                                           [&list](const PlaceCells& cells) { list.append(cells); });

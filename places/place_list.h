@@ -2,7 +2,7 @@
 
 #include "places/place_row.h"
 #include "places/places_db.h"
-#include "places/places_messages.h"
+#include "base/user_messages.h"
 
 #include <QByteArray>
 #include <QString>
@@ -43,7 +43,7 @@ class PlaceList {
 // the caller's no-rows message); more than kMaxListRows matches keep the first ones and say so.
 // Gives the number of rows loaded, 0 when nothing could be loaded.
 int fillList(PlaceList& list, const QString& dbPath, const PlaceStatement& query,
-             const QString& noRowsMessage, PlacesMessages& messages);
+             const QString& noRowsMessage, UserMessages& messages);
 
 // Selects the row at a 1-based position; a position below 1 or above the count means the last
 // row. On an empty list nothing happens.

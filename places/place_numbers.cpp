@@ -1,6 +1,6 @@
 #include "places/place_numbers.h"
 
-#include "app/state/program_locale.h"
+#include "base/program_locale.h"
 
 #include <QLocale>
 

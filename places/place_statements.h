@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/state/place_record.h"
+#include "base/place_record.h"
 #include "places/places_db.h"
 
 #include <QString>

@@ -142,7 +142,7 @@ ChangeOutcome runChange(const QString& path, const PlaceStatement& statement) {
     return db->change(statement);
 }
 
-void reportFailure(const DbOutcome& outcome, PlacesMessages& messages) {
+void reportFailure(const DbOutcome& outcome, UserMessages& messages) {
     switch (outcome.status) {
         case DbStatus::ok:
             return;

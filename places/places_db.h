@@ -1,7 +1,7 @@
 #pragma once
 
 #include "places/place_row.h"
-#include "places/places_messages.h"
+#include "base/user_messages.h"
 #include "places/sqlite_handles.h"
 
 #include <QByteArrayView>
@@ -70,6 +70,6 @@ ChangeOutcome runChange(const QString& path, const PlaceStatement& statement);
 
 // "Error opening" for a file that cannot be opened, the failure's text titled "SQLite Error"
 // otherwise; nothing for success.
-void reportFailure(const DbOutcome& outcome, PlacesMessages& messages);
+void reportFailure(const DbOutcome& outcome, UserMessages& messages);
 
 }  // namespace kd

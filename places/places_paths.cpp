@@ -1,6 +1,6 @@
 #include "places/places_paths.h"
 
-#include "app/state/program_folder.h"
+#include "base/program_folder.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/state/app_state.h"
-#include "app/state/daily_display.h"
+#include "base/app_state.h"
+#include "base/daily_display.h"
 #include "timebase/clock.h"
 #include "timebase/time_zone_facade.h"
 

@@ -1,6 +1,6 @@
 #include "timebase/date_texts.h"
 
-#include "app/state/program_locale.h"
+#include "base/program_locale.h"
 #include "timebase/date_value.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/state/app_state.h"
+#include "base/app_state.h"
 #include "timebase/clock.h"
 #include "timebase/zone_record.h"
 

@@ -1,7 +1,7 @@
 #include "timebase/weekday.h"
 
-#include "app/state/program_folder.h"
-#include "app/state/program_locale.h"
+#include "base/program_folder.h"
+#include "base/program_locale.h"
 #include "timebase/date_value.h"
 
 #include <array>

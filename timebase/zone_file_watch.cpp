@@ -1,36 +1,14 @@
 #include "timebase/zone_file_watch.h"
 
-#include <fcntl.h>
-#include <signal.h>
+#include <cerrno>
 #include <sys/inotify.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <climits>
 #include <cstdlib>
-#include <mutex>
 
 namespace kd {
 namespace {
-
-std::atomic<unsigned> g_zoneEvents{0};
-static_assert(std::atomic<unsigned>::is_always_lock_free, "counted from a signal handler");
-
-void countZoneEvent(int) { g_zoneEvents.fetch_add(1, std::memory_order_relaxed); }
-
-// A real-time signal of our own, so that nothing else's SIGIO handling is disturbed.
-int watchSignal() { return SIGRTMIN + 5; }
-
-bool installHandler() {
-    static bool installed = [] {
-        struct sigaction action {};
-        action.sa_handler = countZoneEvent;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        return sigaction(watchSignal(), &action, nullptr) == 0;
-    }();
-    return installed;
-}
 
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -53,16 +31,13 @@ void ZoneFileWatch::disarm() {
 
 void ZoneFileWatch::arm(const std::string& path) {
     disarm();
-    if (path.empty() || !installHandler()) return;
-    // Counted before the watches exist: an event between here and the first read is never lost.
-    generation_ = g_zoneEvents.load(std::memory_order_relaxed);
+    changed_ = false;
+    if (path.empty()) return;
 
     const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (fd < 0) return;
-    const bool signalled = ::fcntl(fd, F_SETOWN, ::getpid()) == 0 && ::fcntl(fd, F_SETSIG, watchSignal()) == 0 &&
-                           ::fcntl(fd, F_SETFL, O_ASYNC | O_NONBLOCK) == 0;
     // The file itself (through a link, its target), the link's folder and the target's folder.
-    bool watched = signalled && ::inotify_add_watch(fd, path.c_str(), kFileEvents) >= 0 &&
+    bool watched = ::inotify_add_watch(fd, path.c_str(), kFileEvents) >= 0 &&
                    ::inotify_add_watch(fd, folderOf(path).c_str(), kFolderEvents) >= 0;
     if (watched) {
         char resolved[PATH_MAX];
@@ -78,7 +53,15 @@ void ZoneFileWatch::arm(const std::string& path) {
 }
 
 bool ZoneFileWatch::mayHaveChanged() const {
-    return fd_ < 0 || g_zoneEvents.load(std::memory_order_relaxed) != generation_;
+    if (fd_ < 0 || changed_) return true;
+    alignas(inotify_event) char events[sizeof(inotify_event) + NAME_MAX + 1];
+    ssize_t got = 0;
+    do {
+        got = ::read(fd_, events, sizeof events);
+    } while (got < 0 && errno == EINTR);
+    // Any queued event, or a descriptor that fails, sends the caller to the file itself.
+    changed_ = got > 0 || (got < 0 && errno != EAGAIN);
+    return changed_;
 }
 
 }  // namespace kd

@@ -9,8 +9,10 @@ namespace kd {
 // Every rebuild of the chosen moment reads the zone record afresh, hundreds of times per moon
 // event search, and a stat() of the zone file at each read cost more than the search itself. The
 // kernel tells us instead: an inotify watch on the file and on the folders of the link and its
-// target raises a signal whose handler only counts; a read compares the count.
-// Where no watch can be set, mayHaveChanged() always says yes and the caller checks the file.
+// target queues an event, and a read looks without blocking whether one is queued (one cheap
+// system call, far below a stat). No signal, nothing process-wide: each watch owns its
+// descriptor. Where no watch can be set, mayHaveChanged() always says yes and the caller checks
+// the file; after a change the caller arms the watch again.
 class ZoneFileWatch {
 public:
     ZoneFileWatch() = default;
@@ -26,7 +28,7 @@ public:
 
 private:
     int fd_ = -1;
-    unsigned generation_ = 0;
+    mutable bool changed_ = false;  // sticky until the next arm()
 };
 
 }  // namespace kd

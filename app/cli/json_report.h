@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/state/app_state.h"
-#include "app/state/recording_display.h"
+#include "base/app_state.h"
+#include "base/recording_display.h"
 
 #include <QJsonObject>
 

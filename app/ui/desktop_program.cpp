@@ -1,7 +1,7 @@
 #include "app/ui/desktop_program.h"
 
-#include "app/core/ephemeris_folder_check.h"
-#include "app/state/app_state.h"
+#include "engine/ephemeris_folder_check.h"
+#include "base/app_state.h"
 #include "app/ui/frmdaily.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/tz_zone_source.h"

@@ -1,14 +1,14 @@
 #include "app/ui/frmdaily.h"
 
-#include "app/core/clock_pacing.h"
-#include "app/core/coordinate_text.h"
-#include "app/state/program_folder.h"
+#include "engine/clock_pacing.h"
+#include "engine/coordinate_text.h"
+#include "base/program_folder.h"
 #include "app/ui/daily_layout.h"
 #include "app/ui/daily_tray.h"
-#include "app/uikit/design_font.h"
+#include "uikit/design_font.h"
 #include "app/ui/frminfo.h"
 #include "app/ui/picture_names.h"
-#include "app/uikit/twips.h"
+#include "uikit/twips.h"
 #include "ephemeris/swe_api.h"
 #include "places/ui/places_windows.h"
 #include "timebase/ui/frmtimetable.h"
@@ -287,7 +287,7 @@ void frmdaily::locationMirrorTick() {
 frmtimetable& frmdaily::timetableWindow() {
     if (!timetable_) {
         timetable_ = std::make_unique<frmtimetable>(
-            state_, engine_->chosenTime(), engine_->weekday(), engine_->pass(), *this, this);
+            state_, engine_->chosenTime(), engine_->weekday(), [this] { engine_->pass().berechnen(); }, *this, this);
     }
     return *timetable_;
 }
@@ -302,7 +302,7 @@ void frmdaily::openTimetable() {
     refreshClock();
 }
 
-void frmdaily::setPlacesMessages(PlacesMessages* messages) {
+void frmdaily::setPlacesMessages(UserMessages* messages) {
     placesMessages_ = messages;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/core/daily_engine.h"
-#include "app/state/app_state.h"
-#include "app/state/daily_display.h"
+#include "engine/daily_engine.h"
+#include "base/app_state.h"
+#include "base/daily_display.h"
 #include "app/ui/daily_menus.h"
 #include "timebase/clock.h"
 #include "timebase/zone_record.h"
@@ -21,7 +21,7 @@
 namespace kd {
 
 class DailyTray;
-class PlacesMessages;
+class UserMessages;
 class PlacesWindows;
 class TrayIcon;
 class frminfo;
@@ -79,7 +79,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     void setTrayRemoval(std::function<void()> removeIcon);
     // Where the places windows send their messages (message boxes unless set before their
     // first use; tests collect them).
-    void setPlacesMessages(PlacesMessages* messages);
+    void setPlacesMessages(UserMessages* messages);
 
     // The other windows. Each is made on first use and kept (the places windows come and go
     // inside PlacesWindows); the menus reach them here.
@@ -142,7 +142,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     std::unique_ptr<DailyEngine> engine_;
     std::unique_ptr<frmtimetable> timetable_;
     std::unique_ptr<PlacesWindows> places_;
-    PlacesMessages* placesMessages_ = nullptr;
+    UserMessages* placesMessages_ = nullptr;
     QPointer<frminfo> info_;
     DailyMenus menus_;
     DailyTray* tray_ = nullptr;  // a child of the window

@@ -1,8 +1,8 @@
 #include "app/ui/frminfo.h"
 
-#include "app/state/program_folder.h"
+#include "base/program_folder.h"
 #include "app/ui/picture_names.h"
-#include "app/uikit/twips.h"
+#include "uikit/twips.h"
 
 #include <QFont>
 #include <QHideEvent>

@@ -1,6 +1,6 @@
 #include "app/ui/tray_icon.h"
 
-#include "app/state/program_folder.h"
+#include "base/program_folder.h"
 #include "app/ui/picture_names.h"
 #include "app/ui/tray_messages.h"
 

@@ -1,15 +1,15 @@
 #include "places/ui/frmdir.h"
 
 #include "places/places_paths.h"
-#include "app/uikit/design_font.h"
-#include "app/uikit/twips.h"
+#include "uikit/design_font.h"
+#include "uikit/twips.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
 
 namespace kd {
 
-frmdir::frmdir(AppState& state, QWidget* mainWindow, PlacesMessages& messages, QWidget* parent)
+frmdir::frmdir(AppState& state, QWidget* mainWindow, UserMessages& messages, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state),

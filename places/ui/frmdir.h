@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/state/app_state.h"
-#include "places/places_messages.h"
+#include "base/app_state.h"
+#include "base/user_messages.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -17,7 +17,7 @@ namespace kd {
 class frmdir : public QWidget {
     Q_OBJECT
   public:
-    frmdir(AppState& state, QWidget* mainWindow, PlacesMessages& messages,
+    frmdir(AppState& state, QWidget* mainWindow, UserMessages& messages,
            QWidget* parent = nullptr);
 
     // The program closes the chooser (exit, hiding in the notification area): no browser.

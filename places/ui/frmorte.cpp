@@ -2,9 +2,9 @@
 
 #include "places/place_statements.h"
 #include "places/places_paths.h"
-#include "places/ui/light_blue_button.h"
-#include "app/uikit/design_font.h"
-#include "app/uikit/twips.h"
+#include "uikit/light_blue_button.h"
+#include "uikit/design_font.h"
+#include "uikit/twips.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -41,7 +41,7 @@ QFrame* makeLine(QWidget* window, const QRect& geometry) {
 }
 }  // namespace
 
-frmorte::frmorte(AppState& state, QWidget* mainWindow, PlacesMessages& messages, QWidget* parent)
+frmorte::frmorte(AppState& state, QWidget* mainWindow, UserMessages& messages, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state),

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/state/app_state.h"
+#include "base/app_state.h"
 #include "places/place_list.h"
-#include "places/places_messages.h"
+#include "base/user_messages.h"
 #include "places/ui/place_fields_view.h"
 
 #include <QPointer>
@@ -20,7 +20,7 @@ namespace kd {
 class frmorte : public QWidget {
     Q_OBJECT
   public:
-    frmorte(AppState& state, QWidget* mainWindow, PlacesMessages& messages,
+    frmorte(AppState& state, QWidget* mainWindow, UserMessages& messages,
             QWidget* parent = nullptr);
 
     // The timers' work, callable directly.
@@ -74,7 +74,7 @@ class frmorte : public QWidget {
 
     AppState& state_;
     QPointer<QWidget> mainWindow_;
-    PlacesMessages& messages_;
+    UserMessages& messages_;
     QString dbPath_;
 
     PlaceFieldsView txtFields;

@@ -2,9 +2,9 @@
 
 #include "places/place_statements.h"
 #include "places/places_paths.h"
-#include "places/ui/light_blue_button.h"
-#include "app/uikit/design_font.h"
-#include "app/uikit/twips.h"
+#include "uikit/light_blue_button.h"
+#include "uikit/design_font.h"
+#include "uikit/twips.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -17,7 +17,7 @@ const QString kNoRows = QStringLiteral("No rows Returned");
 const QString kNoRowsAfterSave = QStringLiteral("keine Datensätze gefunden");
 }  // namespace
 
-frmstandort::frmstandort(AppState& state, QWidget* mainWindow, PlacesMessages& messages,
+frmstandort::frmstandort(AppState& state, QWidget* mainWindow, UserMessages& messages,
                          QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

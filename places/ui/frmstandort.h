@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/state/app_state.h"
+#include "base/app_state.h"
 #include "places/place_list.h"
-#include "places/places_messages.h"
+#include "base/user_messages.h"
 #include "places/ui/place_fields_view.h"
 
 #include <QPointer>
@@ -19,7 +19,7 @@ namespace kd {
 class frmstandort : public QWidget {
     Q_OBJECT
   public:
-    frmstandort(AppState& state, QWidget* mainWindow, PlacesMessages& messages,
+    frmstandort(AppState& state, QWidget* mainWindow, UserMessages& messages,
                 QWidget* parent = nullptr);
     ~frmstandort() override;
 
@@ -59,7 +59,7 @@ class frmstandort : public QWidget {
 
     AppState& state_;
     QPointer<QWidget> mainWindow_;
-    PlacesMessages& messages_;
+    UserMessages& messages_;
     QString dbPath_;
     bool handedOver_ = false;  // a handover came before the first refresh: keep its place
     bool unloaded_ = false;

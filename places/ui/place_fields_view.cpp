@@ -1,6 +1,6 @@
 #include "places/ui/place_fields_view.h"
 
-#include "app/uikit/twips.h"
+#include "uikit/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,11 +3,11 @@
 #include "places/ui/frmdir.h"
 #include "places/ui/frmorte.h"
 #include "places/ui/frmstandort.h"
-#include "places/ui/message_box_messages.h"
+#include "uikit/message_box_messages.h"
 
 namespace kd {
 namespace {
-PlacesMessages& chooseMessages(PlacesMessages* given, std::unique_ptr<PlacesMessages>& own,
+UserMessages& chooseMessages(UserMessages* given, std::unique_ptr<UserMessages>& own,
                                QWidget* mainWindow) {
     if (given) return *given;
     own = std::make_unique<MessageBoxMessages>(mainWindow);
@@ -22,7 +22,7 @@ void bringForward(QWidget* window) {
 }
 }  // namespace
 
-PlacesWindows::PlacesWindows(AppState& state, QWidget* mainWindow, PlacesMessages* messages)
+PlacesWindows::PlacesWindows(AppState& state, QWidget* mainWindow, UserMessages* messages)
     : state_(state),
       mainWindow_(mainWindow),
       messages_(chooseMessages(messages, ownMessages_, mainWindow)) {}

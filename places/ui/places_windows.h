@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/state/app_state.h"
-#include "places/places_messages.h"
+#include "base/app_state.h"
+#include "base/user_messages.h"
 #include "places/ui/frmdir.h"
 #include "places/ui/frmorte.h"
 #include "places/ui/frmstandort.h"
@@ -22,7 +22,7 @@ class PlacesWindows : public QObject {
     Q_OBJECT
   public:
     // Messages go to message boxes unless a sink is given (tests).
-    PlacesWindows(AppState& state, QWidget* mainWindow, PlacesMessages* messages = nullptr);
+    PlacesWindows(AppState& state, QWidget* mainWindow, UserMessages* messages = nullptr);
     ~PlacesWindows() override;
 
     // Start-up: the location window, minimised, loads the current location on its first tick.
@@ -52,8 +52,8 @@ class PlacesWindows : public QObject {
 
     AppState& state_;
     QPointer<QWidget> mainWindow_;
-    std::unique_ptr<PlacesMessages> ownMessages_;
-    PlacesMessages& messages_;
+    std::unique_ptr<UserMessages> ownMessages_;
+    UserMessages& messages_;
     QPointer<frmstandort> standort_;
     QPointer<frmorte> orte_;
     QPointer<frmdir> dir_;

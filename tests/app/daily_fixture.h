@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/state/app_state.h"
+#include "base/app_state.h"
 #include "app/ui/frmdaily.h"
 #include "ephemeris/moon_event_searches.h"
-#include "places/recording_messages.h"
+#include "base/recording_messages.h"
 #include "tests/common/test_support.h"
 #include "timebase/clock.h"
 #include "timebase/date_value.h"

@@ -1,8 +1,8 @@
 #include "app/ui/frmdaily.h"
 
-#include "app/state/recording_display.h"
+#include "base/recording_display.h"
 #include "app/ui/frminfo.h"
-#include "app/uikit/twips.h"
+#include "uikit/twips.h"
 #include "ephemeris/calculation_pass.h"
 #include "places/ui/frmorte.h"
 #include "places/ui/frmstandort.h"

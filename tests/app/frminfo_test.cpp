@@ -1,7 +1,7 @@
 #include "app/ui/frminfo.h"
 
 #include "tests/common/test_support.h"
-#include "app/uikit/twips.h"
+#include "uikit/twips.h"
 
 #include <gtest/gtest.h>
 

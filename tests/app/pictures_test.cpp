@@ -1,5 +1,5 @@
-#include "app/state/body_position.h"
-#include "app/state/program_folder.h"
+#include "base/body_position.h"
+#include "base/program_folder.h"
 #include "app/ui/picture_names.h"
 #include "ephemeris/angle_text.h"
 

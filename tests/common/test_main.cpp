@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app/state/program_folder.h"
+#include "base/program_folder.h"
 
 // Every test program runs with a (headless) application object, in the program folder of the
 // build, so that Ephe/, Img/ and Orte/ lie beside it as they do for the program.

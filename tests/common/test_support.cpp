@@ -1,6 +1,6 @@
 #include "tests/common/test_support.h"
 
-#include "app/state/program_locale.h"
+#include "base/program_locale.h"
 
 namespace kd::test {
 

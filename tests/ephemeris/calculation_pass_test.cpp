@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/state/app_state.h"
-#include "app/state/recording_display.h"
+#include "base/app_state.h"
+#include "base/recording_display.h"
 #include "ephemeris/calculation_pass.h"
 #include "tests/common/test_support.h"
 

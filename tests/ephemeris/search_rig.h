@@ -2,8 +2,8 @@
 
 // A moon event search wired to a fixed clock and a fixed zone record, without windows.
 
-#include "app/state/app_state.h"
-#include "app/state/recording_display.h"
+#include "base/app_state.h"
+#include "base/recording_display.h"
 #include "ephemeris/moon_event_search.h"
 #include "tests/ephemeris/search_reference.h"
 #include "timebase/chosen_time.h"

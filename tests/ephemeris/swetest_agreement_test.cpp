@@ -2,8 +2,8 @@
 // run with -true (true positions), -sid1 (Lahiri) and -house<lon>,<lat>,P.
 #include <gtest/gtest.h>
 
-#include "app/state/app_state.h"
-#include "app/state/recording_display.h"
+#include "base/app_state.h"
+#include "base/recording_display.h"
 #include "ephemeris/calculation_pass.h"
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/swe_api.h"

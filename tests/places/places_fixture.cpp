@@ -1,6 +1,6 @@
 #include "tests/places/places_fixture.h"
 
-#include "app/state/program_folder.h"
+#include "base/program_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/state/app_state.h"
-#include "places/recording_messages.h"
+#include "base/app_state.h"
+#include "base/recording_messages.h"
 #include "places/ui/place_fields_view.h"
 #include "tests/common/test_support.h"
 

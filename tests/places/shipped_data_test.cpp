@@ -1,10 +1,10 @@
 // The databases that come with the program, as laid out beside the test program.
-#include "app/state/program_folder.h"
+#include "base/program_folder.h"
 #include "places/place_fields.h"
 #include "places/place_list.h"
 #include "places/place_statements.h"
 #include "places/places_paths.h"
-#include "places/recording_messages.h"
+#include "base/recording_messages.h"
 #include "tests/common/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "timebase/chosen_time.h"
 
-#include "app/state/recording_display.h"
+#include "base/recording_display.h"
 #include "tests/common/test_support.h"
 #include "tests/timebase/timebase_fixtures.h"
 #include "timebase/clock_tick.h"

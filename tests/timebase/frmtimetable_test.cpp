@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/state/app_state.h"
-#include "app/state/recording_display.h"
-#include "ephemeris/calculation_pass.h"
-#include "ephemeris/moon_event_searches.h"
+#include "base/app_state.h"
+#include "base/recording_display.h"
 #include "tests/common/test_support.h"
 #include "timebase/chosen_time.h"
 #include "timebase/clock.h"
@@ -12,7 +10,7 @@
 #include "timebase/date_value.h"
 #include "timebase/time_zone_facade.h"
 #include "timebase/ui/frmtimetable.h"
-#include "app/uikit/twips.h"
+#include "uikit/twips.h"
 #include "timebase/weekday.h"
 #include "timebase/zone_record.h"
 
@@ -90,13 +88,20 @@ class TimetableTest : public ::testing::Test {
     FixedClock clock{makeDateValue(2025, 1, 31, 10, 20, 30)};
     FixedZoneSource zones{centralEurope()};
     RecordingDisplay display;
-    NoMoonEventSearches searches;
     TimeZoneFacade zone{state, zones, clock};
     ChosenTime chosen{state, zone, clock, display};
     Weekday weekday{state, clock, display};
-    CalculationPass pass{state, display, searches};
+    // Stands in for the calculation pass: it takes the chosen moment as the pass does and shows
+    // which moment it computed, so each test sees that a pass ran and for what.
+    void recalculate() {
+        if (!state.liveMode) state.calcTime = state.chosenUtc;
+        const CalcTime& t = state.calcTime;
+        const QString computed = t.yyyy + t.mm + t.dd + t.hh + t.nn + t.ss;
+        display.setText("mondgrad", computed);
+        display.setText("haus1", computed);
+    }
     QWidget mainWindow;
-    frmtimetable timetable{state, chosen, weekday, pass, display, &mainWindow};
+    frmtimetable timetable{state, chosen, weekday, [this] { recalculate(); }, display, &mainWindow};
 };
 
 constexpr std::array<const char*, 3> kEventLabels = {"labelmondphasenende", "labelmondwechsel",
@@ -267,7 +272,7 @@ TEST_F(TimetableTest, EachStepButtonRebuildsWeekdayAndCalculation) {
     EXPECT_TRUE(display.messages().isEmpty());
 }
 
-TEST_F(TimetableTest, DayStepsMoveTheMoon) {
+TEST_F(TimetableTest, DaySteppingRecalculatesForTheSteppedMoment) {
     timetable.open();
     click("tagplus");
     const QString tomorrow = display.text("mondgrad");

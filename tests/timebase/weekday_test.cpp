@@ -1,7 +1,7 @@
 #include "timebase/weekday.h"
 
-#include "app/state/program_folder.h"
-#include "app/state/recording_display.h"
+#include "base/program_folder.h"
+#include "base/recording_display.h"
 #include "tests/common/test_support.h"
 #include "timebase/date_value.h"
 

@@ -1,7 +1,7 @@
 #include "timebase/ui/frmtimetable.h"
 
-#include "app/uikit/design_font.h"
-#include "app/uikit/twips.h"
+#include "uikit/design_font.h"
+#include "uikit/twips.h"
 
 #include <QCloseEvent>
 #include <QColor>
@@ -74,14 +74,14 @@ QPushButton* makeButton(QWidget* window, const QString& name, const QString& cap
 }  // namespace
 
 frmtimetable::frmtimetable(AppState& state, ChosenTime& chosen, Weekday& weekday,
-                           CalculationPass& pass, DailyDisplay& mainDisplay, QWidget* mainWindow,
+                           std::function<void()> recalculate, DailyDisplay& mainDisplay, QWidget* mainWindow,
                            QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state),
       chosen_(chosen),
       weekday_(weekday),
-      pass_(pass),
+      recalculate_(std::move(recalculate)),
       mainDisplay_(mainDisplay),
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("frmtimetable"));
@@ -163,7 +163,7 @@ void frmtimetable::connectButtons() {
 // at once rather than at the next tick.
 void frmtimetable::recompute() {
     weekday_.wochentagber();
-    pass_.berechnen();
+    recalculate_();
     onTimer1();
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/state/app_state.h"
-#include "app/state/daily_display.h"
-#include "ephemeris/calculation_pass.h"
+#include "base/app_state.h"
+#include "base/daily_display.h"
 #include "timebase/chosen_time.h"
 #include "timebase/ui/timetable_captions.h"
 #include "timebase/weekday.h"
 
 #include <QPointer>
+#include <functional>
 #include <QWidget>
 
 class QCloseEvent;
@@ -30,7 +30,8 @@ class frmtimetable : public QWidget {
     // How often the labels and the position are refreshed while the window is open.
     static constexpr int kTickMs = 25;
 
-    frmtimetable(AppState& state, ChosenTime& chosen, Weekday& weekday, CalculationPass& pass,
+    // recalculate runs the main window's whole calculation pass after every button.
+    frmtimetable(AppState& state, ChosenTime& chosen, Weekday& weekday, std::function<void()> recalculate,
                  DailyDisplay& mainDisplay, QWidget* mainWindow, QWidget* parent = nullptr);
     ~frmtimetable() override;
 
@@ -58,7 +59,7 @@ class frmtimetable : public QWidget {
     AppState& state_;
     ChosenTime& chosen_;
     Weekday& weekday_;
-    CalculationPass& pass_;
+    std::function<void()> recalculate_;
     DailyDisplay& mainDisplay_;
     QPointer<QWidget> mainWindow_;
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/body_position.h"
+#include "base/calc_time.h"
+#include "base/place_record.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace kd {
+
+// Everything more than one window or procedure reads. The program holds exactly one instance
+// for its whole run (made in main and handed to every window); tests make their own.
+struct AppState {
+    // Places and location.
+    PlaceRecord currentLocation;
+    PlaceRecord selectedPlace;
+    QString placesDbFile;
+    bool locationWindowOpen = false;
+
+    // Time.
+    bool liveMode = false;
+    bool timetableOpen = false;
+    std::int64_t calcStep = 0;  // counts one step per 3 s for as long as the program runs
+    CalcTime calcTime;
+    CalcTime chosenUtc;
+    double chosenUtcDateTime = 0;  // days since 1899-12-30, UT
+    double chosenLocal = 0;        // days since 1899-12-30, local wall clock
+    int offsetYears = 0;
+    int offsetMonths = 0;
+    int offsetDays = 0;
+    int offsetHours = 0;
+    int offsetMinutes = 0;
+    int offsetSeconds = 0;
+
+    // Calculation results and inputs.
+    Positions positions;
+    std::int32_t moonSignEnd = 0;
+    std::int32_t phaseEnd = 0;
+    std::int32_t nakshatraEnd = 0;
+    std::int32_t prevMoonSign = 0;
+    std::int32_t prevPhaseEnd = 0;
+    std::int32_t prevNakshatraEnd = 0;
+    std::array<double, 13> cuspArcsec{};  // indices 1..12; 0 unused
+    double jdUt = 0;
+    double jdEt = 0;
+    double geolatValue = 0;
+    double geolonValue = 0;
+
+    // Moon event searches.
+    bool moonSearchActive = false;
+    bool phaseSearchActive = false;
+    bool nakshatraSearchActive = false;
+    QString moonChangeText;
+    QString phaseEndText;
+    QString nakshatraChangeText;
+};
+
+}  // namespace kd

@@ -1,0 +1,29 @@
+#include "engine/daily_engine.h"
+
+#include "ephemeris/moon_event_search.h"
+
+namespace kd {
+
+DailyEngine::DailyEngine(AppState& state, const Clock& clock, const ZoneSource& zone,
+                         DailyDisplay& display, const SearchesFactory& factory)
+    : state_(state),
+      clock_(clock),
+      display_(display),
+      facade_(state, zone, clock),
+      chosenTime_(state, facade_, clock, display),
+      weekday_(state, clock, display),
+      searches_(makeSearches(*this, factory)),
+      pass_(state, display, *searches_),
+      clockTick_(state, facade_, clock, display),
+      scheduler_(state, pass_, weekday_, *searches_),
+      mirror_(state, display) {}
+
+std::unique_ptr<MoonEventSearches> DailyEngine::makeSearches(DailyEngine& engine,
+                                                             const SearchesFactory& factory) {
+    if (factory) {
+        if (auto searches = factory(engine)) return searches;
+    }
+    return std::make_unique<MoonEventSearch>(engine.state(), engine.chosenTime(), engine.display());
+}
+
+}  // namespace kd

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/location_mirror.h"
+#include "engine/scheduler.h"
+#include "base/app_state.h"
+#include "base/daily_display.h"
+#include "ephemeris/calculation_pass.h"
+#include "ephemeris/moon_event_searches.h"
+#include "timebase/chosen_time.h"
+#include "timebase/clock.h"
+#include "timebase/clock_tick.h"
+#include "timebase/time_zone_facade.h"
+#include "timebase/weekday.h"
+#include "timebase/zone_record.h"
+
+#include <functional>
+#include <memory>
+
+namespace kd {
+
+// Everything the main window's timers drive, without the window: time zone facade, chosen time,
+// weekday, calculation pass, moon event searches, clock tick, scheduler and location mirror,
+// all wired to one AppState and one display.
+class DailyEngine {
+  public:
+    // Makes the moon event searches. It may use state(), clock(), display(), facade() and
+    // chosenTime(); the rest of the engine is built after it. Empty (or giving null): the
+    // program's own searches, MoonEventSearch.
+    using SearchesFactory = std::function<std::unique_ptr<MoonEventSearches>(DailyEngine&)>;
+
+    DailyEngine(AppState& state, const Clock& clock, const ZoneSource& zone, DailyDisplay& display,
+                const SearchesFactory& makeSearches = {});
+    DailyEngine(const DailyEngine&) = delete;
+    DailyEngine& operator=(const DailyEngine&) = delete;
+
+    AppState& state() { return state_; }
+    const Clock& clock() const { return clock_; }
+    DailyDisplay& display() { return display_; }
+    const TimeZoneFacade& facade() const { return facade_; }
+    ChosenTime& chosenTime() { return chosenTime_; }
+    Weekday& weekday() { return weekday_; }
+    MoonEventSearches& searches() { return *searches_; }
+    CalculationPass& pass() { return pass_; }
+    ClockTick& clockTick() { return clockTick_; }
+    Scheduler& scheduler() { return scheduler_; }
+    LocationMirror& mirror() { return mirror_; }
+
+  private:
+    static std::unique_ptr<MoonEventSearches> makeSearches(DailyEngine& engine,
+                                                           const SearchesFactory& factory);
+
+    AppState& state_;
+    const Clock& clock_;
+    DailyDisplay& display_;
+    TimeZoneFacade facade_;
+    ChosenTime chosenTime_;
+    Weekday weekday_;
+    std::unique_ptr<MoonEventSearches> searches_;
+    CalculationPass pass_;
+    ClockTick clockTick_;
+    Scheduler scheduler_;
+    LocationMirror mirror_;
+};
+
+}  // namespace kd

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/app_state.h"
+#include "ephemeris/calculation_pass.h"
+#include "ephemeris/moon_event_searches.h"
+#include "timebase/weekday.h"
+
+namespace kd {
+
+// The calculation scheduler's steps without the timer: step 0 a pass and the weekday, step 1 back
+// to the short interval, steps 2 to 4 the three moon event searches, from step 5 on a pass and
+// the weekday every 3000 ms (both only in live mode). Step 0 also takes the short interval, so
+// that after the timetable has restarted the sequence the searches follow its pass at once.
+class Scheduler {
+  public:
+    static constexpr int kStartupIntervalMs = 10;
+    static constexpr int kSteadyIntervalMs = 3000;
+
+    Scheduler(AppState& state, CalculationPass& pass, Weekday& weekday,
+              MoonEventSearches& searches);
+
+    // One tick; gives the timer interval to use from now on.
+    int tick(int currentIntervalMs);
+
+  private:
+    AppState& state_;
+    CalculationPass& pass_;
+    Weekday& weekday_;
+    MoonEventSearches& searches_;
+};
+
+}  // namespace kd
