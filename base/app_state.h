@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/body_position.h"
+#include "base/bodies.h"
 #include "base/calc_time.h"
 #include "base/place_record.h"
 

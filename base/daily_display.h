@@ -11,7 +11,7 @@ namespace kd {
 // ("sonnegrad", "imgzeichenso", "Label7", "et_flag", ...). The main window implements it
 // with its widgets; tests and the headless mode use RecordingDisplay.
 class DailyDisplay {
-public:
+  public:
     virtual ~DailyDisplay() = default;
 
     // Caption of a label or text of a text box.
@@ -23,6 +23,7 @@ public:
 
     virtual void setForeColor(std::string_view control, std::uint32_t rgb) = 0;
     virtual void setVisible(std::string_view control, bool visible) = 0;
+    virtual void setToolTip(std::string_view control, const QString& text) = 0;
 
     // The calculation option check boxes "et_flag", "is_apparent", "is_sidereal".
     virtual bool isChecked(std::string_view control) const = 0;

@@ -11,12 +11,13 @@ namespace kd {
 // A display without widgets: remembers what each control was given. Used by the headless
 // mode, the benchmarks and the tests.
 class RecordingDisplay : public DailyDisplay {
-public:
+  public:
     void setText(std::string_view control, const QString& text) override;
     QString text(std::string_view control) const override;
     void setPicture(std::string_view control, const QString& file) override;
     void setForeColor(std::string_view control, std::uint32_t rgb) override;
     void setVisible(std::string_view control, bool visible) override;
+    void setToolTip(std::string_view control, const QString& text) override;
     bool isChecked(std::string_view control) const override;
     void setChecked(std::string_view control, bool checked) override;
     void showMessage(const QString& text) override;
@@ -24,18 +25,26 @@ public:
     QString picture(std::string_view control) const;
     std::uint32_t foreColor(std::string_view control) const;  // black unless set
     bool isVisible(std::string_view control) const;           // visible unless hidden
+    QString toolTip(std::string_view control) const;
     const QStringList& messages() const { return messages_; }
+    // Every control the display was given something for or asked about, in first-use order.
+    const QStringList& controlsUsed() const { return used_; }
     void clearMessages() { messages_.clear(); }
 
-private:
-    static QString key(std::string_view control) { return QString::fromUtf8(control.data(), qsizetype(control.size())); }
+  private:
+    static QString key(std::string_view control) {
+        return QString::fromUtf8(control.data(), qsizetype(control.size()));
+    }
+    QString use(std::string_view control) const;
 
     QHash<QString, QString> texts_;
     QHash<QString, QString> pictures_;
     QHash<QString, std::uint32_t> colors_;
     QHash<QString, bool> visible_;
+    QHash<QString, QString> toolTips_;
     QHash<QString, bool> checked_;
     QStringList messages_;
+    mutable QStringList used_;
 };
 
 }  // namespace kd

@@ -2,11 +2,14 @@
 // the location mirror add to the calculation pass they drive, every three seconds.
 #include <benchmark/benchmark.h>
 
-#include "engine/daily_engine.h"
 #include "base/app_state.h"
 #include "base/recording_display.h"
+#include "engine/daily_engine.h"
+#include "engine/pass_presenter.h"
 #include "ephemeris/calculation_pass.h"
 #include "ephemeris/moon_event_searches.h"
+#include "tests/common/hamburg.h"
+#include "tests/common/zones.h"
 #include "timebase/clock.h"
 #include "timebase/clock_tick.h"
 #include "timebase/date_value.h"
@@ -16,27 +19,6 @@
 
 namespace {
 
-kd::TimeZoneInformation berlin() {
-    kd::TimeZoneInformation r;
-    r.Bias = -60;
-    r.DaylightBias = -60;
-    r.DaylightDate = {0, 3, 0, 5, 2, 0, 0, 0};
-    r.StandardDate = {0, 10, 0, 5, 3, 0, 0, 0};
-    return r;
-}
-
-kd::PlaceRecord hamburg() {
-    kd::PlaceRecord p;
-    p.Name = QStringLiteral("Hamburg");
-    p.Breite_Grad = 53;
-    p.Breite_Minuten = 35;
-    p.BreiteNS = QStringLiteral("N");
-    p.Laenge_Grad = 10;
-    p.Laenge_Minuten = 1;
-    p.LaengeEW = QStringLiteral("E");
-    return p;
-}
-
 const double kStart = kd::makeDateValue(2026, 3, 15, 14, 30, 5);
 
 // One steady-state scheduler period: the clock moves three seconds, the clock tick writes the
@@ -44,12 +26,12 @@ const double kStart = kd::makeDateValue(2026, 3, 15, 14, 30, 5);
 void BM_SteadyPeriod(benchmark::State& bench) {
     kd::AppState state;
     kd::FixedClock clock(kStart);
-    kd::FixedZoneSource zone(berlin());
+    kd::FixedZoneSource zone(kd::test::berlinRecord());
     kd::RecordingDisplay display;
     kd::DailyEngine engine(state, clock, zone, display, [](kd::DailyEngine&) {
         return std::make_unique<kd::NoMoonEventSearches>();
     });
-    state.currentLocation = hamburg();
+    state.currentLocation = kd::test::hamburg();
     state.geolatValue = 53.58;
     state.geolonValue = 10.01;
     state.liveMode = true;
@@ -70,7 +52,8 @@ void BM_SteadyPeriodPassOnly(benchmark::State& bench) {
     kd::AppState state;
     kd::RecordingDisplay display;
     kd::NoMoonEventSearches none;
-    kd::CalculationPass pass(state, display, none);
+    kd::PassPresenter presenter(display);
+    kd::CalculationPass pass(state, presenter, none);
     state.geolatValue = 53.58;
     state.geolonValue = 10.01;
     state.liveMode = true;

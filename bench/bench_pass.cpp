@@ -4,6 +4,7 @@
 #include "base/app_state.h"
 #include "base/program_folder.h"
 #include "base/recording_display.h"
+#include "engine/pass_presenter.h"
 #include "ephemeris/calculation_pass.h"
 #include "ephemeris/swe_api.h"
 
@@ -19,7 +20,8 @@ kd::CalcTime momentOf(int i) {
     const int month = 1 + (i * 5) % 12;
     const int day = 1 + (i * 11) % 28;
     auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    return {QString::number(year), two(month), two(day), two(i % 24), two((i * 13) % 60), two((i * 17) % 60)};
+    return {QString::number(year), two(month),         two(day),
+            two(i % 24),           two((i * 13) % 60), two((i * 17) % 60)};
 }
 
 void BM_Pass(benchmark::State& bench) {
@@ -29,7 +31,8 @@ void BM_Pass(benchmark::State& bench) {
     state.geolonValue = 9.99;
     kd::RecordingDisplay display;
     kd::NoMoonEventSearches searches;
-    kd::CalculationPass pass(state, display, searches);
+    kd::PassPresenter presenter(display);
+    kd::CalculationPass pass(state, presenter, searches);
     int i = 0;
     for (auto _ : bench) {
         state.calcTime = momentOf(i++);

@@ -6,9 +6,10 @@
 #include "base/app_state.h"
 #include "base/program_locale.h"
 #include "base/recording_display.h"
-#include "bench/berlin_zone.h"
+#include "engine/pass_presenter.h"
 #include "ephemeris/calculation_pass.h"
 #include "ephemeris/moon_event_search.h"
+#include "tests/common/zones.h"
 #include "timebase/chosen_time.h"
 #include "timebase/clock.h"
 #include "timebase/date_value.h"
@@ -51,7 +52,7 @@ class BerlinSetting {
 };
 
 struct BerlinFixedZone : kd::FixedZoneSource {
-    BerlinFixedZone() : kd::FixedZoneSource(kd::bench::berlinRecord()) {}
+    BerlinFixedZone() : kd::FixedZoneSource(kd::test::berlinRecord()) {}
 };
 
 // A live main window without widgets: the clock, Berlin's zone, the chosen moment, the searches.
@@ -88,7 +89,8 @@ double startLocal(int i) {
 template <class Zone>
 std::vector<Start> starts(Rig<Zone>& rig) {
     kd::NoMoonEventSearches none;
-    kd::CalculationPass pass(rig.state, rig.display, none);
+    kd::PassPresenter presenter(rig.display);
+    kd::CalculationPass pass(rig.state, presenter, none);
     std::vector<Start> list;
     for (int i = 0; i < kStarts; ++i) {
         rig.clock.set(startLocal(i));

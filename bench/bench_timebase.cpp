@@ -4,7 +4,7 @@
 
 #include "base/app_state.h"
 #include "base/recording_display.h"
-#include "bench/berlin_zone.h"
+#include "tests/common/zones.h"
 #include "timebase/chosen_time.h"
 #include "timebase/date_value.h"
 #include "timebase/tz_zone_source.h"
@@ -26,7 +26,7 @@ struct TzDatabaseZone : kd::TzZoneSource {
     TzDatabaseZone() { useBerlin(); }
 };
 struct BerlinFixedZone : kd::FixedZoneSource {
-    BerlinFixedZone() : kd::FixedZoneSource(kd::bench::berlinRecord()) {}
+    BerlinFixedZone() : kd::FixedZoneSource(kd::test::berlinRecord()) {}
 };
 
 // One rebuild as a search makes it: step one second on, rebuild.
@@ -47,11 +47,15 @@ void rebuilds(benchmark::State& bench) {
 }
 
 // With the zone from the tz database (TZ compared and the zone file's watch asked at every read).
-void BM_GmtPre(benchmark::State& bench) { rebuilds<TzDatabaseZone>(bench); }
+void BM_GmtPre(benchmark::State& bench) {
+    rebuilds<TzDatabaseZone>(bench);
+}
 BENCHMARK(BM_GmtPre);
 
 // Baseline: the same rebuild with a record handed in, no zone source work at all.
-void BM_GmtPreFixedRecord(benchmark::State& bench) { rebuilds<BerlinFixedZone>(bench); }
+void BM_GmtPreFixedRecord(benchmark::State& bench) {
+    rebuilds<BerlinFixedZone>(bench);
+}
 BENCHMARK(BM_GmtPreFixedRecord);
 
 // One read of the cached zone: TZ compared, the zone file's watch asked, the year looked up.

@@ -13,7 +13,8 @@ DailyEngine::DailyEngine(AppState& state, const Clock& clock, const ZoneSource& 
       chosenTime_(state, facade_, clock, display),
       weekday_(state, clock, display),
       searches_(makeSearches(*this, factory)),
-      pass_(state, display, *searches_),
+      presenter_(display),
+      pass_(state, presenter_, *searches_),
       clockTick_(state, facade_, clock, display),
       scheduler_(state, pass_, weekday_, *searches_),
       mirror_(state, display) {}

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/location_mirror.h"
-#include "engine/scheduler.h"
 #include "base/app_state.h"
 #include "base/daily_display.h"
+#include "engine/location_mirror.h"
+#include "engine/pass_presenter.h"
+#include "engine/scheduler.h"
 #include "ephemeris/calculation_pass.h"
 #include "ephemeris/moon_event_searches.h"
 #include "timebase/chosen_time.h"
@@ -56,6 +57,7 @@ class DailyEngine {
     ChosenTime chosenTime_;
     Weekday weekday_;
     std::unique_ptr<MoonEventSearches> searches_;
+    PassPresenter presenter_;
     CalculationPass pass_;
     ClockTick clockTick_;
     Scheduler scheduler_;

@@ -1,5 +1,8 @@
 #include "engine/ephemeris_folder_check.h"
 
+#include "ephemeris/ephemeris_problem.h"
+#include "ephemeris/swe_api.h"
+
 #include <QDir>
 
 namespace kd {
@@ -7,8 +10,7 @@ namespace kd {
 std::optional<QString> ephemerisFolderProblem(const QString& folder) {
     const QString shown = QDir::toNativeSeparators(folder);
     const QString consequence = QStringLiteral(
-        "Das Programm läuft weiter, rechnet aber ohne die Dateien: Die Positionen sind weniger "
-        "genau, und Chiron kann nicht berechnet werden.");
+        "Ohne diese Dateien zeigt das Programm keine Positionen, nur diese Meldung.");
     const QDir dir(folder);
     if (!dir.exists()) {
         return QStringLiteral("Der Ordner mit den Ephemeriden-Dateien fehlt:\n%1\n\n%2")
@@ -19,6 +21,13 @@ std::optional<QString> ephemerisFolderProblem(const QString& folder) {
     if (files.isEmpty()) {
         return QStringLiteral("Im Ordner\n%1\nliegen keine Ephemeriden-Dateien (*.se1).\n\n%2")
             .arg(shown, consequence);
+    }
+    // The files are opened too: an empty or cut file is as good as a missing one.
+    QString error;
+    if (!swe::fileSpan(folder, &error)) {
+        const swe::Status status{false, false, error};
+        return ephemerisProblemText(status, 2451545.0, std::nullopt, folder) +
+               QStringLiteral("\n\n") + consequence;
     }
     return std::nullopt;
 }

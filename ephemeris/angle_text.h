@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+#include "base/bodies.h"
+
 namespace kd {
 
 // The 14-character angle text of an angle in degrees, "123°30'00,0000": degrees (at least three
@@ -10,8 +12,6 @@ namespace kd {
 // decimal separator. Seconds that round up to 60 stay 60.0000; minutes and degrees are not carried.
 QString gradFormat(double degrees, QChar decimalSeparator);
 QString gradFormat(double degrees);  // with the program locale's separator
-
-enum class SecondsWidth { Whole, FourDecimals };
 
 // The fields every caller cuts from an angle text.
 struct AngleParts {

@@ -1,35 +1,48 @@
 #pragma once
 
 #include "base/app_state.h"
-#include "base/daily_display.h"
 #include "ephemeris/moon_event_searches.h"
+#include "ephemeris/pass_result.h"
+#include "ephemeris/pass_view.h"
+#include "ephemeris/swe_api.h"
 
-#include <array>
+#include <QString>
+
+#include <optional>
 
 namespace kd {
 
 // The calculation pass "berechnen": positions of the thirteen bodies, the Moon's sign-change
 // target, lunar phase, sidereal Moon and nakshatra, then the houses and the house of each body.
-// Everything goes into AppState and the main window's controls.
+// The values go into AppState and the result; the view shows them.
 class CalculationPass {
-public:
-    CalculationPass(AppState& state, DailyDisplay& display, MoonEventSearches& searches);
+  public:
+    CalculationPass(AppState& state, PassView& view, MoonEventSearches& searches);
 
-    void berechnen();
+    // False when nothing was computed: "Illegal Date", or a moment or body the ephemeris files
+    // cannot give (then problem() says why; the window keeps the last pass).
+    bool berechnen();
     void haeuserber();
     void hausposber();
 
-    // Cusp sign indices of the last pass (they choose the cusp pictures).
-    const std::array<int, 13>& cuspSign() const { return cuspSign_; }
+    // The values of the last pass.
+    const PassResult& result() const { return result_; }
+    // Why the last pass could not use the ephemeris files; empty after a computed pass.
+    const QString& problem() const { return problem_; }
 
-private:
-    bool computePositions();  // false after "Illegal Date"
+  private:
+    bool computePositions();  // false after "Illegal Date" or an ephemeris problem
     void computeLunarValues();
+    void reportProblem(const swe::Status& status, double jdEt, const QString& folder);
 
     AppState& state_;
-    DailyDisplay& display_;
+    PassView& view_;
     MoonEventSearches& searches_;
-    std::array<int, 13> cuspSign_{};
+    PassResult result_;
+    QString problem_;
+    std::optional<std::optional<swe::FileSpan>>
+        span_;              // the files' span, read at the first problem
+    QString filesProblem_;  // what that reading found wrong with the files
 };
 
 }  // namespace kd

@@ -129,7 +129,7 @@ void MoonEventSearch::run(const Setting& setting) {
 
     auto moonArcsec = [&](double jdEt) {
         if (siderealTicked) swe::setSidModeLahiri();  // the library forgets it at every close
-        return wholeArcsecOf(swe::calc(jdEt, swe::kMoon, flags).degrees);
+        return wholeArcsecOf(swe::calc(jdEt, swe::kMoon, flags).longitude.degrees);
     };
 
     Step coarsest = Step::Hour;
@@ -154,7 +154,8 @@ void MoonEventSearch::run(const Setting& setting) {
 
         std::int32_t q = moonArcsec(jdEt);
         if (setting.quantity == Quantity::Elongation) {
-            q = elongationArcsec(wholeArcsecOf(swe::calc(jdEt, swe::kSun, flags).degrees), q);
+            q = elongationArcsec(wholeArcsecOf(swe::calc(jdEt, swe::kSun, flags).longitude.degrees),
+                                 q);
         }
         std::int32_t r = remainingOf(endValue, q);
 

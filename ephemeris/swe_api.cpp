@@ -1,10 +1,33 @@
 #include "ephemeris/swe_api.h"
 
 #include "base/program_folder.h"
+#include "ephemeris/logging.h"
 
 #include <swephexp.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
 namespace kd::swe {
+namespace {
+
+// The file the library holds open but could not read: it keeps the file's name with an empty
+// span. Its own error text can name another file of the set (the one it opened first).
+QString damagedFile() {
+    for (int fileNumber = 0; fileNumber <= 4; ++fileNumber) {
+        double start = 0;
+        double end = 0;
+        int denum = 0;
+        const char* name = swe_get_current_file_data(fileNumber, &start, &end, &denum);
+        if (name != nullptr && *name != '\0' && start == 0 && end == 0)
+            return QString::fromLocal8Bit(name);
+    }
+    return {};
+}
+
+}  // namespace
 
 void setEphePath(const QString& folder) {
     // The library takes 8-bit text; the local 8-bit encoding is what its file calls expect.
@@ -20,24 +43,98 @@ int dateConversion(int year, int month, int day, double hour, double* jdOut) {
     return swe_date_conversion(year, month, day, hour, 'g', jdOut) == OK ? 0 : 1;
 }
 
-double deltat(double jd) { return swe_deltat(jd); }
+double deltat(double jd) {
+    return swe_deltat(jd);
+}
 
-Longitude calc(double jdEt, int body, std::int32_t flags) {
+CalcOutcome calc(double jdEt, int body, std::int32_t flags) {
     double xx[6] = {0, 0, 0, 0, 0, 0};
     char serr[AS_MAXCH] = {0};
-    swe_calc(jdEt, body, flags, xx, serr);
-    return {xx[0], xx[3]};
+    const std::int32_t returned = swe_calc(jdEt, body, flags, xx, serr);
+    CalcOutcome out{{xx[0], xx[3]}, {}};
+    out.status.ok = returned != ERR;
+    // The library answers from its built-in analytical ephemeris when a file it needs is missing
+    // or does not cover the moment; it then drops the file flag from what it returns.
+    out.status.fromFiles = out.status.ok && (!(flags & SEFLG_SWIEPH) || (returned & SEFLG_SWIEPH));
+    out.status.error = QString::fromLocal8Bit(serr);
+    if (!out.status.ok && out.status.error.contains(QLatin1String("damaged"))) {
+        if (const QString damaged = damagedFile(); !damaged.isEmpty()) {
+            out.status.error = QStringLiteral("Ephemeris file %1 is damaged").arg(damaged);
+        }
+    }
+    if (!out.status.ok || !out.status.fromFiles) {
+        qCWarning(lcEphemeris) << "swe_calc body" << body << "jd" << jdEt
+                               << (out.status.ok ? "fell back:" : "failed:") << out.status.error;
+    }
+    return out;
 }
 
-void setSidModeLahiri() { swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0); }
+void setSidModeLahiri() {
+    swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
+}
 
-void housesPlacidus(double jdUt, std::int32_t flags, double lat, double lon, std::array<double, 14>& cusps) {
+Status housesPlacidus(double jdUt, std::int32_t flags, double lat, double lon,
+                      std::array<double, 14>& cusps) {
     double ascmc[11] = {0};  // the library fills ten; one spare as the display always had
-    swe_houses_ex(jdUt, flags, lat, lon, 'P', cusps.data(), ascmc);
+    char serr[AS_MAXCH] = {0};
+    const int returned =
+        swe_houses_ex2(jdUt, flags, lat, lon, 'P', cusps.data(), ascmc, nullptr, nullptr, serr);
+    Status status;
+    status.ok = returned != ERR;
+    status.error = QString::fromLocal8Bit(serr);
+    if (!status.ok)
+        qCWarning(lcEphemeris) << "swe_houses_ex2 lat" << lat << "lon" << lon
+                               << "failed:" << status.error;
+    return status;
 }
 
-void close() { swe_close(); }
+void close() {
+    swe_close();
+}
 
-QString epheFolder() { return programPath(QStringLiteral("Ephe")); }
+std::optional<FileSpan> fileSpan(const QString& folder, QString* error) {
+    // One body from each file, each in a fresh state of the library: the Moon (Moon file), the Sun
+    // (planet file) and Chiron (main asteroid file), at J2000, which every file of the library's
+    // sets covers. The Moon comes first: the Sun needs the Moon file too.
+    constexpr double kJ2000 = 2451545.0;
+    constexpr std::array<std::pair<int, int>, 3> kFiles = {
+        {{SE_MOON, 1}, {SE_SUN, 0}, {SE_CHIRON, 2}}};
+    FileSpan span{-1e300, 1e300};
+    for (const auto& [body, fileNumber] : kFiles) {
+        swe_close();
+        setEphePath(folder);
+        const CalcOutcome out = calc(kJ2000, body, positionFlags(false));
+        if (!out.status.ok || !out.status.fromFiles) {
+            if (error) *error = out.status.error.trimmed();
+            swe_close();
+            return std::nullopt;
+        }
+        double start = 0;
+        double end = 0;
+        int denum = 0;
+        if (swe_get_current_file_data(fileNumber, &start, &end, &denum) == nullptr) continue;
+        if (fileNumber == 0) {
+            // The library picks its files by blocks of 600 years (sepl_18 for 1800 to 2399) and
+            // asks for the next file from the block's end on, whatever the file itself holds.
+            const CalendarMoment first = revjul(start);
+            const int blockStart = static_cast<int>(std::lround(first.year / 100.0)) * 100;
+            end = std::min(end, swe_julday(blockStart + 600, 1, 1, 0, SE_GREG_CAL));
+        }
+        span.startEt = std::max(span.startEt, start);
+        span.endEt = std::min(span.endEt, end);
+    }
+    swe_close();
+    return span;
+}
+
+CalendarMoment revjul(double jd) {
+    CalendarMoment m;
+    swe_revjul(jd, SE_GREG_CAL, &m.year, &m.month, &m.day, &m.hour);
+    return m;
+}
+
+QString epheFolder() {
+    return programPath(QStringLiteral("Ephe"));
+}
 
 }  // namespace kd::swe

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/calc_time.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace kd::swe {
 
@@ -32,16 +35,44 @@ struct Longitude {
     double speed = 0;    // degrees per day; below 0 means retrograde
 };
 
+// What the library said about one call: whether it gave a result at all, whether that result
+// came from the data files that were asked for (not from the library's built-in fallback), and
+// its own text about what went wrong.
+struct Status {
+    bool ok = true;
+    bool fromFiles = true;
+    QString error;
+};
+
+struct CalcOutcome {
+    Longitude longitude;
+    Status status;
+};
+
 void setEphePath(const QString& folder);
 double julday(int year, int month, int day, double hour);
 // 0 when the date is a valid Gregorian date; jdOut receives the Julian day.
 int dateConversion(int year, int month, int day, double hour, double* jdOut);
 double deltat(double jd);
-Longitude calc(double jdEt, int body, std::int32_t flags);
+CalcOutcome calc(double jdEt, int body, std::int32_t flags);
 void setSidModeLahiri();
-// Placidus cusps 1..12 in cusps[1..12].
-void housesPlacidus(double jdUt, std::int32_t flags, double lat, double lon, std::array<double, 14>& cusps);
+// Placidus cusps 1..12 in cusps[1..12]. Where Placidus is undefined (beyond the polar circles)
+// the library fills Porphyry cusps and says so with ok == false.
+Status housesPlacidus(double jdUt, std::int32_t flags, double lat, double lon,
+                      std::array<double, 14>& cusps);
 void close();
+
+// The span of ephemeris time (Julian days) that the data files in the folder cover for every body
+// the pass asks for (the planet, Moon and main asteroid files); none when one of them is missing
+// or damaged, with the library's text in *error.
+struct FileSpan {
+    double startEt = 0;
+    double endEt = 0;
+};
+std::optional<FileSpan> fileSpan(const QString& folder, QString* error);
+
+// The Gregorian calendar date and hour of a Julian day.
+CalendarMoment revjul(double jd);
 
 // The ephemeris folder of the program: program folder + Ephe.
 QString epheFolder();

@@ -1,5 +1,6 @@
 #include "timebase/weekday.h"
 
+#include "base/bodies.h"
 #include "base/program_folder.h"
 #include "base/program_locale.h"
 #include "timebase/date_value.h"
@@ -9,11 +10,11 @@
 namespace kd {
 namespace {
 
-// The planet that rules each day, Monday first.
-constexpr std::array<const char*, 7> kRulerPictures = {
-    "Img/mond.gif",  "Img/mars.gif",   "Img/merkur.gif", "Img/jupiter.gif",
-    "Img/venus.gif", "Img/saturn.gif", "Img/sonne.gif",
-};
+// The picture of the planet that rules the day: Img/<body key>.gif.
+QString rulerPicture(int isoWeekday) {
+    return programPath(QStringLiteral("Img/") + toQString(rulerOfWeekday(isoWeekday).key) +
+                       QStringLiteral(".gif"));
+}
 
 int weekdayOfLocal(double local) {
     const qint64 seconds = toSeconds(local);
@@ -37,7 +38,7 @@ void Weekday::wochentagber() {
     auto show = [this](double local) {
         const int n = weekdayOfLocal(local);
         display_.setText("LabelWochentag", dayLabel(n));
-        display_.setPicture("imgwochentag", programPath(QLatin1String(kRulerPictures[n - 1])));
+        display_.setPicture("imgwochentag", rulerPicture(n));
         lastWeekday_ = n;
     };
     if (state_.liveMode) show(clock_.nowLocal());

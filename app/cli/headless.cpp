@@ -2,16 +2,17 @@
 
 #include "app/cli/json_report.h"
 #include "app/cli/start_options.h"
-#include "engine/coordinate_text.h"
-#include "engine/daily_engine.h"
 #include "base/app_state.h"
 #include "base/recording_display.h"
+#include "base/recording_messages.h"
+#include "engine/coordinate_text.h"
+#include "engine/daily_engine.h"
+#include "engine/pass_presenter.h"
 #include "ephemeris/calculation_pass.h"
 #include "places/place_fields.h"
 #include "places/place_list.h"
 #include "places/place_statements.h"
 #include "places/places_paths.h"
-#include "base/recording_messages.h"
 #include "timebase/date_value.h"
 #include "timebase/tz_zone_source.h"
 
@@ -27,10 +28,19 @@ namespace kd {
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kNoEphemeris = 3;
 
-int fail(const QString& message) {
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    return kBadInput;
+int fail(const QString& message, int code = kBadInput) {
+    // One line: a message box's line breaks become blanks.
+    std::fprintf(stderr, "%s\n", message.simplified().toLocal8Bit().constData());
+    return code;
+}
+
+// A pass that computed nothing: the ephemeris files could not give the moment (exit code 3), or
+// its date is not one (bad input).
+int failedPass(const CalculationPass& pass, const RecordingDisplay& display) {
+    if (!pass.problem().isEmpty()) return fail(pass.problem(), kNoEphemeris);
+    return fail(display.messages().constFirst());
 }
 
 // "YYYY-MM-DD HH:MM:SS" cut into the six texts of a CalcTime; whether the date exists is for the
@@ -40,12 +50,14 @@ std::optional<CalcTime> parseUtText(const QString& text) {
         QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2}):(\\d{2})$"));
     const auto m = form.match(text.trimmed());
     if (!m.hasMatch()) return std::nullopt;
-    return CalcTime{m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5), m.captured(6)};
+    return CalcTime{m.captured(1), m.captured(2), m.captured(3),
+                    m.captured(4), m.captured(5), m.captured(6)};
 }
 
 std::optional<double> parseDegrees(const QString& text, double limit) {
     bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);  // "." as decimal point, as on the command line
+    const double value =
+        text.trimmed().toDouble(&ok);  // "." as decimal point, as on the command line
     if (!ok || !std::isfinite(value) || std::fabs(value) > limit) return std::nullopt;
     return value;
 }
@@ -57,7 +69,8 @@ void print(const QJsonObject& report) {
 
 QString isoLocal(double value) {
     const DateFields f = splitDateValue(value);
-    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day, f.hour, f.minute, f.second);
+    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day, f.hour,
+                             f.minute, f.second);
 }
 
 // The current location as the program loads it at start: the first row of the location database.
@@ -65,7 +78,8 @@ QString isoLocal(double value) {
 void loadCurrentLocation(AppState& state) {
     PlaceList list;
     RecordingMessages quiet;
-    if (fillList(list, locationDbPath(), allStandortdaten(), QStringLiteral("No rows Returned"), quiet) > 0) {
+    if (fillList(list, locationDbPath(), allStandortdaten(), QStringLiteral("No rows Returned"),
+                 quiet) > 0) {
         if (const auto row = list.selectedRow()) takeRowIntoRecord(*row, state.currentLocation);
     }
 }
@@ -77,12 +91,12 @@ struct Coordinates {
 
 int runAtUniversalTime(AppState& state, const CalcTime& calcTime) {
     RecordingDisplay display;
+    PassPresenter presenter(display);
     NoMoonEventSearches searches;
-    CalculationPass pass(state, display, searches);
+    CalculationPass pass(state, presenter, searches);
     state.calcTime = calcTime;
-    pass.berechnen();
-    if (!display.messages().isEmpty()) return fail(display.messages().constFirst());
-    print(passReport(state, display, pass.cuspSign()));
+    if (!pass.berechnen()) return failedPass(pass, display);
+    print(passReport(state, pass.result()));
     return 0;
 }
 
@@ -103,8 +117,8 @@ int runLive(AppState& state, const Clock& clock, const Coordinates& given) {
 
     engine.clockTick().tick();
     int interval = engine.scheduler().tick(Scheduler::kStartupIntervalMs);
-    if (!display.messages().isEmpty()) return fail(display.messages().constFirst());
-    QJsonObject report = passReport(state, display, engine.pass().cuspSign());
+    if (!display.messages().isEmpty()) return failedPass(engine.pass(), display);
+    QJsonObject report = passReport(state, engine.pass().result());
     addControlTexts(report, display, {"LabelNowT", "LabelNowD", "labelgmt", "LabelWochentag"});
     report.insert(QStringLiteral("imgwochentag"), display.picture("imgwochentag"));
     report.insert(QStringLiteral("standort"), state.currentLocation.Name);
@@ -113,7 +127,8 @@ int runLive(AppState& state, const Clock& clock, const Coordinates& given) {
 
     QJsonObject events;
     interval = engine.scheduler().tick(interval);  // step 1
-    for (const char* label : {"labelmondphasenende", "labelmondwechsel", "labelkonstellationwechsel"}) {
+    for (const char* label :
+         {"labelmondphasenende", "labelmondwechsel", "labelkonstellationwechsel"}) {
         interval = engine.scheduler().tick(interval);  // steps 2, 3, 4
         if (!display.messages().isEmpty()) return fail(display.messages().constFirst());
         events.insert(QLatin1String(label), QJsonObject{{"text", display.text(label)},
@@ -155,7 +170,9 @@ int runHeadless(const QStringList& arguments) {
     if (const auto ut = optionValue(arguments, QStringLiteral("--ut"))) {
         const auto calcTime = parseUtText(*ut);
         if (!calcTime) {
-            return fail(QStringLiteral("Ungültige Weltzeit für --ut: \"%1\" (erwartet: JJJJ-MM-TT HH:MM:SS)").arg(*ut));
+            return fail(QStringLiteral(
+                            "Ungültige Weltzeit für --ut: \"%1\" (erwartet: JJJJ-MM-TT HH:MM:SS)")
+                            .arg(*ut));
         }
         state.geolatValue = given.lat.value_or(0);
         state.geolonValue = given.lon.value_or(0);

@@ -2,36 +2,12 @@
 
 #include <QJsonArray>
 
-#include <array>
-#include <string>
-
 namespace kd {
 namespace {
 
-// Degree and house label of each body key; the sidereal Moon has no house label.
-struct BodyLabels {
-    const char* degree;
-    const char* house;
-};
-
-constexpr std::array<BodyLabels, kBodyCount> kLabels = {{
-    {"sonnegrad", "hauspossonne"},
-    {"mondgrad", "hausposmond"},
-    {"merkurgrad", "hausposmerkur"},
-    {"venusgrad", "hausposvenus"},
-    {"marsgrad", "hausposmars"},
-    {"jupitergrad", "hausposjupiter"},
-    {"saturngrad", "hauspossaturn"},
-    {"uranusgrad", "hausposuranus"},
-    {"neptungrad", "hausposneptun"},
-    {"plutograd", "hauspospluto"},
-    {"chirongrad", "hausposchiron"},
-    {"lilithgrad", "hausposlilith"},
-    {"mondknotengrad", "hausposmondknoten"},
-    {"Mondsideralgrad", nullptr},
-}};
-
-QJsonObject bodyObject(const BodyPosition& p, const RecordingDisplay& display, const BodyLabels& labels) {
+QJsonObject bodyObject(const BodyInfo& body, const BodyPosition& p,
+                       const PassResult::BodyValue& value) {
+    const auto house = value.house;
     return QJsonObject{
         {"angleText", p.angleText},
         {"degInSign", p.degInSign},
@@ -40,25 +16,30 @@ QJsonObject bodyObject(const BodyPosition& p, const RecordingDisplay& display, c
         {"seconds", p.seconds},
         {"arcsec", p.arcsec},
         {"retro", p.retro},
-        {"display", display.text(labels.degree)},
-        {"house", labels.house ? display.text(labels.house) : QString()},
+        {"display", shortDisplayText(value.angle)},
+        {"house", !body.houseLabel.empty() && house ? houseText(*house) : QString()},
     };
+}
+
+// The label text of a phase step or nakshatra: a blank where there is none.
+QString stepName(const std::optional<NamedStep>& step) {
+    return step ? step->name : QStringLiteral(" ");
 }
 
 }  // namespace
 
-QJsonObject passReport(const AppState& state, const RecordingDisplay& display, const std::array<int, 13>& cuspSign) {
+QJsonObject passReport(const AppState& state, const PassResult& result) {
     QJsonObject bodies;
-    for (int i = 0; i < kBodyCount; ++i) {
-        bodies.insert(QString::fromUtf8(kBodyKeys[i].data(), qsizetype(kBodyKeys[i].size())),
-                      bodyObject(state.positions.byBody[i], display, kLabels[i]));
+    for (const BodyInfo& body : kBodies) {
+        bodies.insert(toQString(body.key),
+                      bodyObject(body, state.positions[body.body], result[body.body]));
     }
     QJsonArray cusps;
     for (int i = 1; i <= 12; ++i) {
         cusps.append(QJsonObject{
-            {"display", display.text("haus" + std::to_string(i))},
+            {"display", shortDisplayText(result.cusps[i])},
             {"arcsec", state.cuspArcsec[i]},
-            {"signIndex", cuspSign[i]},
+            {"signIndex", result.cusps[i].signIndex},
         });
     }
     return QJsonObject{
@@ -66,16 +47,19 @@ QJsonObject passReport(const AppState& state, const RecordingDisplay& display, c
         {"jdEt", state.jdEt},
         {"bodies", bodies},
         {"cusps", cusps},
-        {"phase", display.text("Label7")},
+        {"houseSystem", houseSystemName(result.houseSystem)},
+        {"phase", stepName(result.phase)},
         {"phaseEnd", state.phaseEnd},
-        {"nakshatra", display.text("Label9")},
+        {"nakshatra", stepName(result.nakshatra)},
         {"nakshatraEnd", state.nakshatraEnd},
         {"moonSignEnd", state.moonSignEnd},
     };
 }
 
-void addControlTexts(QJsonObject& report, const RecordingDisplay& display, std::initializer_list<const char*> controls) {
-    for (const char* control : controls) report.insert(QLatin1String(control), display.text(control));
+void addControlTexts(QJsonObject& report, const RecordingDisplay& display,
+                     std::initializer_list<const char*> controls) {
+    for (const char* control : controls)
+        report.insert(QLatin1String(control), display.text(control));
 }
 
 }  // namespace kd

@@ -48,28 +48,9 @@ ControlDesign small(ControlDesign c) {
     return c;
 }
 
-struct BodyRowDesign {
-    const char* key;     // body key: imgsonne, labelsonner, sonnegrad, hauspossonne
-    const char* suffix;  // sign picture: imgzeichenso
-    int top;
-};
-
-// Top to bottom as the window shows them.
-constexpr std::array<BodyRowDesign, 13> kBodyRows = {{
-    {"sonne", "so", 1320},
-    {"mond", "mo", 1665},
-    {"merkur", "me", 1995},
-    {"venus", "ve", 2340},
-    {"mars", "ma", 2685},
-    {"jupiter", "ju", 3000},
-    {"saturn", "sa", 3360},
-    {"uranus", "ur", 3705},
-    {"neptun", "ne", 4035},
-    {"pluto", "pl", 4380},
-    {"mondknoten", "mk", 4725},
-    {"chiron", "ch", 5040},
-    {"lilith", "li", 5400},
-}};
+// The tops of the body rows, top to bottom; the body table says which body stands in which row.
+constexpr std::array<int, 13> kBodyRowTops = {1320, 1665, 1995, 2340, 2685, 3000, 3360,
+                                              3705, 4035, 4380, 4725, 5040, 5400};
 
 struct HouseRowDesign {
     const char* numberLabel;
@@ -126,28 +107,30 @@ std::vector<ControlDesign> buildControls() {
     cs.push_back(small(label("ns", 4785, 845, 300, 300, right)));
 
     // Body rows: symbol, retrograde mark, degree, sign picture, house.
-    for (const BodyRowDesign& row : kBodyRows) {
-        const QString key = QString::fromLatin1(row.key);
-        cs.push_back(picture(QStringLiteral("img") + key, ControlKind::FixedPicture, 195, row.top,
-                             fixedPicture(QStringLiteral("img") + key)));
-        ControlDesign retro = label("", 525, row.top, 135, 300, centre);
-        retro.name = QStringLiteral("label") + key + QLatin1Char('r');
+    for (const BodyInfo& body : kBodies) {
+        if (body.windowRow < 0) continue;
+        const int top = kBodyRowTops[body.windowRow];
+        const QString symbol = toQString(body.symbolPicture);
+        cs.push_back(
+            picture(symbol, ControlKind::FixedPicture, 195, top, toQString(body.symbolFile)));
+        // Sun and Moon never move backwards, but their rows keep the mark's (empty) label.
+        ControlDesign retro = label("", 525, top, 135, 300, centre);
+        retro.name = toQString(body.retroLabel);
         retro.color = kRetroColor;
         cs.push_back(retro);
-        ControlDesign degree = label("", 720, row.top, 1215, 300, right, kDesignAngle);
-        degree.name = key + QStringLiteral("grad");
+        ControlDesign degree = label("", 720, top, 1215, 300, right, kDesignAngle);
+        degree.name = toQString(body.degreeLabel);
         cs.push_back(degree);
-        cs.push_back(picture(QStringLiteral("imgzeichen") + QLatin1String(row.suffix),
-                             ControlKind::Picture, 1920, row.top));
-        ControlDesign house = label("", 2400, row.top, 495, 300);
-        house.name = QStringLiteral("haus") + QStringLiteral("pos") + key;
+        cs.push_back(picture(toQString(body.signPicture), ControlKind::Picture, 1920, top));
+        ControlDesign house = label("", 2400, top, 495, 300);
+        house.name = toQString(body.houseLabel);
         cs.push_back(house);
     }
 
     // House rows: number, cusp, cusp sign picture.
     for (std::size_t i = 0; i < kHouseRows.size(); ++i) {
         const HouseRowDesign& row = kHouseRows[i];
-        const int top = kBodyRows[i].top;
+        const int top = kBodyRowTops[i];
         // "AC", "DC" and "MC" run on to the right where a narrow design font would have ended;
         // the wider frame keeps them from being cut while they start where the design has them.
         const int width = row.align == Qt::AlignLeft ? 480 : 300;
@@ -159,6 +142,11 @@ std::vector<ControlDesign> buildControls() {
         cs.push_back(picture(QStringLiteral("imghaus%1").arg(i + 1), ControlKind::Picture, 4800,
                              row.pictureTop));
     }
+
+    // Below the cusps: which houses they are where Placidus fails (beyond the polar circles).
+    ControlDesign system = small(label("haussystem", 3080, 5400, 1935, 300));
+    system.color = kGmtColor;
+    cs.push_back(system);
 
     // Bottom block: lunar phase, next sign, nakshatra, sidereal Moon.
     cs.push_back(picture(QStringLiteral("imgmondphase"), ControlKind::FixedPicture, 195, 5990,

@@ -1,17 +1,17 @@
 #include "app/ui/frmdaily.h"
 
-#include "engine/clock_pacing.h"
-#include "engine/coordinate_text.h"
-#include "base/program_folder.h"
 #include "app/ui/daily_layout.h"
 #include "app/ui/daily_tray.h"
-#include "uikit/design_font.h"
 #include "app/ui/frminfo.h"
 #include "app/ui/picture_names.h"
-#include "uikit/twips.h"
+#include "base/program_folder.h"
+#include "engine/clock_pacing.h"
+#include "engine/coordinate_text.h"
 #include "ephemeris/swe_api.h"
 #include "places/ui/places_windows.h"
 #include "timebase/ui/frmtimetable.h"
+#include "uikit/design_font.h"
+#include "uikit/twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -286,14 +286,15 @@ void frmdaily::locationMirrorTick() {
 
 frmtimetable& frmdaily::timetableWindow() {
     if (!timetable_) {
-        timetable_ = std::make_unique<frmtimetable>(
-            state_, engine_->chosenTime(), engine_->weekday(), [this] { engine_->pass().berechnen(); }, *this, this);
+        timetable_.emplace(
+            state_, engine_->chosenTime(), engine_->weekday(),
+            [this] { return engine_->pass().berechnen(); }, *this, this);
     }
     return *timetable_;
 }
 
 PlacesWindows& frmdaily::placesWindows() {
-    if (!places_) places_ = std::make_unique<PlacesWindows>(state_, this, placesMessages_);
+    if (!places_) places_.emplace(state_, this, placesMessages_);
     return *places_;
 }
 
@@ -416,6 +417,10 @@ QPixmap frmdaily::picture(std::string_view control) const {
 
 void frmdaily::setForeColor(std::string_view control, std::uint32_t rgb) {
     if (QWidget* widget = this->control(control)) setForeground(widget, rgb);
+}
+
+void frmdaily::setToolTip(std::string_view control, const QString& text) {
+    if (QWidget* widget = this->control(control)) widget->setToolTip(text);
 }
 
 void frmdaily::setVisible(std::string_view control, bool visible) {

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "engine/daily_engine.h"
+#include "app/ui/daily_menus.h"
 #include "base/app_state.h"
 #include "base/daily_display.h"
-#include "app/ui/daily_menus.h"
+#include "engine/daily_engine.h"
+#include "places/ui/places_windows.h"
 #include "timebase/clock.h"
+#include "timebase/ui/frmtimetable.h"
 #include "timebase/zone_record.h"
 
 #include <QHash>
@@ -16,16 +18,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace kd {
 
 class DailyTray;
 class UserMessages;
-class PlacesWindows;
 class TrayIcon;
 class frminfo;
-class frmtimetable;
 
 // The main window "Kalvora Daily": the display of the present (or chosen) moment, and the
 // timers that drive the whole program — the clock (Timer1), the calculation scheduler (Timer2),
@@ -63,6 +64,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     void setPicture(std::string_view control, const QString& file) override;
     void setForeColor(std::string_view control, std::uint32_t rgb) override;
     void setVisible(std::string_view control, bool visible) override;
+    void setToolTip(std::string_view control, const QString& text) override;
     bool isChecked(std::string_view control) const override;
     void setChecked(std::string_view control, bool checked) override;
     void showMessage(const QString& text) override;
@@ -137,13 +139,16 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     void fitOuterSize();
     void unload();
 
+    // Ownership: every QObject here is either a plain member (the timers; the timetable and the
+    // places windows, made on first use) or a child of the window (the tray, the info window,
+    // the controls); std::unique_ptr holds only what is not a QObject (the engine).
     AppState& state_;
     QHash<QString, QWidget*> controls_;
     std::unique_ptr<DailyEngine> engine_;
-    std::unique_ptr<frmtimetable> timetable_;
-    std::unique_ptr<PlacesWindows> places_;
+    std::optional<frmtimetable> timetable_;
+    std::optional<PlacesWindows> places_;
     UserMessages* placesMessages_ = nullptr;
-    QPointer<frminfo> info_;
+    QPointer<frminfo> info_;  // a child of the window that deletes itself when closed
     DailyMenus menus_;
     DailyTray* tray_ = nullptr;  // a child of the window
 

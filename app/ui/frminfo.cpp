@@ -1,7 +1,8 @@
 #include "app/ui/frminfo.h"
 
-#include "base/program_folder.h"
 #include "app/ui/picture_names.h"
+#include "base/program_folder.h"
+#include "uikit/tool_window.h"
 #include "uikit/twips.h"
 
 #include <QFont>
@@ -63,20 +64,9 @@ QString frminfo::infoText() {
 }
 
 frminfo::frminfo(AppState& state, QWidget* mainWindow)
-    : QDialog(mainWindow,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      state_(state),
-      mainWindow_(mainWindow) {
-    setObjectName(QStringLiteral("frminfo"));
-    setWindowTitle(QStringLiteral("Info"));
-    // Closing the info window never ends the program; only the main window does.
-    setAttribute(Qt::WA_QuitOnClose, false);
-
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::Base, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    : QDialog(mainWindow, kToolWindowFlags), state_(state), mainWindow_(mainWindow) {
+    setUpToolWindow(*this, QStringLiteral("frminfo"), QStringLiteral("Info"),
+                    ToolBackground::White);
     QFont font = this->font();
     font.setPointSizeF(kFontPoints);
     setFont(font);

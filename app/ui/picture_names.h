@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/bodies.h"
+
 #include <array>
 #include <string_view>
 #include <utility>
@@ -9,22 +11,9 @@ namespace kd {
 // The files in Img/ that the windows show as fixed pictures; tools/pictures/make_pictures.py
 // draws every one of them.
 
-// The main window's fixed pictures, by control name: the thirteen body symbols and the
+// The main window's fixed pictures besides the body symbols (which the body table names): the
 // pictures at the head of the lunar phase, Moon sign change, nakshatra and sidereal rows.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kFixedPictures{{
-    {"imgsonne", "sym_sonne.gif"},
-    {"imgmond", "sym_mond.gif"},
-    {"imgmerkur", "sym_merkur.gif"},
-    {"imgvenus", "sym_venus.gif"},
-    {"imgmars", "sym_mars.gif"},
-    {"imgjupiter", "sym_jupiter.gif"},
-    {"imgsaturn", "sym_saturn.gif"},
-    {"imguranus", "sym_uranus.gif"},
-    {"imgneptun", "sym_neptun.gif"},
-    {"imgpluto", "sym_pluto.gif"},
-    {"imgmondknoten", "sym_mondknoten.gif"},
-    {"imgchiron", "sym_chiron.gif"},
-    {"imglilith", "sym_lilith.gif"},
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kFixedPictures{{
     {"imgmondphase", "mondphase.gif"},
     {"Image2", "pfeil.gif"},
     {"Image1", "nakshatra.gif"},
@@ -33,6 +22,9 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 17> k
 
 // The fixed picture of a main-window control; empty for a control that has none.
 constexpr std::string_view fixedPictureFile(std::string_view control) {
+    for (const BodyInfo& body : kBodies) {
+        if (!body.symbolPicture.empty() && body.symbolPicture == control) return body.symbolFile;
+    }
     for (const auto& [name, file] : kFixedPictures) {
         if (name == control) return file;
     }

@@ -1,8 +1,8 @@
 #include "app/ui/tray_icon.h"
 
-#include "base/program_folder.h"
 #include "app/ui/picture_names.h"
 #include "app/ui/tray_messages.h"
+#include "base/program_folder.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -42,7 +42,12 @@ QIcon programTrayIcon() {
 }
 
 SystemTrayIcon::SystemTrayIcon(QIcon icon, QString tip)
-    : icon_(std::move(icon)), tip_(std::move(tip)) {}
+    : icon_(std::move(icon)), tip_(std::move(tip)), tray_(icon_) {
+    tray_.setToolTip(tip_);
+    QObject::connect(
+        &tray_, &QSystemTrayIcon::activated, &tray_,
+        [this](QSystemTrayIcon::ActivationReason reason) { deliver(trayMessageOf(reason)); });
+}
 
 SystemTrayIcon::~SystemTrayIcon() = default;
 
@@ -51,22 +56,15 @@ bool SystemTrayIcon::isAvailable() const {
 }
 
 bool SystemTrayIcon::isPresent() const {
-    return tray_ && tray_->isVisible();
+    return tray_.isVisible();
 }
 
 void SystemTrayIcon::add() {
-    if (!tray_) {
-        tray_ = std::make_unique<QSystemTrayIcon>(icon_);
-        tray_->setToolTip(tip_);
-        QObject::connect(
-            tray_.get(), &QSystemTrayIcon::activated, tray_.get(),
-            [this](QSystemTrayIcon::ActivationReason reason) { deliver(trayMessageOf(reason)); });
-    }
-    if (!tray_->isVisible()) tray_->show();
+    if (!tray_.isVisible()) tray_.show();
 }
 
 void SystemTrayIcon::remove() {
-    if (tray_ && tray_->isVisible()) tray_->hide();
+    if (tray_.isVisible()) tray_.hide();
 }
 
 void SystemTrayIcon::popUp(QMenu& menu) {

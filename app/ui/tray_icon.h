@@ -45,8 +45,9 @@ int trayMessageOf(QSystemTrayIcon::ActivationReason reason);
 // The program icon in the sizes a notification area asks for.
 QIcon programTrayIcon();
 
-// The icon on the desktop's own notification area. Qt's tray icon is made when the icon is first
-// added, so a program that never hides behind it never registers one.
+// The icon on the desktop's own notification area. Qt's tray icon is shown (and so registered
+// with the desktop) only when the icon is added, so a program that never hides behind it never
+// appears there.
 class SystemTrayIcon : public TrayIcon {
   public:
     SystemTrayIcon(QIcon icon, QString tip);
@@ -58,13 +59,13 @@ class SystemTrayIcon : public TrayIcon {
     void remove() override;
     void popUp(QMenu& menu) override;
 
-    // Qt's icon, once added (null before).
-    const QSystemTrayIcon* systemIcon() const { return tray_.get(); }
+    // Qt's icon.
+    const QSystemTrayIcon* systemIcon() const { return &tray_; }
 
   private:
     QIcon icon_;
     QString tip_;
-    std::unique_ptr<QSystemTrayIcon> tray_;
+    QSystemTrayIcon tray_;  // shown only while the window hides
 };
 
 }  // namespace kd

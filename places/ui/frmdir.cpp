@@ -2,6 +2,7 @@
 
 #include "places/places_paths.h"
 #include "uikit/design_font.h"
+#include "uikit/tool_window.h"
 #include "uikit/twips.h"
 
 #include <QCloseEvent>
@@ -10,12 +11,8 @@
 namespace kd {
 
 frmdir::frmdir(AppState& state, QWidget* mainWindow, UserMessages& messages, QWidget* parent)
-    : QWidget(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      state_(state),
-      mainWindow_(mainWindow) {
-    setObjectName(QStringLiteral("frmdir"));
-    setWindowTitle(QStringLiteral("Ortedatenbank auswählen"));
+    : QWidget(parent, kToolWindowFlags), state_(state), mainWindow_(mainWindow) {
+    setUpToolWindow(*this, QStringLiteral("frmdir"), QStringLiteral("Ortedatenbank auswählen"));
     useDesignFont(this);
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));

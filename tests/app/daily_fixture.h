@@ -1,10 +1,13 @@
 #pragma once
 
-#include "base/app_state.h"
 #include "app/ui/frmdaily.h"
-#include "ephemeris/moon_event_searches.h"
+#include "base/app_state.h"
 #include "base/recording_messages.h"
+#include "ephemeris/moon_event_searches.h"
+#include "tests/common/hamburg.h"
+#include "tests/common/recording_searches.h"
 #include "tests/common/test_support.h"
+#include "tests/common/zones.h"
 #include "timebase/clock.h"
 #include "timebase/date_value.h"
 #include "timebase/zone_record.h"
@@ -19,35 +22,6 @@
 #include <vector>
 
 namespace kd::test {
-
-// Moon event searches that only note that they were asked to run.
-class RecordingSearches : public MoonEventSearches {
-  public:
-    void mondwechselber() override { record("mondwechselber"); }
-    void konstellationwechselber() override { record("konstellationwechselber"); }
-    void mondphasenendeber() override { record("mondphasenendeber"); }
-
-    std::vector<std::string> calls;
-    std::function<void()> duringCall;  // runs inside every search (e.g. a nested timer tick)
-
-  private:
-    void record(const char* name) {
-        calls.push_back(name);
-        if (duringCall) duringCall();
-    }
-};
-
-// The zone of Germany: CET, summer time from the last Sunday of March 02:00 to the last Sunday
-// of October 03:00.
-inline TimeZoneInformation berlinRecord() {
-    TimeZoneInformation r;
-    r.Bias = -60;
-    r.StandardBias = 0;
-    r.DaylightBias = -60;
-    r.DaylightDate = {0, 3, 0, 5, 2, 0, 0, 0};
-    r.StandardDate = {0, 10, 0, 5, 3, 0, 0, 0};
-    return r;
-}
 
 // A main window over its own state, a clock that stands still, the zone of Germany and
 // recording searches; messages are collected instead of shown.
@@ -86,21 +60,5 @@ class DailyWindowTest : public ::testing::Test {
     RecordingMessages placesMessages_;
     std::unique_ptr<frmdaily> window_;
 };
-
-// Hamburg as the location database holds it.
-inline PlaceRecord hamburg() {
-    PlaceRecord p;
-    p.Name = QStringLiteral("Hamburg");
-    p.Breite_Grad = 53;
-    p.Breite_Minuten = 33;
-    p.BreiteNS = QStringLiteral("N");
-    p.Laenge_Grad = 9;
-    p.Laenge_Minuten = 59;
-    p.LaengeEW = QStringLiteral("E");
-    p.Zeitzone = QStringLiteral("Europe/Berlin");
-    p.Normalzeit = 1;
-    p.Sommerzeit = 2;
-    return p;
-}
 
 }  // namespace kd::test

@@ -1,8 +1,9 @@
 #include "app/ui/frmdaily.h"
 
-#include "base/recording_display.h"
 #include "app/ui/frminfo.h"
-#include "uikit/twips.h"
+#include "base/recording_display.h"
+#include "engine/daily_engine.h"
+#include "engine/pass_presenter.h"
 #include "ephemeris/calculation_pass.h"
 #include "places/ui/frmorte.h"
 #include "places/ui/frmstandort.h"
@@ -11,6 +12,7 @@
 #include "tests/app/wait.h"
 #include "timebase/clock_tick.h"
 #include "timebase/ui/frmtimetable.h"
+#include "uikit/twips.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -412,7 +414,8 @@ TEST_F(DailyWindowTest, HousesFollowANewLocationAtOnce) {
     reference.geolonValue = 9.98;
     RecordingDisplay display;
     NoMoonEventSearches none;
-    CalculationPass(reference, display, none).berechnen();
+    PassPresenter presenter(display);
+    CalculationPass(reference, presenter, none).berechnen();
     for (int i = 1; i <= 12; ++i) {
         const std::string name = "haus" + std::to_string(i);
         EXPECT_EQ(text(name.c_str()), display.text(name)) << name;
@@ -537,57 +540,42 @@ TEST_F(DailyWindowTest, ControlsRightOfTheVisibleAreaExistButCannotBeReached) {
     EXPECT_TRUE(window().isChecked("is_sidereal"));
 }
 
+// The names come from what the computation really wrote: a headless engine runs the clock, the
+// location mirror, a pass with the weekday and the three searches into a recording display.
 TEST_F(DailyWindowTest, EveryControlTheComputationNamesExists) {
-    std::vector<std::string> names = {"LabelNowT",
-                                      "LabelNowD",
-                                      "labelgmt",
-                                      "LabelWochentag",
-                                      "imgwochentag",
-                                      "standort",
-                                      "laenge_grad",
-                                      "laenge_minuten",
-                                      "ew",
-                                      "breite_grad",
-                                      "breite_minuten",
-                                      "ns",
-                                      "Label7",
-                                      "labelmondphasenende",
-                                      "imgmondwechsel",
-                                      "labelmondwechsel",
-                                      "Label9",
-                                      "labelkonstellationwechsel",
-                                      "Mondsideralgrad",
-                                      "imgzeichenms",
-                                      "imgmondphase",
-                                      "Image1",
-                                      "Image2",
-                                      "imgsid",
-                                      "Label4",
-                                      "Label1(0)",
-                                      "Label5(2)"};
-    const std::vector<std::pair<const char*, const char*>> bodies = {
-        {"sonne", "so"},      {"mond", "mo"},   {"merkur", "me"}, {"venus", "ve"},  {"mars", "ma"},
-        {"jupiter", "ju"},    {"saturn", "sa"}, {"uranus", "ur"}, {"neptun", "ne"}, {"pluto", "pl"},
-        {"mondknoten", "mk"}, {"chiron", "ch"}, {"lilith", "li"}};
-    for (const auto& [key, sign] : bodies) {
-        const std::string k(key);
-        for (const std::string& n : {"img" + k, "label" + k + "r", k + "grad",
-                                     "imgzeichen" + std::string(sign), "hauspos" + k}) {
-            names.push_back(n);
-        }
+    AppState state;
+    state.liveMode = true;
+    RecordingDisplay recording;
+    DailyEngine engine(state, clock_, zone_, recording);
+    state.currentLocation = hamburg();
+    engine.mirror().tick();
+    engine.clockTick().tick();
+    engine.scheduler().tick(Scheduler::kStartupIntervalMs);
+    engine.searches().mondwechselber();
+    engine.searches().konstellationwechselber();
+    engine.searches().mondphasenendeber();
+    ASSERT_TRUE(recording.messages().isEmpty()) << recording.messages().join(u'|').toStdString();
+
+    QStringList names = recording.controlsUsed();
+    for (const char* label :
+         {"sonnegrad", "Mondsideralgrad", "haus12", "labelmondwechsel", "labelkonstellationwechsel",
+          "labelmondphasenende", "LabelWochentag", "standort"}) {
+        EXPECT_TRUE(names.contains(QLatin1String(label))) << label << " was never written";
     }
-    for (int i = 1; i <= 12; ++i) {
-        names.push_back("haus" + std::to_string(i));
-        names.push_back("imghaus" + std::to_string(i));
+    // The window's own captions and fixed pictures, which no computation writes.
+    for (const char* fixed :
+         {"imgmondphase", "Image1", "Image2", "imgsid", "Label4", "Label1(0)", "Label5(2)",
+          "Label6", "Label8", "Label10", "Label11", "Label12", "Label13", "Label14", "Label15",
+          "Label16", "Label17", "Label18", "Label19"}) {
+        names.append(QLatin1String(fixed));
     }
-    for (const char* label : {"Label6", "Label8", "Label10", "Label11", "Label12", "Label13",
-                              "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"}) {
-        names.push_back(label);
+    for (const BodyInfo& body : kBodies) {
+        if (body.windowRow >= 0) names.append(toQString(body.symbolPicture));
     }
-    for (const std::string& name : names) {
-        const QWidget* w = window().control(name);
-        ASSERT_NE(w, nullptr) << name;
-        EXPECT_EQ(w->objectName().toStdString(), name);
+    for (const QString& name : names) {
+        const QWidget* w = window().control(name.toStdString());
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        EXPECT_EQ(w->objectName(), name);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QProcessEnvironment>
 
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -18,7 +19,8 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun runProgram(const QStringList& args, const QString& tz = QStringLiteral("Europe/Berlin")) {
+ProgramRun runProgram(const QStringList& args,
+                      const QString& tz = QStringLiteral("Europe/Berlin")) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TZ"), tz);
@@ -26,14 +28,19 @@ ProgramRun runProgram(const QStringList& args, const QString& tz = QStringLitera
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"), args);
     p.waitForFinished(60000);
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromLocal8Bit(p.readAllStandardError())};
+    return {p.exitCode(), p.readAllStandardOutput(),
+            QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
-QJsonObject json(const ProgramRun& run) { return QJsonDocument::fromJson(run.out).object(); }
+QJsonObject json(const ProgramRun& run) {
+    return QJsonDocument::fromJson(run.out).object();
+}
 
 TEST(Headless, PassAtUniversalTimeGivesEveryField) {
-    // swetest -b16.12.2026 -ut12:34:56 -p01 -fPZ -true -head: Sun 24 sa 34' 1.4798, Moon 16 pi 19'23.8806
-    const ProgramRun run = runProgram({"--json", "--ut", "2026-12-16 12:34:56", "--lat", "53.55", "--lon", "9.99"});
+    // swetest -b16.12.2026 -ut12:34:56 -p01 -fPZ -true -head: Sun 24 sa 34' 1.4798, Moon 16 pi
+    // 19'23.8806
+    const ProgramRun run =
+        runProgram({"--json", "--ut", "2026-12-16 12:34:56", "--lat", "53.55", "--lon", "9.99"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject o = json(run);
     EXPECT_NEAR(o["jdUt"].toDouble(), 2461391.0242592595, 1e-9);
@@ -109,8 +116,8 @@ QString cLibraryUt(const char* tz, int y, int mo, int d, int h, int mi, int s) {
     gmtime_r(&t, &utc);
     qputenv("TZ", old);
     tzset();
-    return QString::asprintf("GMT %02d.%02d.%04d %02d:%02d:%02d", utc.tm_mday, utc.tm_mon + 1, utc.tm_year + 1900,
-                             utc.tm_hour, utc.tm_min, utc.tm_sec);
+    return QString::asprintf("GMT %02d.%02d.%04d %02d:%02d:%02d", utc.tm_mday, utc.tm_mon + 1,
+                             utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
 }
 
 TEST(Headless, LiveModeFollowsTheClockInTheUsersZone) {
@@ -130,10 +137,12 @@ TEST(Headless, LiveModeFollowsTheClockInTheUsersZone) {
         {"Asia/Jerusalem", "2029-04-10 06:45:00", 2029, 4, 10, 6, 45, 0, "Di."},
     };
     for (const Case& c : cases) {
-        const ProgramRun run = runProgram({"--json", "--at", c.at, "--lat", "10", "--lon", "20"}, QString::fromLatin1(c.tz));
+        const ProgramRun run = runProgram({"--json", "--at", c.at, "--lat", "10", "--lon", "20"},
+                                          QString::fromLatin1(c.tz));
         ASSERT_EQ(run.exitCode, 0) << c.tz << run.err.toStdString();
         const QJsonObject o = json(run);
-        EXPECT_EQ(o["labelgmt"].toString(), cLibraryUt(c.tz, c.y, c.mo, c.d, c.h, c.mi, c.s)) << c.tz;
+        EXPECT_EQ(o["labelgmt"].toString(), cLibraryUt(c.tz, c.y, c.mo, c.d, c.h, c.mi, c.s))
+            << c.tz;
         EXPECT_EQ(o["LabelWochentag"].toString(), QString::fromLatin1(c.weekday)) << c.tz;
         EXPECT_EQ(o["LabelNowT"].toString(), QString::fromLatin1(c.at).mid(11)) << c.tz;
     }
@@ -147,17 +156,53 @@ TEST(Headless, LiveModeRunsTheThreeSearchesFromThePresent) {
     EXPECT_EQ(o["standort"].toString(), QStringLiteral("Hamburg"));
     EXPECT_NEAR(o["geolat"].toDouble(), 53.58, 0.005);
     const QJsonObject events = o["events"].toObject();
-    for (const char* label : {"labelmondphasenende", "labelmondwechsel", "labelkonstellationwechsel"}) {
+    for (const char* label :
+         {"labelmondphasenende", "labelmondwechsel", "labelkonstellationwechsel"}) {
         const QJsonObject e = events[label].toObject();
         const QString local = e["local"].toString();
         EXPECT_GT(local, QStringLiteral("2026-12-16T13:34:56")) << label;
         EXPECT_LT(local, QStringLiteral("2026-12-19T00:00:00")) << label;
         const QString time = local.mid(11);
-        EXPECT_TRUE(e["text"].toString() == "heute " + time || e["text"].toString() == "morgen " + time)
+        EXPECT_TRUE(e["text"].toString() == "heute " + time ||
+                    e["text"].toString() == "morgen " + time)
             << label << e["text"].toString().toStdString();
     }
     // The Moon (346°19' on 16 Dec at 12:34:56 UT, some 12.4° a day) leaves Pisces the next day.
-    EXPECT_TRUE(events["labelmondwechsel"].toObject()["text"].toString().startsWith(QStringLiteral("morgen ")));
+    EXPECT_TRUE(events["labelmondwechsel"].toObject()["text"].toString().startsWith(
+        QStringLiteral("morgen ")));
+}
+
+}  // namespace
+
+namespace {
+
+// Moments the ephemeris files cannot give: one German line naming their span, exit code 3,
+// nothing on stdout; a polar place says which houses it gives.
+TEST(Headless, AMomentOutsideTheFilesExitsWithCodeThree) {
+    for (const QStringList& args :
+         {QStringList{"--json", "--ut", "1700-01-01 00:00:00"},
+          QStringList{"--json", "--ut", "9999-12-31 23:59:59"},
+          QStringList{"--json", "--at", "2401-01-01 12:00:00", "--lat", "50", "--lon", "8"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const ProgramRun run = runProgram(args);
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("31.12.1799 23:59:42")))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Ephemeriden"))) << run.err.toStdString();
+    }
+}
+
+TEST(Headless, EveryReportNamesItsHouseSystem) {
+    for (const auto& [lat, system] :
+         {std::pair{"53.55", "Placidus"}, std::pair{"69.65", "Porphyry"},
+          std::pair{"90", "Porphyry"}}) {
+        const ProgramRun run =
+            runProgram({"--json", "--ut", "2026-12-16 12:34:56", "--lat", lat, "--lon", "18.96"});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(json(run)["houseSystem"].toString(), QLatin1String(system)) << lat;
+    }
 }
 
 }  // namespace

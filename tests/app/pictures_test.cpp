@@ -1,11 +1,12 @@
-#include "base/body_position.h"
-#include "base/program_folder.h"
 #include "app/ui/picture_names.h"
+#include "base/bodies.h"
+#include "base/program_folder.h"
 #include "ephemeris/angle_text.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
@@ -37,6 +38,9 @@ QStringList smallPictures() {
     for (int sign = 1; sign <= 12; ++sign) paths << signPicturePath(sign);
     for (const QString& file : kRulerFiles) paths << imgPath(file);
     for (const auto& [control, file] : kFixedPictures) paths << imgPath(fromView(file));
+    for (const BodyInfo& body : kBodies) {
+        if (!body.symbolFile.empty()) paths << imgPath(fromView(body.symbolFile));
+    }
     return paths;
 }
 
@@ -92,10 +96,11 @@ TEST(Pictures, NoTwoSmallPicturesLookAlikeExceptBodySymbolAndItsRuler) {
 }
 
 TEST(Pictures, EveryBodyRowHasItsSymbol) {
-    for (std::string_view key : kBodyKeys) {
-        if (key == "mondsideral") continue;  // its row picture is imgsid
-        const std::string control = "img" + std::string(key);
-        EXPECT_EQ(fixedPictureFile(control), "sym_" + std::string(key) + ".gif") << control;
+    for (const BodyInfo& body : kBodies) {
+        if (body.body == Body::mondsideral) continue;  // its row picture is imgsid
+        const std::string control = "img" + std::string(body.key);
+        EXPECT_EQ(fixedPictureFile(control), "sym_" + std::string(body.key) + ".gif") << control;
+        EXPECT_TRUE(QFile::exists(imgPath(fromView(fixedPictureFile(control))))) << control;
     }
     EXPECT_EQ(fixedPictureFile("imgsid"), "sideral.gif");
     EXPECT_EQ(fixedPictureFile("imgzeichenso"), "") << "sign pictures change with the pass";

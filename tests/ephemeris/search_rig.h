@@ -5,6 +5,7 @@
 #include "base/app_state.h"
 #include "base/recording_display.h"
 #include "ephemeris/moon_event_search.h"
+#include "tests/common/zones.h"
 #include "tests/ephemeris/search_reference.h"
 #include "timebase/chosen_time.h"
 #include "timebase/clock.h"
@@ -14,20 +15,6 @@
 #include <vector>
 
 namespace kd::test {
-
-// Central European Time with the EU rules (since 1996): last Sunday of March 02:00 to last
-// Sunday of October 03:00, one hour of daylight saving.
-inline TimeZoneInformation berlinRecord() {
-    TimeZoneInformation z;
-    z.Bias = -60;
-    z.StandardName = QStringLiteral("Mitteleuropäische Zeit");
-    z.StandardDate = {0, 10, 0, 5, 3, 0, 0, 0};
-    z.StandardBias = 0;
-    z.DaylightName = QStringLiteral("Mitteleuropäische Sommerzeit");
-    z.DaylightDate = {0, 3, 0, 5, 2, 0, 0, 0};
-    z.DaylightBias = -60;
-    return z;
-}
 
 inline TimeZoneInformation utcRecord() {
     return {};

@@ -14,8 +14,8 @@ namespace kd {
 namespace {
 
 class ChosenTimeTest : public testing::Test {
-protected:
-    ChosenTimeTest() { zone.setRecord(test::germanyRecord()); }
+  protected:
+    ChosenTimeTest() { zone.setRecord(test::berlinRecord()); }
 
     // Freezes the base at `base` the way the timetable does, then sets the offsets.
     void chooseFrom(double base, int years, int months, int days, int hours, int minutes,
@@ -104,21 +104,21 @@ struct VerdictCase {
 };
 
 TEST_F(ChosenTimeTest, VerdictTable) {
-    using test::germanyRecord;
+    using test::berlinRecord;
     using test::kolkataRecord;
     using test::southernRecord;
     const VerdictCase table[] = {
-        {"exactly at D", germanyRecord(), makeDateValue(2025, 3, 30, 2), "Nein",
+        {"exactly at D", berlinRecord(), makeDateValue(2025, 3, 30, 2), "Nein",
          makeDateValue(2025, 3, 30, 1)},
-        {"a second after D", germanyRecord(), makeDateValue(2025, 3, 30, 2, 0, 1), "Ja",
+        {"a second after D", berlinRecord(), makeDateValue(2025, 3, 30, 2, 0, 1), "Ja",
          makeDateValue(2025, 3, 30, 0, 0, 1)},
-        {"in the skipped hour", germanyRecord(), makeDateValue(2025, 3, 30, 2, 30), "Ja",
+        {"in the skipped hour", berlinRecord(), makeDateValue(2025, 3, 30, 2, 30), "Ja",
          makeDateValue(2025, 3, 30, 0, 30)},
-        {"in the repeated hour", germanyRecord(), makeDateValue(2025, 10, 26, 2, 30), "Ja",
+        {"in the repeated hour", berlinRecord(), makeDateValue(2025, 10, 26, 2, 30), "Ja",
          makeDateValue(2025, 10, 26, 0, 30)},
-        {"exactly at S", germanyRecord(), makeDateValue(2025, 10, 26, 3), "Nein",
+        {"exactly at S", berlinRecord(), makeDateValue(2025, 10, 26, 3), "Nein",
          makeDateValue(2025, 10, 26, 2)},
-        {"winter", germanyRecord(), makeDateValue(2025, 12, 24, 18), "Nein",
+        {"winter", berlinRecord(), makeDateValue(2025, 12, 24, 18), "Nein",
          makeDateValue(2025, 12, 24, 17)},
         {"south, July", southernRecord(), makeDateValue(2025, 7, 1, 12), "Normalzeit",
          makeDateValue(2025, 7, 1, 2)},
@@ -160,7 +160,7 @@ TEST_F(ChosenTimeTest, TransitionDatesFollowTheChosenYear) {
 }
 
 TEST_F(ChosenTimeTest, RulesWithoutDatesSayNeinAndStillMoveTheMoment) {
-    TimeZoneInformation r = test::germanyRecord();
+    TimeZoneInformation r = test::berlinRecord();
     r.DaylightDate.wDay = 0;
     r.StandardDate.wDay = 0;  // daylight saving "exists" but neither rule names a day
     zone.setRecord(r);

@@ -11,8 +11,8 @@ namespace kd {
 namespace {
 
 class ClockTickTest : public testing::Test {
-protected:
-    ClockTickTest() { zone.setRecord(test::germanyRecord()); }
+  protected:
+    ClockTickTest() { zone.setRecord(test::berlinRecord()); }
 
     test::ScopedLocale german{test::german()};
     AppState state;

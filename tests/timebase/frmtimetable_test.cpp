@@ -3,6 +3,7 @@
 #include "base/app_state.h"
 #include "base/recording_display.h"
 #include "tests/common/test_support.h"
+#include "tests/common/zones.h"
 #include "timebase/chosen_time.h"
 #include "timebase/clock.h"
 #include "timebase/clock_tick.h"
@@ -10,9 +11,9 @@
 #include "timebase/date_value.h"
 #include "timebase/time_zone_facade.h"
 #include "timebase/ui/frmtimetable.h"
-#include "uikit/twips.h"
 #include "timebase/weekday.h"
 #include "timebase/zone_record.h"
+#include "uikit/twips.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -25,22 +26,6 @@
 
 namespace kd {
 namespace {
-
-// Central European time: UT + 1 h, daylight time (UT + 2 h) from the last Sunday of March 02:00
-// to the last Sunday of October 03:00.
-TimeZoneInformation centralEurope() {
-    TimeZoneInformation zone;
-    zone.Bias = -60;
-    zone.StandardBias = 0;
-    zone.DaylightBias = -60;
-    zone.StandardDate.wMonth = 10;
-    zone.StandardDate.wDay = 5;
-    zone.StandardDate.wHour = 3;
-    zone.DaylightDate.wMonth = 3;
-    zone.DaylightDate.wDay = 5;
-    zone.DaylightDate.wHour = 2;
-    return zone;
-}
 
 QString localText(int y, int mo, int d, int h, int mi, int s) {
     return generalDateText(makeDateValue(y, mo, d, h, mi, s));
@@ -86,22 +71,27 @@ class TimetableTest : public ::testing::Test {
     test::ScopedLocale locale{test::german()};
     AppState state;
     FixedClock clock{makeDateValue(2025, 1, 31, 10, 20, 30)};
-    FixedZoneSource zones{centralEurope()};
+    FixedZoneSource zones{test::berlinRecord()};
     RecordingDisplay display;
     TimeZoneFacade zone{state, zones, clock};
     ChosenTime chosen{state, zone, clock, display};
     Weekday weekday{state, clock, display};
     // Stands in for the calculation pass: it takes the chosen moment as the pass does and shows
     // which moment it computed, so each test sees that a pass ran and for what.
-    void recalculate() {
+    bool recalculate() {
         if (!state.liveMode) state.calcTime = state.chosenUtc;
         const CalcTime& t = state.calcTime;
+        // A stand-in for the ephemeris files' span: the pass computes nothing from this year on.
+        if (refusedFromYear != 0 && t.yyyy.toInt() >= refusedFromYear) return false;
         const QString computed = t.yyyy + t.mm + t.dd + t.hh + t.nn + t.ss;
         display.setText("mondgrad", computed);
         display.setText("haus1", computed);
+        return true;
     }
+    int refusedFromYear = 0;
     QWidget mainWindow;
-    frmtimetable timetable{state, chosen, weekday, [this] { recalculate(); }, display, &mainWindow};
+    frmtimetable timetable{state,   chosen,     weekday, [this] { return recalculate(); },
+                           display, &mainWindow};
 };
 
 constexpr std::array<const char*, 3> kEventLabels = {"labelmondphasenende", "labelmondwechsel",
@@ -281,6 +271,23 @@ TEST_F(TimetableTest, DaySteppingRecalculatesForTheSteppedMoment) {
     click("tagminus");
     EXPECT_NE(tomorrow, dayAfter);
     EXPECT_EQ(display.text("mondgrad"), tomorrow);
+}
+
+// A step to a moment the pass cannot compute is not taken: the offsets, the shown moment and the
+// main window's last pass stay as they were; the steps that stay inside still work.
+TEST_F(TimetableTest, AStepThePassRefusesIsNotTaken) {
+    refusedFromYear = 2026;
+    timetable.open();
+    const QString shown = label1();
+    const QString computed = display.text("mondgrad");
+    click("jahrplus");
+    EXPECT_EQ(state.offsetYears, 0);
+    EXPECT_EQ(label1(), shown);
+    EXPECT_EQ(display.text("mondgrad"), computed);
+    click("jahrminus");
+    EXPECT_EQ(state.offsetYears, -1);
+    EXPECT_NE(label1(), shown);
+    timetable.unload();
 }
 
 // Local noon stays noon; UT moves by the daylight hour.

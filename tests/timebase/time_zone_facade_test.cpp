@@ -55,7 +55,7 @@ TEST(TransitionDate, WorkedRulesAndEdges) {
 }
 
 class FacadeTest : public testing::Test {
-protected:
+  protected:
     AppState state;
     FixedZoneSource zone;
     FixedClock clock{makeDateValue(2025, 7, 1, 14)};
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(FacadeTest, GermanyInSummerAndWinter) {
-    zone.setRecord(test::germanyRecord());
+    zone.setRecord(test::berlinRecord());
     EXPECT_EQ(facade.CurrentBias(), 120);
     EXPECT_EQ(facade.GMTTime(), makeDateValue(2025, 7, 1, 12));
     clock.set(makeDateValue(2025, 12, 1, 14));
@@ -95,7 +95,7 @@ TEST_F(FacadeTest, ZoneWithoutDaylightSaving) {
 }
 
 TEST_F(FacadeTest, TransitionDatesFollowTheYearOfTheChosenMoment) {
-    zone.setRecord(test::germanyRecord());
+    zone.setRecord(test::berlinRecord());
     state.chosenLocal = makeDateValue(2024, 12, 31, 23, 59, 59);
     EXPECT_EQ(facade.FirstDateDaylight2(), makeDateValue(2024, 3, 31, 2));
     EXPECT_EQ(facade.FirstDateStandard2(), makeDateValue(2024, 10, 27, 3));
@@ -111,7 +111,7 @@ TEST_F(FacadeTest, TransitionDatesFollowTheYearOfTheChosenMoment) {
 }
 
 TEST_F(FacadeTest, EveryPropertyReadsTheRecordAfresh) {
-    zone.setRecord(test::germanyRecord());
+    zone.setRecord(test::berlinRecord());
     EXPECT_EQ(facade.StandardBias2(), 60);
     zone.setRecord(test::newYorkRecord());
     EXPECT_EQ(facade.StandardBias2(), -300);
@@ -141,12 +141,12 @@ struct VerdictCase {
 // A hand-made record decides its own verdict for the present moment, north and south.
 TEST(FixedZoneSource, DecidesDaylightByItsOwnRules) {
     const VerdictCase table[] = {
-        {"Germany, July", test::germanyRecord(), makeDateValue(2025, 7, 1, 12), true},
-        {"Germany, January", test::germanyRecord(), makeDateValue(2025, 1, 1, 12), false},
-        {"Germany, exactly at D", test::germanyRecord(), makeDateValue(2025, 3, 30, 2), false},
-        {"Germany, a second after D", test::germanyRecord(), makeDateValue(2025, 3, 30, 2, 0, 1),
+        {"Germany, July", test::berlinRecord(), makeDateValue(2025, 7, 1, 12), true},
+        {"Germany, January", test::berlinRecord(), makeDateValue(2025, 1, 1, 12), false},
+        {"Germany, exactly at D", test::berlinRecord(), makeDateValue(2025, 3, 30, 2), false},
+        {"Germany, a second after D", test::berlinRecord(), makeDateValue(2025, 3, 30, 2, 0, 1),
          true},
-        {"Germany, exactly at S", test::germanyRecord(), makeDateValue(2025, 10, 26, 3), false},
+        {"Germany, exactly at S", test::berlinRecord(), makeDateValue(2025, 10, 26, 3), false},
         {"south, July", test::southernRecord(), makeDateValue(2025, 7, 1, 12), false},
         {"south, January", test::southernRecord(), makeDateValue(2025, 1, 1, 12), true},
         {"south, exactly at S", test::southernRecord(), makeDateValue(2025, 4, 6, 3), true},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/common/zones.h"
 #include "timebase/date_value.h"
 #include "timebase/zone_record.h"
 
@@ -12,7 +13,7 @@ namespace kd::test {
 
 // Sets TZ for one test (and tells the C library), restoring what was there afterwards.
 class ScopedTz {
-public:
+  public:
     explicit ScopedTz(const char* value) {
         if (const char* old = std::getenv("TZ")) saved_ = old;
         set(value);
@@ -29,7 +30,7 @@ public:
         ::tzset();
     }
 
-private:
+  private:
     std::optional<std::string> saved_;
 };
 
@@ -55,16 +56,6 @@ inline SystemTime rule(int month, int dayOfWeek, int day, int hour, int minute =
     t.wHour = hour;
     t.wMinute = minute;
     return t;
-}
-
-// Central Europe: last Sunday of March 02:00 to last Sunday of October 03:00.
-inline TimeZoneInformation germanyRecord() {
-    TimeZoneInformation r;
-    r.Bias = -60;
-    r.DaylightBias = -60;
-    r.StandardDate = rule(10, 0, 5, 3);
-    r.DaylightDate = rule(3, 0, 5, 2);
-    return r;
 }
 
 // New York: second Sunday of March to first Sunday of November, both 02:00.

@@ -1,6 +1,7 @@
 #include "timebase/ui/frmtimetable.h"
 
 #include "uikit/design_font.h"
+#include "uikit/tool_window.h"
 #include "uikit/twips.h"
 
 #include <QCloseEvent>
@@ -74,25 +75,17 @@ QPushButton* makeButton(QWidget* window, const QString& name, const QString& cap
 }  // namespace
 
 frmtimetable::frmtimetable(AppState& state, ChosenTime& chosen, Weekday& weekday,
-                           std::function<void()> recalculate, DailyDisplay& mainDisplay, QWidget* mainWindow,
-                           QWidget* parent)
-    : QWidget(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+                           std::function<bool()> recalculate, DailyDisplay& mainDisplay,
+                           QWidget* mainWindow, QWidget* parent)
+    : QWidget(parent, kToolWindowFlags),
       state_(state),
       chosen_(chosen),
       weekday_(weekday),
       recalculate_(std::move(recalculate)),
       mainDisplay_(mainDisplay),
       mainWindow_(mainWindow) {
-    setObjectName(QStringLiteral("frmtimetable"));
-    setWindowTitle(QStringLiteral("TimeTable"));
-    // Closing the timetable never ends the program; only the main window does.
-    setAttribute(Qt::WA_QuitOnClose, false);
-
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    setUpToolWindow(*this, QStringLiteral("frmtimetable"), QStringLiteral("TimeTable"),
+                    ToolBackground::White);
 
     buildControls();
     connectButtons();
@@ -138,32 +131,44 @@ void frmtimetable::connectButtons() {
     };
     for (const UnitRow& unit : kUnits) {
         const QString name = QLatin1String(unit.name);
-        connect(button(name + QLatin1String("minus")), &QPushButton::clicked, this, [this, unit] {
-            (chosen_.*unit.back)();
-            recompute();
-        });
-        connect(button(name + QLatin1String("plus")), &QPushButton::clicked, this, [this, unit] {
-            (chosen_.*unit.forward)();
-            recompute();
-        });
+        connect(button(name + QLatin1String("minus")), &QPushButton::clicked, this,
+                [this, unit] { step([this, unit] { (chosen_.*unit.back)(); }); });
+        connect(button(name + QLatin1String("plus")), &QPushButton::clicked, this,
+                [this, unit] { step([this, unit] { (chosen_.*unit.forward)(); }); });
         connect(button(name + QLatin1String("null")), &QPushButton::clicked, this, [this, unit] {
-            state_.*unit.offset = 0;
-            chosen_.gmtPre();
-            recompute();
+            step([this, unit] {
+                state_.*unit.offset = 0;
+                chosen_.gmtPre();
+            });
         });
     }
     connect(button(QStringLiteral("allesnull")), &QPushButton::clicked, this, [this] {
-        chosen_.voralleaufnull();
-        chosen_.gmtPre();
-        recompute();
+        step([this] {
+            chosen_.voralleaufnull();
+            chosen_.gmtPre();
+        });
     });
 }
 
-// After the chosen moment was rebuilt: the weekday, the whole calculation, and the labels
-// at once rather than at the next tick.
-void frmtimetable::recompute() {
+// One button: the change of the chosen moment, then the weekday, the whole calculation, and the
+// labels at once rather than at the next tick. A moment the calculation cannot show (outside the
+// ephemeris files) is not stepped to: the offsets go back to where they were.
+void frmtimetable::step(const std::function<void()>& change) {
+    const std::array<int, 6> before = {state_.offsetYears,   state_.offsetMonths,
+                                       state_.offsetDays,    state_.offsetHours,
+                                       state_.offsetMinutes, state_.offsetSeconds};
+    change();
     weekday_.wochentagber();
-    recalculate_();
+    if (!recalculate_()) {
+        state_.offsetYears = before[0];
+        state_.offsetMonths = before[1];
+        state_.offsetDays = before[2];
+        state_.offsetHours = before[3];
+        state_.offsetMinutes = before[4];
+        state_.offsetSeconds = before[5];
+        chosen_.gmtPre();
+        weekday_.wochentagber();
+    }
     onTimer1();
 }
 

@@ -7,8 +7,8 @@
 #include "timebase/weekday.h"
 
 #include <QPointer>
-#include <functional>
 #include <QWidget>
+#include <functional>
 
 class QCloseEvent;
 class QLabel;
@@ -30,9 +30,11 @@ class frmtimetable : public QWidget {
     // How often the labels and the position are refreshed while the window is open.
     static constexpr int kTickMs = 25;
 
-    // recalculate runs the main window's whole calculation pass after every button.
-    frmtimetable(AppState& state, ChosenTime& chosen, Weekday& weekday, std::function<void()> recalculate,
-                 DailyDisplay& mainDisplay, QWidget* mainWindow, QWidget* parent = nullptr);
+    // recalculate runs the main window's whole calculation pass after every button; false when
+    // the pass could not compute the moment.
+    frmtimetable(AppState& state, ChosenTime& chosen, Weekday& weekday,
+                 std::function<bool()> recalculate, DailyDisplay& mainDisplay, QWidget* mainWindow,
+                 QWidget* parent = nullptr);
     ~frmtimetable() override;
 
     // Closed: starts from the present moment and takes the main window out of live mode.
@@ -54,12 +56,12 @@ class frmtimetable : public QWidget {
     void connectButtons();
     void load();
     void leave();
-    void recompute();
+    void step(const std::function<void()>& change);
 
     AppState& state_;
     ChosenTime& chosen_;
     Weekday& weekday_;
-    std::function<void()> recalculate_;
+    std::function<bool()> recalculate_;
     DailyDisplay& mainDisplay_;
     QPointer<QWidget> mainWindow_;
 

@@ -4,6 +4,7 @@
 
 #include "base/app_state.h"
 #include "base/recording_display.h"
+#include "engine/pass_presenter.h"
 #include "ephemeris/calculation_pass.h"
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/swe_api.h"
@@ -39,11 +40,13 @@ QString swetest(const Moment& m, const QStringList& extra) {
 // "Sun              264.5670777   1.0174540" → name → {longitude, speed}
 std::map<QString, std::pair<double, double>> decimalRows(const QString& out) {
     std::map<QString, std::pair<double, double>> rows;
-    static const QRegularExpression row(QStringLiteral("^(\\S.*?)\\s+(-?\\d+\\.\\d+)\\s*(-?\\d+\\.\\d+)?\\s*$"));
+    static const QRegularExpression row(
+        QStringLiteral("^(\\S.*?)\\s+(-?\\d+\\.\\d+)\\s*(-?\\d+\\.\\d+)?\\s*$"));
     for (const QString& line : out.split(QLatin1Char('\n'))) {
         const auto match = row.match(line);
         if (match.hasMatch()) {
-            rows[match.captured(1).trimmed()] = {match.captured(2).toDouble(), match.captured(3).toDouble()};
+            rows[match.captured(1).trimmed()] = {match.captured(2).toDouble(),
+                                                 match.captured(3).toDouble()};
         }
     }
     return rows;
@@ -51,21 +54,23 @@ std::map<QString, std::pair<double, double>> decimalRows(const QString& out) {
 
 // "Sun             24 sa 34' 1.4798" → whole arcseconds (the seconds truncated).
 std::map<QString, int> dmsRows(const QString& out) {
-    static const QStringList signs = {"ar", "ta", "ge", "cn", "le", "vi", "li", "sc", "sa", "cp", "aq", "pi"};
-    static const QRegularExpression row(QStringLiteral("^(\\S.*?)\\s+(\\d+) (\\w\\w)\\s*(\\d+)'\\s*(\\d+)\\.(\\d+)"));
+    static const QStringList signs = {"ar", "ta", "ge", "cn", "le", "vi",
+                                      "li", "sc", "sa", "cp", "aq", "pi"};
+    static const QRegularExpression row(
+        QStringLiteral("^(\\S.*?)\\s+(\\d+) (\\w\\w)\\s*(\\d+)'\\s*(\\d+)\\.(\\d+)"));
     std::map<QString, int> rows;
     for (const QString& line : out.split(QLatin1Char('\n'))) {
         const auto m = row.match(line);
         if (!m.hasMatch()) continue;
         const int sign = static_cast<int>(signs.indexOf(m.captured(3)));
-        rows[m.captured(1).trimmed()] =
-            (sign * 30 + m.captured(2).toInt()) * 3600 + m.captured(4).toInt() * 60 + m.captured(5).toInt();
+        rows[m.captured(1).trimmed()] = (sign * 30 + m.captured(2).toInt()) * 3600 +
+                                        m.captured(4).toInt() * 60 + m.captured(5).toInt();
     }
     return rows;
 }
 
 class SwetestAgreement : public testing::TestWithParam<Moment> {
-protected:
+  protected:
     void SetUp() override {
         if (QStandardPaths::findExecutable(QStringLiteral("swetest")).isEmpty()) {
             GTEST_SKIP() << "swetest is not installed (tools/setup-deps.sh installs it)";
@@ -79,24 +84,27 @@ TEST_P(SwetestAgreement, PositionsCuspsHousesPhaseAndNakshatra) {
     AppState state;
     state.liveMode = true;
     auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    state.calcTime = {QString::number(m.year), two(m.month), two(m.day), two(m.hour), two(m.minute), two(m.second)};
+    state.calcTime = {QString::number(m.year), two(m.month), two(m.day), two(m.hour),
+                      two(m.minute),           two(m.second)};
     state.geolatValue = m.lat;
     state.geolonValue = m.lon;
     RecordingDisplay display;
     NoMoonEventSearches searches;
-    CalculationPass pass(state, display, searches);
+    PassPresenter presenter(display);
+    CalculationPass pass(state, presenter, searches);
     pass.berechnen();
 
     const auto decimals = decimalRows(swetest(m, {"-p0123456789tAD", "-fPls"}));
     const auto dms = dmsRows(swetest(m, {"-p01", "-fPZ"}));
     const auto sidereal = dmsRows(swetest(m, {"-p1", "-fPZ", "-sid1"}));
-    const auto houses = decimalRows(swetest(m, {"-p", QStringLiteral("-house%1,%2,P").arg(m.lon).arg(m.lat), "-fPl"}));
+    const auto houses = decimalRows(
+        swetest(m, {"-p", QStringLiteral("-house%1,%2,P").arg(m.lon).arg(m.lat), "-fPl"}));
     ASSERT_EQ(decimals.size(), 13u);
 
     const std::pair<Body, const char*> fourDecimalBodies[] = {
-        {Body::merkur, "Mercury"}, {Body::venus, "Venus"},   {Body::mars, "Mars"},
-        {Body::jupiter, "Jupiter"}, {Body::saturn, "Saturn"}, {Body::uranus, "Uranus"},
-        {Body::neptun, "Neptune"}, {Body::pluto, "Pluto"},   {Body::chiron, "Chiron"},
+        {Body::merkur, "Mercury"},     {Body::venus, "Venus"},         {Body::mars, "Mars"},
+        {Body::jupiter, "Jupiter"},    {Body::saturn, "Saturn"},       {Body::uranus, "Uranus"},
+        {Body::neptun, "Neptune"},     {Body::pluto, "Pluto"},         {Body::chiron, "Chiron"},
         {Body::lilith, "mean Apogee"}, {Body::mondknoten, "true Node"}};
     for (const auto& [body, name] : fourDecimalBodies) {
         const auto& [lon, speed] = decimals.at(QString::fromLatin1(name));
@@ -114,7 +122,8 @@ TEST_P(SwetestAgreement, PositionsCuspsHousesPhaseAndNakshatra) {
         EXPECT_NEAR(state.cuspArcsec[i], cusps[i], 0.001) << "cusp " << i;
     }
 
-    // The house of a body: the cusp interval (lower cusp included) that holds it, around the circle.
+    // The house of a body: the cusp interval (lower cusp included) that holds it, around the
+    // circle.
     auto houseOf = [&](double b) {
         for (int i = 1; i <= 12; ++i) {
             const double lo = cusps[i];
@@ -124,11 +133,14 @@ TEST_P(SwetestAgreement, PositionsCuspsHousesPhaseAndNakshatra) {
         return 0;
     };
     const std::pair<Body, const char*> houseLabels[] = {
-        {Body::sonne, "hauspossonne"}, {Body::mond, "hausposmond"}, {Body::merkur, "hausposmerkur"},
-        {Body::jupiter, "hausposjupiter"}, {Body::pluto, "hauspospluto"},
-        {Body::mondknoten, "hausposmondknoten"}, {Body::lilith, "hausposlilith"}};
+        {Body::sonne, "hauspossonne"},   {Body::mond, "hausposmond"},
+        {Body::merkur, "hausposmerkur"}, {Body::jupiter, "hausposjupiter"},
+        {Body::pluto, "hauspospluto"},   {Body::mondknoten, "hausposmondknoten"},
+        {Body::lilith, "hausposlilith"}};
     for (const auto& [body, label] : houseLabels) {
-        EXPECT_EQ(display.text(label), QStringLiteral("(%1)").arg(houseOf(state.positions[body].arcsec))) << label;
+        EXPECT_EQ(display.text(label),
+                  QStringLiteral("(%1)").arg(houseOf(state.positions[body].arcsec)))
+            << label;
     }
 
     const auto phase = lunarPhaseOf(elongationOf(dms.at("Sun"), dms.at("Moon")));
@@ -139,15 +151,15 @@ TEST_P(SwetestAgreement, PositionsCuspsHousesPhaseAndNakshatra) {
 
 INSTANTIATE_TEST_SUITE_P(
     Century, SwetestAgreement,
-    testing::Values(Moment{1900, 1, 1, 0, 0, 0, 53.55, 9.99},     // Hamburg
+    testing::Values(Moment{1900, 1, 1, 0, 0, 0, 53.55, 9.99},        // Hamburg
                     Moment{1923, 7, 14, 6, 12, 45, -33.87, 151.21},  // Sydney
                     Moment{1950, 3, 21, 23, 59, 59, 40.71, -74.01},  // New York
                     Moment{1969, 7, 20, 20, 17, 40, 28.57, -80.65},
-                    Moment{1987, 11, 5, 13, 30, 0, 64.15, -21.94},   // Reykjavik
+                    Moment{1987, 11, 5, 13, 30, 0, 64.15, -21.94},  // Reykjavik
                     Moment{2000, 1, 1, 12, 0, 0, 0.0, 0.0},
                     Moment{2026, 12, 16, 12, 34, 56, 53.55, 9.99},
-                    Moment{2044, 2, 29, 4, 4, 4, -54.8, -68.3},       // Ushuaia
-                    Moment{2071, 9, 9, 17, 45, 12, 19.08, 72.88},     // Mumbai
+                    Moment{2044, 2, 29, 4, 4, 4, -54.8, -68.3},    // Ushuaia
+                    Moment{2071, 9, 9, 17, 45, 12, 19.08, 72.88},  // Mumbai
                     Moment{2099, 12, 31, 23, 59, 59, -65.9, 110.5}));
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/daily_display.h"
+#include "ephemeris/pass_view.h"
+
+namespace kd {
+
+// Writes what a calculation pass computed into the main window's named controls, and reads the
+// pass options from its check boxes "et_flag" and "is_apparent".
+class PassPresenter : public PassView {
+  public:
+    explicit PassPresenter(DailyDisplay& display) : display_(display) {}
+
+    Options options() const override;
+    void showPositions(const PassResult& result) override;
+    void showHouses(const PassResult& result) override;
+    void showMessage(const QString& text) override;
+
+  private:
+    DailyDisplay& display_;
+};
+
+}  // namespace kd

@@ -1,0 +1,3 @@
+#include "ephemeris/logging.h"
+
+Q_LOGGING_CATEGORY(lcEphemeris, "kalvora.ephemeris", QtCriticalMsg)

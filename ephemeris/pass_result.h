@@ -1,0 +1,54 @@
+#pragma once
+
+#include "base/bodies.h"
+#include "ephemeris/angle_text.h"
+#include "ephemeris/lunar_tables.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace kd {
+
+enum class HouseSystem { Placidus, Porphyry };
+
+inline QString houseSystemName(HouseSystem system) {
+    return system == HouseSystem::Placidus ? QStringLiteral("Placidus")
+                                           : QStringLiteral("Porphyry");
+}
+
+// What one calculation pass computed, as values; the presenter turns it into the main window's
+// texts and pictures, the headless mode into JSON.
+struct PassResult {
+    struct BodyValue {
+        AngleParts angle;
+        bool retrograde = false;   // meaningful where the body table shows a retrograde mark
+        std::optional<int> house;  // 1..12; none when neither house test matched
+    };
+
+    double jdUt = 0;
+    double jdEt = 0;
+    std::array<BodyValue, kBodyCount> bodies{};  // by Body
+    std::array<AngleParts, 13> cusps{};          // 1..12; 0 unused
+    HouseSystem houseSystem = HouseSystem::Placidus;
+    std::optional<NamedStep> phase;      // none at elongation 0
+    std::optional<NamedStep> nakshatra;  // none at sidereal 0"
+    int nextMoonSign = 0;                // the sign the Moon enters next, 1..12
+
+    BodyValue& operator[](Body b) { return bodies[static_cast<int>(b)]; }
+    const BodyValue& operator[](Body b) const { return bodies[static_cast<int>(b)]; }
+};
+
+// "(7)": the house of a body as the window writes it.
+inline QString houseText(int house) {
+    return QLatin1Char('(') + QString::number(house) + QLatin1Char(')');
+}
+
+// "r" or " " for a body that shows a retrograde mark.
+inline QString retroText(bool retrograde) {
+    return retrograde ? QStringLiteral("r") : QStringLiteral(" ");
+}
+
+}  // namespace kd

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include "base/app_state.h"
+#include "base/program_folder.h"
+#include "base/recording_display.h"
+#include "engine/pass_presenter.h"
+#include "ephemeris/calculation_pass.h"
+#include "tests/common/recording_searches.h"
+#include "tests/common/test_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace kd {
+namespace {
+
+using test::RecordingSearches;
+
+class CalculationPassTest : public testing::Test {
+  protected:
+    CalculationPassTest() {
+        state.liveMode = true;
+        state.calcTime = {"2026", "12", "16", "12", "34", "56"};
+        state.geolatValue = 53.55;
+        state.geolonValue = 9.99;
+    }
+
+    test::ScopedLocale german{test::german()};
+    AppState state;
+    RecordingDisplay display;
+    RecordingSearches searches;
+    PassPresenter presenter{display};
+    CalculationPass pass{state, presenter, searches};
+};
+
+TEST_F(CalculationPassTest, FillsEveryControlOfTheMainWindow) {
+    pass.berechnen();
+    for (const char* label : {"sonnegrad", "mondgrad", "merkurgrad", "venusgrad", "marsgrad",
+                              "jupitergrad", "saturngrad", "uranusgrad", "neptungrad", "plutograd",
+                              "chirongrad", "lilithgrad", "mondknotengrad", "Mondsideralgrad"}) {
+        EXPECT_TRUE(display.text(label).endsWith(QStringLiteral("'' "))) << label;
+    }
+    for (const char* retro : {"labelmerkurr", "labelvenusr", "labelmarsr", "labeljupiterr",
+                              "labelsaturnr", "labeluranusr", "labelneptunr", "labelplutor",
+                              "labelchironr", "labellilithr", "labelmondknotenr"}) {
+        EXPECT_TRUE(display.text(retro) == "r" || display.text(retro) == " ") << retro;
+    }
+    // The Sun's and the Moon's retrograde labels stay empty.
+    EXPECT_TRUE(display.text("labelsonner").isEmpty());
+    EXPECT_TRUE(display.text("labelmondr").isEmpty());
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_TRUE(display.text("haus" + std::to_string(i)).endsWith(QStringLiteral("'' ")));
+        EXPECT_TRUE(
+            display.picture("imghaus" + std::to_string(i)).endsWith(QStringLiteral(".gif")));
+    }
+    for (const char* house :
+         {"hauspossonne", "hausposmond", "hausposlilith", "hausposmondknoten"}) {
+        EXPECT_TRUE(display.text(house).startsWith(QLatin1Char('('))) << house;
+    }
+    EXPECT_NE(display.text("Label7"), QString());
+    EXPECT_TRUE(display.text("Label9").startsWith(QLatin1Char(' ')));
+    EXPECT_FALSE(display.picture("imgmondwechsel").isEmpty());
+    EXPECT_FALSE(display.picture("imgzeichenms").isEmpty());
+    EXPECT_TRUE(display.messages().isEmpty());
+}
+
+TEST_F(CalculationPassTest, KnownMomentMatchesTheLibrarysOwnFigures) {
+    // swetest -b16.12.2026 -ut12:34:56 -p01 -fPZ -true -head
+    //   Sun 24 sa 34' 1.4798, Moon 16 pi 19'23.8806
+    pass.berechnen();
+    EXPECT_EQ(display.text("sonnegrad"), QString::fromUtf8("24° 34' 01'' "));
+    EXPECT_EQ(
+        display.picture("imgzeichenso"),
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/Img/schuetze.gif"));
+    EXPECT_EQ(state.positions[Body::sonne].arcsec, 264 * 3600 + 34 * 60 + 1);
+    EXPECT_EQ(display.text("mondgrad"), QString::fromUtf8("16° 19' 23'' "));
+    EXPECT_EQ(state.positions[Body::mond].signIndex, 12);
+    // A Moon in Pisces leaves at 359°59'59" and enters Aries next.
+    EXPECT_EQ(state.moonSignEnd, 1295999);
+    EXPECT_TRUE(display.picture("imgmondwechsel").endsWith(QStringLiteral("widder.gif")));
+    // Elongation 346°19'23" - 264°34'01" = 81°45'22" = 294322": the 7th waxing step.
+    EXPECT_EQ(display.text("Label7"), QStringLiteral("7. zunehmende"));
+    EXPECT_EQ(state.phaseEnd, 302400);
+    // swetest -b16.12.2026 -ut12:34:56 -p1 -fPl -true -sid1 -head: 322.0869338
+    // = 322°05'12.96": the 25th nakshatra (1152001..1200000).
+    EXPECT_EQ(state.positions[Body::mondsideral].arcsec, 322 * 3600 + 5 * 60 + 12);
+    EXPECT_EQ(display.text("Label9"), QStringLiteral(" 25. Purvabhadra"));
+    EXPECT_EQ(state.nakshatraEnd, 1200000);
+    // swetest -b16.12.2026 -ut12:34:56 -p -house9.99,53.55,P -fPl -true -head: house 1 34.2912942
+    EXPECT_NEAR(state.cuspArcsec[1], 34.2912942 * 3600, 0.001);
+    EXPECT_EQ(display.text("haus1"), QString::fromUtf8("4° 17' 28'' "));
+    // Retrograde Jupiter (speed -0.0115468) and direct Saturn.
+    EXPECT_EQ(display.text("labeljupiterr"), QStringLiteral("r"));
+    EXPECT_EQ(display.text("labelsaturnr"), QStringLiteral(" "));
+    EXPECT_EQ(state.prevMoonSign, 12);
+    EXPECT_EQ(state.prevPhaseEnd, 302400);
+    EXPECT_EQ(state.prevNakshatraEnd, 1200000);
+}
+
+TEST_F(CalculationPassTest, SearchesStartOnlyInTheSteadyStateAndOnlyWhenTheirEventMovedOn) {
+    state.calcStep = 0;
+    pass.berechnen();
+    EXPECT_TRUE(searches.calls.empty()) << "start-up steps run the searches themselves";
+
+    state.calcStep = 5;
+    pass.berechnen();
+    EXPECT_TRUE(searches.calls.empty()) << "nothing moved on since the previous pass";
+
+    state.prevMoonSign = 3;
+    state.prevPhaseEnd = 0;
+    state.prevNakshatraEnd = 0;
+    pass.berechnen();
+    EXPECT_EQ(searches.calls, (std::vector<std::string>{"mondwechselber", "mondphasenendeber",
+                                                        "konstellationwechselber"}));
+}
+
+TEST_F(CalculationPassTest, IllegalDateKeepsThePreviousDisplayAndSkipsTheHouses) {
+    pass.berechnen();
+    const QString sun = display.text("sonnegrad");
+    const QString cusp = display.text("haus1");
+    const double jd = state.jdUt;
+
+    state.calcTime = {"2026", "02", "30", "12", "00", "00"};
+    pass.berechnen();
+    EXPECT_EQ(display.messages(), QStringList{QStringLiteral("Illegal Date")});
+    EXPECT_EQ(display.text("sonnegrad"), sun);
+    EXPECT_EQ(display.text("haus1"), cusp);
+    EXPECT_EQ(state.jdUt, jd);
+}
+
+TEST_F(CalculationPassTest, OutsideLiveModeThePassComputesTheChosenMoment) {
+    state.liveMode = false;
+    state.chosenUtc = {"2000", "01", "01", "12", "00", "00"};
+    pass.berechnen();
+    EXPECT_EQ(state.calcTime, state.chosenUtc);
+    EXPECT_DOUBLE_EQ(state.jdUt, 2451545.0);
+    EXPECT_GT(state.jdEt, state.jdUt);
+}
+
+TEST_F(CalculationPassTest, EphemerisTimeOptionTakesTheMomentAsEphemerisTime) {
+    state.calcTime = {"2000", "01", "01", "12", "00", "00"};
+    display.setChecked("et_flag", true);
+    pass.berechnen();
+    EXPECT_DOUBLE_EQ(state.jdEt, 2451545.0);
+    EXPECT_NEAR((state.jdEt - state.jdUt) * 86400, 63.8, 0.5);  // Delta T in 2000
+}
+
+TEST_F(CalculationPassTest, HouseLabelKeepsItsTextWhenNoTestMatches) {
+    // Latitude 80°: the library has no Placidus cusps there and gives Porphyry's; no label may be
+    // emptied.
+    display.setText("hauspossonne", QStringLiteral("(4)"));
+    state.geolatValue = 80;
+    pass.berechnen();
+    EXPECT_FALSE(display.text("hauspossonne").isEmpty());
+}
+
+}  // namespace
+}  // namespace kd
+
+namespace kd {
+namespace {
+
+// The span of swe-basic-data's files in universal time, as the library reports it for the files
+// (ephemeris time 1800-01-01 to 2400-01-01, less Delta T) and the messages name it.
+constexpr const char* kFirstCovered = "31.12.1799 23:59:42";
+constexpr const char* kLastCovered = "31.12.2399 23:51:20";
+
+// A moment the files do not cover: no position is shown (not the library's built-in fallback, not
+// 0°), the window keeps the last pass, and the message names the span once however often the
+// clock asks again.
+TEST_F(CalculationPassTest, AMomentOutsideTheFilesKeepsTheLastPassAndSaysSoOnce) {
+    ASSERT_TRUE(pass.berechnen());
+    const QString sun = display.text("sonnegrad");
+    const QString cusp = display.text("haus1");
+    const double jd = state.jdUt;
+
+    for (const CalcTime& outside : {CalcTime{"1799", "12", "31", "12", "00", "00"},
+                                    CalcTime{"2400", "06", "01", "00", "00", "00"},
+                                    CalcTime{"9999", "12", "31", "23", "59", "59"}}) {
+        SCOPED_TRACE(outside.yyyy.toStdString());
+        display.clearMessages();
+        state.calcTime = outside;
+        EXPECT_FALSE(pass.berechnen());
+        EXPECT_FALSE(pass.berechnen());  // the next tick of the clock
+        ASSERT_EQ(display.messages().size(), 1) << display.messages().join(u'|').toStdString();
+        EXPECT_TRUE(display.messages().constFirst().contains(QLatin1String(kFirstCovered)))
+            << display.messages().constFirst().toStdString();
+        EXPECT_TRUE(display.messages().constFirst().contains(QLatin1String(kLastCovered)));
+        EXPECT_EQ(pass.problem(), display.messages().constFirst());
+        EXPECT_EQ(display.text("sonnegrad"), sun);
+        EXPECT_EQ(display.text("haus1"), cusp);
+        EXPECT_EQ(state.jdUt, jd);
+        state.calcTime = {"2026", "12", "16", "12", "34", "56"};
+        EXPECT_TRUE(pass.berechnen());
+        EXPECT_TRUE(pass.problem().isEmpty());
+    }
+}
+
+// The first and the last second the message names are computed; the seconds beyond are not.
+TEST_F(CalculationPassTest, TheEdgesOfTheFilesAreTheEdgesTheMessageNames) {
+    struct Case {
+        CalcTime moment;
+        bool computed;
+    };
+    for (const Case& c : {Case{{"1799", "12", "31", "23", "59", "42"}, true},
+                          Case{{"1799", "12", "31", "23", "59", "41"}, false},
+                          Case{{"2399", "12", "31", "23", "51", "20"}, true},
+                          Case{{"2399", "12", "31", "23", "51", "21"}, false}}) {
+        state.calcTime = c.moment;
+        EXPECT_EQ(pass.berechnen(), c.computed)
+            << c.moment.yyyy.toStdString() << " " << c.moment.ss.toStdString() << " "
+            << pass.problem().toStdString();
+    }
+}
+
+// Beyond the polar circles the library gives Porphyry cusps; the window says so instead of
+// passing them off as Placidus.
+TEST_F(CalculationPassTest, PolarLatitudesSayWhichHousesTheyShow) {
+    struct Case {
+        double lat;
+        HouseSystem expected;
+    };
+    for (const Case& c : {Case{53.55, HouseSystem::Placidus}, Case{66.0, HouseSystem::Placidus},
+                          Case{69.65, HouseSystem::Porphyry}, Case{-78.2, HouseSystem::Porphyry},
+                          Case{90, HouseSystem::Porphyry}, Case{-90, HouseSystem::Porphyry}}) {
+        SCOPED_TRACE(c.lat);
+        state.geolatValue = c.lat;
+        ASSERT_TRUE(pass.berechnen());
+        EXPECT_EQ(pass.result().houseSystem, c.expected);
+        const bool porphyry = c.expected == HouseSystem::Porphyry;
+        EXPECT_EQ(display.text("haussystem"), porphyry ? QStringLiteral("Porphyry") : QString());
+        EXPECT_EQ(display.toolTip("haussystem").contains(QLatin1String("Polarkreis")), porphyry);
+        for (int i = 1; i <= 12; ++i)
+            EXPECT_TRUE(display.text("haus" + std::to_string(i)).endsWith("'' "));
+    }
+    EXPECT_TRUE(display.messages().isEmpty());
+}
+
+// A damaged planet file: no planet is shown as 0°, and the message names the file.
+TEST_F(CalculationPassTest, ADamagedFileIsNamedAndNothingIsShownFromIt) {
+    QTemporaryDir folder;
+    const QDir shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/Ephe"));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Ephe")));
+    for (const QString& name : shipped.entryList(QDir::Files)) {
+        QFile::copy(shipped.filePath(name), folder.filePath(QStringLiteral("Ephe/") + name));
+    }
+    QFile planets(folder.filePath(QStringLiteral("Ephe/sepl_18.se1")));
+    ASSERT_TRUE(planets.resize(100000));
+    const QString program = programFolder();
+    setProgramFolder(folder.path());
+    const bool computed = pass.berechnen();
+    setProgramFolder(program);
+
+    EXPECT_FALSE(computed);
+    EXPECT_TRUE(display.text("sonnegrad").isEmpty());
+    ASSERT_EQ(display.messages().size(), 1);
+    EXPECT_TRUE(display.messages().constFirst().contains(QStringLiteral("sepl_18.se1")))
+        << display.messages().constFirst().toStdString();
+    EXPECT_TRUE(display.messages().constFirst().contains(QStringLiteral("beschädigt")));
+}
+
+}  // namespace
+}  // namespace kd

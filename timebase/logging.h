@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Library errors and fallbacks of this layer; silent by default, shown with
+// QT_LOGGING_RULES="kalvora.time=true" (or "kalvora.*=true").
+Q_DECLARE_LOGGING_CATEGORY(lcTime)
