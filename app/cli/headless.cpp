@@ -86,12 +86,9 @@ int runAtUniversalTime(AppState& state, const CalcTime& calcTime) {
     return 0;
 }
 
-// As the main window runs: the clock tick, the mirror of the location, the scheduler's step 0
-// (pass and weekday), then its steps 2 to 4 (the three moon event searches).
-int runLive(AppState& state, const Clock& clock, const Coordinates& given) {
-    RecordingDisplay display;
-    TzZoneSource zone;
-    DailyEngine engine(state, clock, zone, display);
+// The location as given, else the current location that the window would load and mirror.
+void takeLocation(AppState& state, DailyEngine& engine, const RecordingDisplay& display,
+                  const Coordinates& given) {
     if (!given.lat || !given.lon) {
         loadCurrentLocation(state);
         engine.mirror().tick();
@@ -100,25 +97,87 @@ int runLive(AppState& state, const Clock& clock, const Coordinates& given) {
     }
     if (given.lat) state.geolatValue = *given.lat;
     if (given.lon) state.geolonValue = *given.lon;
+}
 
-    engine.clockTick().tick();
-    int interval = engine.scheduler().tick(Scheduler::kStartupIntervalMs);
-    if (!display.messages().isEmpty()) return fail(display.messages().constFirst());
+QJsonObject windowReport(const AppState& state, const RecordingDisplay& display, DailyEngine& engine) {
     QJsonObject report = passReport(state, display, engine.pass().cuspSign());
     addControlTexts(report, display, {"LabelNowT", "LabelNowD", "labelgmt", "LabelWochentag"});
     report.insert(QStringLiteral("imgwochentag"), display.picture("imgwochentag"));
     report.insert(QStringLiteral("standort"), state.currentLocation.Name);
     report.insert(QStringLiteral("geolat"), state.geolatValue);
     report.insert(QStringLiteral("geolon"), state.geolonValue);
+    return report;
+}
 
-    QJsonObject events;
-    interval = engine.scheduler().tick(interval);  // step 1
+// The scheduler's steps 2 to 4, the three moon event searches, each label with the moment its
+// search ended at. False when one of them reported a failure.
+bool runSearchSteps(AppState& state, Scheduler& scheduler, const RecordingDisplay& display,
+                    QJsonObject& events) {
+    state.calcStep = 2;
+    int interval = Scheduler::kStartupIntervalMs;
     for (const char* label : {"labelmondphasenende", "labelmondwechsel", "labelkonstellationwechsel"}) {
-        interval = engine.scheduler().tick(interval);  // steps 2, 3, 4
-        if (!display.messages().isEmpty()) return fail(display.messages().constFirst());
+        interval = scheduler.tick(interval);
+        if (!display.messages().isEmpty()) return false;
         events.insert(QLatin1String(label), QJsonObject{{"text", display.text(label)},
                                                         {"local", isoLocal(state.chosenLocal)}});
     }
+    return true;
+}
+
+// As the main window runs: the clock tick, the mirror of the location, the scheduler's step 0
+// (pass and weekday), then its steps 2 to 4 (the three moon event searches).
+int runLive(AppState& state, const Clock& clock, const Coordinates& given) {
+    RecordingDisplay display;
+    TzZoneSource zone;
+    DailyEngine engine(state, clock, zone, display);
+    takeLocation(state, engine, display, given);
+
+    engine.clockTick().tick();
+    const int interval = engine.scheduler().tick(Scheduler::kStartupIntervalMs);
+    if (!display.messages().isEmpty()) return fail(display.messages().constFirst());
+    QJsonObject report = windowReport(state, display, engine);
+
+    QJsonObject events;
+    engine.scheduler().tick(interval);  // step 1
+    if (!runSearchSteps(state, engine.scheduler(), display, events)) return fail(display.messages().constFirst());
+    report.insert(QStringLiteral("events"), events);
+    print(report);
+    return 0;
+}
+
+// As the timetable computes a chosen local wall time: opened from the present (the base moment
+// is the clock's reading), stepped to the chosen time, then the pass and the weekday. The events
+// are searched from the chosen moment, as live mode searches them from the present.
+int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& given, double chosenLocal) {
+    RecordingDisplay display;
+    TzZoneSource zone;
+    DailyEngine engine(state, clock, zone, display);
+    takeLocation(state, engine, display, given);
+
+    ChosenTime& chosen = engine.chosenTime();
+    chosen.voralleaufnull();
+    chosen.gmtPre();
+    state.timetableOpen = true;
+    state.liveMode = false;
+    // Days and seconds reach any wall time exactly (months and years would clip the day).
+    const qint64 distance = toSeconds(chosenLocal) - toSeconds(chosen.baseTime());
+    const qint64 days = distance / kSecondsPerDay - (distance % kSecondsPerDay < 0);
+    state.offsetDays = int(days);
+    state.offsetSeconds = int(distance - days * kSecondsPerDay);
+    chosen.gmtPre();
+    engine.clockTick().tick();
+    engine.pass().berechnen();
+    engine.weekday().wochentagber();
+    if (!display.messages().isEmpty()) return fail(display.messages().constFirst());
+    QJsonObject report = windowReport(state, display, engine);
+    report.insert(QStringLiteral("chosenUt"), isoLocal(state.chosenUtcDateTime));
+
+    FixedClock atChosen(state.chosenLocal);
+    state.timetableOpen = false;
+    state.liveMode = true;
+    DailyEngine fromChosen(state, atChosen, zone, display);
+    QJsonObject events;
+    if (!runSearchSteps(state, fromChosen.scheduler(), display, events)) return fail(display.messages().constFirst());
     report.insert(QStringLiteral("events"), events);
     print(report);
     return 0;
@@ -154,12 +213,23 @@ int runHeadless(const QStringList& arguments) {
 
     if (const auto ut = optionValue(arguments, QStringLiteral("--ut"))) {
         const auto calcTime = parseUtText(*ut);
-        if (!calcTime) {
-            return fail(QStringLiteral("Ungültige Weltzeit für --ut: \"%1\" (erwartet: JJJJ-MM-TT HH:MM:SS)").arg(*ut));
+        const QString fault = clockTimeFault(*ut);
+        if (!calcTime || !fault.isEmpty()) {
+            return fail(QStringLiteral("Ungültige Weltzeit für --ut: \"%1\"").arg(*ut) +
+                        (fault.isEmpty() ? QStringLiteral(" (erwartet: JJJJ-MM-TT HH:MM:SS)") : fault));
         }
         state.geolatValue = given.lat.value_or(0);
         state.geolonValue = given.lon.value_or(0);
         return runAtUniversalTime(state, *calcTime);
+    }
+    if (const auto local = optionValue(arguments, QStringLiteral("--local"))) {
+        const QString fault = clockTimeFault(*local);
+        const auto chosen = fault.isEmpty() ? parseMomentText(*local) : std::nullopt;
+        if (!chosen) {
+            return fail(QStringLiteral("Ungültige Ortszeit für --local: \"%1\"").arg(*local) +
+                        (fault.isEmpty() ? QStringLiteral(" (erwartet: JJJJ-MM-TT HH:MM:SS)") : fault));
+        }
+        return runAtChosenLocal(state, *clock, given, *chosen);
     }
     return runLive(state, *clock, given);
 }
