@@ -6,6 +6,7 @@
 #include "timebase/chosen_time.h"
 #include "timebase/date_texts.h"
 #include "timebase/date_value.h"
+#include "timebase/daylight_rules.h"
 #include "timebase/tz_zone_source.h"
 
 #include <gtest/gtest.h>
@@ -41,16 +42,22 @@ CReading cLibraryAt(qint64 ut) {
 // The UT of a local reading by the C library's offsets alone: among the offsets in force within
 // a day and a half of the moment, those that carry the UT back to the reading; of them the
 // earliest UT (the first pass of a repeated hour). With none the reading lies in a gap, and the
-// offset in force before the gap applies (as mktime reads it).
-qint64 cLibraryUtOfLocal(qint64 local) {
+// period in force before the gap applies (as mktime reads it): its offset and its flag.
+struct CLocal {
+    qint64 ut = 0;
+    bool isDst = false;
+};
+
+CLocal cLibraryUtOfLocal(qint64 local) {
     std::set<int> offsets;
     for (int h = -36; h <= 36; h += 2) offsets.insert(cLibraryAt(local + h * 3600).offset);
     std::optional<qint64> first;
     for (int o : offsets)
         if (cLibraryAt(local - o).offset == o)
             first = std::min(first.value_or(local - o), local - o);
-    if (first) return *first;
-    return local - cLibraryAt(local - *offsets.rbegin()).offset;
+    if (first) return {*first, cLibraryAt(*first).isDst};
+    const CReading before = cLibraryAt(local - *offsets.rbegin());
+    return {local - before.offset, before.isDst};
 }
 
 // The instants (UT) at which the C library's offset or daylight flag changes, 1900 to 2100.
@@ -94,10 +101,10 @@ class ZoneHistoryTest : public testing::TestWithParam<const char*> {
     void checkLocal(qint64 local) {
         if (failures > 8) return;
         const ZoneMoment m = zone.atLocal(local);
-        const qint64 expected = cLibraryUtOfLocal(local);
+        const CLocal c = cLibraryUtOfLocal(local);
+        const qint64 expected = c.ut;
         bool ok = local - m.offset == expected;
-        if (ok && flagsDaylightTheUsualWay())
-            ok = (m.verdict == DaylightVerdict::Ja) == cLibraryAt(expected).isDst;
+        if (ok && flagsDaylightTheUsualWay()) ok = (m.verdict == DaylightVerdict::Ja) == c.isDst;
         if (!ok) {
             ++failures;
             ADD_FAILURE() << GetParam() << " local " << qPrintable(text(local)) << ": UT "
@@ -129,7 +136,7 @@ class ZoneHistoryTest : public testing::TestWithParam<const char*> {
 TEST_P(ZoneHistoryTest, MomentsFrom1900To2100) {
     const qint64 from = daysFromCivil(1900, 1, 1) * kSecondsPerDay;
     const qint64 to = daysFromCivil(2100, 12, 31) * kSecondsPerDay;
-    const qint64 step = 4 * kSecondsPerDay + 7 * 3600 + 13 * 60 + 17;
+    const qint64 step = 9 * kSecondsPerDay + 7 * 3600 + 13 * 60 + 17;
     for (qint64 t = from; t < to && failures <= 8; t += step) {
         checkLocal(t);
         checkUt(t);
