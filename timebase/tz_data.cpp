@@ -13,7 +13,7 @@ constexpr qint64 kUnixEpoch = 25569 * kSecondsPerDay;
 
 // Big-endian reads with bounds checks; a short file makes every read fail.
 class Bytes {
-  public:
+public:
     explicit Bytes(std::string_view data) : data_(data) {}
     bool has(std::size_t pos, std::size_t n) const {
         return pos <= data_.size() && n <= data_.size() - pos;
@@ -29,7 +29,7 @@ class Bytes {
     std::string_view view(std::size_t pos, std::size_t n) const { return data_.substr(pos, n); }
     std::size_t size() const { return data_.size(); }
 
-  private:
+private:
     std::string_view data_;
 };
 

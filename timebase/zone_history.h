@@ -16,7 +16,7 @@ namespace kd::tz {
 // ZoneYear: Dublin flags its winter time as the daylight period, yet its summer time "IST" is
 // what the verdict calls daylight time.
 class ZoneHistory {
-  public:
+public:
     ZoneHistory() = default;
     ZoneHistory(const ZoneData& zone, qint64 around);
 
@@ -28,7 +28,7 @@ class ZoneHistory {
     ZoneMoment atLocal(qint64 local) const;
     ZoneMoment atUt(qint64 ut) const;
 
-  private:
+private:
     struct Span {
         qint64 start = 0;  // UT
         int offset = 0;

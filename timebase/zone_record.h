@@ -49,14 +49,15 @@ struct ZoneReading {
 // Supplies the user's zone record and the verdict for a given present local moment, and the
 // zone at any chosen moment.
 class ZoneSource {
-  public:
+public:
     virtual ~ZoneSource() = default;
     virtual ZoneReading read(double presentLocal) const = 0;
 
-    // The zone at a chosen local wall-clock moment (seconds since 1899-12-30). A local time
-    // that occurs twice reads as its first pass; one that the clock skips reads with the offset
-    // in force before the switch, as mktime does. This default applies the record's rules to
-    // the moment's year, which is all a single record can tell.
+    // The zone at a chosen local wall-clock moment (seconds since 1899-12-30). A source with
+    // the zone's history reads a local time that occurs twice as its first pass, and one that
+    // the clock skips with the offset in force before the switch, as mktime does. This default
+    // has only the record: it applies the record's rules to the moment's year, daylight time
+    // strictly between the two transition dates (the skipped hour included).
     virtual ZoneMoment atLocal(qint64 local) const;
 
     // The zone at an instant of Universal Time (seconds since 1899-12-30).
@@ -65,13 +66,13 @@ class ZoneSource {
 
 // A record handed in by hand (tests, or a zone with a known rule).
 class FixedZoneSource : public ZoneSource {
-  public:
+public:
     FixedZoneSource() = default;
     explicit FixedZoneSource(TimeZoneInformation record) : record_(std::move(record)) {}
     ZoneReading read(double presentLocal) const override;
     void setRecord(TimeZoneInformation record) { record_ = std::move(record); }
 
-  private:
+private:
     TimeZoneInformation record_;
 };
 
