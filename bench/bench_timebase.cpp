@@ -31,9 +31,10 @@ struct BerlinFixedZone : kd::FixedZoneSource {
 
 // One rebuild as a search makes it: step one second on, rebuild.
 template <class Zone>
-void rebuilds(benchmark::State& bench) {
+void rebuilds(benchmark::State& bench, int offsetYears = 0) {
     kd::AppState state;
     state.moonSearchActive = true;
+    state.offsetYears = offsetYears;
     Zone zone;
     kd::FixedClock clock(kd::makeDateValue(2026, 3, 28, 20));
     kd::RecordingDisplay display;
@@ -52,6 +53,10 @@ void BM_GmtPre(benchmark::State& bench) {
 }
 BENCHMARK(BM_GmtPre);
 
+// The same in 1975, where the zone's own transitions of that year decide, not its rule.
+void BM_GmtPrePastYear(benchmark::State& bench) { rebuilds<TzDatabaseZone>(bench, -51); }
+BENCHMARK(BM_GmtPrePastYear);
+
 // Baseline: the same rebuild with a record handed in, no zone source work at all.
 void BM_GmtPreFixedRecord(benchmark::State& bench) {
     rebuilds<BerlinFixedZone>(bench);
@@ -66,6 +71,20 @@ void BM_TzZoneRead(benchmark::State& bench) {
     for (auto _ : bench) benchmark::DoNotOptimize(zone.read(now));
 }
 BENCHMARK(BM_TzZoneRead);
+
+// UT to local wall time at the offset of the instant, as the searches label what they find.
+void BM_LocalOf(benchmark::State& bench) {
+    kd::AppState state;
+    TzDatabaseZone zone;
+    kd::FixedClock clock(kd::makeDateValue(2026, 3, 28, 20));
+    kd::TimeZoneFacade facade(state, zone, clock);
+    double ut = kd::makeDateValue(2026, 3, 28, 20);
+    for (auto _ : bench) {
+        ut = kd::addSeconds(ut, 1);
+        benchmark::DoNotOptimize(facade.localOf(ut));
+    }
+}
+BENCHMARK(BM_LocalOf);
 
 // The floor of a read: the one stat of the zone file that every read makes.
 void BM_StatZoneFile(benchmark::State& bench) {

@@ -43,7 +43,10 @@ double readNumber(const QString& text, qsizetype from, qsizetype count) {
 namespace {
 
 // The numbers an angle text is written from: whole degrees, whole minutes, and the seconds in
-// ten-thousandths, rounded half away from zero (seconds are never negative here).
+// ten-thousandths, rounded half away from zero (seconds are never negative here). Seconds that
+// round up to a full minute carry into the minutes and on into the degrees, so no text shows
+// 60 seconds or 60 minutes; an angle just below the full circle that rounds up to it is 0°,
+// where the circle begins again.
 struct AngleFields {
     long long degrees;
     int minutes;
@@ -54,10 +57,19 @@ AngleFields angleFieldsOf(double degrees) {
     const double a = std::fabs(degrees);
     const double whole = std::floor(a);
     const double f = a - whole;
-    const int minutes = static_cast<int>(std::floor(60.0 * f));
+    int minutes = static_cast<int>(std::floor(60.0 * f));
     const double seconds = 3600.0 * f - 60.0 * minutes;
-    const auto d = static_cast<long long>(whole);
-    return {degrees < 0 ? -d : d, minutes, std::llround(seconds * 10000.0)};
+    auto d = static_cast<long long>(whole);
+    long long secondsE4 = std::llround(seconds * 10000.0);
+    if (secondsE4 >= 600000) {
+        secondsE4 -= 600000;
+        ++minutes;
+    }
+    if (minutes >= 60) {
+        minutes -= 60;
+        if (++d == 360 && degrees >= 0) d = 0;
+    }
+    return {degrees < 0 ? -d : d, minutes, secondsE4};
 }
 
 }  // namespace

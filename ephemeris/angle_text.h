@@ -9,7 +9,8 @@ namespace kd {
 
 // The 14-character angle text of an angle in degrees, "123°30'00,0000": degrees (at least three
 // digits), minutes, seconds with exactly four decimals rounded half away from zero, the given
-// decimal separator. Seconds that round up to 60 stay 60.0000; minutes and degrees are not carried.
+// decimal separator. Seconds that round up to 60 carry into the minutes and degrees
+// (10.99999999 gives 011°00'00.0000); an angle that rounds up to 360° gives 000°00'00.0000.
 QString gradFormat(double degrees, QChar decimalSeparator);
 QString gradFormat(double degrees);  // with the program locale's separator
 

@@ -54,13 +54,9 @@ void ChosenTime::gmtPre() {
     const qint64 local = offsetMoment(toSeconds(baseTime_));
     state_.chosenLocal = fromSeconds(local);
 
-    const ChosenZone zone = zone_.chosenZoneAt(now);
-    const DaylightVerdict verdict = decideDaylight(
-        zone.daylightExists, toSeconds(zone.firstDaylight), toSeconds(zone.firstStandard), local);
-    display_.setText("lblCurrentTimezone2", verdictText(verdict));
-
-    const int offset = verdict == DaylightVerdict::Ja ? zone.daylightOffset : zone.standardOffset;
-    state_.chosenUtcDateTime = fromSeconds(local - qint64(offset) * 60);
+    const ZoneMoment zone = zone_.zoneAtLocal(local);
+    display_.setText("lblCurrentTimezone2", verdictText(zone.verdict));
+    state_.chosenUtcDateTime = fromSeconds(local - zone.offset);
     state_.chosenUtc = calcTimeOf(state_.chosenUtcDateTime);
 
     updateWhenText(local, toSeconds(now));

@@ -13,9 +13,6 @@ namespace kd {
 // year; nullopt for a rule that names no day (wDay outside 1..5, or no valid month or weekday).
 std::optional<qint64> transitionLocalSeconds(const SystemTime& rule, qint64 year);
 
-// Whether daylight saving is in force at a local moment, with the label text of the verdict.
-enum class DaylightVerdict { Ja, Nein, Normalzeit };
-
 // The zone's transition dates of the moment's year decide, comparisons strict: northern
 // (D < S) daylight between them, southern (S < D) daylight outside (S, D). Without daylight
 // saving, or when both dates coincide so the rules cannot tell, the verdict is "Nein" and the

@@ -72,6 +72,11 @@ double TimeZoneFacade::FirstDateStandard2() const {
     return TransitionDate(recordNow().StandardDate, yearOf(state_.chosenLocal));
 }
 
+double TimeZoneFacade::localOf(double utcDateValue) const {
+    const qint64 ut = toSeconds(utcDateValue);
+    return fromSeconds(ut + zone_.atUt(ut).offset);
+}
+
 ChosenZone TimeZoneFacade::chosenZoneAt(double presentLocal) const {
     const TimeZoneInformation r = zone_.read(presentLocal).record;
     const int year = yearOf(state_.chosenLocal);

@@ -45,6 +45,16 @@ public:
     // hundreds of times per moon event search, so it reads the record once per rebuild.
     ChosenZone chosenZoneAt(double presentLocal) const;
 
+    // The zone at a chosen local wall-clock moment (seconds since 1899-12-30), from the zone's
+    // history at that moment: the offset to subtract for UT and the daylight verdict. A local
+    // time that occurs twice reads as its first pass (daylight time); one that the clock skips
+    // reads with the offset before the switch.
+    ZoneMoment zoneAtLocal(qint64 localSeconds) const { return zone_.atLocal(localSeconds); }
+
+    // The local wall-clock time (date-time value) of an instant of Universal Time (date-time
+    // value), with the offset in force at that instant. Whole seconds, as every date-time value.
+    double localOf(double utcDateValue) const;
+
     const Clock& clock() const { return clock_; }
 
 private:

@@ -150,7 +150,8 @@ std::vector<RuleChange> ruleChanges(const PosixTz& rule, qint64 from, qint64 to)
 }
 
 Period rulePeriod(const PosixTz& rule, bool dst) {
-    return dst ? Period{rule.dstOffset, rule.dstName} : Period{rule.stdOffset, rule.stdName};
+    return dst ? Period{rule.dstOffset, rule.dstName, true}
+               : Period{rule.stdOffset, rule.stdName, false};
 }
 
 Period rulePeriodAt(const PosixTz& rule, qint64 ut) {
@@ -165,7 +166,7 @@ Period rulePeriodAt(const PosixTz& rule, qint64 ut) {
 }
 
 Period typePeriod(const LocalTimeType& t) {
-    return {t.offset, t.abbr};
+    return {t.offset, t.abbr, t.isDst};
 }
 
 }  // namespace
@@ -182,13 +183,17 @@ Period periodAt(const ZoneData& zone, qint64 ut) {
     return typePeriod(zone.types[zone.typeOf[std::size_t(it - zone.times.begin()) - 1]]);
 }
 
-std::vector<OffsetChange> changesBetween(const ZoneData& zone, qint64 from, qint64 to) {
+std::vector<OffsetChange> changesBetween(const ZoneData& zone, qint64 from, qint64 to,
+                                         bool withDaylightFlips) {
     std::vector<OffsetChange> out;
-    int offset = periodAt(zone, from - 1).offset;
+    const Period start = periodAt(zone, from - 1);
+    int offset = start.offset;
+    bool isDst = start.isDst;
     auto add = [&](qint64 ut, const Period& after) {
-        if (after.offset == offset) return;
-        out.push_back({ut, offset, after.offset, after.abbr});
+        if (after.offset == offset && (!withDaylightFlips || after.isDst == isDst)) return;
+        out.push_back({ut, offset, after.offset, after.abbr, after.isDst});
         offset = after.offset;
+        isDst = after.isDst;
     };
     auto it = std::lower_bound(zone.times.begin(), zone.times.end(), from);
     for (; it != zone.times.end() && *it < to; ++it)

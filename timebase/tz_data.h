@@ -38,6 +38,7 @@ ZoneData utcZone();
 struct Period {
     int offset = 0;
     std::string abbr;
+    bool isDst = false;  // as the tz database flags it (Dublin flags its winter time)
 };
 
 struct OffsetChange {
@@ -45,13 +46,15 @@ struct OffsetChange {
     int before = 0;
     int after = 0;
     std::string abbrAfter;
+    bool isDstAfter = false;
 };
 
 // The period in force at a UT instant.
 Period periodAt(const ZoneData& zone, qint64 ut);
 
-// The changes of offset in [from, to), in order; transitions that only rename the period or
-// flip its daylight flag are left out.
-std::vector<OffsetChange> changesBetween(const ZoneData& zone, qint64 from, qint64 to);
+// The changes of offset in [from, to), in order; transitions that only rename the period are
+// left out, and so are those that only flip its daylight flag unless withDaylightFlips.
+std::vector<OffsetChange> changesBetween(const ZoneData& zone, qint64 from, qint64 to,
+                                         bool withDaylightFlips = false);
 
 }  // namespace kd::tz

@@ -3,6 +3,7 @@
 #include "timebase/date_value.h"
 #include "timebase/tz_data.h"
 #include "timebase/zone_file_watch.h"
+#include "timebase/zone_history.h"
 #include "timebase/zone_year.h"
 
 #include <sys/stat.h>
@@ -103,6 +104,7 @@ struct TzZoneSource::Cache {
     ZoneFileWatch watch;
     tz::ZoneData zone = tz::utcZone();
     std::optional<tz::ZoneYear> year;
+    std::optional<tz::ZoneHistory> history;
 
     bool sameEnvironment(const char* tz, const char* folder) const {
         return loaded && (tz != nullptr) == tzSet && (!tz || tzValue == tz) && zoneFolder == folder;
@@ -117,6 +119,13 @@ struct TzZoneSource::Cache {
             zone = tz::utcZone();
         }
         year.reset();
+        history.reset();
+    }
+
+    const tz::ZoneHistory& historyAround(qint64 moment) {
+        refresh();
+        if (!history || !history->covers(moment)) history.emplace(zone, moment);
+        return *history;
     }
 
     void refresh() {
@@ -155,6 +164,14 @@ ZoneReading TzZoneSource::read(double presentLocal) const {
     if (!cache_->year || cache_->year->year != year)
         cache_->year = tz::buildZoneYear(cache_->zone, year);
     return cache_->year->readingAt(local);
+}
+
+ZoneMoment TzZoneSource::atLocal(qint64 local) const {
+    return cache_->historyAround(local).atLocal(local);
+}
+
+ZoneMoment TzZoneSource::atUt(qint64 ut) const {
+    return cache_->historyAround(ut).atUt(ut);
 }
 
 }  // namespace kd

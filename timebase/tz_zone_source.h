@@ -26,6 +26,11 @@ public:
 
     ZoneReading read(double presentLocal) const override;
 
+    // Chosen moments read the zone's real history: its transitions for past years, its POSIX
+    // rule beyond them.
+    ZoneMoment atLocal(qint64 local) const override;
+    ZoneMoment atUt(qint64 ut) const override;
+
 private:
     struct Cache;
     std::unique_ptr<Cache> cache_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <cstdint>
 
@@ -30,16 +31,37 @@ struct TimeZoneInformation {
     std::int32_t DaylightBias = 0;
 };
 
+// Whether daylight saving is in force at a moment, as the label text says it: "Ja", "Nein", or
+// "Normalzeit" for standard time in a zone whose daylight time spans the turn of the year.
+enum class DaylightVerdict { Ja, Nein, Normalzeit };
+
+// The zone at one moment of its history.
+struct ZoneMoment {
+    int offset = 0;  // seconds east of Greenwich
+    DaylightVerdict verdict = DaylightVerdict::Nein;
+};
+
 struct ZoneReading {
     TimeZoneInformation record;
     bool daylightNow = false;  // daylight time in force at the reading's present moment
 };
 
-// Supplies the user's zone record and the verdict for a given present local moment.
+// Supplies the user's zone record and the verdict for a given present local moment, and the
+// zone at any chosen moment.
 class ZoneSource {
 public:
     virtual ~ZoneSource() = default;
     virtual ZoneReading read(double presentLocal) const = 0;
+
+    // The zone at a chosen local wall-clock moment (seconds since 1899-12-30). A source with
+    // the zone's history reads a local time that occurs twice as its first pass, and one that
+    // the clock skips with the offset in force before the switch, as mktime does. This default
+    // has only the record: it applies the record's rules to the moment's year, daylight time
+    // strictly between the two transition dates (the skipped hour included).
+    virtual ZoneMoment atLocal(qint64 local) const;
+
+    // The zone at an instant of Universal Time (seconds since 1899-12-30).
+    virtual ZoneMoment atUt(qint64 ut) const;
 };
 
 // A record handed in by hand (tests, or a zone with a known rule).

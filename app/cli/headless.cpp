@@ -2,17 +2,17 @@
 
 #include "app/cli/json_report.h"
 #include "app/cli/start_options.h"
-#include "base/app_state.h"
-#include "base/recording_display.h"
-#include "base/recording_messages.h"
 #include "engine/coordinate_text.h"
 #include "engine/daily_engine.h"
 #include "engine/pass_presenter.h"
+#include "base/app_state.h"
+#include "base/recording_display.h"
 #include "ephemeris/calculation_pass.h"
 #include "places/place_fields.h"
 #include "places/place_list.h"
 #include "places/place_statements.h"
 #include "places/places_paths.h"
+#include "base/recording_messages.h"
 #include "timebase/date_value.h"
 #include "timebase/tz_zone_source.h"
 
@@ -50,14 +50,12 @@ std::optional<CalcTime> parseUtText(const QString& text) {
         QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2}):(\\d{2})$"));
     const auto m = form.match(text.trimmed());
     if (!m.hasMatch()) return std::nullopt;
-    return CalcTime{m.captured(1), m.captured(2), m.captured(3),
-                    m.captured(4), m.captured(5), m.captured(6)};
+    return CalcTime{m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5), m.captured(6)};
 }
 
 std::optional<double> parseDegrees(const QString& text, double limit) {
     bool ok = false;
-    const double value =
-        text.trimmed().toDouble(&ok);  // "." as decimal point, as on the command line
+    const double value = text.trimmed().toDouble(&ok);  // "." as decimal point, as on the command line
     if (!ok || !std::isfinite(value) || std::fabs(value) > limit) return std::nullopt;
     return value;
 }
@@ -69,8 +67,7 @@ void print(const QJsonObject& report) {
 
 QString isoLocal(double value) {
     const DateFields f = splitDateValue(value);
-    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day, f.hour,
-                             f.minute, f.second);
+    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day, f.hour, f.minute, f.second);
 }
 
 // The current location as the program loads it at start: the first row of the location database.
@@ -78,8 +75,7 @@ QString isoLocal(double value) {
 void loadCurrentLocation(AppState& state) {
     PlaceList list;
     RecordingMessages quiet;
-    if (fillList(list, locationDbPath(), allStandortdaten(), QStringLiteral("No rows Returned"),
-                 quiet) > 0) {
+    if (fillList(list, locationDbPath(), allStandortdaten(), QStringLiteral("No rows Returned"), quiet) > 0) {
         if (const auto row = list.selectedRow()) takeRowIntoRecord(*row, state.currentLocation);
     }
 }
@@ -100,12 +96,9 @@ int runAtUniversalTime(AppState& state, const CalcTime& calcTime) {
     return 0;
 }
 
-// As the main window runs: the clock tick, the mirror of the location, the scheduler's step 0
-// (pass and weekday), then its steps 2 to 4 (the three moon event searches).
-int runLive(AppState& state, const Clock& clock, const Coordinates& given) {
-    RecordingDisplay display;
-    TzZoneSource zone;
-    DailyEngine engine(state, clock, zone, display);
+// The location as given, else the current location that the window would load and mirror.
+void takeLocation(AppState& state, DailyEngine& engine, const RecordingDisplay& display,
+                  const Coordinates& given) {
     if (!given.lat || !given.lon) {
         loadCurrentLocation(state);
         engine.mirror().tick();
@@ -114,26 +107,87 @@ int runLive(AppState& state, const Clock& clock, const Coordinates& given) {
     }
     if (given.lat) state.geolatValue = *given.lat;
     if (given.lon) state.geolonValue = *given.lon;
+}
 
-    engine.clockTick().tick();
-    int interval = engine.scheduler().tick(Scheduler::kStartupIntervalMs);
-    if (!display.messages().isEmpty()) return failedPass(engine.pass(), display);
+QJsonObject windowReport(const AppState& state, const RecordingDisplay& display, DailyEngine& engine) {
     QJsonObject report = passReport(state, engine.pass().result());
     addControlTexts(report, display, {"LabelNowT", "LabelNowD", "labelgmt", "LabelWochentag"});
     report.insert(QStringLiteral("imgwochentag"), display.picture("imgwochentag"));
     report.insert(QStringLiteral("standort"), state.currentLocation.Name);
     report.insert(QStringLiteral("geolat"), state.geolatValue);
     report.insert(QStringLiteral("geolon"), state.geolonValue);
+    return report;
+}
 
-    QJsonObject events;
-    interval = engine.scheduler().tick(interval);  // step 1
-    for (const char* label :
-         {"labelmondphasenende", "labelmondwechsel", "labelkonstellationwechsel"}) {
-        interval = engine.scheduler().tick(interval);  // steps 2, 3, 4
-        if (!display.messages().isEmpty()) return fail(display.messages().constFirst());
+// The scheduler's steps 2 to 4, the three moon event searches, each label with the moment its
+// search ended at. False when one of them reported a failure.
+bool runSearchSteps(AppState& state, Scheduler& scheduler, const RecordingDisplay& display,
+                    QJsonObject& events) {
+    state.calcStep = 2;
+    int interval = Scheduler::kStartupIntervalMs;
+    for (const char* label : {"labelmondphasenende", "labelmondwechsel", "labelkonstellationwechsel"}) {
+        interval = scheduler.tick(interval);
+        if (!display.messages().isEmpty()) return false;
         events.insert(QLatin1String(label), QJsonObject{{"text", display.text(label)},
                                                         {"local", isoLocal(state.chosenLocal)}});
     }
+    return true;
+}
+
+// As the main window runs: the clock tick, the mirror of the location, the scheduler's step 0
+// (pass and weekday), then its steps 2 to 4 (the three moon event searches).
+int runLive(AppState& state, const Clock& clock, const Coordinates& given) {
+    RecordingDisplay display;
+    TzZoneSource zone;
+    DailyEngine engine(state, clock, zone, display);
+    takeLocation(state, engine, display, given);
+
+    engine.clockTick().tick();
+    const int interval = engine.scheduler().tick(Scheduler::kStartupIntervalMs);
+    if (!display.messages().isEmpty()) return failedPass(engine.pass(), display);
+    QJsonObject report = windowReport(state, display, engine);
+
+    QJsonObject events;
+    engine.scheduler().tick(interval);  // step 1
+    if (!runSearchSteps(state, engine.scheduler(), display, events)) return fail(display.messages().constFirst());
+    report.insert(QStringLiteral("events"), events);
+    print(report);
+    return 0;
+}
+
+// As the timetable computes a chosen local wall time: opened from the present (the base moment
+// is the clock's reading), stepped to the chosen time, then the pass and the weekday. The events
+// are searched from the chosen moment, as live mode searches them from the present.
+int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& given, double chosenLocal) {
+    RecordingDisplay display;
+    TzZoneSource zone;
+    DailyEngine engine(state, clock, zone, display);
+    takeLocation(state, engine, display, given);
+
+    ChosenTime& chosen = engine.chosenTime();
+    chosen.voralleaufnull();
+    chosen.gmtPre();
+    state.timetableOpen = true;
+    state.liveMode = false;
+    // Days and seconds reach any wall time exactly (months and years would clip the day).
+    const qint64 distance = toSeconds(chosenLocal) - toSeconds(chosen.baseTime());
+    const qint64 days = distance / kSecondsPerDay - (distance % kSecondsPerDay < 0);
+    state.offsetDays = int(days);
+    state.offsetSeconds = int(distance - days * kSecondsPerDay);
+    chosen.gmtPre();
+    engine.clockTick().tick();
+    const bool computed = engine.pass().berechnen();
+    engine.weekday().wochentagber();
+    if (!computed) return failedPass(engine.pass(), display);
+    QJsonObject report = windowReport(state, display, engine);
+    report.insert(QStringLiteral("chosenUt"), isoLocal(state.chosenUtcDateTime));
+
+    FixedClock atChosen(state.chosenLocal);
+    state.timetableOpen = false;
+    state.liveMode = true;
+    DailyEngine fromChosen(state, atChosen, zone, display);
+    QJsonObject events;
+    if (!runSearchSteps(state, fromChosen.scheduler(), display, events)) return fail(display.messages().constFirst());
     report.insert(QStringLiteral("events"), events);
     print(report);
     return 0;
@@ -169,14 +223,23 @@ int runHeadless(const QStringList& arguments) {
 
     if (const auto ut = optionValue(arguments, QStringLiteral("--ut"))) {
         const auto calcTime = parseUtText(*ut);
-        if (!calcTime) {
-            return fail(QStringLiteral(
-                            "Ungültige Weltzeit für --ut: \"%1\" (erwartet: JJJJ-MM-TT HH:MM:SS)")
-                            .arg(*ut));
+        const QString fault = clockTimeFault(*ut);
+        if (!calcTime || !fault.isEmpty()) {
+            return fail(QStringLiteral("Ungültige Weltzeit für --ut: \"%1\"").arg(*ut) +
+                        (fault.isEmpty() ? QStringLiteral(" (erwartet: JJJJ-MM-TT HH:MM:SS)") : fault));
         }
         state.geolatValue = given.lat.value_or(0);
         state.geolonValue = given.lon.value_or(0);
         return runAtUniversalTime(state, *calcTime);
+    }
+    if (const auto local = optionValue(arguments, QStringLiteral("--local"))) {
+        const QString fault = clockTimeFault(*local);
+        const auto chosen = fault.isEmpty() ? parseMomentText(*local) : std::nullopt;
+        if (!chosen) {
+            return fail(QStringLiteral("Ungültige Ortszeit für --local: \"%1\"").arg(*local) +
+                        (fault.isEmpty() ? QStringLiteral(" (erwartet: JJJJ-MM-TT HH:MM:SS)") : fault));
+        }
+        return runAtChosenLocal(state, *clock, given, *chosen);
     }
     return runLive(state, *clock, given);
 }

@@ -8,7 +8,10 @@ namespace kd {
 bool wantsHeadless(int argc, char** argv);
 
 // kalvora-daily --json [--ut "YYYY-MM-DD HH:MM:SS"] [--lat DEG] [--lon DEG] [--at "YYYY-MM-DD HH:MM:SS"]
-// Runs one pass without any window and prints one JSON object. Exit code 2 for bad input.
+//                      [--local "YYYY-MM-DD HH:MM:SS"]
+// Runs one pass without any window and prints one JSON object. --local computes the pass at a
+// chosen local wall time as the timetable would, stepped there from the present (--at or the
+// clock), and adds "chosenUt". Exit code 2 for bad input.
 int runHeadless(const QStringList& arguments);
 
 }  // namespace kd

@@ -2,16 +2,34 @@
 
 #include "timebase/date_value.h"
 
-#include <QDateTime>
+#include <QDate>
+#include <QTime>
+#include <QRegularExpression>
 
 namespace kd {
 
 std::optional<double> parseMomentText(const QString& text) {
-    const QDateTime dt = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!dt.isValid()) return std::nullopt;
-    const QDate d = dt.date();
-    const QTime t = dt.time();
+    // Date and time read apart: a QDateTime would be read in the machine's zone and move a time
+    // that the clock skips there.
+    const QStringList parts = text.trimmed().split(QLatin1Char(' '));
+    if (parts.size() != 2) return std::nullopt;
+    const QDate d = QDate::fromString(parts[0], QStringLiteral("yyyy-MM-dd"));
+    const QTime t = QTime::fromString(parts[1], QStringLiteral("HH:mm:ss"));
+    if (!d.isValid() || !t.isValid()) return std::nullopt;
     return makeDateValue(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
+}
+
+QString clockTimeFault(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("\\d{2}:(\\d{2}):(\\d{2})\\s*$"));
+    const auto m = form.match(text);
+    if (!m.hasMatch()) return {};
+    const int minutes = m.captured(1).toInt();
+    const int seconds = m.captured(2).toInt();
+    if (seconds == 60 && minutes == 59)
+        return QStringLiteral(" (Schaltsekunden werden nicht angenommen: Sekunden von 00 bis 59)");
+    if (minutes > 59 || seconds > 59)
+        return QStringLiteral(" (Minuten und Sekunden laufen von 00 bis 59)");
+    return {};
 }
 
 std::optional<QString> optionValue(const QStringList& arguments, const QString& option) {
@@ -24,9 +42,11 @@ std::optional<QString> optionValue(const QStringList& arguments, const QString& 
 std::unique_ptr<Clock> clockFromArguments(const QStringList& arguments, bool frozen, QString* error) {
     const auto at = optionValue(arguments, QStringLiteral("--at"));
     if (!at) return std::make_unique<SystemClock>();
-    const auto moment = parseMomentText(*at);
+    const QString fault = clockTimeFault(*at);
+    const auto moment = fault.isEmpty() ? parseMomentText(*at) : std::nullopt;
     if (!moment) {
-        *error = QStringLiteral("Ungültige Zeitangabe für --at: \"%1\" (erwartet: JJJJ-MM-TT HH:MM:SS)").arg(*at);
+        *error = QStringLiteral("Ungültige Zeitangabe für --at: \"%1\"").arg(*at) +
+                 (fault.isEmpty() ? QStringLiteral(" (erwartet: JJJJ-MM-TT HH:MM:SS)") : fault);
         return nullptr;
     }
     if (frozen) return std::make_unique<FixedClock>(*moment);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -88,6 +89,16 @@ TEST(Headless, BadInputIsNamedOnStderrWithExitCodeTwo) {
         {{"--json", "--at", "gestern"}, "gestern"},
         {{"--json", "--ut", "2026-02-30 12:00:00"}, "Illegal Date"},
         {{"--json", "--ut", "2026-12-16 25:00:00"}, "Illegal Date"},
+        // Only real clock times: minutes and seconds 00 to 59, no leap second.
+        {{"--json", "--ut", "2026-01-01 12:60:00"}, "Minuten und Sekunden laufen von 00 bis 59"},
+        {{"--json", "--ut", "2026-01-01 12:00:75"}, "2026-01-01 12:00:75"},
+        {{"--json", "--ut", "2016-12-31 23:59:60"}, "Schaltsekunden werden nicht angenommen"},
+        {{"--json", "--at", "2016-12-31 23:59:60"}, "Schaltsekunden werden nicht angenommen"},
+        {{"--json", "--at", "2026-01-01 12:60:00"}, "--at"},
+        {{"--json", "--local", "2026-01-01 12:60:00"}, "--local"},
+        {{"--json", "--local", "2017-01-01 00:59:60"}, "Schaltsekunden werden nicht angenommen"},
+        {{"--json", "--local", "2026-02-30 12:00:00"}, "2026-02-30 12:00:00"},
+        {{"--json", "--local", "morgen"}, "morgen"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = runProgram(c.args);
@@ -202,6 +213,72 @@ TEST(Headless, EveryReportNamesItsHouseSystem) {
             runProgram({"--json", "--ut", "2026-12-16 12:34:56", "--lat", lat, "--lon", "18.96"});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(json(run)["houseSystem"].toString(), QLatin1String(system)) << lat;
+    }
+}
+
+// --local: one pass at a chosen local wall time, as the timetable computes it when stepped
+// there from the present; the zone's offset is the one of that time.
+TEST(Headless, ChosenLocalTimeReadsTheZoneOfItsOwnTime) {
+    struct Case {
+        const char* tz;
+        const char* local;
+        const char* chosenUt;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", "1975-07-01 12:00:00", "1975-07-01T11:00:00"},  // no summer time
+        {"Europe/Berlin", "2026-10-25 02:30:00", "2026-10-25T00:30:00"},  // first pass
+        {"Europe/Berlin", "2026-03-29 02:30:00", "2026-03-29T01:30:00"},  // skipped hour
+        {"America/New_York", "2006-03-20 12:00:00", "2006-03-20T17:00:00"},
+        {"Australia/Sydney", "2026-04-05 02:30:00", "2026-04-04T15:30:00"},
+        {"Pacific/Apia", "2011-12-30 12:00:00", "2011-12-30T22:00:00"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = runProgram({"--json", "--at", "2026-12-16 13:34:56", "--local", c.local, "--lat",
+                                           "52.5", "--lon", "13.4"},
+                                          QString::fromLatin1(c.tz));
+        ASSERT_EQ(run.exitCode, 0) << c.tz << run.err.toStdString();
+        const QJsonObject o = json(run);
+        EXPECT_EQ(o["chosenUt"].toString(), QString::fromLatin1(c.chosenUt)) << c.tz << " " << c.local;
+        // The timetable's clock labels: the chosen moment and its UT.
+        EXPECT_TRUE(o["labelgmt"].toString().startsWith(QStringLiteral("GMT "))) << c.tz;
+        EXPECT_FALSE(o["LabelWochentag"].toString().isEmpty()) << c.tz;
+
+        // The pass is the one at that UT.
+        const QString ut = QString::fromLatin1(c.chosenUt).replace('T', ' ');
+        const ProgramRun atUt = runProgram({"--json", "--ut", ut, "--lat", "52.5", "--lon", "13.4"});
+        ASSERT_EQ(atUt.exitCode, 0) << atUt.err.toStdString();
+        EXPECT_EQ(o["jdUt"].toDouble(), json(atUt)["jdUt"].toDouble()) << c.tz;
+        EXPECT_EQ(o["bodies"].toObject(), json(atUt)["bodies"].toObject()) << c.tz;
+        EXPECT_EQ(o["cusps"].toArray(), json(atUt)["cusps"].toArray()) << c.tz;
+
+        // The events are searched from the chosen moment.
+        const QJsonObject events = o["events"].toObject();
+        const QString chosenIso = QString::fromLatin1(c.local).replace(' ', 'T');
+        for (const char* label : {"labelmondphasenende", "labelmondwechsel", "labelkonstellationwechsel"}) {
+            const QString local = events[label].toObject()["local"].toString();
+            const qint64 ahead = QDateTime::fromString(chosenIso, Qt::ISODate)
+                                     .secsTo(QDateTime::fromString(local, Qt::ISODate));
+            EXPECT_GE(ahead, 0) << c.tz << " " << label << " " << local.toStdString();
+            EXPECT_LT(ahead, 3 * 86400) << c.tz << " " << label << " " << local.toStdString();
+            EXPECT_FALSE(events[label].toObject()["text"].toString().isEmpty()) << c.tz << " " << label;
+        }
+    }
+}
+
+// Rounding carries into minutes and degrees: no angle text shows 60 seconds, at the pole either.
+TEST(Headless, NoAngleShowsSixtySeconds) {
+    for (const char* lat : {"90", "-90", "89.99", "0"}) {
+        const ProgramRun run = runProgram({"--json", "--ut", "2026-01-01 12:00:00", "--lat", lat, "--lon", "0"});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QJsonObject o = json(run);
+        QStringList displays;
+        for (const auto& body : o["bodies"].toObject()) displays << body.toObject()["display"].toString();
+        for (const auto& cusp : o["cusps"].toArray()) displays << cusp.toObject()["display"].toString();
+        ASSERT_FALSE(displays.isEmpty());
+        for (const QString& d : displays) {
+            EXPECT_FALSE(d.contains(QStringLiteral(" 60'"))) << lat << " " << d.toStdString();
+            EXPECT_FALSE(d.startsWith(QStringLiteral("30"))) << lat << " " << d.toStdString();
+        }
     }
 }
 

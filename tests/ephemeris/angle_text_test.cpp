@@ -46,8 +46,18 @@ INSTANTIATE_TEST_SUITE_P(
         AngleCase{123.5, "123°30'00.0000", 3, 5, 444600, 444600, "3° 30' 00'' "},
         // The seconds round to four decimals.
         AngleCase{359.9999999, "359°59'59.9996", 29, 12, 1295999.9996, 1295999, "29° 59' 59'' "},
-        // Seconds that round up to 60 stay 60: the whole-second value equals the next minute's.
-        AngleCase{10.99999999, "010°59'60.0000", 10, 1, 39600, 39600, "10° 59' 60'' "},
+        // Seconds that round up to 60 carry into the minutes, and on into the degrees and the
+        // sign; the whole-second value stays that of the next minute.
+        AngleCase{10.99999999, "011°00'00.0000", 11, 1, 39600, 39600, "11° 00' 00'' "},
+        AngleCase{29.0 + 59.0 / 60 + 59.99996 / 3600, "030°00'00.0000", 0, 2, 108000, 108000,
+                  "0° 00' 00'' "},
+        AngleCase{12.0 + 34.0 / 60 + 59.99997 / 3600, "012°35'00.0000", 12, 1, 45300, 45300,
+                  "12° 35' 00'' "},
+        // Short of the carry the seconds keep their four decimals.
+        AngleCase{29.0 + 59.0 / 60 + 59.99994 / 3600, "029°59'59.9999", 29, 1, 107999.9999,
+                  107999, "29° 59' 59'' "},
+        // Rounding up to the full circle begins it again at 0° Aries.
+        AngleCase{359.99999999, "000°00'00.0000", 0, 1, 0, 0, "0° 00' 00'' "},
         // A sign begins at its first whole degree.
         AngleCase{30.0, "030°00'00.0000", 0, 2, 108000, 108000, "0° 00' 00'' "},
         AngleCase{45.5083, "045°30'29.8800", 15, 2, 163829.88, 163829, "15° 30' 29'' "},
@@ -84,11 +94,27 @@ TEST(AngleText, EveryAngleOfTheCircleGivesFourteenCharacters) {
 
 // The searches measure whole arcseconds without writing the text; they must read the same.
 TEST(AngleText, WholeArcsecondsAreThoseOfTheAngleText) {
-    std::vector<double> angles = {0.0, 10.99999999, 359.9999999, 29.999999986, 30.0, 123.5, 0.0000138};
+    std::vector<double> angles = {0.0,   10.99999999, 359.9999999, 359.99999999, 29.999999986,
+                                  30.0,  123.5,       0.0000138};
     for (double d = 0; d < 360; d += 0.0137731) angles.push_back(d);
     for (double d : angles) {
         const double fromText = decomposeAngle(gradFormat(d), SecondsWidth::Whole).arcsec;
         ASSERT_EQ(wholeArcsecOf(d), fromText) << d;
+    }
+}
+
+// No angle text ever shows 60 seconds or 60 minutes: angles just below every whole minute of
+// the circle, a few ten-thousandths of a second either side of the rounding edge.
+TEST(AngleText, NoTextShowsSixtySecondsOrMinutes) {
+    for (int minute = 1; minute <= 360 * 60; minute += 7) {
+        for (double below : {0.00004, 0.00005, 0.00006, 0.0001}) {
+            const double d = (minute - below / 60.0) / 60.0;
+            const QString text = gradFormat(d, QLatin1Char('.'));
+            ASSERT_EQ(text.size(), 14) << d;
+            ASSERT_LT(text.mid(4, 2).toInt(), 60) << text.toStdString();
+            ASSERT_LT(text.mid(7, 2).toInt(), 60) << text.toStdString();
+            ASSERT_LE(text.left(3).toInt(), 359) << text.toStdString();
+        }
     }
 }
 
