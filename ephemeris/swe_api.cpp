@@ -29,6 +29,20 @@ Longitude calc(double jdEt, int body, std::int32_t flags) {
     return {xx[0], xx[3]};
 }
 
+std::optional<Longitude> calcFromFiles(double jdEt, int body, std::int32_t flags, QString* error) {
+    double xx[6] = {0, 0, 0, 0, 0, 0};
+    char serr[AS_MAXCH] = {0};
+    const std::int32_t rc = swe_calc(jdEt, body, flags, xx, serr);
+    if (rc < 0 || (rc & SEFLG_SWIEPH) == 0) {
+        if (error) {
+            *error = QString::fromLocal8Bit(serr);
+            if (error->isEmpty()) *error = QStringLiteral("position not from the ephemeris files");
+        }
+        return std::nullopt;
+    }
+    return Longitude{xx[0], xx[3]};
+}
+
 void setSidModeLahiri() { swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0); }
 
 void housesPlacidus(double jdUt, std::int32_t flags, double lat, double lon, std::array<double, 14>& cusps) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <cstdint>
 
 namespace kd::swe {
@@ -38,6 +39,10 @@ double julday(int year, int month, int day, double hour);
 int dateConversion(int year, int month, int day, double hour, double* jdOut);
 double deltat(double jd);
 Longitude calc(double jdEt, int body, std::int32_t flags);
+// The same, with the library's verdict: none when it reports an error or did not take the
+// position from the ephemeris files (outside their range, or a missing file); *error then
+// holds the library's text.
+std::optional<Longitude> calcFromFiles(double jdEt, int body, std::int32_t flags, QString* error);
 void setSidModeLahiri();
 // Placidus cusps 1..12 in cusps[1..12].
 void housesPlacidus(double jdUt, std::int32_t flags, double lat, double lon, std::array<double, 14>& cusps);
