@@ -1,3 +1,5 @@
+#include "app/cli/calendar_options.h"
+#include "app/cli/calendar_run.h"
 #include "app/cli/headless.h"
 #include "app/cli/start_options.h"
 #include "app/ui/desktop_program.h"
@@ -6,8 +8,19 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <string_view>
 
 int main(int argc, char** argv) {
+    if (kd::wantsCalendar(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return kd::runCalendar(QCoreApplication::arguments());
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--help") {
+            std::fputs(qPrintable(kd::headlessHelpText()), stdout);
+            return 0;
+        }
+    }
     if (kd::wantsHeadless(argc, argv)) {
         QCoreApplication app(argc, argv);
         return kd::runHeadless(QCoreApplication::arguments());
