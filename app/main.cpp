@@ -8,18 +8,15 @@
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <string_view>
 
 int main(int argc, char** argv) {
+    if (kd::wantsHelp(argc, argv)) {
+        std::fputs(kd::headlessHelpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     if (kd::wantsCalendar(argc, argv)) {
         QCoreApplication app(argc, argv);
         return kd::runCalendar(QCoreApplication::arguments());
-    }
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--help") {
-            std::fputs(qPrintable(kd::headlessHelpText()), stdout);
-            return 0;
-        }
     }
     if (kd::wantsHeadless(argc, argv)) {
         QCoreApplication app(argc, argv);

@@ -2,6 +2,7 @@
 
 namespace kd {
 
-Q_LOGGING_CATEGORY(lcEphemeris, "kalvora.ephemeris", QtCriticalMsg)  // warnings are shown only when switched on
+Q_LOGGING_CATEGORY(lcEphemeris, "kalvora.ephemeris",
+                   QtCriticalMsg)  // warnings are shown only when switched on
 
 }  // namespace kd

@@ -5,10 +5,11 @@
 namespace kd {
 
 qint64 localSecondOfUt(const TimeZoneFacade& zone, AppState& state, qint64 ut) {
-    const double present = zone.clock().nowLocal();
-    const qint64 standard = ut + qint64(zone.StandardBias2()) * 60;
-    state.chosenLocal = fromSeconds(standard);
-    const ChosenZone z = zone.chosenZoneAt(present);
+    // The rules of the UT moment's year: real zones switch nowhere near New Year, so the local
+    // year, a few hours off at most, has the same answer. One reading of the record.
+    state.chosenLocal = fromSeconds(ut);
+    const ChosenZone z = zone.chosenZoneAt(zone.clock().nowLocal());
+    const qint64 standard = ut + qint64(z.standardOffset) * 60;
     const qint64 daylight = ut + qint64(z.daylightOffset) * 60;
     if (!z.daylightExists) return standard;
     // The switches in UT: the daylight date is read on the standard clock, the standard date
@@ -21,8 +22,9 @@ qint64 localSecondOfUt(const TimeZoneFacade& zone, AppState& state, qint64 ut) {
 }
 
 qint64 utSecondOfLocal(const TimeZoneFacade& zone, AppState& state, qint64 local) {
-    const qint64 standard = local - qint64(zone.StandardBias2()) * 60;
-    const qint64 daylight = local - qint64(zone.DaylightBias2()) * 60;
+    const ChosenZone z = zone.chosenZoneAt(zone.clock().nowLocal());
+    const qint64 standard = local - qint64(z.standardOffset) * 60;
+    const qint64 daylight = local - qint64(z.daylightOffset) * 60;
     // Daylight time first: it is the first pass of a repeated hour.
     if (localSecondOfUt(zone, state, daylight) == local) return daylight;
     if (localSecondOfUt(zone, state, standard) == local) return standard;

@@ -31,7 +31,9 @@ std::int32_t storedTargetOf(MoonChangeKind kind, std::int32_t q) {
     return 0;
 }
 
-int kindOrder(MoonChangeKind kind) { return static_cast<int>(kind); }
+int kindOrder(MoonChangeKind kind) {
+    return static_cast<int>(kind);
+}
 
 // The changes of one kind, in order.
 bool changesOf(MoonChangeKind kind, qint64 fromUt, qint64 toUt, const MoonChangeFinder& finder,
@@ -63,7 +65,8 @@ MoonCalendar moonCalendar(qint64 fromUt, qint64 toUt, const std::function<qint64
     swe::setEphePath(swe::epheFolder());
     const MoonChangeFinder finder(options);
     calendar.complete = true;
-    for (MoonChangeKind kind : {MoonChangeKind::Sign, MoonChangeKind::Nakshatra, MoonChangeKind::Phase}) {
+    for (MoonChangeKind kind :
+         {MoonChangeKind::Sign, MoonChangeKind::Nakshatra, MoonChangeKind::Phase}) {
         if (!changesOf(kind, fromUt, toUt, finder, localOf, calendar)) {
             calendar.complete = false;
             break;

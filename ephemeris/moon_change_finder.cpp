@@ -105,7 +105,7 @@ void MoonChangeFinder::setSampleObserver(std::function<void(double)> observer) {
 }
 
 std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(MoonChangeKind kind, double jd,
-                                                                  QString* error) const {
+                                                                 QString* error) const {
     if (observer_) observer_(jd);
     const double jdEt = options_.ephemerisTime ? jd : jd + swe::deltat(jd);
     std::int32_t flags = swe::positionFlags(options_.apparent);

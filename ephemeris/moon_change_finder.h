@@ -52,9 +52,9 @@ class MoonChangeFinder {
     enum class Status { Found, BeyondLimit, NoPosition };
     struct Result {
         Status status = Status::NoPosition;
-        qint64 second = 0;  // Found: the first second at which the next range is shown
+        qint64 second = 0;          // Found: the first second at which the next range is shown
         std::int32_t quantity = 0;  // Found: the quantity at that second
-        QString error;      // NoPosition: the library's text
+        QString error;              // NoPosition: the library's text
     };
 
     // The first whole second after startSecond at which the window shows the range after the
@@ -72,9 +72,9 @@ class MoonChangeFinder {
 
   private:
     struct Exact {
-        double arcsec = 0;          // the exact quantity, 0 to below 1296000
-        double arcsecPerDay = 0;    // its speed
-        std::int32_t whole = 0;     // the quantity as the window measures it
+        double arcsec = 0;        // the exact quantity, 0 to below 1296000
+        double arcsecPerDay = 0;  // its speed
+        std::int32_t whole = 0;   // the quantity as the window measures it
     };
     std::optional<Exact> measure(MoonChangeKind kind, double jd, QString* error) const;
 

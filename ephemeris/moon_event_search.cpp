@@ -74,8 +74,8 @@ void MoonEventSearch::run(const Setting& setting) {
     // Nothing else runs while a search does, so the options are read once. The search counts
     // whole seconds of UT from the present as the clock tick reads it, so both passes of a
     // repeated autumn hour are searched.
-    MoonChangeFinder finder(
-        {.apparent = display_.isChecked("is_apparent"), .ephemerisTime = display_.isChecked("et_flag")});
+    MoonChangeFinder finder({.apparent = display_.isChecked("is_apparent"),
+                             .ephemerisTime = display_.isChecked("et_flag")});
     if (observer_) finder.setSampleObserver([this](double jd) { observer_({jd}); });
     const qint64 nowLocal = toSeconds(chosen_.baseTime());
     const qint64 startUt = toSeconds(chosen_.zone().GMTTimeAt(chosen_.baseTime()));

@@ -35,7 +35,7 @@ std::optional<Longitude> calcFromFiles(double jdEt, int body, std::int32_t flags
     const std::int32_t rc = swe_calc(jdEt, body, flags, xx, serr);
     if (rc < 0 || (rc & SEFLG_SWIEPH) == 0) {
         if (error) {
-            *error = QString::fromLocal8Bit(serr);
+            *error = QString::fromLocal8Bit(serr).simplified();  // the library breaks its lines
             if (error->isEmpty()) *error = QStringLiteral("position not from the ephemeris files");
         }
         return std::nullopt;

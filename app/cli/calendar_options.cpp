@@ -16,11 +16,23 @@ std::optional<QString> valueAfter(const QStringList& arguments, const QString& o
 
 }  // namespace
 
-bool wantsCalendar(int argc, char** argv) {
+namespace {
+
+bool hasOption(int argc, char** argv, const char* option) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--calendar") == 0) return true;
+        if (std::strcmp(argv[i], option) == 0) return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool wantsCalendar(int argc, char** argv) {
+    return hasOption(argc, argv, "--calendar");
+}
+
+bool wantsHelp(int argc, char** argv) {
+    return hasOption(argc, argv, "--help");
 }
 
 std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments, QString* error) {
@@ -32,7 +44,10 @@ std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments,
         options.from = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     }
     if (!options.from.isValid()) {
-        *error = QStringLiteral("Ungültiges Datum für --from: \"%1\" (erwartet: ein Tag im Kalender als JJJJ-MM-TT)").arg(from);
+        *error = QStringLiteral(
+                     "Ungültiges Datum für --from: \"%1\" (erwartet: ein Tag im Kalender als "
+                     "JJJJ-MM-TT)")
+                     .arg(from);
         return std::nullopt;
     }
 
@@ -40,13 +55,17 @@ std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments,
     bool ok = false;
     options.days = days.toInt(&ok);
     if (!ok || options.days < 1 || options.days > kMaxCalendarDays) {
-        *error = QStringLiteral("Ungültige Anzahl Tage für --days: \"%1\" (erwartet: 1 bis %2)").arg(days).arg(kMaxCalendarDays);
+        *error = QStringLiteral("Ungültige Anzahl Tage für --days: \"%1\" (erwartet: 1 bis %2)")
+                     .arg(days)
+                     .arg(kMaxCalendarDays);
         return std::nullopt;
     }
 
-    const QString format = valueAfter(arguments, QStringLiteral("--format")).value_or(QStringLiteral("ics"));
+    const QString format =
+        valueAfter(arguments, QStringLiteral("--format")).value_or(QStringLiteral("ics"));
     if (format != QLatin1String("ics") && format != QLatin1String("json")) {
-        *error = QStringLiteral("Unbekanntes Format für --format: \"%1\" (erwartet: ics oder json)").arg(format);
+        *error = QStringLiteral("Unbekanntes Format für --format: \"%1\" (erwartet: ics oder json)")
+                     .arg(format);
         return std::nullopt;
     }
     options.json = format == QLatin1String("json");
@@ -56,7 +75,8 @@ std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments,
 QString headlessHelpText() {
     return QStringLiteral(
         "Aufruf ohne Fenster:\n"
-        "  kalvora-daily --json [--ut \"JJJJ-MM-TT HH:MM:SS\"] [--at \"JJJJ-MM-TT HH:MM:SS\"] [--lat GRAD] [--lon GRAD]\n"
+        "  kalvora-daily --json [--ut \"JJJJ-MM-TT HH:MM:SS\"] [--at \"JJJJ-MM-TT HH:MM:SS\"] "
+        "[--lat GRAD] [--lon GRAD]\n"
         "      Ein Rechenlauf als JSON.\n"
         "  kalvora-daily --calendar --from JJJJ-MM-TT --days N [--format ics|json]\n"
         "      Mondkalender: jeder Zeichen-, Nakshatra- und Phasenwechsel in der Zeitzone des\n"

@@ -23,6 +23,9 @@ bool wantsCalendar(int argc, char** argv);
 // The options, or a one-line German message in *error.
 std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments, QString* error);
 
+// True when the command line asks for the usage text (--help).
+bool wantsHelp(int argc, char** argv);
+
 // The usage text of the headless modes (--help).
 QString headlessHelpText();
 

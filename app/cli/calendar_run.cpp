@@ -45,14 +45,17 @@ int runCalendar(const QStringList& arguments) {
     const QDate from = options->from;
     const qint64 firstLocal = daysFromCivil(from.year(), from.month(), from.day()) * kSecondsPerDay;
     const qint64 fromUt = utSecondOfLocal(facade, state, firstLocal);
-    const qint64 toUt = utSecondOfLocal(facade, state, firstLocal + qint64(options->days) * kSecondsPerDay);
+    const qint64 toUt =
+        utSecondOfLocal(facade, state, firstLocal + qint64(options->days) * kSecondsPerDay);
 
     const MoonCalendar calendar = moonCalendar(fromUt, toUt, localOf);
     if (!calendar.complete) {
-        return fail(kOutsideEphemeris,
-                    QStringLiteral("Für diesen Zeitraum liefern die Ephemeridendateien in \"%1\" keine Positionen "
-                                   "(sie reichen von 1800 bis 2399): %2")
-                        .arg(swe::epheFolder(), calendar.error));
+        return fail(
+            kOutsideEphemeris,
+            QStringLiteral(
+                "Für diesen Zeitraum liefern die Ephemeridendateien in \"%1\" keine Positionen "
+                "(sie reichen von 1800 bis 2399): %2")
+                .arg(swe::epheFolder(), calendar.error));
     }
     const qint64 nowUt = toSeconds(fromQDateTime(QDateTime::currentDateTimeUtc()));
     const QByteArray out = options->json ? moonCalendarJson(calendar.changes)

@@ -12,12 +12,12 @@ constexpr int kMaxOctets = 75;
 
 // The Moon "in" each sign, with the article German uses.
 constexpr std::array<const char*, 12> kMoonInSign = {
-    "Mond im Widder",    "Mond im Stier",      "Mond in den Zwillingen", "Mond im Krebs",
-    "Mond im Löwen",     "Mond in der Jungfrau", "Mond in der Waage",    "Mond im Skorpion",
-    "Mond im Schützen",  "Mond im Steinbock",  "Mond im Wassermann",     "Mond in den Fischen",
+    "Mond im Widder",   "Mond im Stier",        "Mond in den Zwillingen", "Mond im Krebs",
+    "Mond im Löwen",    "Mond in der Jungfrau", "Mond in der Waage",      "Mond im Skorpion",
+    "Mond im Schützen", "Mond im Steinbock",    "Mond im Wassermann",     "Mond in den Fischen",
 };
 
-constexpr int kNewMoonStep = 1;   // the step that begins at the conjunction
+constexpr int kNewMoonStep = 1;    // the step that begins at the conjunction
 constexpr int kFullMoonStep = 16;  // the step that begins at the opposition
 
 QByteArray utcStamp(qint64 second) {
@@ -30,8 +30,8 @@ QByteArray utcStamp(qint64 second) {
 // "16.12.2026 09:05:07", as the window writes a date and a time.
 QString localText(qint64 second) {
     const DateFields f = splitSeconds(second);
-    return QString::asprintf("%02d.%02d.%04d %02d:%02d:%02d", f.day, f.month, f.year, f.hour, f.minute,
-                             f.second);
+    return QString::asprintf("%02d.%02d.%04d %02d:%02d:%02d", f.day, f.month, f.year, f.hour,
+                             f.minute, f.second);
 }
 
 // TEXT values escape backslash, semicolon, comma and line breaks.
@@ -114,9 +114,10 @@ QByteArray moonCalendarIcs(const std::vector<MoonChange>& changes, qint64 stampU
         line("DTSTAMP:" + stamp);
         line("DTSTART:" + start);
         line("SUMMARY:" + escapedText(moonChangeSummary(c.kind, c.index)));
-        line("DESCRIPTION:" + escapedText(QStringLiteral("Ortszeit ") + localText(c.localSecond) +
-                                          QStringLiteral(": ab dieser Sekunde zeigt Kalvora Daily ") +
-                                          moonChangeName(c.kind, c.index)));
+        line("DESCRIPTION:" +
+             escapedText(QStringLiteral("Ortszeit ") + localText(c.localSecond) +
+                         QStringLiteral(": ab dieser Sekunde zeigt Kalvora Daily ") +
+                         moonChangeName(c.kind, c.index)));
         line("CATEGORIES:" + QByteArray(categoryOf(c.kind)));
         line("TRANSP:TRANSPARENT");
         line("END:VEVENT");

@@ -16,7 +16,8 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun runCalendar(const QStringList& args, const QString& tz = QStringLiteral("Europe/Berlin")) {
+ProgramRun runCalendar(const QStringList& args,
+                       const QString& tz = QStringLiteral("Europe/Berlin")) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TZ"), tz);
@@ -76,13 +77,37 @@ TEST(CalendarCli, JsonNamesUtAndTheLocalClockOfTheSecondPass) {
     EXPECT_TRUE(seen) << run.out.toStdString();
 }
 
+// The window's search from the report's moment names the same second as the calendar, on the
+// clock of the second pass of the repeated hour (it used to say 03:00:01).
+TEST(CalendarCli, TheWindowsSearchNamesTheSameSecond) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZ"), QStringLiteral("Australia/Sydney"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    p.setProcessEnvironment(env);
+    p.start(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"),
+        {QStringLiteral("--json"), QStringLiteral("--at"), QStringLiteral("2026-04-04 14:54:43")});
+    p.waitForFinished(60000);
+    ASSERT_EQ(p.exitCode(), 0);
+    const QJsonObject event = QJsonDocument::fromJson(p.readAllStandardOutput())
+                                  .object()["events"]
+                                  .toObject()["labelkonstellationwechsel"]
+                                  .toObject();
+    EXPECT_EQ(event["local"].toString(), QStringLiteral("2026-04-05T02:05:42"));
+    EXPECT_TRUE(event["text"].toString().endsWith(QStringLiteral("02:05:42")))
+        << event["text"].toString().toStdString();
+}
+
 TEST(CalendarCli, HelpShowsTheCalendarExample) {
     QProcess p;
-    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"), {QStringLiteral("--help")});
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"),
+            {QStringLiteral("--help")});
     p.waitForFinished(30000);
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput())
-                    .contains(QStringLiteral("kalvora-daily --calendar --from 2027-01-01 --days 365 > mond-2027.ics")));
+                    .contains(QStringLiteral(
+                        "kalvora-daily --calendar --from 2027-01-01 --days 365 > mond-2027.ics")));
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ std::string describe(double value) {
 
 // The user's zone as the program reads it: a zone record through the time zone facade.
 struct ZoneRig {
-    explicit ZoneRig(TimeZoneInformation record) : clock(0), zone(std::move(record)), facade(state, zone, clock) {}
+    explicit ZoneRig(TimeZoneInformation record)
+        : clock(0), zone(std::move(record)), facade(state, zone, clock) {}
     qint64 localOf(qint64 ut) { return localSecondOfUt(facade, state, ut); }
     qint64 utOf(qint64 local) { return utSecondOfLocal(facade, state, local); }
     AppState state;
@@ -60,11 +61,13 @@ struct ZoneCase {
 // Switches of a zone in [from, to): UT date values, autumn (clocks back) or spring.
 std::vector<std::pair<double, bool>> switchesOf(const QTimeZone& tz, double fromUt, double toUt) {
     std::vector<std::pair<double, bool>> out;
-    const auto toQt = [](double v) { return QDateTime(toQDateTime(v).date(), toQDateTime(v).time(), Qt::UTC); };
+    const auto toQt = [](double v) {
+        return QDateTime(toQDateTime(v).date(), toQDateTime(v).time(), Qt::UTC);
+    };
     for (const auto& t : tz.transitions(toQt(fromUt), toQt(toUt))) {
         const QDateTime at = t.atUtc;
-        out.push_back({dateValueOf(at.date().year(), at.date().month(), at.date().day(), at.time().hour(),
-                                   at.time().minute(), at.time().second()),
+        out.push_back({dateValueOf(at.date().year(), at.date().month(), at.date().day(),
+                                   at.time().hour(), at.time().minute(), at.time().second()),
                        t.daylightTimeOffset == 0});
     }
     return out;
@@ -73,12 +76,14 @@ std::vector<std::pair<double, bool>> switchesOf(const QTimeZone& tz, double from
 // A first day from which a year of changes includes one inside a repeated autumn hour.
 QDate yearWithARepeatedHourChange(const QTimeZone& tz) {
     for (int year = 2025; year <= 2045; ++year) {
-        for (const auto& [at, autumn] : switchesOf(tz, dateValueOf(year, 1, 1, 0, 0, 0), dateValueOf(year + 1, 1, 1, 0, 0, 0))) {
+        for (const auto& [at, autumn] : switchesOf(tz, dateValueOf(year, 1, 1, 0, 0, 0),
+                                                   dateValueOf(year + 1, 1, 1, 0, 0, 0))) {
             if (!autumn) continue;
             for (Event event : {Event::SignChange, Event::NakshatraChange, Event::PhaseEnd}) {
                 const double from = at - kHour;
                 const double c = dateValueOfJd(crossingOf(
-                    event, nextRangeStartOf(event, endValueAt(event, jdOfDateValue(from))), jdOfDateValue(from)));
+                    event, nextRangeStartOf(event, endValueAt(event, jdOfDateValue(from))),
+                    jdOfDateValue(from)));
                 if (c < at + kHour) return toQDateTime(at).date().addDays(-200);
             }
         }
@@ -123,12 +128,14 @@ TEST(MoonCalendar, AYearInThreeZonesAgreesWithTheLibraryAndThePass) {
         const QDate first = yearWithARepeatedHourChange(tz);
         ASSERT_TRUE(first.isValid());
         ZoneRig zone(zc.record);
-        const qint64 firstLocal = daysFromCivil(first.year(), first.month(), first.day()) * kSecondsPerDay;
+        const qint64 firstLocal =
+            daysFromCivil(first.year(), first.month(), first.day()) * kSecondsPerDay;
         const qint64 fromUt = zone.utOf(firstLocal);
         const qint64 toUt = zone.utOf(firstLocal + 365 * kSecondsPerDay);
         EXPECT_NEAR(fromSeconds(fromUt), utOfLocal(fromSeconds(firstLocal), tz), 0.5 * kSecond);
 
-        const MoonCalendar calendar = moonCalendar(fromUt, toUt, [&](qint64 ut) { return zone.localOf(ut); });
+        const MoonCalendar calendar =
+            moonCalendar(fromUt, toUt, [&](qint64 ut) { return zone.localOf(ut); });
         ASSERT_TRUE(calendar.complete) << calendar.error.toStdString();
         ASSERT_GT(calendar.changes.size(), 800u);
 
@@ -141,7 +148,8 @@ TEST(MoonCalendar, AYearInThreeZonesAgreesWithTheLibraryAndThePass) {
             byKind[c.kind].push_back(&c);
             // The wall clock as the tz database reads it.
             const double ut = fromSeconds(c.utSecond);
-            EXPECT_NEAR(fromSeconds(c.localSecond), localOfUt(ut, tz), 0.5 * kSecond) << describe(ut);
+            EXPECT_NEAR(fromSeconds(c.localSecond), localOfUt(ut, tz), 0.5 * kSecond)
+                << describe(ut);
         }
         for (const auto& [at, autumn] : switchesOf(tz, fromSeconds(fromUt), fromSeconds(toUt))) {
             for (const MoonChange& c : calendar.changes) {
@@ -151,9 +159,11 @@ TEST(MoonCalendar, AYearInThreeZonesAgreesWithTheLibraryAndThePass) {
             }
         }
 
-        for (const MoonChangeKind kind : {MoonChangeKind::Sign, MoonChangeKind::Nakshatra, MoonChangeKind::Phase}) {
+        for (const MoonChangeKind kind :
+             {MoonChangeKind::Sign, MoonChangeKind::Nakshatra, MoonChangeKind::Phase}) {
             const Event event = eventOf(kind);
-            const std::vector<double> reference = referenceChanges(event, fromSeconds(fromUt), fromSeconds(toUt));
+            const std::vector<double> reference =
+                referenceChanges(event, fromSeconds(fromUt), fromSeconds(toUt));
             const std::vector<const MoonChange*>& found = byKind[kind];
             ASSERT_EQ(found.size(), reference.size()) << "changes of kind " << int(kind);
             for (size_t i = 0; i < found.size(); ++i) {
@@ -168,16 +178,18 @@ TEST(MoonCalendar, AYearInThreeZonesAgreesWithTheLibraryAndThePass) {
                     << describe(fromSeconds(found[i]->utSecond));
             }
         }
-        // The pass is the judge: at each change it shows the new value, a second earlier the old one.
-        // (Checked in one zone: the UT moments do not depend on the zone.)
+        // The pass is the judge: at each change it shows the new value, a second earlier the old
+        // one. (Checked in one zone: the UT moments do not depend on the zone.)
         if (std::string(zc.name) != "Europe/Berlin") continue;
         std::map<MoonChangeKind, std::int32_t> target;
         for (const MoonChange& c : calendar.changes) {
             const Event event = eventOf(c.kind);
             const double jd = jdOfDateValue(fromSeconds(c.utSecond));
-            const std::int32_t before = target.count(c.kind) ? target[c.kind] : endValueAt(event, jd - kSecond);
+            const std::int32_t before =
+                target.count(c.kind) ? target[c.kind] : endValueAt(event, jd - kSecond);
             EXPECT_TRUE(passShowsNext(event, before, jd)) << describe(fromSeconds(c.utSecond));
-            EXPECT_FALSE(passShowsNext(event, before, jd - kSecond)) << describe(fromSeconds(c.utSecond));
+            EXPECT_FALSE(passShowsNext(event, before, jd - kSecond))
+                << describe(fromSeconds(c.utSecond));
             target[c.kind] = nextTargetOf(event, before);
             EXPECT_FALSE(moonChangeName(c.kind, c.index).isEmpty());
         }
@@ -187,20 +199,62 @@ TEST(MoonCalendar, AYearInThreeZonesAgreesWithTheLibraryAndThePass) {
                 inRepeatedHour, nearSpringSwitch);
 }
 
+// Around the spring switches from 2025 to 2045: changes in the hour on either side of the gap
+// read on the clock as the tz database reads them, never inside the skipped hour.
+TEST(MoonCalendar, ChangesBesideTheSpringGap) {
+    ScopedLocale german(kd::test::german());
+    const ZoneCase zones[] = {{"Europe/Berlin", berlinRecord()},
+                              {"America/New_York", newYorkRecord()},
+                              {"Australia/Sydney", sydneyRecord()}};
+    int beside = 0;
+    for (const ZoneCase& zc : zones) {
+        SCOPED_TRACE(zc.name);
+        const QTimeZone tz(zc.name);
+        ZoneRig zone(zc.record);
+        for (int year = 2025; year <= 2045; ++year) {
+            for (const auto& [at, autumn] :
+                 switchesOf(tz, dateValueOf(year, 1, 1, 0, 0, 0), dateValueOf(year + 1, 1, 1, 0, 0, 0))) {
+                if (autumn) continue;
+                const qint64 from = toSeconds(at) - 3600;
+                const MoonCalendar calendar =
+                    moonCalendar(from, toSeconds(at) + 3600, [&](qint64 ut) { return zone.localOf(ut); });
+                ASSERT_TRUE(calendar.complete);
+                for (const MoonChange& c : calendar.changes) {
+                    ++beside;
+                    const double ut = fromSeconds(c.utSecond);
+                    EXPECT_NEAR(fromSeconds(c.localSecond), localOfUt(ut, tz), 0.5 * kSecond) << describe(ut);
+                    // The skipped hour: the hour of local standard time after the switch.
+                    const double gapStart = localOfUt(at - kSecond, tz) + kSecond;
+                    const double local = fromSeconds(c.localSecond);
+                    EXPECT_FALSE(local >= gapStart && local < gapStart + kHour) << describe(local);
+                    const double jd = jdOfDateValue(ut);
+                    const Event event = eventOf(c.kind);
+                    const std::int32_t before = endValueAt(event, jd - kSecond);
+                    EXPECT_TRUE(passShowsNext(event, before, jd)) << describe(ut);
+                }
+            }
+        }
+    }
+    EXPECT_GE(beside, 3) << "too few changes beside a spring gap";
+    std::printf("[ spring ] %d changes within an hour of a spring switch\n", beside);
+}
+
 // The calendar and the window's searches name the same seconds: searches from random moments
 // announce the calendar's next change of their kind.
 TEST(MoonCalendar, AgreesWithTheWindowsSearchesAtRandomMoments) {
     ScopedLocale german(kd::test::german());
     std::mt19937 random(20270101);
-    std::uniform_real_distribution<double> day(dateValueOf(2025, 1, 1, 0, 0, 0), dateValueOf(2045, 1, 1, 0, 0, 0));
+    std::uniform_real_distribution<double> day(dateValueOf(2025, 1, 1, 0, 0, 0),
+                                               dateValueOf(2045, 1, 1, 0, 0, 0));
     ZoneRig zone(berlinRecord());
     for (int i = 0; i < 12; ++i) {
         const double startLocal = std::round(day(random) / kSecond) * kSecond;
         const qint64 fromUt = zone.utOf(toSeconds(startLocal));
-        const MoonCalendar calendar =
-            moonCalendar(fromUt + 1, fromUt + 3 * kSecondsPerDay, [&](qint64 ut) { return zone.localOf(ut); });
+        const MoonCalendar calendar = moonCalendar(fromUt + 1, fromUt + 3 * kSecondsPerDay,
+                                                   [&](qint64 ut) { return zone.localOf(ut); });
         ASSERT_TRUE(calendar.complete);
-        for (const MoonChangeKind kind : {MoonChangeKind::Sign, MoonChangeKind::Nakshatra, MoonChangeKind::Phase}) {
+        for (const MoonChangeKind kind :
+             {MoonChangeKind::Sign, MoonChangeKind::Nakshatra, MoonChangeKind::Phase}) {
             const Event event = eventOf(kind);
             SearchRig rig(startLocal, berlinRecord());
             rig.run(event, endValueAt(event, jdOfDateValue(fromSeconds(fromUt))));
@@ -212,7 +266,8 @@ TEST(MoonCalendar, AgreesWithTheWindowsSearchesAtRandomMoments) {
                 }
             }
             if (!next) continue;  // a sign may last beyond the three days
-            EXPECT_EQ(toSeconds(rig.state.chosenUtcDateTime), next->utSecond) << describe(startLocal);
+            EXPECT_EQ(toSeconds(rig.state.chosenUtcDateTime), next->utSecond)
+                << describe(startLocal);
             EXPECT_EQ(toSeconds(rig.state.chosenLocal), next->localSecond) << describe(startLocal);
         }
     }
@@ -225,13 +280,18 @@ TEST(MoonCalendar, NamesAsTheWindowWritesThem) {
         int index;
         const char* name;
     } cases[] = {
-        {MoonChangeKind::Sign, 1, "Widder"},           {MoonChangeKind::Sign, 12, "Fische"},
-        {MoonChangeKind::Nakshatra, 2, "2. Bharani"},  {MoonChangeKind::Nakshatra, 27, "27. Revathi"},
-        {MoonChangeKind::Phase, 1, "1. zunehmende"},   {MoonChangeKind::Phase, 15, "Vollmond"},
-        {MoonChangeKind::Phase, 16, "1.abnehmende"},   {MoonChangeKind::Phase, 30, "Neumond"},
+        {MoonChangeKind::Sign, 1, "Widder"},
+        {MoonChangeKind::Sign, 12, "Fische"},
+        {MoonChangeKind::Nakshatra, 2, "2. Bharani"},
+        {MoonChangeKind::Nakshatra, 27, "27. Revathi"},
+        {MoonChangeKind::Phase, 1, "1. zunehmende"},
+        {MoonChangeKind::Phase, 15, "Vollmond"},
+        {MoonChangeKind::Phase, 16, "1.abnehmende"},
+        {MoonChangeKind::Phase, 30, "Neumond"},
         {MoonChangeKind::Phase, 31, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(moonChangeName(c.kind, c.index), QString::fromUtf8(c.name));
+    for (const auto& c : cases)
+        EXPECT_EQ(moonChangeName(c.kind, c.index), QString::fromUtf8(c.name));
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 # CRLF, and event for event the same changes as the JSON output. Argument: the program folder.
 set -euo pipefail
 program="$1/kalvora-daily"
+# Debian's interpreter, which the python3-icalendar package installs into.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 for zone in Europe/Berlin America/New_York Australia/Sydney; do
     TZ="$zone" LC_ALL=C.UTF-8 "$program" --calendar --from 2027-01-01 --days 120 > "$work/mond.ics"
     TZ="$zone" LC_ALL=C.UTF-8 "$program" --calendar --from 2027-01-01 --days 120 --format json > "$work/mond.json"
-    python3 - "$work/mond.ics" "$work/mond.json" "$zone" <<'PY'
+    "$python" - "$work/mond.ics" "$work/mond.json" "$zone" <<'PY'
 import datetime
 import json
 import sys
