@@ -8,6 +8,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <sys/resource.h>
+
+#include <cstdio>
+
 namespace {
 
 struct ProgramRun {
@@ -97,6 +101,18 @@ TEST(CalendarCli, TheWindowsSearchNamesTheSameSecond) {
     EXPECT_EQ(event["local"].toString(), QStringLiteral("2026-04-05T02:05:42"));
     EXPECT_TRUE(event["text"].toString().endsWith(QStringLiteral("02:05:42")))
         << event["text"].toString().toStdString();
+}
+
+// Ten years (the longest period) stay under 50 MB: the peak resident memory of the program,
+// which is the largest child this test program has waited for.
+TEST(CalendarCli, TenYearsStayUnderFiftyMegabytes) {
+    const ProgramRun run = runCalendar({"--from", "2027-01-01", "--days", "3660"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_GT(run.out.count("BEGIN:VEVENT"), 8800);
+    rusage usage{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+    std::printf("[ memory ] peak of the calendar program at most %ld kB\n", usage.ru_maxrss);
+    EXPECT_LT(usage.ru_maxrss, 50L * 1024);
 }
 
 TEST(CalendarCli, HelpShowsTheCalendarExample) {
