@@ -66,8 +66,9 @@ void MoonEventSearch::run(const Setting& setting) {
     if (!state_.liveMode) return;
 
     state_.*setting.flag = true;
+    // The chosen moment is written from the found second at the end; no rebuild of it from
+    // offsets is needed on the way (each would read the zone again).
     chosen_.voralleaufnull();
-    chosen_.gmtPre();
     const bool sidereal = setting.kind == MoonChangeKind::Nakshatra;
     if (sidereal) display_.setChecked("is_sidereal", true);
 
@@ -77,8 +78,9 @@ void MoonEventSearch::run(const Setting& setting) {
     MoonChangeFinder finder({.apparent = display_.isChecked("is_apparent"),
                              .ephemerisTime = display_.isChecked("et_flag")});
     if (observer_) finder.setSampleObserver([this](double jd) { observer_({jd}); });
-    const qint64 nowLocal = toSeconds(chosen_.baseTime());
-    const qint64 startUt = toSeconds(chosen_.zone().GMTTimeAt(chosen_.baseTime()));
+    const double now = chosen_.zone().clock().nowLocal();
+    const qint64 nowLocal = toSeconds(now);
+    const qint64 startUt = toSeconds(chosen_.zone().GMTTimeAt(now));
     const MoonChangeFinder::Result found =
         finder.firstSecondAfter(setting.kind, state_.*setting.endValue, startUt);
     // A failure ends the search without a message: the label keeps its text and the flag stays
