@@ -1,3 +1,5 @@
+#include "app/cli/calendar_options.h"
+#include "app/cli/calendar_run.h"
 #include "app/cli/headless.h"
 #include "app/cli/start_options.h"
 #include "app/ui/desktop_program.h"
@@ -8,6 +10,14 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    if (kd::wantsHelp(argc, argv)) {
+        std::fputs(kd::headlessHelpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (kd::wantsCalendar(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return kd::runCalendar(QCoreApplication::arguments());
+    }
     if (kd::wantsHeadless(argc, argv)) {
         QCoreApplication app(argc, argv);
         return kd::runHeadless(QCoreApplication::arguments());

@@ -1,6 +1,6 @@
 // The three moon event searches from a spread of start moments in Europe/Berlin, side by side
-// with the bare library calls they make: the same swe_julday, swe_date_conversion, swe_deltat,
-// swe_set_sid_mode and swe_calc calls on the very moments the searches sampled.
+// with the bare library calls they make: the same swe_deltat, swe_set_sid_mode and swe_calc calls
+// on the very moments the searches sampled.
 #include <benchmark/benchmark.h>
 
 #include "base/app_state.h"
@@ -150,9 +150,7 @@ void replay(const std::vector<kd::SearchSample>& samples, bool withSun, bool sid
     double xx[6];
     char serr[AS_MAXCH];
     for (const kd::SearchSample& s : samples) {
-        double jd = swe_julday(s.year, s.month, s.day, s.hour, SE_GREG_CAL);
-        swe_date_conversion(s.year, s.month, s.day, s.hour, 'g', &jd);
-        const double et = jd + swe_deltat(jd);
+        const double et = s.jd + swe_deltat(s.jd);
         if (sidereal) swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
         swe_calc(et, SE_MOON, flags, xx, serr);
         if (withSun) swe_calc(et, SE_SUN, flags, xx, serr);

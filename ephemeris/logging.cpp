@@ -1,3 +1,7 @@
 #include "ephemeris/logging.h"
 
+namespace kd {
+
 Q_LOGGING_CATEGORY(lcEphemeris, "kalvora.ephemeris", QtCriticalMsg)
+
+}  // namespace kd

@@ -4,4 +4,8 @@
 
 // Library errors and fallbacks of this layer; silent by default, shown with
 // QT_LOGGING_RULES="kalvora.ephemeris=true" (or "kalvora.*=true").
+namespace kd {
+
 Q_DECLARE_LOGGING_CATEGORY(lcEphemeris)
+
+}  // namespace kd

@@ -2,6 +2,7 @@
 
 #include "base/app_state.h"
 #include "base/daily_display.h"
+#include "ephemeris/moon_change_finder.h"
 #include "ephemeris/moon_event_searches.h"
 #include "timebase/chosen_time.h"
 
@@ -9,18 +10,16 @@
 
 namespace kd {
 
-// One moment a search handed to the library: the date and the hour of the chosen moment in UT.
+// One moment a search asked the library for: its Julian day on the sampled time scale (UT, or
+// ephemeris time with "et_flag").
 struct SearchSample {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    double hour = 0;
+    double jd = 0;
 };
 
-// The three moon event searches as one algorithm with three settings. Each walks the chosen
-// moment forward from the present in hour, minute and second steps, measuring its quantity in
-// whole arcseconds at every step, and writes the first whole second at which the quantity has
-// reached its end value into its label. The chosen moment stays at the found moment.
+// The three moon event searches as one algorithm with three settings. Each starts at the present
+// second in UT and finds, with MoonChangeFinder, the first whole second at which the main window
+// shows the next sign, nakshatra or phase step; only then is that second turned into local wall
+// time, for its label and for the chosen moment, which stays at the found moment.
 class MoonEventSearch : public MoonEventSearches {
   public:
     MoonEventSearch(AppState& state, ChosenTime& chosen, DailyDisplay& display);

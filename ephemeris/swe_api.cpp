@@ -69,6 +69,16 @@ CalcOutcome calc(double jdEt, int body, std::int32_t flags) {
     return out;
 }
 
+std::optional<Longitude> calcFromFiles(double jdEt, int body, std::int32_t flags, QString* error) {
+    const CalcOutcome out = calc(jdEt, body, flags);
+    if (out.status.ok && out.status.fromFiles) return out.longitude;
+    if (error) {
+        *error = out.status.error.simplified();  // the library breaks its lines
+        if (error->isEmpty()) *error = QStringLiteral("position not from the ephemeris files");
+    }
+    return std::nullopt;
+}
+
 void setSidModeLahiri() {
     swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
 }

@@ -55,6 +55,9 @@ double julday(int year, int month, int day, double hour);
 int dateConversion(int year, int month, int day, double hour, double* jdOut);
 double deltat(double jd);
 CalcOutcome calc(double jdEt, int body, std::int32_t flags);
+// The position only: none when the library reports an error or did not take the position from
+// the ephemeris files (outside their range, or a missing file); *error then holds its text.
+std::optional<Longitude> calcFromFiles(double jdEt, int body, std::int32_t flags, QString* error);
 void setSidModeLahiri();
 // Placidus cusps 1..12 in cusps[1..12]. Where Placidus is undefined (beyond the polar circles)
 // the library fills Porphyry cusps and says so with ok == false.

@@ -1,19 +1,16 @@
 #include "timebase/chosen_time.h"
 
 #include "timebase/clock_tick.h"
-#include "timebase/date_texts.h"
 #include "timebase/date_value.h"
 #include "timebase/daylight_rules.h"
+#include "timebase/when_text.h"
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace kd {
 namespace {
-
-qint64 dayOf(qint64 seconds) {
-    return seconds / kSecondsPerDay - (seconds % kSecondsPerDay < 0);
-}
 
 // Calendar months (or years) later, on the same day and time; a day the target month lacks
 // becomes its last day (31 January + 1 month = 28 or 29 February).
@@ -66,15 +63,8 @@ void ChosenTime::gmtPre() {
 }
 
 void ChosenTime::updateWhenText(qint64 chosen, qint64 now) {
-    const qint64 days = dayOf(chosen) - dayOf(now);
-    if (days < 0) return;  // a moment before today keeps the text it had
-    const double value = fromSeconds(chosen);
-    if (days == 0)
-        whenText_ = QStringLiteral("heute ") + longTimeText(value);
-    else if (days == 1)
-        whenText_ = QStringLiteral("morgen ") + longTimeText(value);
-    else
-        whenText_ = generalDateText(value);
+    // A moment before today keeps the text it had.
+    if (auto text = whenTextOf(chosen, now)) whenText_ = std::move(*text);
 }
 
 void ChosenTime::voralleaufnull() {

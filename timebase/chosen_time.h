@@ -34,6 +34,7 @@ public:
 
     double baseTime() const { return baseTime_; }
     const QString& whenText() const { return whenText_; }
+    const TimeZoneFacade& zone() const { return zone_; }
 
 private:
     qint64 offsetMoment(qint64 base) const;

@@ -1,3 +1,7 @@
 #include "timebase/logging.h"
 
+namespace kd {
+
 Q_LOGGING_CATEGORY(lcTime, "kalvora.time", QtCriticalMsg)
+
+}  // namespace kd

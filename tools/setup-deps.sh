@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev libswe-dev swe-basic-data swetest
-    libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev
+    libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev python3-icalendar
     tzdata locales fonts-dejavu-core fonts-urw-base35
     xvfb openbox xdotool trayer x11-utils imagemagick desktop-file-utils
 )

@@ -20,4 +20,26 @@ inline TimeZoneInformation berlinRecord() {
     return z;
 }
 
+// Eastern Time with the US rules (since 2007): second Sunday of March 02:00 to first Sunday of
+// November 02:00.
+inline TimeZoneInformation newYorkRecord() {
+    TimeZoneInformation z;
+    z.Bias = 300;
+    z.StandardDate = {0, 11, 0, 1, 2, 0, 0, 0};
+    z.DaylightDate = {0, 3, 0, 2, 2, 0, 0, 0};
+    z.DaylightBias = -60;
+    return z;
+}
+
+// Australian Eastern Time in New South Wales (since 2008): daylight saving from the first Sunday
+// of October 02:00 to the first Sunday of April 03:00.
+inline TimeZoneInformation sydneyRecord() {
+    TimeZoneInformation z;
+    z.Bias = -600;
+    z.StandardDate = {0, 4, 0, 1, 3, 0, 0, 0};
+    z.DaylightDate = {0, 10, 0, 1, 2, 0, 0, 0};
+    z.DaylightBias = -60;
+    return z;
+}
+
 }  // namespace kd::test

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/common/test_support.h"
+#include "tests/ephemeris/pass_probe.h"
 #include "tests/ephemeris/search_reference.h"
 #include "tests/ephemeris/search_rig.h"
 #include "timebase/date_value.h"
 
 #include <swephexp.h>
 
+#include <cmath>
 #include <string_view>
 
 namespace kd::test {
@@ -37,103 +39,136 @@ QString timeOf(double local) {
 // Start: Friday 17 May 2024, 10:20:30 UT, in a zone without daylight saving.
 const double kStart = dateValueOf(2024, 5, 17, 10, 20, 30);
 
-TEST(MoonEventSearch, AnEndAlreadyReachedShowsTheWordTodayAndThePresentTime) {
+// The target of the range before the one that ends at endValue.
+std::int32_t previousTargetOf(Event event, std::int32_t endValue) {
+    for (std::int32_t candidate = 1; candidate <= 1296000; ++candidate) {
+        if (nextTargetOf(event, candidate) == endValue) return candidate;
+    }
+    return 0;
+}
+
+// A stale target (of the range before the present one) is already passed: the search ends at
+// once and names the present moment.
+TEST(MoonEventSearch, AnEndAlreadyPassedShowsTheWordTodayAndThePresentTime) {
     ScopedLocale german(kd::test::german());
     for (const EventSetting& s : kSettings) {
         SCOPED_TRACE(std::string(s.label));
         SearchRig rig(kStart);
-        const std::int32_t q = quantityAt(s.event, jdOfDateValue(kStart));
-        for (std::int32_t endValue : {q, q - 1}) {
-            rig.display.setText(s.label, QStringLiteral("alt"));
-            rig.run(s.event, endValue);
-            EXPECT_EQ(rig.samples.size(), 1u);
-            EXPECT_EQ(rig.display.text(s.label), QStringLiteral("heute 10:20:30"));
-            EXPECT_EQ(rig.state.*s.text, QStringLiteral("heute 10:20:30"));
-            EXPECT_FALSE(rig.state.*s.flag);
-            EXPECT_NEAR((rig.state.chosenLocal - kStart) / kSecond, 0, 0.01);
-        }
+        const std::int32_t present = endValueAt(s.event, jdOfDateValue(kStart));
+        rig.display.setText(s.label, QStringLiteral("alt"));
+        rig.run(s.event, previousTargetOf(s.event, present));
+        EXPECT_EQ(rig.samples.size(), 1u);
+        EXPECT_EQ(rig.display.text(s.label), QStringLiteral("heute 10:20:30"));
+        EXPECT_EQ(rig.state.*s.text, QStringLiteral("heute 10:20:30"));
+        EXPECT_FALSE(rig.state.*s.flag);
+        EXPECT_NEAR((rig.state.chosenLocal - kStart) / kSecond, 0, 0.01);
     }
 }
 
-// The label names the found moment as the chosen moment reads: today, tomorrow or a date.
+// The label names the found moment as the local clock reads it: today, tomorrow or a date.
 TEST(MoonEventSearch, TheLabelNamesTodayTomorrowOrTheDate) {
     ScopedLocale german(kd::test::german());
-    const double start = dateValueOf(2024, 5, 17, 20, 0, 0);
     const struct {
-        std::int32_t ahead;  // arcseconds between the Moon and the end value at the start
-        int daysLater;
-        QString prefix;
-    } cases[] = {
-        {3000, 0, QStringLiteral("heute ")},        // about an hour and a half
-        {30000, 1, QStringLiteral("morgen ")},      // about 14 hours
-        {80000, 2, QStringLiteral("19.05.2024 ")},  // about 40 hours: only a sign is that wide
-    };
-    for (const EventSetting& s : kSettings) {
-        for (const auto& c : cases) {
-            if (c.ahead > 43200 && s.event != Event::SignChange) continue;
-            SCOPED_TRACE(std::string(s.label) + " " + c.prefix.toStdString());
-            SearchRig rig(start);
-            const std::int32_t endValue =
-                (quantityAt(s.event, jdOfDateValue(start)) + c.ahead) % 1296000;
-            rig.run(s.event, endValue);
-            const double found = rig.state.chosenLocal;
-            EXPECT_EQ(splitDateValue(found).day, 17 + c.daysLater);
-            EXPECT_EQ(rig.display.text(s.label), c.prefix + timeOf(found));
-            // The library agrees that this is the first second at the end value.
-            EXPECT_TRUE(reached(endValue, quantityAt(s.event, jdOfDateValue(found))));
-            EXPECT_FALSE(reached(endValue, quantityAt(s.event, jdOfDateValue(found) - kSecond)));
-        }
-    }
-}
-
-// An end value further ahead than the widest sign, nakshatra or phase step (a stale one) is still
-// walked to in hour steps, instead of the search standing still for ever.
-TEST(MoonEventSearch, AnEndBeyondTheWidestStepIsStillReached) {
-    ScopedLocale german(kd::test::german());
-    const struct {
+        double hoursBefore;  // the start, this long before the change
         Event event;
-        std::int32_t ahead;
-    } cases[] = {
-        {Event::SignChange, 118001}, {Event::NakshatraChange, 58000}, {Event::PhaseEnd, 53200}};
+        qint64 days;  // calendar days from the start to the change
+    } cases[] = {{1.5, Event::PhaseEnd, 0}, {14.0, Event::NakshatraChange, 1}, {40.0, Event::SignChange, 2}};
     for (const auto& c : cases) {
-        SearchRig rig(kStart);
-        const std::int32_t endValue =
-            (quantityAt(c.event, jdOfDateValue(kStart)) + c.ahead) % 1296000;
-        rig.run(c.event, endValue);
-        const double found = jdOfDateValue(rig.state.chosenLocal);
-        EXPECT_TRUE(reached(endValue, quantityAt(c.event, found)));
-        EXPECT_FALSE(reached(endValue, quantityAt(c.event, found - kSecond)));
+        SCOPED_TRACE(c.hoursBefore);
+        // The first change from May 2024 on that lies so many days after such a start.
+        double t = jdOfDateValue(dateValueOf(2024, 5, 17, 20, 0, 0));
+        double change = 0;
+        double start = 0;
+        for (int tries = 0; tries < 40; ++tries) {
+            const std::int32_t endValue = endValueAt(c.event, t);
+            change = dateValueOfJd(crossingOf(c.event, nextRangeStartOf(c.event, endValue), t));
+            start = std::round((change - c.hoursBefore / 24.0) / kSecond) * kSecond;
+            t = jdOfDateValue(change) + 1.0 / 24;
+            if (endValueAt(c.event, jdOfDateValue(start)) != endValue) continue;
+            if (qint64(std::floor(change)) - qint64(std::floor(start)) == c.days) break;
+        }
+        SearchRig rig(start);
+        const EventSetting& s = kSettings[static_cast<int>(c.event)];
+        rig.run(c.event, endValueAt(c.event, jdOfDateValue(start)));
+        const double found = rig.state.chosenLocal;
+        const QString expected = c.days == 0   ? QStringLiteral("heute ") + timeOf(found)
+                                 : c.days == 1 ? QStringLiteral("morgen ") + timeOf(found)
+                                               : toQDateTime(found).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+        EXPECT_EQ(rig.display.text(s.label), expected);
+        EXPECT_NEAR((found - change) / kSecond, 0, 3.5);
     }
 }
 
-// At the second in which the Moon's and the Sun's whole arcseconds are equal the elongation
-// counts as the full circle, so the new-moon step ends in that very second.
-TEST(MoonEventSearch, TheNewMoonStepEndsInTheSecondOfEqualArcseconds) {
+// A target further ahead than the next change (one range further) is reached by passing the
+// next change: the search announces the change after it.
+TEST(MoonEventSearch, AnEndBeyondTheNextChangeIsStillReached) {
+    ScopedLocale german(kd::test::german());
+    for (const EventSetting& s : kSettings) {
+        SCOPED_TRACE(std::string(s.label));
+        SearchRig rig(kStart);
+        const std::int32_t further = nextTargetOf(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
+        rig.run(s.event, further);
+        const double found = jdOfDateValue(rig.state.chosenUtcDateTime);
+        EXPECT_TRUE(passShowsNext(s.event, further, found));
+        EXPECT_FALSE(passShowsNext(s.event, further, found - kSecond));
+    }
+}
+
+// At the seconds in which the Moon's and the Sun's whole arcseconds are equal the window shows no
+// phase step: the new-moon step's search passes them and announces the first second of
+// "1. zunehmende", also when it starts inside them.
+TEST(MoonEventSearch, TheNewMoonSearchPassesTheBlankPhaseSeconds) {
     ScopedLocale german(kd::test::german());
     double jd = jdOfDateValue(dateValueOf(2031, 1, 1, 0, 0, 0));
     int checked = 0;
     for (int moon = 0; moon < 12 && checked < 3; ++moon) {
         const double crossing = crossingOf(Event::PhaseEnd, 1296000, jd);
         jd = crossing + 5;
-        // The whole second of equal arcseconds next to the crossing, if there is one.
-        const double firstSecond = std::round(dateValueOfJd(crossing) / kSecond) * kSecond;
+        // The first whole second of equal arcseconds next to the crossing, if there is one.
+        const double near = std::round(dateValueOfJd(crossing) / kSecond) * kSecond;
         double equal = 0;
         for (int s = -4; s <= 4 && equal == 0; ++s) {
-            const double t = firstSecond + s * kSecond;
-            if (quantityAt(Event::PhaseEnd, jdOfDateValue(t)) == 1296000 &&
-                quantityAt(Event::PhaseEnd, jdOfDateValue(t - kSecond)) == 1295999) {
-                equal = t;
-            }
+            const double t = near + s * kSecond;
+            if (quantityAt(Event::PhaseEnd, jdOfDateValue(t)) == 1296000) equal = t;
         }
         if (equal == 0) continue;
         SCOPED_TRACE(toQDateTime(equal).toString().toStdString());
-        SearchRig rig(equal - 2917 * kSecond);
-        rig.run(Event::PhaseEnd, 1296000);
-        EXPECT_NEAR((rig.state.chosenLocal - equal) / kSecond, 0, 0.01);
-        EXPECT_FALSE(rig.state.phaseSearchActive);
+        EXPECT_EQ(passTargetAt(Event::PhaseEnd, jdOfDateValue(equal), 1296000), 1296000)
+            << "the pass keeps the new-moon target at a blank phase";
+        for (double start : {equal - 2917 * kSecond, equal}) {
+            SearchRig rig(start);
+            rig.run(Event::PhaseEnd, 1296000);
+            const double found = rig.state.chosenUtcDateTime;
+            EXPECT_GT(found, equal);
+            EXPECT_TRUE(passShowsNext(Event::PhaseEnd, 1296000, jdOfDateValue(found)));
+            EXPECT_FALSE(passShowsNext(Event::PhaseEnd, 1296000, jdOfDateValue(found) - kSecond));
+            EXPECT_FALSE(rig.state.phaseSearchActive);
+        }
         ++checked;
     }
     EXPECT_EQ(checked, 3) << "too few new moons with a second of equal arcseconds";
+}
+
+// At sidereal 0 arcseconds the window shows no nakshatra and keeps Revati's target: a search
+// started there announces the first second of Aswini.
+TEST(MoonEventSearch, TheNakshatraSearchPassesTheBlankAtZero) {
+    ScopedLocale german(kd::test::german());
+    double jd = jdOfDateValue(dateValueOf(2029, 3, 1, 0, 0, 0));
+    int checked = 0;
+    for (int month = 0; month < 6 && checked < 3; ++month) {
+        const double crossing = crossingOf(Event::NakshatraChange, 0, jd);
+        jd = crossing + 20;
+        const double first = std::ceil(dateValueOfJd(crossing) / kSecond) * kSecond;
+        if (quantityAt(Event::NakshatraChange, jdOfDateValue(first)) != 0) continue;
+        SearchRig rig(first);
+        rig.run(Event::NakshatraChange, 1295999);
+        const double found = rig.state.chosenUtcDateTime;
+        EXPECT_GT(found, first);
+        EXPECT_EQ(passTargetAt(Event::NakshatraChange, jdOfDateValue(found), 1295999), 48000);
+        EXPECT_EQ(passTargetAt(Event::NakshatraChange, jdOfDateValue(found) - kSecond, 1295999), 1295999);
+        ++checked;
+    }
+    EXPECT_GE(checked, 2) << "too few whole seconds at sidereal 0";
 }
 
 // Far outside the ephemeris files the library answers no position; the search gives up
@@ -226,27 +261,28 @@ TEST(MoonEventSearch, StaysAtTheFoundMomentAndStartsAfreshNextTime) {
     const double found = rig.state.chosenLocal;
     const QString label = rig.display.text("labelmondwechsel");
     EXPECT_GT(found, kStart);
-    EXPECT_NE(rig.state.offsetHours, 0);
+    EXPECT_EQ(rig.state.offsetSeconds, std::llround((found - kStart) / kSecond));
     rig.run(Event::SignChange, endValue);
     EXPECT_EQ(rig.state.chosenLocal, found);
     EXPECT_EQ(rig.display.text("labelmondwechsel"), label);
     EXPECT_NEAR(julianDayOf(rig.samples.front()), jdOfDateValue(kStart), 1e-8);
 }
 
-// From the widest distance, a whole sign, a search takes some sixty hour steps and then finishes
-// with minutes and seconds: a few hundred samples, not one for every second.
-TEST(MoonEventSearch, AWholeSignTakesAFewHundredSamples) {
+// From the widest distance, a whole sign, a search needs a handful of position requests: the
+// iteration towards the crossing and the settling of the whole second, not a walk in steps.
+TEST(MoonEventSearch, AWholeSignTakesAHandfulOfSamples) {
     ScopedLocale german(kd::test::german());
     double jd = jdOfDateValue(kStart);
     for (int i = 0; i < 6; ++i) {
         // Just after the Moon entered a sign.
         const std::int32_t endValue = endValueAt(Event::SignChange, jd);
-        const double entered = crossingOf(Event::SignChange, endValue, jd) + 20 * kSecond;
+        const double entered =
+            crossingOf(Event::SignChange, nextRangeStartOf(Event::SignChange, endValue), jd) + 20 * kSecond;
         jd = entered + 3;
         SearchRig rig(std::round(dateValueOfJd(entered) / kSecond) * kSecond);
         rig.run(Event::SignChange, endValueAt(Event::SignChange, entered));
-        EXPECT_GT(rig.samples.size(), 50u);
-        EXPECT_LT(rig.samples.size(), 400u);
+        EXPECT_GE(rig.samples.size(), 3u);
+        EXPECT_LT(rig.samples.size(), 20u);
     }
 }
 

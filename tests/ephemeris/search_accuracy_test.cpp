@@ -1,11 +1,13 @@
 // The moment each moon event search reports, against the ephemeris library itself: the first
-// whole second at or after the exact crossing (swe_mooncross for the Moon, a bisection of the
-// elongation for the phase), and the first second at which the whole-arcsecond quantity meets
-// the stop rule.
+// whole second at or after the exact crossing of the next range's first arcsecond (swe_mooncross
+// for the Moon, a bisection of the elongation for the phase), the first second at which the
+// whole-arcsecond quantity lies in the next range, and the first second at which the
+// calculation pass shows the next sign, nakshatra or phase step.
 
 #include <gtest/gtest.h>
 
 #include "tests/common/test_support.h"
+#include "tests/ephemeris/pass_probe.h"
 #include "tests/ephemeris/search_reference.h"
 #include "tests/ephemeris/search_rig.h"
 #include "timebase/date_value.h"
@@ -77,9 +79,8 @@ double allowedSeconds(Event event, double jdCrossing) {
 }
 
 struct Outcome {
-    double jdFound = 0;     // the moment the search sampled last, on the options' time scale
+    double jdFound = 0;     // the found moment, on the options' time scale
     double jdCrossing = 0;  // the library's exact crossing
-    int stepsBack = 0;
 };
 
 // Runs one search from the rig's clock and checks what it reports. The rig's zone must be the
@@ -98,23 +99,25 @@ Outcome expectFirstSecondAfterCrossing(SearchRig& rig, Event event, std::int32_t
         return out;
     }
     const double jdStart = julianDayOf(rig.samples.front());
-    out.jdFound = julianDayOf(rig.samples.back());
-    out.stepsBack = rig.stepsBack();
+    out.jdFound = jdOfDateValue(rig.state.chosenUtcDateTime);
 
-    // The whole-arcsecond quantity meets the stop rule at the found second and not one second
-    // earlier (unless it was met at the start).
-    EXPECT_TRUE(reached(endValue, quantityAt(event, out.jdFound, options)));
+    // The whole-arcsecond quantity lies in the next range at the found second and not one second
+    // earlier (unless it did at the start); the calculation pass agrees.
+    EXPECT_TRUE(shows(event, endValue, quantityAt(event, out.jdFound, options)));
+    EXPECT_TRUE(passShowsNext(event, endValue, out.jdFound, options));
     if (rig.samples.size() > 1) {
-        EXPECT_FALSE(reached(endValue, quantityAt(event, out.jdFound - kSecond, options)))
-            << "a second earlier already meets the stop rule";
+        EXPECT_FALSE(shows(event, endValue, quantityAt(event, out.jdFound - kSecond, options)))
+            << "a second earlier already shows the next value";
+        EXPECT_FALSE(passShowsNext(event, endValue, out.jdFound - kSecond, options))
+            << "the pass a second earlier already shows the next value";
     }
 
     // The chosen moment stays at the found moment, in local time.
     EXPECT_NEAR((rig.state.chosenLocal - localOfUt(dateValueOfJd(out.jdFound), tz)) / kSecond, 0,
                 0.5);
 
-    if (rig.samples.size() == 1) return out;  // met at the start: no crossing ahead
-    out.jdCrossing = crossingOf(event, endValue, jdStart, options);
+    if (rig.samples.size() == 1) return out;  // shown at the start: no crossing ahead
+    out.jdCrossing = crossingOf(event, nextRangeStartOf(event, endValue), jdStart, options);
     // The search samples whole seconds counted from its start.
     const double firstSecondAfter =
         jdStart + std::ceil((out.jdCrossing - jdStart) / kSecond - 1e-6) * kSecond;
@@ -160,9 +163,10 @@ TEST(SearchAccuracy, ReportsTheFirstSecondAfterTheCrossingFrom1950To2050) {
     }
 }
 
-// A start moment from which the last hour step carries the quantity past its end value: a few
-// whole hours plus the fraction of an hour at whose end the remaining distance is still in the
-// hour range. Needs a Moon faster than 2000 arcseconds an hour at the crossing.
+// A start moment from which a walk in whole hours would carry the quantity past its end value
+// on its last hour step (the case the former hour-step search had to go back for): a few whole
+// hours plus the fraction of an hour at whose end the remaining distance is still above 2000
+// arcseconds. Needs a Moon faster than 2000 arcseconds an hour at the crossing.
 double overshootingStart(double jdCrossing, double arcsecPerHour, int wholeHours) {
     const double lastHourFraction = (2000.0 + (arcsecPerHour - 2000.0) / 2) / arcsecPerHour;
     const double jd = jdCrossing - (wholeHours + lastHourFraction) * kHour;
@@ -205,16 +209,9 @@ void expectFastCasesFound(Event event, std::int32_t fixedEndValue, bool acrossFu
         SearchRig rig(c.startUt);
         const Outcome out =
             expectFirstSecondAfterCrossing(rig, event, c.endValue, QTimeZone(), {}, deviation);
-        // The fixture is built so that the last hour step overshoots; the search must have
-        // noticed and gone back.
-        EXPECT_EQ(out.stepsBack, 1) << "from " << describe(c.startUt);
         if (acrossFullCircle) {
-            // ... and overshot across 360 degrees: the quantity restarted near 0.
-            for (size_t i = 1; i < rig.samples.size(); ++i) {
-                if (julianDayOf(rig.samples[i]) < julianDayOf(rig.samples[i - 1])) {
-                    EXPECT_LT(quantityAt(event, julianDayOf(rig.samples[i - 1])), 10000);
-                }
-            }
+            // The change lies across 360 degrees: the quantity restarted near 0.
+            EXPECT_LT(quantityAt(event, out.jdFound), 10000) << "from " << describe(c.startUt);
         }
     }
     std::printf("[ %s ] %d fast searches, worst distance %.2f s\n", nameOf(event),
@@ -315,11 +312,6 @@ TEST(SearchAccuracy, AcrossTheDaylightSavingSwitchesInBerlin) {
                     const std::int32_t endValue = endValueAt(event, jdOfDateValue(startUt));
                     const double crossing =
                         dateValueOfJd(crossingOf(event, endValue, jdOfDateValue(startUt)));
-                    // A wall clock that counts the autumn hour between 02:00 and 03:00 once cannot
-                    // name a moment of its second run (01:00 to 02:00 UT).
-                    if (month == 10 && crossing >= switchUt &&
-                        crossing < switchUt + kHour + kSecond)
-                        continue;
                     SearchRig rig(startLocal, berlinRecord());
                     expectFirstSecondAfterCrossing(rig, event, endValue, berlin, {}, deviation);
                     if (crossing > switchUt) (month == 3 ? acrossSpring : acrossAutumn) += 1;
@@ -332,6 +324,113 @@ TEST(SearchAccuracy, AcrossTheDaylightSavingSwitchesInBerlin) {
     std::printf(
         "[ Berlin ] %d searches (%d across spring, %d across autumn), worst distance %.2f s\n",
         deviation.searches, acrossSpring, acrossAutumn, deviation.worstSeconds);
+}
+
+}  // namespace
+}  // namespace kd::test
+
+namespace kd::test {
+namespace {
+
+const char* labelOf(Event e) {
+    switch (e) {
+        case Event::SignChange:
+            return "labelmondwechsel";
+        case Event::NakshatraChange:
+            return "labelkonstellationwechsel";
+        case Event::PhaseEnd:
+            return "labelmondphasenende";
+    }
+    return "";
+}
+
+struct RealZone {
+    const char* name;
+    TimeZoneInformation record;
+};
+
+// The UT moment (date value) at which the zone's clocks go back in a year.
+double autumnSwitchUt(const QTimeZone& tz, int year) {
+    const QDateTime from(QDate(year, 1, 1), QTime(0, 0), Qt::UTC);
+    for (const auto& t : tz.transitions(from, from.addYears(1))) {
+        if (t.daylightTimeOffset == 0) {
+            const QDateTime at = t.atUtc;
+            return dateValueOf(at.date().year(), at.date().month(), at.date().day(),
+                               at.time().hour(), at.time().minute(), at.time().second());
+        }
+    }
+    return 0;
+}
+
+// Around every autumn switch from 2025 to 2045 in three zones: searches that start in the day
+// before and end in or after the repeated hour announce the first second at which the pass shows
+// the next value, and name it on the wall clock as the tz database reads it (the second pass of
+// the hour in standard time).
+TEST(SearchAccuracy, TheRepeatedAutumnHourIn2025To2045) {
+    ScopedLocale german(kd::test::german());
+    const RealZone zones[] = {{"Europe/Berlin", berlinRecord()},
+                              {"America/New_York", newYorkRecord()},
+                              {"Australia/Sydney", sydneyRecord()}};
+    Deviation deviation;
+    int inFirstPass = 0;
+    int inSecondPass = 0;
+    for (const RealZone& zone : zones) {
+        const QTimeZone tz(zone.name);
+        ASSERT_TRUE(tz.isValid()) << zone.name;
+        for (int year = 2025; year <= 2045; ++year) {
+            const double switchUt = autumnSwitchUt(tz, year);
+            ASSERT_NE(switchUt, 0) << zone.name << " " << year;
+            for (Event event : kEvents) {
+                // The next change after the start of the first pass, and a start before it.
+                const double firstPassUt = switchUt - kHour;
+                const std::int32_t endValue = endValueAt(event, jdOfDateValue(firstPassUt));
+                const double crossing = dateValueOfJd(
+                    crossingOf(event, nextRangeStartOf(event, endValue), jdOfDateValue(firstPassUt)));
+                // A start in the same range, up to half a day before, so the search runs to
+                // this very change.
+                double before = 0.6 + (year % 5) * 0.05;
+                double startUt = crossing - before;
+                while (endValueAt(event, jdOfDateValue(startUt)) != endValue && before > kHour / 60) {
+                    before /= 2;
+                    startUt = crossing - before;
+                }
+                const double startLocal = std::round(localOfUt(startUt, tz) / kSecond) * kSecond;
+                SearchRig rig(startLocal, zone.record);
+                const std::int32_t startEnd =
+                    endValueAt(event, jdOfDateValue(utOfLocal(startLocal, tz)));
+                const Outcome out = expectFirstSecondAfterCrossing(rig, event, startEnd, tz, {}, deviation);
+                const double found = dateValueOfJd(out.jdFound);
+                if (found >= firstPassUt && found < switchUt) ++inFirstPass;
+                if (found >= switchUt && found < switchUt + kHour) {
+                    ++inSecondPass;
+                    SCOPED_TRACE(std::string(zone.name) + " " + describe(found));
+                    EXPECT_EQ(rig.display.text(labelOf(event)).right(8),
+                              toQDateTime(localOfUt(found, tz)).time().toString(QStringLiteral("HH:mm:ss")));
+                }
+            }
+        }
+    }
+    EXPECT_GE(inFirstPass + inSecondPass, 5) << "too few changes inside the repeated hours";
+    EXPECT_GE(inSecondPass, 2) << "too few changes in the second pass of the repeated hours";
+    std::printf("[ autumn ] %d searches, %d changes in the first pass, %d in the second, worst %.2f s\n",
+                deviation.searches, inFirstPass, inSecondPass, deviation.worstSeconds);
+}
+
+// The case from the report: Sydney, 4 April 2026 14:54:43. The change in the second pass of the
+// repeated hour is the sidereal Moon's entry into Visakha: it reaches 200°00'00" at 02:05:40
+// standard time (swetest -sid1: 19°59'59.83" Libra at 16:05:39 UT, 20°00'00.34" at 16:05:40),
+// which the window still shows as Svathi (its range ends at 720000 arcseconds); it shows Visakha
+// from 200°00'01", at 02:05:42 (20°00'01.35" at 16:05:42 UT). The tropical sign changes on 6 April.
+TEST(SearchAccuracy, SydneyNakshatraChangeInTheSecondPassOfTheRepeatedHour) {
+    ScopedLocale german(kd::test::german());
+    const QTimeZone sydney("Australia/Sydney");
+    const double startLocal = dateValueOf(2026, 4, 4, 14, 54, 43);
+    SearchRig rig(startLocal, sydneyRecord());
+    rig.run(Event::NakshatraChange,
+            endValueAt(Event::NakshatraChange, jdOfDateValue(utOfLocal(startLocal, sydney))));
+    EXPECT_EQ(rig.display.text("labelkonstellationwechsel"), QStringLiteral("morgen 02:05:42"));
+    EXPECT_NEAR((rig.state.chosenUtcDateTime - dateValueOf(2026, 4, 4, 16, 5, 42)) / kSecond, 0, 0.01);
+    EXPECT_NEAR((rig.state.chosenLocal - dateValueOf(2026, 4, 5, 2, 5, 42)) / kSecond, 0, 0.01);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ double dateValueOfJd(double jd) {
 }
 
 double julianDayOf(const SearchSample& s) {
-    return swe_julday(s.year, s.month, s.day, s.hour, SE_GREG_CAL);
+    return s.jd;
 }
 
 double dateValueOf(int year, int month, int day, int hour, int minute, int second) {
@@ -163,6 +163,23 @@ std::int32_t quantityAt(Event event, double jd, Options options) {
         }
     }
     return 0;
+}
+
+std::int32_t nextRangeStartOf(Event event, std::int32_t endValue) {
+    switch (event) {
+        case Event::SignChange:  // 108000k+1 follows the boundary 108000k; Pisces ends at 360
+            return endValue == 1295999 ? 0 : endValue - 1;
+        case Event::NakshatraChange:  // 0 shows no nakshatra: Aswini starts at 1
+            return endValue == 1295999 ? 1 : endValue + 1;
+        case Event::PhaseEnd:  // elongation 0 shows no step: the first starts at 1
+            return endValue == 1296000 ? 1 : endValue + 1;
+    }
+    return 0;
+}
+
+bool shows(Event event, std::int32_t endValue, std::int32_t quantity) {
+    if (event == Event::PhaseEnd && quantity == 1296000) quantity = 0;  // equal arcseconds
+    return reached(nextRangeStartOf(event, endValue), quantity);
 }
 
 bool reached(std::int32_t endValue, std::int32_t quantity) {

@@ -47,6 +47,13 @@ std::int32_t quantityAt(Event event, double jd, Options options = {});
 // Whether that quantity has reached the end value, the short way round the circle.
 bool reached(std::int32_t endValue, std::int32_t quantity);
 
+// The first quantity of the window's range after the one that ends at endValue, and whether a
+// quantity lies in that range or beyond (the short way round): the window then shows the next
+// sign, nakshatra or phase step. (For the sign this ignores the one case in which a second
+// rounds up to 60 without carrying into the degree; the pass probe covers it.)
+std::int32_t nextRangeStartOf(Event event, std::int32_t endValue);
+bool shows(Event event, std::int32_t endValue, std::int32_t quantity);
+
 // The end value that the calculation pass sets for the Moon at a Julian day (UT).
 std::int32_t endValueAt(Event event, double jdUt);
 

@@ -54,15 +54,6 @@ struct SearchRig {
         }
     }
 
-    // How often the search went back after a step had carried it past the end value.
-    int stepsBack() const {
-        int n = 0;
-        for (size_t i = 1; i < samples.size(); ++i) {
-            if (julianDayOf(samples[i]) < julianDayOf(samples[i - 1])) ++n;
-        }
-        return n;
-    }
-
     AppState state;
     RecordingDisplay display;
     FixedClock clock;

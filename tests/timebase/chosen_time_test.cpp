@@ -106,7 +106,7 @@ struct VerdictCase {
 TEST_F(ChosenTimeTest, VerdictTable) {
     using test::berlinRecord;
     using test::kolkataRecord;
-    using test::southernRecord;
+    using test::sydneyRecord;
     const VerdictCase table[] = {
         {"exactly at D", berlinRecord(), makeDateValue(2025, 3, 30, 2), "Nein",
          makeDateValue(2025, 3, 30, 1)},
@@ -120,15 +120,15 @@ TEST_F(ChosenTimeTest, VerdictTable) {
          makeDateValue(2025, 10, 26, 2)},
         {"winter", berlinRecord(), makeDateValue(2025, 12, 24, 18), "Nein",
          makeDateValue(2025, 12, 24, 17)},
-        {"south, July", southernRecord(), makeDateValue(2025, 7, 1, 12), "Normalzeit",
+        {"south, July", sydneyRecord(), makeDateValue(2025, 7, 1, 12), "Normalzeit",
          makeDateValue(2025, 7, 1, 2)},
-        {"south, January", southernRecord(), makeDateValue(2025, 1, 10, 12), "Ja",
+        {"south, January", sydneyRecord(), makeDateValue(2025, 1, 10, 12), "Ja",
          makeDateValue(2025, 1, 10, 1)},
-        {"south, exactly at S", southernRecord(), makeDateValue(2025, 4, 6, 3), "Ja",
+        {"south, exactly at S", sydneyRecord(), makeDateValue(2025, 4, 6, 3), "Ja",
          makeDateValue(2025, 4, 5, 16)},
-        {"south, exactly at D", southernRecord(), makeDateValue(2025, 10, 5, 2), "Ja",
+        {"south, exactly at D", sydneyRecord(), makeDateValue(2025, 10, 5, 2), "Ja",
          makeDateValue(2025, 10, 4, 15)},
-        {"south, a second after S", southernRecord(), makeDateValue(2025, 4, 6, 3, 0, 1),
+        {"south, a second after S", sydneyRecord(), makeDateValue(2025, 4, 6, 3, 0, 1),
          "Normalzeit", makeDateValue(2025, 4, 5, 17, 0, 1)},
         {"no daylight saving, summer", kolkataRecord(), makeDateValue(2025, 7, 1, 12), "Nein",
          makeDateValue(2025, 7, 1, 6, 30)},

@@ -147,9 +147,9 @@ TEST(FixedZoneSource, DecidesDaylightByItsOwnRules) {
         {"Germany, a second after D", test::berlinRecord(), makeDateValue(2025, 3, 30, 2, 0, 1),
          true},
         {"Germany, exactly at S", test::berlinRecord(), makeDateValue(2025, 10, 26, 3), false},
-        {"south, July", test::southernRecord(), makeDateValue(2025, 7, 1, 12), false},
-        {"south, January", test::southernRecord(), makeDateValue(2025, 1, 1, 12), true},
-        {"south, exactly at S", test::southernRecord(), makeDateValue(2025, 4, 6, 3), true},
+        {"south, July", test::sydneyRecord(), makeDateValue(2025, 7, 1, 12), false},
+        {"south, January", test::sydneyRecord(), makeDateValue(2025, 1, 1, 12), true},
+        {"south, exactly at S", test::sydneyRecord(), makeDateValue(2025, 4, 6, 3), true},
         {"no daylight saving", test::kolkataRecord(), makeDateValue(2025, 7, 1, 12), false},
     };
     for (const VerdictCase& c : table) {

@@ -58,26 +58,6 @@ inline SystemTime rule(int month, int dayOfWeek, int day, int hour, int minute =
     return t;
 }
 
-// New York: second Sunday of March to first Sunday of November, both 02:00.
-inline TimeZoneInformation newYorkRecord() {
-    TimeZoneInformation r;
-    r.Bias = 300;
-    r.DaylightBias = -60;
-    r.DaylightDate = rule(3, 0, 2, 2);
-    r.StandardDate = rule(11, 0, 1, 2);
-    return r;
-}
-
-// A southern zone (Sydney-like): daylight from the first Sunday of October to the first
-// Sunday of April.
-inline TimeZoneInformation southernRecord() {
-    TimeZoneInformation r;
-    r.Bias = -600;
-    r.DaylightBias = -60;
-    r.StandardDate = rule(4, 0, 1, 3);
-    r.DaylightDate = rule(10, 0, 1, 2);
-    return r;
-}
 
 // India: +05:30 all year.
 inline TimeZoneInformation kolkataRecord() {

@@ -1,0 +1,89 @@
+#include "app/cli/calendar_options.h"
+
+#include <QRegularExpression>
+
+#include <cstring>
+
+namespace kd {
+namespace {
+
+std::optional<QString> valueAfter(const QStringList& arguments, const QString& option) {
+    const qsizetype i = arguments.indexOf(option);
+    if (i < 0) return std::nullopt;
+    if (i + 1 >= arguments.size()) return QString();
+    return arguments.at(i + 1);
+}
+
+}  // namespace
+
+namespace {
+
+bool hasOption(int argc, char** argv, const char* option) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool wantsCalendar(int argc, char** argv) {
+    return hasOption(argc, argv, "--calendar");
+}
+
+bool wantsHelp(int argc, char** argv) {
+    return hasOption(argc, argv, "--help");
+}
+
+std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments, QString* error) {
+    CalendarOptions options;
+    const QString from = valueAfter(arguments, QStringLiteral("--from")).value_or(QString());
+    static const QRegularExpression dateForm(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    const auto m = dateForm.match(from);
+    if (m.hasMatch()) {
+        options.from = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    }
+    if (!options.from.isValid()) {
+        *error = QStringLiteral(
+                     "Ungültiges Datum für --from: \"%1\" (erwartet: ein Tag im Kalender als "
+                     "JJJJ-MM-TT)")
+                     .arg(from);
+        return std::nullopt;
+    }
+
+    const QString days = valueAfter(arguments, QStringLiteral("--days")).value_or(QString());
+    bool ok = false;
+    options.days = days.toInt(&ok);
+    if (!ok || options.days < 1 || options.days > kMaxCalendarDays) {
+        *error = QStringLiteral("Ungültige Anzahl Tage für --days: \"%1\" (erwartet: 1 bis %2)")
+                     .arg(days)
+                     .arg(kMaxCalendarDays);
+        return std::nullopt;
+    }
+
+    const QString format =
+        valueAfter(arguments, QStringLiteral("--format")).value_or(QStringLiteral("ics"));
+    if (format != QLatin1String("ics") && format != QLatin1String("json")) {
+        *error = QStringLiteral("Unbekanntes Format für --format: \"%1\" (erwartet: ics oder json)")
+                     .arg(format);
+        return std::nullopt;
+    }
+    options.json = format == QLatin1String("json");
+    return options;
+}
+
+QString headlessHelpText() {
+    return QStringLiteral(
+        "Aufruf ohne Fenster:\n"
+        "  kalvora-daily --json [--ut \"JJJJ-MM-TT HH:MM:SS\"] [--at \"JJJJ-MM-TT HH:MM:SS\"] "
+        "[--lat GRAD] [--lon GRAD]\n"
+        "      Ein Rechenlauf als JSON.\n"
+        "  kalvora-daily --calendar --from JJJJ-MM-TT --days N [--format ics|json]\n"
+        "      Mondkalender: jeder Zeichen-, Nakshatra- und Phasenwechsel in der Zeitzone des\n"
+        "      Benutzers (TZ, sonst die des Systems) ab Mitternacht des Tages --from für N Tage\n"
+        "      (1 bis 3660), als iCalendar (Vorgabe) oder JSON.\n"
+        "      Beispiel: kalvora-daily --calendar --from 2027-01-01 --days 365 > mond-2027.ics\n"
+        "Rückgabewerte: 0 erfolgreich, 2 ungültige Eingabe, 3 außerhalb der Ephemeriden.\n");
+}
+
+}  // namespace kd

@@ -1,0 +1,70 @@
+#include "app/cli/calendar_run.h"
+
+#include "app/cli/calendar_options.h"
+#include "app/cli/moon_calendar_ics.h"
+#include "app/cli/moon_calendar_json.h"
+#include "base/app_state.h"
+#include "ephemeris/local_time_of_ut.h"
+#include "ephemeris/moon_calendar.h"
+#include "ephemeris/swe_api.h"
+#include "timebase/clock.h"
+#include "timebase/date_value.h"
+#include "timebase/time_zone_facade.h"
+#include "timebase/tz_zone_source.h"
+
+#include <QDateTime>
+
+#include <cstdio>
+
+namespace kd {
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kOutsideEphemeris = 3;
+
+int fail(int code, const QString& message) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    return code;
+}
+
+}  // namespace
+
+int runCalendar(const QStringList& arguments) {
+    QString error;
+    const auto options = readCalendarOptions(arguments, &error);
+    if (!options) return fail(kBadInput, error);
+
+    // The user's zone as the window reads it; the present only decides which year's record
+    // the zone source hands out.
+    AppState state;
+    SystemClock clock;
+    TzZoneSource zone;
+    const TimeZoneFacade facade(state, zone, clock);
+    auto localOf = [&](qint64 ut) { return localSecondOfUt(facade, state, ut); };
+
+    const QDate from = options->from;
+    const qint64 firstLocal = daysFromCivil(from.year(), from.month(), from.day()) * kSecondsPerDay;
+    const qint64 fromUt = utSecondOfLocal(facade, state, firstLocal);
+    const qint64 toUt =
+        utSecondOfLocal(facade, state, firstLocal + qint64(options->days) * kSecondsPerDay);
+
+    const MoonCalendar calendar = moonCalendar(fromUt, toUt, localOf);
+    if (!calendar.complete) {
+        return fail(
+            kOutsideEphemeris,
+            QStringLiteral(
+                "Für diesen Zeitraum liefern die Ephemeridendateien in \"%1\" keine Positionen "
+                "(sie reichen von 1800 bis 2399): %2")
+                .arg(swe::epheFolder(), calendar.error));
+    }
+    const qint64 nowUt = toSeconds(fromQDateTime(QDateTime::currentDateTimeUtc()));
+    const QByteArray out = options->json ? moonCalendarJson(calendar.changes)
+                                         : moonCalendarIcs(calendar.changes, nowUt);
+    if (std::fwrite(out.constData(), 1, size_t(out.size()), stdout) != size_t(out.size()) ||
+        std::fflush(stdout) != 0) {
+        return fail(1, QStringLiteral("Der Kalender ließ sich nicht vollständig ausgeben."));
+    }
+    return 0;
+}
+
+}  // namespace kd

@@ -1,0 +1,129 @@
+#include "app/cli/moon_calendar_ics.h"
+
+#include "app/cli/moon_calendar_json.h"
+#include "timebase/date_value.h"
+
+#include <array>
+
+namespace kd {
+namespace {
+
+constexpr int kMaxOctets = 75;
+
+// The Moon "in" each sign, with the article German uses.
+constexpr std::array<const char*, 12> kMoonInSign = {
+    "Mond im Widder",   "Mond im Stier",        "Mond in den Zwillingen", "Mond im Krebs",
+    "Mond im Löwen",    "Mond in der Jungfrau", "Mond in der Waage",      "Mond im Skorpion",
+    "Mond im Schützen", "Mond im Steinbock",    "Mond im Wassermann",     "Mond in den Fischen",
+};
+
+constexpr int kNewMoonStep = 1;    // the step that begins at the conjunction
+constexpr int kFullMoonStep = 16;  // the step that begins at the opposition
+
+QByteArray utcStamp(qint64 second) {
+    const DateFields f = splitSeconds(second);
+    return QString::asprintf("%04d%02d%02dT%02d%02d%02dZ", f.year, f.month, f.day, f.hour, f.minute,
+                             f.second)
+        .toLatin1();
+}
+
+// "16.12.2026 09:05:07", as the window writes a date and a time.
+QString localText(qint64 second) {
+    const DateFields f = splitSeconds(second);
+    return QString::asprintf("%02d.%02d.%04d %02d:%02d:%02d", f.day, f.month, f.year, f.hour,
+                             f.minute, f.second);
+}
+
+// TEXT values escape backslash, semicolon, comma and line breaks.
+QByteArray escapedText(const QString& text) {
+    QByteArray out;
+    for (const char c : text.toUtf8()) {
+        if (c == '\\' || c == ';' || c == ',') out += '\\';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+const char* categoryOf(MoonChangeKind kind) {
+    switch (kind) {
+        case MoonChangeKind::Sign:
+            return "Mondzeichen";
+        case MoonChangeKind::Nakshatra:
+            return "Nakshatra";
+        case MoonChangeKind::Phase:
+            return "Mondphase";
+    }
+    return "";
+}
+
+}  // namespace
+
+QString moonChangeSummary(MoonChangeKind kind, int index) {
+    switch (kind) {
+        case MoonChangeKind::Sign:
+            if (index < 1 || index > 12) return {};
+            return QString::fromUtf8(kMoonInSign[index - 1]);
+        case MoonChangeKind::Nakshatra:
+            return QStringLiteral("Nakshatra ") + moonChangeName(kind, index);
+        case MoonChangeKind::Phase:
+            if (index == kNewMoonStep) return QStringLiteral("Neumond exakt");
+            if (index == kFullMoonStep) return QStringLiteral("Vollmond exakt");
+            return moonChangeName(kind, index);
+    }
+    return {};
+}
+
+QByteArray foldedContentLine(const QByteArray& line) {
+    QByteArray out;
+    qsizetype start = 0;
+    int room = kMaxOctets;  // the first line holds 75 octets, the others a blank and 74
+    while (line.size() - start > room) {
+        qsizetype end = start + room;
+        // Back to the start of a UTF-8 character (continuation octets are 10xxxxxx).
+        while (end > start && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+        out += line.mid(start, end - start);
+        out += "\r\n ";
+        start = end;
+        room = kMaxOctets - 1;
+    }
+    out += line.mid(start);
+    out += "\r\n";
+    return out;
+}
+
+QByteArray moonCalendarIcs(const std::vector<MoonChange>& changes, qint64 stampUt) {
+    QByteArray out;
+    auto line = [&out](const QByteArray& text) { out += foldedContentLine(text); };
+    line("BEGIN:VCALENDAR");
+    line("VERSION:2.0");
+    line("PRODID:-//Kalvora Daily//Mondkalender//DE");
+    line("CALSCALE:GREGORIAN");
+    line("METHOD:PUBLISH");
+    line("X-WR-CALNAME:Mondkalender");
+    const QByteArray stamp = utcStamp(stampUt);
+    for (const MoonChange& c : changes) {
+        const QByteArray start = utcStamp(c.utSecond);
+        const char* kind = moonChangeKindKey(c.kind);
+        line("BEGIN:VEVENT");
+        line("UID:" + QByteArray(kind) + '-' + QByteArray::number(c.index) + '-' + start +
+             "@kalvora-daily");
+        line("DTSTAMP:" + stamp);
+        line("DTSTART:" + start);
+        line("SUMMARY:" + escapedText(moonChangeSummary(c.kind, c.index)));
+        line("DESCRIPTION:" +
+             escapedText(QStringLiteral("Ortszeit ") + localText(c.localSecond) +
+                         QStringLiteral(": ab dieser Sekunde zeigt Kalvora Daily ") +
+                         moonChangeName(c.kind, c.index)));
+        line("CATEGORIES:" + QByteArray(categoryOf(c.kind)));
+        line("TRANSP:TRANSPARENT");
+        line("END:VEVENT");
+    }
+    line("END:VCALENDAR");
+    return out;
+}
+
+}  // namespace kd

@@ -1,0 +1,221 @@
+#include "ephemeris/moon_change_finder.h"
+
+#include "ephemeris/angle_text.h"
+#include "ephemeris/logging.h"
+#include "ephemeris/lunar_tables.h"
+#include "ephemeris/swe_api.h"
+#include "timebase/date_value.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace kd {
+namespace {
+
+constexpr std::int32_t kFullCircle = 1296000;
+constexpr std::int32_t kHalfCircle = 648000;
+constexpr std::int32_t kLastArcsec = kFullCircle - 1;  // the Pisces and Revati targets
+constexpr double kSecondsPerDayD = 86400.0;
+
+// How far before the next range's first arcsecond the Newton iteration aims. The Moon's whole
+// arcseconds lag its exact value by less than one and run ahead by at most the 0.00005 of the
+// angle text's rounding, so a hair before the boundary suffices. The elongation is the
+// difference of two such values and can run up to one arcsecond ahead of the exact elongation:
+// before that point no second can show the next phase step, so the settling starts there.
+constexpr double kLeadMoonArcsec = 0.01;
+constexpr double kLeadElongationArcsec = 1.01;
+
+// Close enough for the settling, which then needs one or two measurements.
+constexpr double kNewtonToleranceDays = 0.002 / kSecondsPerDayD;
+constexpr int kMaxNewtonSteps = 60;
+// The settling walks whole seconds; the elongation shows its next value within about six
+// seconds of the aimed-at point, the Moon within one.
+constexpr int kMaxSettleSeconds = 600;
+
+// The remaining distance to target, the short way round the circle: a quantity that has wrapped
+// past 0 while the target lies just below 360 degrees counts as past it.
+template <class T>
+T remainingOf(T target, T q) {
+    T r = target - q;
+    while (r > kHalfCircle) r -= kFullCircle;
+    while (r <= -kHalfCircle) r += kFullCircle;
+    return r;
+}
+
+bool reached(std::int32_t target, std::int32_t q) {
+    return remainingOf(target, q) <= 0;
+}
+
+}  // namespace
+
+std::int32_t shownQuantity(MoonChangeKind kind, double moonDegrees, double sunDegrees) {
+    switch (kind) {
+        case MoonChangeKind::Sign: {
+            const std::int32_t whole = wholeArcsecOf(moonDegrees);
+            const std::int32_t degreeStart = 3600 * (whole / 3600);
+            const auto degree = static_cast<std::int32_t>(std::floor(moonDegrees));
+            // The degree of the angle text, with the seconds that rounded up to 60 kept inside it.
+            if (degree * 3600 < degreeStart) return degree * 3600 + 3599;
+            return whole;
+        }
+        case MoonChangeKind::Nakshatra:
+            return wholeArcsecOf(moonDegrees);
+        case MoonChangeKind::Phase:
+            return elongationOf(wholeArcsecOf(sunDegrees), wholeArcsecOf(moonDegrees));
+    }
+    return 0;
+}
+
+int shownIndex(MoonChangeKind kind, std::int32_t q) {
+    switch (kind) {
+        case MoonChangeKind::Sign:
+            return signIndexOf(q / 3600);
+        case MoonChangeKind::Nakshatra:
+            return q >= 1 && q <= kFullCircle ? (q - 1) / 48000 + 1 : 0;
+        case MoonChangeKind::Phase:
+            return q >= 1 && q <= kFullCircle ? (q - 1) / 43200 + 1 : 0;
+    }
+    return 0;
+}
+
+std::int32_t nextRangeStart(MoonChangeKind kind, std::int32_t endValue) {
+    switch (kind) {
+        case MoonChangeKind::Sign:
+            // The sign targets lie one arcsecond after the boundary at which the degree of the
+            // angle text (and so the window's sign) changes.
+            return endValue == kLastArcsec ? 0 : endValue - 1;
+        case MoonChangeKind::Nakshatra:
+            return endValue == kLastArcsec ? 1 : (endValue + 1) % kFullCircle;
+        case MoonChangeKind::Phase:
+            return (endValue + 1) % kFullCircle;
+    }
+    return 0;
+}
+
+double julianDayOfSecond(qint64 second) {
+    const DateFields f = splitSeconds(second);
+    return swe::julday(f.year, f.month, f.day, f.hour + f.minute / 60.0 + f.second / 3600.0);
+}
+
+MoonChangeFinder::MoonChangeFinder(MoonChangeOptions options) : options_(options) {}
+
+void MoonChangeFinder::setSampleObserver(std::function<void(double)> observer) {
+    observer_ = std::move(observer);
+}
+
+std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(MoonChangeKind kind, double jd,
+                                                                 QString* error) const {
+    if (observer_) observer_(jd);
+    const double jdEt = options_.ephemerisTime ? jd : jd + swe::deltat(jd);
+    std::int32_t flags = swe::positionFlags(options_.apparent);
+    if (kind == MoonChangeKind::Nakshatra) {
+        swe::setSidModeLahiri();  // the library forgets it at every close
+        flags += swe::kFlagSidereal;
+    }
+    const auto moon = swe::calcFromFiles(jdEt, swe::kMoon, flags, error);
+    if (!moon) return std::nullopt;
+    Exact e;
+    if (kind == MoonChangeKind::Phase) {
+        const auto sun = swe::calcFromFiles(jdEt, swe::kSun, flags, error);
+        if (!sun) return std::nullopt;
+        e.arcsec = std::fmod((moon->degrees - sun->degrees) * 3600.0 + kFullCircle, kFullCircle);
+        e.arcsecPerDay = (moon->speed - sun->speed) * 3600.0;
+        e.whole = shownQuantity(kind, moon->degrees, sun->degrees);
+    } else {
+        e.arcsec = moon->degrees * 3600.0;
+        e.arcsecPerDay = moon->speed * 3600.0;
+        e.whole = shownQuantity(kind, moon->degrees, 0);
+    }
+    return e;
+}
+
+std::optional<std::int32_t> MoonChangeFinder::quantityAt(MoonChangeKind kind, qint64 second,
+                                                         QString* error) const {
+    const auto e = measure(kind, julianDayOfSecond(second), error);
+    if (!e) return std::nullopt;
+    return e->whole;
+}
+
+MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(MoonChangeKind kind,
+                                                            std::int32_t endValue,
+                                                            qint64 startSecond,
+                                                            qint64 limitSecond) const {
+    Result result;
+    auto noPosition = [&](const QString& error) {
+        qCWarning(lcEphemeris) << "moon change search stopped:" << error;
+        result.status = Status::NoPosition;
+        result.error = error;
+        return result;
+    };
+    const std::int32_t target = nextRangeStart(kind, endValue);
+    const double jdStart = julianDayOfSecond(startSecond);
+    QString error;
+    auto exact = measure(kind, jdStart, &error);
+    if (!exact) return noPosition(error);
+    if (reached(target, exact->whole)) {
+        result.status = Status::Found;
+        result.second = startSecond;
+        result.quantity = exact->whole;
+        return result;
+    }
+
+    // Near the crossing: Newton's method on the exact quantity, which always grows (the Moon
+    // never moves backwards and always outruns the Sun).
+    const double aim =
+        target - (kind == MoonChangeKind::Phase ? kLeadElongationArcsec : kLeadMoonArcsec);
+    const double jdLimit = julianDayOfSecond(std::min(limitSecond, startSecond + 400 * 86400LL));
+    double jd = jdStart;
+    for (int step = 0;; ++step) {
+        if (step == kMaxNewtonSteps || !(exact->arcsecPerDay > 0)) {
+            return noPosition(QStringLiteral("no crossing found"));
+        }
+        const double days = remainingOf(aim, exact->arcsec) / exact->arcsecPerDay;
+        jd += days;
+        if (std::fabs(days) < kNewtonToleranceDays) break;
+        if (jd > jdLimit + 1) {
+            result.status = Status::BeyondLimit;
+            return result;
+        }
+        exact = measure(kind, jd, &error);
+        if (!exact) return noPosition(error);
+    }
+
+    // The exact whole second, measured as the window measures it.
+    const double secondsAhead = std::ceil((jd - jdStart) * kSecondsPerDayD);
+    qint64 second = startSecond + std::max<qint64>(1, static_cast<qint64>(secondsAhead));
+    if (second > limitSecond) {
+        result.status = Status::BeyondLimit;
+        return result;
+    }
+    std::int32_t quantity = 0;
+    auto shows = [&](qint64 s) -> std::optional<bool> {
+        const auto q = quantityAt(kind, s, &error);
+        if (!q) return std::nullopt;
+        if (reached(target, *q)) quantity = *q;
+        return reached(target, *q);
+    };
+    for (int n = 0;; ++n, ++second) {
+        if (n == kMaxSettleSeconds) return noPosition(QStringLiteral("no crossing found"));
+        const auto r = shows(second);
+        if (!r) return noPosition(error);
+        if (*r) break;
+    }
+    // A guard against an aim that came out a little late: the quantity of the Moon only grows.
+    while (second - 1 > startSecond) {
+        const auto r = shows(second - 1);
+        if (!r) return noPosition(error);
+        if (!*r) break;
+        --second;
+    }
+    if (second > limitSecond) {
+        result.status = Status::BeyondLimit;
+        return result;
+    }
+    result.status = Status::Found;
+    result.second = second;
+    result.quantity = quantity;
+    return result;
+}
+
+}  // namespace kd

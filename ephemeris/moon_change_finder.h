@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+
+namespace kd {
+
+// The three lunar values the main window shows and the moon event searches announce.
+enum class MoonChangeKind {
+    Sign,       // the Moon's tropical sign, 1..12
+    Nakshatra,  // the sidereal Moon's nakshatra, 1..27 (none at 0 arcseconds)
+    Phase,      // the lunar phase step, 1..30 (none at elongation 0)
+};
+
+// The calculation options of the main window that change what the searches measure.
+struct MoonChangeOptions {
+    bool apparent = false;       // "is_apparent": apparent instead of true positions
+    bool ephemerisTime = false;  // "et_flag": the seconds counted are ephemeris time, not UT
+};
+
+// The whole-arcsecond value that decides what the main window shows, measured as the calculation
+// pass measures it. For the sign it is the Moon's arcseconds with the degree of its angle text
+// (a second that rounds up to 60 does not carry into the degree, so it does not change the sign).
+// Never equal at the start of the next range before the window shows that range.
+std::int32_t shownQuantity(MoonChangeKind kind, double moonDegrees, double sunDegrees);
+
+// The value the window shows for a quantity: sign, nakshatra or phase step; 0 for none.
+int shownIndex(MoonChangeKind kind, std::int32_t quantity);
+
+// The first quantity of the range after the one that ends at endValue (the stored targets
+// moonSignEnd, nakshatraEnd, phaseEnd): the window shows the next value from there on.
+// moonSignEnd 108000k+1 gives 108000k; the Pisces and Revati targets 1295999 give 0 (Aries)
+// and 1 (Aswini, as 0 shows no nakshatra); a phase end 43200n gives 43200n+1, the new-moon
+// end 1296000 gives 1.
+std::int32_t nextRangeStart(MoonChangeKind kind, std::int32_t endValue);
+
+// The one search engine of the window's moon event searches and of the moon calendar.
+//
+// Moments are whole seconds counted from 1899-12-30 00:00 on the sampled time scale (UT, or
+// ephemeris time with MoonChangeOptions::ephemerisTime). The finder gets near the crossing with
+// a Newton iteration on the library's positions and speeds, then settles the exact whole second
+// by measuring the quantity as the window does, second by second.
+class MoonChangeFinder {
+  public:
+    explicit MoonChangeFinder(MoonChangeOptions options = {});
+
+    enum class Status { Found, BeyondLimit, NoPosition };
+    struct Result {
+        Status status = Status::NoPosition;
+        qint64 second = 0;          // Found: the first second at which the next range is shown
+        std::int32_t quantity = 0;  // Found: the quantity at that second
+        QString error;              // NoPosition: the library's text
+    };
+
+    // The first whole second after startSecond at which the window shows the range after the
+    // one ending at endValue; startSecond itself when it already shows it (or a later one, the
+    // short way round the circle). A change later than limitSecond is not settled: BeyondLimit.
+    Result firstSecondAfter(MoonChangeKind kind, std::int32_t endValue, qint64 startSecond,
+                            qint64 limitSecond = std::numeric_limits<qint64>::max()) const;
+
+    // The quantity at a whole second; none when the library gives no position from its files.
+    std::optional<std::int32_t> quantityAt(MoonChangeKind kind, qint64 second,
+                                           QString* error = nullptr) const;
+
+    // Sees the Julian day (on the sampled time scale) of every position request, in order.
+    void setSampleObserver(std::function<void(double jd)> observer);
+
+  private:
+    struct Exact {
+        double arcsec = 0;        // the exact quantity, 0 to below 1296000
+        double arcsecPerDay = 0;  // its speed
+        std::int32_t whole = 0;   // the quantity as the window measures it
+    };
+    std::optional<Exact> measure(MoonChangeKind kind, double jd, QString* error) const;
+
+    MoonChangeOptions options_;
+    std::function<void(double)> observer_;
+};
+
+// Julian day of a whole second counted from 1899-12-30 00:00, as the calculation pass computes
+// it from the six texts of the moment (the same library call, so both agree to the last bit).
+double julianDayOfSecond(qint64 second);
+
+}  // namespace kd

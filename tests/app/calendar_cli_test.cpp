@@ -1,0 +1,129 @@
+// The moon calendar as a script sees it: kalvora-daily --calendar.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+ProgramRun runCalendar(const QStringList& args,
+                       const QString& tz = QStringLiteral("Europe/Berlin")) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZ"), tz);
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"),
+            QStringList{QStringLiteral("--calendar")} + args);
+    p.waitForFinished(120000);
+    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(CalendarCli, BadInputGivesOneGermanLineAndNothingOnStdout) {
+    const struct {
+        QStringList args;
+        int exitCode;
+        const char* mentions;
+    } cases[] = {
+        {{"--from", "2027-01-01", "--days", "0"}, 2, "--days"},
+        {{"--from", "2027-01-01", "--days", "99999"}, 2, "99999"},
+        {{"--from", "2027-01-01", "--days", "drei"}, 2, "drei"},
+        {{"--from", "2027-01-01"}, 2, "--days"},
+        {{"--from", "2027-02-30", "--days", "5"}, 2, "2027-02-30"},
+        {{"--from", "01.01.2027", "--days", "5"}, 2, "01.01.2027"},
+        {{"--days", "5"}, 2, "--from"},
+        {{"--from", "2027-01-01", "--days", "5", "--format", "csv"}, 2, "csv"},
+        {{"--from", "1700-01-01", "--days", "5"}, 3, "Ephemeriden"},
+        {{"--from", "2399-12-01", "--days", "60"}, 3, "Ephemeriden"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const ProgramRun run = runCalendar(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.mentions))) << run.err.toStdString();
+    }
+}
+
+// The repeated autumn hour of Sydney in April 2026: the window shows the sidereal Moon in Visakha
+// from 02:05:42 standard time, 16:05:42 UT (200°00'01"); the JSON names both clocks.
+TEST(CalendarCli, JsonNamesUtAndTheLocalClockOfTheSecondPass) {
+    const ProgramRun run = runCalendar({"--from", "2026-04-04", "--days", "2", "--format", "json"},
+                                       QStringLiteral("Australia/Sydney"));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray changes = QJsonDocument::fromJson(run.out).array();
+    ASSERT_FALSE(changes.isEmpty());
+    bool seen = false;
+    for (const auto& v : changes) {
+        const QJsonObject o = v.toObject();
+        if (o["kind"].toString() != QLatin1String("nakshatra")) continue;
+        if (o["ut"].toString() != QLatin1String("2026-04-04T16:05:42Z")) continue;
+        seen = true;
+        EXPECT_EQ(o["local"].toString(), QStringLiteral("2026-04-05T02:05:42"));
+        EXPECT_EQ(o["index"].toInt(), 16);
+        EXPECT_EQ(o["name"].toString(), QStringLiteral("16. Visakha"));
+    }
+    EXPECT_TRUE(seen) << run.out.toStdString();
+}
+
+// The window's search from the report's moment names the same second as the calendar, on the
+// clock of the second pass of the repeated hour (it used to say 03:00:01).
+TEST(CalendarCli, TheWindowsSearchNamesTheSameSecond) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZ"), QStringLiteral("Australia/Sydney"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    p.setProcessEnvironment(env);
+    p.start(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"),
+        {QStringLiteral("--json"), QStringLiteral("--at"), QStringLiteral("2026-04-04 14:54:43")});
+    p.waitForFinished(60000);
+    ASSERT_EQ(p.exitCode(), 0);
+    const QJsonObject event = QJsonDocument::fromJson(p.readAllStandardOutput())
+                                  .object()["events"]
+                                  .toObject()["labelkonstellationwechsel"]
+                                  .toObject();
+    EXPECT_EQ(event["local"].toString(), QStringLiteral("2026-04-05T02:05:42"));
+    EXPECT_TRUE(event["text"].toString().endsWith(QStringLiteral("02:05:42")))
+        << event["text"].toString().toStdString();
+}
+
+// Ten years (the longest period) stay under 50 MB: the peak resident memory of the program,
+// which is the largest child this test program has waited for.
+TEST(CalendarCli, TenYearsStayUnderFiftyMegabytes) {
+    const ProgramRun run = runCalendar({"--from", "2027-01-01", "--days", "3660"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_GT(run.out.count("BEGIN:VEVENT"), 8800);
+    rusage usage{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+    std::printf("[ memory ] peak of the calendar program at most %ld kB\n", usage.ru_maxrss);
+    EXPECT_LT(usage.ru_maxrss, 50L * 1024);
+}
+
+TEST(CalendarCli, HelpShowsTheCalendarExample) {
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"),
+            {QStringLiteral("--help")});
+    p.waitForFinished(30000);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput())
+                    .contains(QStringLiteral(
+                        "kalvora-daily --calendar --from 2027-01-01 --days 365 > mond-2027.ics")));
+}
+
+}  // namespace

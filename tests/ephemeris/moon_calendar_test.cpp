@@ -1,0 +1,298 @@
+// The moon calendar against the ephemeris library's own crossing finder, the calculation pass and
+// the window's searches, in three real zones over a year each.
+
+#include <gtest/gtest.h>
+
+#include "ephemeris/local_time_of_ut.h"
+#include "ephemeris/moon_calendar.h"
+#include "tests/common/test_support.h"
+#include "tests/ephemeris/pass_probe.h"
+#include "tests/ephemeris/search_reference.h"
+#include "tests/ephemeris/search_rig.h"
+#include "timebase/date_value.h"
+
+#include <QTimeZone>
+
+#include <cmath>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kd::test {
+namespace {
+
+constexpr double kSecond = 1.0 / 86400.0;
+constexpr double kHour = 1.0 / 24.0;
+
+Event eventOf(MoonChangeKind kind) {
+    switch (kind) {
+        case MoonChangeKind::Sign:
+            return Event::SignChange;
+        case MoonChangeKind::Nakshatra:
+            return Event::NakshatraChange;
+        case MoonChangeKind::Phase:
+            return Event::PhaseEnd;
+    }
+    return Event::SignChange;
+}
+
+std::string describe(double value) {
+    return toQDateTime(value).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+}
+
+// The user's zone as the program reads it: a zone record through the time zone facade.
+struct ZoneRig {
+    explicit ZoneRig(TimeZoneInformation record)
+        : clock(0), zone(std::move(record)), facade(state, zone, clock) {}
+    qint64 localOf(qint64 ut) { return localSecondOfUt(facade, state, ut); }
+    qint64 utOf(qint64 local) { return utSecondOfLocal(facade, state, local); }
+    AppState state;
+    FixedClock clock;
+    FixedZoneSource zone;
+    TimeZoneFacade facade;
+};
+
+struct ZoneCase {
+    const char* name;
+    TimeZoneInformation record;
+};
+
+// Switches of a zone in [from, to): UT date values, autumn (clocks back) or spring.
+std::vector<std::pair<double, bool>> switchesOf(const QTimeZone& tz, double fromUt, double toUt) {
+    std::vector<std::pair<double, bool>> out;
+    const auto toQt = [](double v) {
+        return QDateTime(toQDateTime(v).date(), toQDateTime(v).time(), Qt::UTC);
+    };
+    for (const auto& t : tz.transitions(toQt(fromUt), toQt(toUt))) {
+        const QDateTime at = t.atUtc;
+        out.push_back({dateValueOf(at.date().year(), at.date().month(), at.date().day(),
+                                   at.time().hour(), at.time().minute(), at.time().second()),
+                       t.daylightTimeOffset == 0});
+    }
+    return out;
+}
+
+// A first day from which a year of changes includes one inside a repeated autumn hour.
+QDate yearWithARepeatedHourChange(const QTimeZone& tz) {
+    for (int year = 2025; year <= 2045; ++year) {
+        for (const auto& [at, autumn] : switchesOf(tz, dateValueOf(year, 1, 1, 0, 0, 0),
+                                                   dateValueOf(year + 1, 1, 1, 0, 0, 0))) {
+            if (!autumn) continue;
+            for (Event event : {Event::SignChange, Event::NakshatraChange, Event::PhaseEnd}) {
+                const double from = at - kHour;
+                const double c = dateValueOfJd(crossingOf(
+                    event, nextRangeStartOf(event, endValueAt(event, jdOfDateValue(from))),
+                    jdOfDateValue(from)));
+                if (c < at + kHour) return toQDateTime(at).date().addDays(-200);
+            }
+        }
+    }
+    return {};
+}
+
+// The library's reference moments of one kind in [fromUt, toUt): for the Moon the crossing of the
+// first arcsecond of each next range, for the phase the bisected elongation.
+std::vector<double> referenceChanges(Event event, double fromUt, double toUt) {
+    std::vector<double> out;
+    double jd = jdOfDateValue(fromUt) - kSecond;
+    std::int32_t end = endValueAt(event, jd);
+    for (;;) {
+        const double c = crossingOf(event, nextRangeStartOf(event, end), jd);
+        if (c >= jdOfDateValue(toUt)) return out;
+        out.push_back(c);
+        end = nextTargetOf(event, end);
+        jd = c + kSecond;
+    }
+}
+
+// How far a change may lie from the first whole second after the exact crossing: for the Moon
+// only the rounding of Julian days, for the elongation (two values cut to whole arcseconds)
+// up to as many seconds as it needs for one arcsecond, and one more.
+double allowedSeconds(Event event, double jdCrossing) {
+    if (event != Event::PhaseEnd) return 0.001;
+    return 1.0 + 3600.0 / elongationSpeedArcsecPerHour(jdCrossing) + 0.001;
+}
+
+TEST(MoonCalendar, AYearInThreeZonesAgreesWithTheLibraryAndThePass) {
+    ScopedLocale german(kd::test::german());
+    const ZoneCase zones[] = {{"Europe/Berlin", berlinRecord()},
+                              {"America/New_York", newYorkRecord()},
+                              {"Australia/Sydney", sydneyRecord()}};
+    int inRepeatedHour = 0;
+    int nearSpringSwitch = 0;
+    for (const ZoneCase& zc : zones) {
+        SCOPED_TRACE(zc.name);
+        const QTimeZone tz(zc.name);
+        ASSERT_TRUE(tz.isValid());
+        const QDate first = yearWithARepeatedHourChange(tz);
+        ASSERT_TRUE(first.isValid());
+        ZoneRig zone(zc.record);
+        const qint64 firstLocal =
+            daysFromCivil(first.year(), first.month(), first.day()) * kSecondsPerDay;
+        const qint64 fromUt = zone.utOf(firstLocal);
+        const qint64 toUt = zone.utOf(firstLocal + 365 * kSecondsPerDay);
+        EXPECT_NEAR(fromSeconds(fromUt), utOfLocal(fromSeconds(firstLocal), tz), 0.5 * kSecond);
+
+        const MoonCalendar calendar =
+            moonCalendar(fromUt, toUt, [&](qint64 ut) { return zone.localOf(ut); });
+        ASSERT_TRUE(calendar.complete) << calendar.error.toStdString();
+        ASSERT_GT(calendar.changes.size(), 800u);
+
+        std::map<MoonChangeKind, std::vector<const MoonChange*>> byKind;
+        for (size_t i = 0; i < calendar.changes.size(); ++i) {
+            const MoonChange& c = calendar.changes[i];
+            if (i > 0) EXPECT_LE(calendar.changes[i - 1].utSecond, c.utSecond);
+            EXPECT_GE(c.utSecond, fromUt);
+            EXPECT_LT(c.utSecond, toUt);
+            byKind[c.kind].push_back(&c);
+            // The wall clock as the tz database reads it.
+            const double ut = fromSeconds(c.utSecond);
+            EXPECT_NEAR(fromSeconds(c.localSecond), localOfUt(ut, tz), 0.5 * kSecond)
+                << describe(ut);
+        }
+        for (const auto& [at, autumn] : switchesOf(tz, fromSeconds(fromUt), fromSeconds(toUt))) {
+            for (const MoonChange& c : calendar.changes) {
+                const double ut = fromSeconds(c.utSecond);
+                if (autumn && ut >= at - kHour && ut < at + kHour) ++inRepeatedHour;
+                if (!autumn && ut >= at - kHour && ut < at + kHour) ++nearSpringSwitch;
+            }
+        }
+
+        for (const MoonChangeKind kind :
+             {MoonChangeKind::Sign, MoonChangeKind::Nakshatra, MoonChangeKind::Phase}) {
+            const Event event = eventOf(kind);
+            const std::vector<double> reference =
+                referenceChanges(event, fromSeconds(fromUt), fromSeconds(toUt));
+            const std::vector<const MoonChange*>& found = byKind[kind];
+            ASSERT_EQ(found.size(), reference.size()) << "changes of kind " << int(kind);
+            for (size_t i = 0; i < found.size(); ++i) {
+                const double jdFound = jdOfDateValue(fromSeconds(found[i]->utSecond));
+                // The angle text rounds to 0.0001 arcseconds, so the window may show the next
+                // value up to 0.0002 s before the exact crossing (2033-02-28 16:30:43 UT: the
+                // sidereal Moon reads 306°40'01.0000" while still a hair short of it).
+                const double firstSecondAfter =
+                    std::ceil(dateValueOfJd(reference[i]) / kSecond - 0.0002) * kSecond;
+                EXPECT_LE(std::fabs((jdFound - jdOfDateValue(firstSecondAfter)) / kSecond),
+                          allowedSeconds(event, reference[i]))
+                    << describe(fromSeconds(found[i]->utSecond));
+            }
+        }
+        // The pass is the judge: at each change it shows the new value, a second earlier the old
+        // one. (Checked in one zone: the UT moments do not depend on the zone.)
+        if (std::string(zc.name) != "Europe/Berlin") continue;
+        std::map<MoonChangeKind, std::int32_t> target;
+        for (const MoonChange& c : calendar.changes) {
+            const Event event = eventOf(c.kind);
+            const double jd = jdOfDateValue(fromSeconds(c.utSecond));
+            const std::int32_t before =
+                target.count(c.kind) ? target[c.kind] : endValueAt(event, jd - kSecond);
+            EXPECT_TRUE(passShowsNext(event, before, jd)) << describe(fromSeconds(c.utSecond));
+            EXPECT_FALSE(passShowsNext(event, before, jd - kSecond))
+                << describe(fromSeconds(c.utSecond));
+            target[c.kind] = nextTargetOf(event, before);
+            EXPECT_FALSE(moonChangeName(c.kind, c.index).isEmpty());
+        }
+    }
+    EXPECT_GE(inRepeatedHour, 3) << "each zone's year has a change in a repeated hour";
+    std::printf("[ calendar ] %d changes in repeated hours, %d within an hour of a spring switch\n",
+                inRepeatedHour, nearSpringSwitch);
+}
+
+// Around the spring switches from 2025 to 2045: changes in the hour on either side of the gap
+// read on the clock as the tz database reads them, never inside the skipped hour.
+TEST(MoonCalendar, ChangesBesideTheSpringGap) {
+    ScopedLocale german(kd::test::german());
+    const ZoneCase zones[] = {{"Europe/Berlin", berlinRecord()},
+                              {"America/New_York", newYorkRecord()},
+                              {"Australia/Sydney", sydneyRecord()}};
+    int beside = 0;
+    for (const ZoneCase& zc : zones) {
+        SCOPED_TRACE(zc.name);
+        const QTimeZone tz(zc.name);
+        ZoneRig zone(zc.record);
+        for (int year = 2025; year <= 2045; ++year) {
+            for (const auto& [at, autumn] :
+                 switchesOf(tz, dateValueOf(year, 1, 1, 0, 0, 0), dateValueOf(year + 1, 1, 1, 0, 0, 0))) {
+                if (autumn) continue;
+                const qint64 from = toSeconds(at) - 3600;
+                const MoonCalendar calendar =
+                    moonCalendar(from, toSeconds(at) + 3600, [&](qint64 ut) { return zone.localOf(ut); });
+                ASSERT_TRUE(calendar.complete);
+                for (const MoonChange& c : calendar.changes) {
+                    ++beside;
+                    const double ut = fromSeconds(c.utSecond);
+                    EXPECT_NEAR(fromSeconds(c.localSecond), localOfUt(ut, tz), 0.5 * kSecond) << describe(ut);
+                    // The skipped hour: the hour of local standard time after the switch.
+                    const double gapStart = localOfUt(at - kSecond, tz) + kSecond;
+                    const double local = fromSeconds(c.localSecond);
+                    EXPECT_FALSE(local >= gapStart && local < gapStart + kHour) << describe(local);
+                    const double jd = jdOfDateValue(ut);
+                    const Event event = eventOf(c.kind);
+                    const std::int32_t before = endValueAt(event, jd - kSecond);
+                    EXPECT_TRUE(passShowsNext(event, before, jd)) << describe(ut);
+                }
+            }
+        }
+    }
+    EXPECT_GE(beside, 3) << "too few changes beside a spring gap";
+    std::printf("[ spring ] %d changes within an hour of a spring switch\n", beside);
+}
+
+// The calendar and the window's searches name the same seconds: searches from random moments
+// announce the calendar's next change of their kind.
+TEST(MoonCalendar, AgreesWithTheWindowsSearchesAtRandomMoments) {
+    ScopedLocale german(kd::test::german());
+    std::mt19937 random(20270101);
+    std::uniform_real_distribution<double> day(dateValueOf(2025, 1, 1, 0, 0, 0),
+                                               dateValueOf(2045, 1, 1, 0, 0, 0));
+    ZoneRig zone(berlinRecord());
+    for (int i = 0; i < 12; ++i) {
+        const double startLocal = std::round(day(random) / kSecond) * kSecond;
+        const qint64 fromUt = zone.utOf(toSeconds(startLocal));
+        const MoonCalendar calendar = moonCalendar(fromUt + 1, fromUt + 3 * kSecondsPerDay,
+                                                   [&](qint64 ut) { return zone.localOf(ut); });
+        ASSERT_TRUE(calendar.complete);
+        for (const MoonChangeKind kind :
+             {MoonChangeKind::Sign, MoonChangeKind::Nakshatra, MoonChangeKind::Phase}) {
+            const Event event = eventOf(kind);
+            SearchRig rig(startLocal, berlinRecord());
+            rig.run(event, endValueAt(event, jdOfDateValue(fromSeconds(fromUt))));
+            const MoonChange* next = nullptr;
+            for (const MoonChange& c : calendar.changes) {
+                if (c.kind == kind) {
+                    next = &c;
+                    break;
+                }
+            }
+            if (!next) continue;  // a sign may last beyond the three days
+            EXPECT_EQ(toSeconds(rig.state.chosenUtcDateTime), next->utSecond)
+                << describe(startLocal);
+            EXPECT_EQ(toSeconds(rig.state.chosenLocal), next->localSecond) << describe(startLocal);
+        }
+    }
+}
+
+// Names as the window writes them, without leading blanks.
+TEST(MoonCalendar, NamesAsTheWindowWritesThem) {
+    const struct {
+        MoonChangeKind kind;
+        int index;
+        const char* name;
+    } cases[] = {
+        {MoonChangeKind::Sign, 1, "Widder"},
+        {MoonChangeKind::Sign, 12, "Fische"},
+        {MoonChangeKind::Nakshatra, 2, "2. Bharani"},
+        {MoonChangeKind::Nakshatra, 27, "27. Revathi"},
+        {MoonChangeKind::Phase, 1, "1. zunehmende"},
+        {MoonChangeKind::Phase, 15, "Vollmond"},
+        {MoonChangeKind::Phase, 16, "1.abnehmende"},
+        {MoonChangeKind::Phase, 30, "Neumond"},
+        {MoonChangeKind::Phase, 31, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(moonChangeName(c.kind, c.index), QString::fromUtf8(c.name));
+}
+
+}  // namespace
+}  // namespace kd::test
