@@ -165,6 +165,12 @@ void CalculationPass::computeLunarValues() {
 }
 
 void CalculationPass::haeuserber() {
+    if (!state_.locationProblem.isEmpty()) {
+        // No houses for a place that cannot exist; the name label says why.
+        for (int i = 1; i <= 12; ++i) display_.setText(kCuspLabels[i], QString());
+        for (const auto& [body, label] : kHouseLabels) display_.setText(label, QString());
+        return;
+    }
     std::array<double, 14> cusps{};
     swe::housesPlacidus(state_.jdUt, swe::positionFlags(display_.isChecked("is_apparent")),
                         state_.geolatValue, state_.geolonValue, cusps);

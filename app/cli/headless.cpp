@@ -7,6 +7,7 @@
 #include "base/app_state.h"
 #include "base/recording_display.h"
 #include "ephemeris/calculation_pass.h"
+#include "places/place_checks.h"
 #include "places/place_fields.h"
 #include "places/place_list.h"
 #include "places/place_statements.h"
@@ -27,6 +28,7 @@ namespace kd {
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kBadStoredLocation = 3;
 
 int fail(const QString& message) {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
@@ -61,13 +63,25 @@ QString isoLocal(double value) {
 }
 
 // The current location as the program loads it at start: the first row of the location database.
-// Without it the houses are computed for 0° / 0°, as in the window.
-void loadCurrentLocation(AppState& state) {
+// A database that cannot be read, or a stored place that fails the place rules, gives the
+// message to print instead.
+std::optional<QString> loadCurrentLocation(AppState& state) {
     PlaceList list;
-    RecordingMessages quiet;
-    if (fillList(list, locationDbPath(), allStandortdaten(), QStringLiteral("No rows Returned"), quiet) > 0) {
+    RecordingMessages messages;
+    const QString noRows = QStringLiteral("in der Standort-Datenbank ist kein Standort gespeichert.");
+    if (fillList(list, locationDbPath(), allStandortdaten(), noRows, messages) > 0) {
         if (const auto row = list.selectedRow()) takeRowIntoRecord(*row, state.currentLocation);
+        if (const auto problem = placeRuleMessage(state.currentLocation)) {
+            return storedPlaceMessage(state.currentLocation, *problem);
+        }
+        return std::nullopt;
     }
+    QString why = noRows;
+    if (!messages.messages().isEmpty()) {
+        const RecordingMessages::Message& m = messages.messages().constLast();
+        why = m.detail.isEmpty() || m.title == QLatin1String("SQLite Error") ? m.text : m.detail;
+    }
+    return QStringLiteral("Der Standort kann nicht geladen werden: %1").arg(why);
 }
 
 struct Coordinates {
@@ -93,7 +107,10 @@ int runLive(AppState& state, const Clock& clock, const Coordinates& given) {
     TzZoneSource zone;
     DailyEngine engine(state, clock, zone, display);
     if (!given.lat || !given.lon) {
-        loadCurrentLocation(state);
+        if (const auto problem = loadCurrentLocation(state)) {
+            std::fprintf(stderr, "%s\n", problem->toLocal8Bit().constData());
+            return kBadStoredLocation;
+        }
         engine.mirror().tick();
         state.geolatValue = leadingNumber(display.text("geolat"));
         state.geolonValue = leadingNumber(display.text("geolon"));

@@ -2,7 +2,23 @@
 
 #include <QLocale>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KD_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KD_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace kd::test {
+
+// AddressSanitizer keeps freed memory in quarantine and pads every allocation, so the resident
+// size of a sanitizer build says nothing about growth.
+#ifdef KD_ADDRESS_SANITIZER
+inline constexpr bool kUnderAddressSanitizer = true;
+#else
+inline constexpr bool kUnderAddressSanitizer = false;
+#endif
 
 // Pins the program's locale for one test and restores the user's afterwards.
 class ScopedLocale {
