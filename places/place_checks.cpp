@@ -32,7 +32,7 @@ std::optional<QString> letterMessage(const char* field, const QString& letter, c
                                      const char* b) {
     if (letter == QLatin1String(a) || letter == QLatin1String(b)) return std::nullopt;
     return QStringLiteral("%1 „%2“ ist nicht erlaubt. Erlaubt ist %3 oder %4.")
-        .arg(QString::fromUtf8(field), letter.left(20), QLatin1String(a), QLatin1String(b));
+        .arg(QString::fromUtf8(field), letter.left(20), QString::fromLatin1(a), QString::fromLatin1(b));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/cli/headless.h"
 
 #include "app/cli/json_report.h"
+#include "app/cli/option_values.h"
 #include "app/cli/start_options.h"
 #include "engine/coordinate_text.h"
 #include "engine/daily_engine.h"
@@ -17,7 +18,6 @@
 #include "timebase/tz_zone_source.h"
 
 #include <QJsonDocument>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <cstdio>
@@ -33,23 +33,6 @@ constexpr int kBadStoredLocation = 3;
 int fail(const QString& message) {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     return kBadInput;
-}
-
-// "YYYY-MM-DD HH:MM:SS" cut into the six texts of a CalcTime; whether the date exists is for the
-// calendar check of the pass to say ("Illegal Date").
-std::optional<CalcTime> parseUtText(const QString& text) {
-    static const QRegularExpression form(
-        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2}):(\\d{2})$"));
-    const auto m = form.match(text.trimmed());
-    if (!m.hasMatch()) return std::nullopt;
-    return CalcTime{m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5), m.captured(6)};
-}
-
-std::optional<double> parseDegrees(const QString& text, double limit) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);  // "." as decimal point, as on the command line
-    if (!ok || !std::isfinite(value) || std::fabs(value) > limit) return std::nullopt;
-    return value;
 }
 
 void print(const QJsonObject& report) {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QLocale>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KD_ADDRESS_SANITIZER 1
@@ -31,5 +35,9 @@ public:
 
 inline QLocale german() { return QLocale(QLocale::German, QLocale::Germany); }
 inline QLocale english() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+
+// Feeds every file of tests/fuzz-corpus/<target>/ to the fuzz target's entry function, as the
+// fuzzer did when the file found a fault; fails when the folder holds no input.
+void replayFuzzCorpus(const QString& target, int (*entry)(const std::uint8_t*, std::size_t));
 
 }  // namespace kd::test
