@@ -14,7 +14,8 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(zone-file posix-rule place-numbers place-fields angle-text option-values)
 
 command -v clang++ >/dev/null || { echo "clang++ is missing (apt-get install clang)" >&2; exit 2; }
-CXX=clang++ BUILD_DIR=build-fuzz BUILD_TARGETS="${targets[*]/#/fuzz_}" \
+# FUZZ_NO_BUILD=1 runs the targets as they are built.
+[ "${FUZZ_NO_BUILD:-}" = 1 ] || CXX=clang++ BUILD_DIR=build-fuzz BUILD_TARGETS="${targets[*]/#/fuzz_}" \
 CMAKE_ARGS="-DKD_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON" \
     bash tools/build.sh || exit 2
 

@@ -14,7 +14,7 @@ ScopedLocale::ScopedLocale(const QLocale& locale) { setProgramLocale(locale); }
 ScopedLocale::~ScopedLocale() { resetProgramLocale(); }
 
 void replayFuzzCorpus(const QString& target, int (*entry)(const std::uint8_t*, std::size_t)) {
-    const QDir folder(QStringLiteral(KD_SOURCE_DIR "/tests/fuzz-corpus/") + target);
+    const QDir folder(QString::fromUtf8(KD_SOURCE_DIR) + QStringLiteral("/tests/fuzz-corpus/") + target);
     const QFileInfoList files = folder.entryInfoList(QDir::Files, QDir::Name);
     ASSERT_FALSE(files.isEmpty()) << "no inputs in " << folder.path().toStdString();
     for (const QFileInfo& info : files) {
