@@ -4,7 +4,9 @@
 #include "places/ui/places_windows.h"
 #include "tests/app/daily_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>

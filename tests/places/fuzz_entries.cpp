@@ -7,6 +7,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd::fuzz {
@@ -16,8 +17,8 @@ QString textOf(const std::uint8_t* data, std::size_t size) {
 }
 }  // namespace
 
-// A typed number that reads is finite and reads back from its own text; a stored cell always
-// gives a finite number.
+// A typed number that reads is finite and reads back from its own text (which keeps seven
+// significant digits); a stored cell always gives a finite number.
 int placeNumbers(const std::uint8_t* data, std::size_t size) {
     const QString text = textOf(data, size);
     for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
@@ -26,7 +27,8 @@ int placeNumbers(const std::uint8_t* data, std::size_t size) {
         if (const auto typed = readTypedNumber(text)) {
             KD_FUZZ_CHECK(std::isfinite(*typed));
             const auto again = readTypedNumber(placeNumberText(*typed));
-            KD_FUZZ_CHECK(again && *again == *typed);
+            KD_FUZZ_CHECK(again);
+            KD_FUZZ_CHECK(std::fabs(*again - *typed) <= 1e-6f * std::max(1.0f, std::fabs(*typed)));
         }
     }
     return 0;
