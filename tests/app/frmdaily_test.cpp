@@ -366,6 +366,7 @@ TEST_F(DailyWindowTest, CoordinateValuesFollowEveryChangeOfTheBoxes) {
 }
 
 TEST_F(DailyWindowTest, PlaceNamesAreShownAsPlainText) {
+    state_.currentLocation = hamburg();
     state_.currentLocation.Name = QStringLiteral("<b>Köln</b>");
     window().locationMirrorTick();
     auto* label = qobject_cast<QLabel*>(window().control("standort"));
