@@ -17,6 +17,5 @@ CMAKE_ARGS="-DKD_SANITIZERS=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON" \
     bash tools/build.sh
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/tools/lsan-system-libraries.supp:print_suppressions=0
 ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)"
 echo "Tests of the sanitizer build: $(( $(date +%s) - start )) s"
