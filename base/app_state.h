@@ -19,6 +19,9 @@ struct AppState {
     PlaceRecord selectedPlace;
     QString placesDbFile;
     bool locationWindowOpen = false;
+    // Why the current location cannot be used (a stored value no real place has); empty when
+    // it can. The houses are not computed while it is set.
+    QString locationProblem;
 
     // Time.
     bool liveMode = false;

@@ -1,10 +1,11 @@
 #include "engine/location_mirror.h"
 
 #include "engine/coordinate_text.h"
+#include "places/place_checks.h"
 
 namespace kd {
 
-LocationMirror::LocationMirror(const AppState& state, DailyDisplay& display)
+LocationMirror::LocationMirror(AppState& state, DailyDisplay& display)
     : state_(state), display_(display) {}
 
 void LocationMirror::tick() {
@@ -18,6 +19,13 @@ void LocationMirror::tick() {
     display_.setText("breite_grad", floatText(place.Breite_Grad) + degree);
     display_.setText("breite_minuten", floatText(place.Breite_Minuten) + minute);
     display_.setText("ns", place.BreiteNS);
+
+    const auto problem = placeRuleMessage(place);
+    state_.locationProblem = problem ? storedPlaceMessage(place, *problem) : QString();
+    if (problem) {
+        display_.setText("standort", state_.locationProblem);
+        return;
+    }
 
     const auto lon = coordinateText(place.Laenge_Grad, place.Laenge_Minuten, place.LaengeEW,
                                     QStringLiteral("E"), QStringLiteral("W"));

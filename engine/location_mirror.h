@@ -7,14 +7,16 @@ namespace kd {
 
 // Copies the current location into the main window: the name and coordinate labels, and the
 // decimal-degree boxes "geolat"/"geolon" that the houses read. A hemisphere letter other than
-// N/S (E/W) leaves its box as it was.
+// N/S (E/W) leaves its box as it was. A location that fails the place rules is shown as stored,
+// the name label says which field is wrong, the boxes keep their text, and
+// AppState::locationProblem tells the houses not to use it.
 class LocationMirror {
   public:
-    LocationMirror(const AppState& state, DailyDisplay& display);
+    LocationMirror(AppState& state, DailyDisplay& display);
     void tick();
 
   private:
-    const AppState& state_;
+    AppState& state_;
     DailyDisplay& display_;
 };
 

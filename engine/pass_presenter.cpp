@@ -54,6 +54,15 @@ void PassPresenter::showHouses(const PassResult& result) {
     }
 }
 
+void PassPresenter::clearHouses() {
+    for (int i = 1; i <= 12; ++i) display_.setText(cuspLabel(i), QString());
+    for (const BodyInfo& body : kBodies) {
+        if (!body.houseLabel.empty()) display_.setText(body.houseLabel, QString());
+    }
+    display_.setText("haussystem", QString());
+    display_.setToolTip("haussystem", QString());
+}
+
 void PassPresenter::showMessage(const QString& text) {
     display_.showMessage(text);
 }

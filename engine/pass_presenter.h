@@ -14,6 +14,7 @@ class PassPresenter : public PassView {
     Options options() const override;
     void showPositions(const PassResult& result) override;
     void showHouses(const PassResult& result) override;
+    void clearHouses() override;
     void showMessage(const QString& text) override;
 
   private:

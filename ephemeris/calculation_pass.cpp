@@ -124,6 +124,11 @@ void CalculationPass::computeLunarValues() {
 }
 
 void CalculationPass::haeuserber() {
+    if (!state_.locationProblem.isEmpty()) {
+        // No houses for a place that cannot exist; the name label says why.
+        view_.clearHouses();
+        return;
+    }
     std::array<double, 14> cusps{};
     const swe::Status status =
         swe::housesPlacidus(state_.jdUt, swe::positionFlags(view_.options().apparent),

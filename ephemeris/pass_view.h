@@ -21,6 +21,8 @@ class PassView {
     virtual void showPositions(const PassResult& result) = 0;
     // The cusps and the house of each body.
     virtual void showHouses(const PassResult& result) = 0;
+    // No houses at all: the location cannot be used.
+    virtual void clearHouses() = 0;
     // A message box with an OK button ("Illegal Date").
     virtual void showMessage(const QString& text) = 0;
 };

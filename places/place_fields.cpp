@@ -1,6 +1,7 @@
 #include "places/place_fields.h"
 
 #include "base/program_locale.h"
+#include "places/place_checks.h"
 #include "places/place_numbers.h"
 
 namespace kd {
@@ -28,6 +29,11 @@ const FieldRule kRules[] = {
 
 float numberAt(const PlaceFields& fields, int column) {
     return readTypedNumber(fields[column]).value_or(0.0f);
+}
+
+// A typed hemisphere letter is taken in either case and stored upper case.
+QString hemisphereLetter(const QString& typed) {
+    return typed.trimmed().toUpper();
 }
 
 }  // namespace
@@ -74,7 +80,7 @@ std::optional<QString> validationMessage(const PlaceFields& fields) {
                 .arg(text.left(40), QString::fromUtf8(rule.numberName), example);
         }
     }
-    return std::nullopt;
+    return placeRuleMessage(recordOfFields(fields));
 }
 
 PlaceRecord recordOfFields(const PlaceFields& fields) {
@@ -82,14 +88,25 @@ PlaceRecord recordOfFields(const PlaceFields& fields) {
     r.Name = fields[kColName];
     r.Breite_Grad = numberAt(fields, kColBreiteGrad);
     r.Breite_Minuten = numberAt(fields, kColBreiteMinuten);
-    r.BreiteNS = fields[kColBreiteNS];
+    r.BreiteNS = hemisphereLetter(fields[kColBreiteNS]);
     r.Laenge_Grad = numberAt(fields, kColLaengeGrad);
     r.Laenge_Minuten = numberAt(fields, kColLaengeMinuten);
-    r.LaengeEW = fields[kColLaengeEW];
+    r.LaengeEW = hemisphereLetter(fields[kColLaengeEW]);
     r.Zeitzone = fields[kColZeitzone];
     r.Normalzeit = numberAt(fields, kColNormalzeit);
     r.Sommerzeit = numberAt(fields, kColSommerzeit);
     return r;
+}
+
+std::optional<PlaceRecord> checkedRecord(const PlaceFields& fields, UserMessages& messages) {
+    if (const auto message = validationMessage(fields)) {
+        messages.inform(kProgramTitle, *message);
+        return std::nullopt;
+    }
+    PlaceRecord record = recordOfFields(fields);
+    const auto id = idOfField(fields[kColId]);
+    record.id = id ? float(*id) : 0.0f;
+    return record;
 }
 
 std::optional<qint64> idOfField(const QString& idText) {

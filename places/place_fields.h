@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/place_record.h"
+#include "base/user_messages.h"
 #include "places/place_row.h"
 
 #include <QString>
@@ -21,12 +22,17 @@ void takeRowIntoRecord(const PlaceRow& row, PlaceRecord& record);
 PlaceFields fieldsOfRecord(const QString& idText, const PlaceRecord& record);
 
 // The message that stops a save, for the first field (in column order) that is empty or, for a
-// number field, does not read as a number; none when the view may be saved. Blanks count as
-// text in the text fields.
+// number field, does not read as a number, and then for the first field outside the place rules
+// (placeRuleMessage); none when the view may be saved. Blanks count as text in the text fields.
 std::optional<QString> validationMessage(const PlaceFields& fields);
 
-// The record a valid view describes (id left 0).
+// The record a valid view describes (id left 0); hemisphere letters upper case.
 PlaceRecord recordOfFields(const PlaceFields& fields);
+
+// What a save takes from a view: the record with the id of the hidden field (0 without one).
+// A view that fails the checks (validationMessage) shows its message and gives none, so that
+// nothing is written.
+std::optional<PlaceRecord> checkedRecord(const PlaceFields& fields, UserMessages& messages);
 
 // The id in the hidden id field; none when it holds no whole number.
 std::optional<qint64> idOfField(const QString& idText);

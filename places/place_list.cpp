@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace kd {
 
@@ -43,9 +44,15 @@ std::optional<PlaceRow> PlaceList::selectedRow() const {
 
 int fillList(PlaceList& list, const QString& dbPath, const PlaceStatement& query,
              const QString& noRowsMessage, UserMessages& messages) {
-    list.clear();
-    const QueryOutcome outcome = runQuery(dbPath, query, kMaxListRows,
-                                          [&list](const PlaceCells& cells) { list.append(cells); });
+    PlaceList loaded;
+    const QueryOutcome outcome =
+        runQuery(dbPath, query, kMaxListRows,
+                 [&loaded](const PlaceCells& cells) { loaded.append(cells); });
+    if (outcome.status == DbStatus::interrupted) {
+        reportFailure(outcome, messages);  // the list keeps the rows and selection it had
+        return 0;
+    }
+    list = std::move(loaded);
     if (!outcome.ok()) {
         list.clear();
         reportFailure(outcome, messages);

@@ -41,7 +41,8 @@ class PlaceList {
 // Empties the list and loads the statement's rows into it in the order returned, the first row
 // selected. Failures and an empty result are told through the messages (the empty result with
 // the caller's no-rows message); more than kMaxListRows matches keep the first ones and say so.
-// Gives the number of rows loaded, 0 when nothing could be loaded.
+// Gives the number of rows loaded, 0 when nothing could be loaded. A query stopped for running
+// too long leaves the list as it was.
 int fillList(PlaceList& list, const QString& dbPath, const PlaceStatement& query,
              const QString& noRowsMessage, UserMessages& messages);
 

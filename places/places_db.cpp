@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+
 #include <utility>
 
 namespace kd {
@@ -49,6 +51,26 @@ QString notADatabaseText(const QString& path) {
     return QStringLiteral("Die Datei „%1“ ist keine SQLite-Datenbank.").arg(name);
 }
 
+// Stops a statement that runs past its deadline (SQLite then reports SQLITE_INTERRUPT).
+class QueryDeadline {
+  public:
+    explicit QueryDeadline(sqlite3* db) : db_(db) {
+        sqlite3_progress_handler(db_, kInstructionsPerCheck, &QueryDeadline::check, this);
+    }
+    ~QueryDeadline() { sqlite3_progress_handler(db_, 0, nullptr, nullptr); }
+    QueryDeadline(const QueryDeadline&) = delete;
+    QueryDeadline& operator=(const QueryDeadline&) = delete;
+
+  private:
+    static constexpr int kInstructionsPerCheck = 10000;
+    static int check(void* self) {
+        return std::chrono::steady_clock::now() > static_cast<QueryDeadline*>(self)->end_ ? 1 : 0;
+    }
+    sqlite3* db_;
+    std::chrono::steady_clock::time_point end_ =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kQueryTimeLimitMs);
+};
+
 }  // namespace
 
 std::optional<PlacesDatabase> PlacesDatabase::open(const QString& path) {
@@ -66,6 +88,7 @@ DbOutcome PlacesDatabase::failure() const {
     outcome.path = path_;
     outcome.error = connection_.errorText();
     if (connection_.errorCode() == SQLITE_CANTOPEN) outcome.status = DbStatus::cannotOpen;
+    if (connection_.errorCode() == SQLITE_INTERRUPT) outcome.status = DbStatus::interrupted;
     if (connection_.errorCode() == SQLITE_NOTADB) {
         outcome.errorDetail = outcome.error;
         outcome.error = notADatabaseText(path_);
@@ -83,6 +106,7 @@ QueryOutcome PlacesDatabase::query(const PlaceStatement& statement, int maxRows,
         return outcome;
     }
     const int columns = std::min(sqlite3_column_count(stmt.get()), int(kPlaceColumnCount));
+    const QueryDeadline deadline(connection_.get());
     int rc;
     int rows = 0;
     PlaceCells cells{};
@@ -122,23 +146,13 @@ ChangeOutcome PlacesDatabase::change(const PlaceStatement& statement) {
 QueryOutcome runQuery(const QString& path, const PlaceStatement& statement, int maxRows,
                       const RowReceiver& receive) {
     auto db = PlacesDatabase::open(path);
-    if (!db) {
-        QueryOutcome outcome;
-        outcome.status = DbStatus::cannotOpen;
-        outcome.path = path;
-        return outcome;
-    }
+    if (!db) return cannotOpenOutcome<QueryOutcome>(path);
     return db->query(statement, maxRows, receive);
 }
 
 ChangeOutcome runChange(const QString& path, const PlaceStatement& statement) {
     auto db = PlacesDatabase::open(path);
-    if (!db) {
-        ChangeOutcome outcome;
-        outcome.status = DbStatus::cannotOpen;
-        outcome.path = path;
-        return outcome;
-    }
+    if (!db) return cannotOpenOutcome<ChangeOutcome>(path);
     return db->change(statement);
 }
 
@@ -151,6 +165,13 @@ void reportFailure(const DbOutcome& outcome, UserMessages& messages) {
                 kProgramTitle, QStringLiteral("Error opening"),
                 QStringLiteral("Die Datenbank „%1“ fehlt oder kann nicht geöffnet werden.")
                     .arg(outcome.path));
+            return;
+        case DbStatus::interrupted:
+            messages.inform(kProgramTitle,
+                            QStringLiteral("Die Suche dauerte länger als eine Sekunde und wurde "
+                                           "abgebrochen. Geben Sie bitte einen einfacheren "
+                                           "Suchbegriff ein."),
+                            outcome.error);
             return;
         case DbStatus::failed:
             messages.inform(QStringLiteral("SQLite Error"), outcome.error, outcome.errorDetail);

@@ -22,7 +22,11 @@ struct PlaceStatement {
     QList<QVariant> params;
 };
 
-enum class DbStatus { ok, cannotOpen, failed };
+// interrupted: the statement ran longer than kQueryTimeLimitMs and was stopped.
+enum class DbStatus { ok, cannotOpen, failed, interrupted };
+
+// The longest a query may run before it is stopped, so that no search holds up the window.
+inline constexpr int kQueryTimeLimitMs = 1000;
 
 struct DbOutcome {
     DbStatus status = DbStatus::ok;
@@ -41,6 +45,15 @@ struct ChangeOutcome : DbOutcome {
     int changedRows = 0;
 };
 
+// The outcome for a file that could not be opened.
+template <typename Outcome>
+Outcome cannotOpenOutcome(const QString& path) {
+    Outcome outcome;
+    outcome.status = DbStatus::cannotOpen;
+    outcome.path = path;
+    return outcome;
+}
+
 // Receives one result row as UTF-8 cells (a missing column or NULL is an empty cell); the
 // cells are valid only during the call.
 using PlaceCells = std::array<QByteArrayView, kPlaceColumnCount>;
@@ -52,7 +65,9 @@ class PlacesDatabase {
   public:
     static std::optional<PlacesDatabase> open(const QString& path);
 
-    // Hands over the result rows in the order returned, at most maxRows of them.
+    // Hands over the result rows in the order returned, at most maxRows of them. A query that runs
+    // longer than kQueryTimeLimitMs is stopped (status interrupted; some rows may have been
+    // handed over).
     QueryOutcome query(const PlaceStatement& statement, int maxRows, const RowReceiver& receive);
     ChangeOutcome change(const PlaceStatement& statement);
 
@@ -68,8 +83,8 @@ QueryOutcome runQuery(const QString& path, const PlaceStatement& statement, int 
                       const RowReceiver& receive);
 ChangeOutcome runChange(const QString& path, const PlaceStatement& statement);
 
-// "Error opening" for a file that cannot be opened, the failure's text titled "SQLite Error"
-// otherwise; nothing for success.
+// "Error opening" for a file that cannot be opened, a German note for a stopped query, the
+// failure's text titled "SQLite Error" otherwise; nothing for success.
 void reportFailure(const DbOutcome& outcome, UserMessages& messages);
 
 }  // namespace kd

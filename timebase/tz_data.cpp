@@ -10,6 +10,9 @@ namespace {
 
 // 1970-01-01 in seconds since 1899-12-30.
 constexpr qint64 kUnixEpoch = 25569 * kSecondsPerDay;
+// The tz database marks "since the beginning" with -2^59; times beyond ±2^59 say no more than
+// that, and held there they leave room for the offsets added to them.
+constexpr qint64 kFarTime = qint64(1) << 59;
 
 // Big-endian reads with bounds checks; a short file makes every read fail.
 class Bytes {
@@ -61,7 +64,8 @@ std::optional<ZoneData> readBlock(const Bytes& in, std::size_t pos, const Header
     z.times.reserve(h.timecnt);
     for (std::uint32_t i = 0; i < h.timecnt; ++i) {
         const std::size_t p = pos + i * timeSize;
-        const qint64 unix = timeSize == 8 ? in.i64(p) : qint64(std::int32_t(in.u32(p)));
+        const qint64 unix = std::clamp<qint64>(
+            timeSize == 8 ? in.i64(p) : qint64(std::int32_t(in.u32(p))), -kFarTime, kFarTime);
         if (!z.times.empty() && unix + kUnixEpoch <= z.times.back()) return std::nullopt;
         z.times.push_back(unix + kUnixEpoch);
     }

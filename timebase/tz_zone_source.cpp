@@ -4,6 +4,7 @@
 #include "timebase/tz_data.h"
 #include "timebase/zone_file_watch.h"
 #include "timebase/zone_history.h"
+#include "timebase/zone_names.h"
 #include "timebase/zone_year.h"
 
 #include <sys/stat.h>
@@ -17,7 +18,6 @@ namespace kd {
 namespace {
 
 constexpr const char* kLocalTimeFile = "/etc/localtime";
-constexpr const char* kZoneFolder = "/usr/share/zoneinfo";
 constexpr off_t kMaxZoneFileSize = 1 << 20;
 
 // What identifies the zone file between reads.
@@ -56,19 +56,6 @@ std::optional<tz::ZoneData> readZoneFile(const std::string& path, const FileStam
     return tz::parseTzif(bytes);
 }
 
-// A zone name may not climb out of the zone folder ("../../home/x").
-bool climbsOut(const std::string& name) {
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t slash = name.find('/', start);
-        const std::size_t end = slash == std::string::npos ? name.size() : slash;
-        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return true;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return false;
-}
-
 // Where the zone comes from, as TZ and TZDIR say.
 struct Origin {
     std::string file;       // the TZif file to read and watch; empty for none
@@ -86,7 +73,7 @@ Origin originOf(const char* tzValue, const std::string& zoneFolder) {
         o.file = kLocalTimeFile;
     else if (name.front() == '/')
         o.file = name;
-    else if (!climbsOut(name))
+    else if (!zoneNameClimbsOut(name))
         o.file = zoneFolder + '/' + name;
     if (!fileOnly) o.posixRule = name;
     return o;
@@ -106,7 +93,7 @@ struct TzZoneSource::Cache {
     std::optional<tz::ZoneYear> year;
     std::optional<tz::ZoneHistory> history;
 
-    bool sameEnvironment(const char* tz, const char* folder) const {
+    bool sameEnvironment(const char* tz, const std::string& folder) const {
         return loaded && (tz != nullptr) == tzSet && (!tz || tzValue == tz) && zoneFolder == folder;
     }
 
@@ -130,8 +117,7 @@ struct TzZoneSource::Cache {
 
     void refresh() {
         const char* tz = std::getenv("TZ");
-        const char* dir = std::getenv("TZDIR");
-        const char* folder = dir && *dir ? dir : kZoneFolder;
+        const std::string folder = kd::zoneFolder();
         if (!sameEnvironment(tz, folder)) {
             loaded = true;
             tzSet = tz != nullptr;

@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test through CTest.
+# Installs what is missing, builds and runs every test through CTest: once as the program is
+# shipped (./build), once built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (./build-sanitizers, without the benchmarks). Any sanitizer finding fails its test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-deps.sh
 bash tools/check-layers.sh
+start=$(date +%s)
 bash tools/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+echo "Tests of the release build: $(( $(date +%s) - start )) s"
+
+start=$(date +%s)
+BUILD_DIR=build-sanitizers \
+CMAKE_ARGS="-DKD_SANITIZERS=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON" \
+    bash tools/build.sh
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)"
+echo "Tests of the sanitizer build: $(( $(date +%s) - start )) s"

@@ -17,16 +17,28 @@ xsession_fail() {
     exit 1
 }
 
-# Runs the command every 0.1 s until it succeeds; gives up after the seconds given.
+# Runs the command every 0.1 s until it succeeds; gives up after the seconds given, or at once
+# when the program under test has ended while something else was awaited (a crash or a
+# sanitizer report then fails the step without waiting it out).
 xsession_wait() {
     local seconds=$1
     shift
     local tries=$((seconds * 10))
     for ((i = 0; i < tries; i++)); do
         "$@" >/dev/null 2>&1 && return 0
+        if [ "$1" != xsession_program_ended ] && [ -n "$program_pid" ] && xsession_program_ended; then
+            echo "the program has ended while waiting for: $*" >&2
+            return 1
+        fi
         sleep 0.1
     done
     return 1
+}
+
+# Activates a window and waits for it, at most 10 s (xdotool's own --sync waits for ever for a
+# window that has gone).
+xsession_activate() {
+    timeout 10 xdotool windowactivate --sync "$1"
 }
 
 xsession_start() {

@@ -1,6 +1,7 @@
 #include "app/cli/headless.h"
 
 #include "app/cli/json_report.h"
+#include "app/cli/option_values.h"
 #include "app/cli/start_options.h"
 #include "engine/coordinate_text.h"
 #include "engine/daily_engine.h"
@@ -8,6 +9,7 @@
 #include "base/app_state.h"
 #include "base/recording_display.h"
 #include "ephemeris/calculation_pass.h"
+#include "places/place_checks.h"
 #include "places/place_fields.h"
 #include "places/place_list.h"
 #include "places/place_statements.h"
@@ -17,7 +19,6 @@
 #include "timebase/tz_zone_source.h"
 
 #include <QJsonDocument>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <cstdio>
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int kBadInput = 2;
 constexpr int kNoEphemeris = 3;
+constexpr int kBadStoredLocation = 3;
 
 int fail(const QString& message, int code = kBadInput) {
     // One line: a message box's line breaks become blanks.
@@ -43,23 +45,6 @@ int failedPass(const CalculationPass& pass, const RecordingDisplay& display) {
     return fail(display.messages().constFirst());
 }
 
-// "YYYY-MM-DD HH:MM:SS" cut into the six texts of a CalcTime; whether the date exists is for the
-// calendar check of the pass to say ("Illegal Date").
-std::optional<CalcTime> parseUtText(const QString& text) {
-    static const QRegularExpression form(
-        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2}):(\\d{2})$"));
-    const auto m = form.match(text.trimmed());
-    if (!m.hasMatch()) return std::nullopt;
-    return CalcTime{m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5), m.captured(6)};
-}
-
-std::optional<double> parseDegrees(const QString& text, double limit) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);  // "." as decimal point, as on the command line
-    if (!ok || !std::isfinite(value) || std::fabs(value) > limit) return std::nullopt;
-    return value;
-}
-
 void print(const QJsonObject& report) {
     const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
@@ -71,13 +56,25 @@ QString isoLocal(double value) {
 }
 
 // The current location as the program loads it at start: the first row of the location database.
-// Without it the houses are computed for 0° / 0°, as in the window.
-void loadCurrentLocation(AppState& state) {
+// A database that cannot be read, or a stored place that fails the place rules, gives the
+// message to print instead.
+std::optional<QString> loadCurrentLocation(AppState& state) {
     PlaceList list;
-    RecordingMessages quiet;
-    if (fillList(list, locationDbPath(), allStandortdaten(), QStringLiteral("No rows Returned"), quiet) > 0) {
+    RecordingMessages messages;
+    const QString noRows = QStringLiteral("in der Standort-Datenbank ist kein Standort gespeichert.");
+    if (fillList(list, locationDbPath(), allStandortdaten(), noRows, messages) > 0) {
         if (const auto row = list.selectedRow()) takeRowIntoRecord(*row, state.currentLocation);
+        if (const auto problem = placeRuleMessage(state.currentLocation)) {
+            return storedPlaceMessage(state.currentLocation, *problem);
+        }
+        return std::nullopt;
     }
+    QString why = noRows;
+    if (!messages.messages().isEmpty()) {
+        const RecordingMessages::Message& m = messages.messages().constLast();
+        why = m.detail.isEmpty() || m.title == QLatin1String("SQLite Error") ? m.text : m.detail;
+    }
+    return QStringLiteral("Der Standort kann nicht geladen werden: %1").arg(why);
 }
 
 struct Coordinates {
@@ -96,17 +93,19 @@ int runAtUniversalTime(AppState& state, const CalcTime& calcTime) {
     return 0;
 }
 
-// The location as given, else the current location that the window would load and mirror.
-void takeLocation(AppState& state, DailyEngine& engine, const RecordingDisplay& display,
-                  const Coordinates& given) {
+// The location as given, else the current location that the window would load and mirror;
+// what is wrong with the stored location, when it cannot be used.
+std::optional<QString> takeLocation(AppState& state, DailyEngine& engine, const RecordingDisplay& display,
+                                    const Coordinates& given) {
     if (!given.lat || !given.lon) {
-        loadCurrentLocation(state);
+        if (auto problem = loadCurrentLocation(state)) return problem;
         engine.mirror().tick();
         state.geolatValue = leadingNumber(display.text("geolat"));
         state.geolonValue = leadingNumber(display.text("geolon"));
     }
     if (given.lat) state.geolatValue = *given.lat;
     if (given.lon) state.geolonValue = *given.lon;
+    return std::nullopt;
 }
 
 QJsonObject windowReport(const AppState& state, const RecordingDisplay& display, DailyEngine& engine) {
@@ -140,7 +139,9 @@ int runLive(AppState& state, const Clock& clock, const Coordinates& given) {
     RecordingDisplay display;
     TzZoneSource zone;
     DailyEngine engine(state, clock, zone, display);
-    takeLocation(state, engine, display, given);
+    if (const auto problem = takeLocation(state, engine, display, given)) {
+        return fail(*problem, kBadStoredLocation);
+    }
 
     engine.clockTick().tick();
     const int interval = engine.scheduler().tick(Scheduler::kStartupIntervalMs);
@@ -162,7 +163,9 @@ int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& giv
     RecordingDisplay display;
     TzZoneSource zone;
     DailyEngine engine(state, clock, zone, display);
-    takeLocation(state, engine, display, given);
+    if (const auto problem = takeLocation(state, engine, display, given)) {
+        return fail(*problem, kBadStoredLocation);
+    }
 
     ChosenTime& chosen = engine.chosenTime();
     chosen.voralleaufnull();

@@ -273,7 +273,10 @@ void frmdaily::locationMirrorTick() {
     // The window manager frames the window some time after it is shown, without a move event
     // on every platform: the outer size follows within a tick.
     fitOuterSize();
+    const QString problemBefore = state_.locationProblem;
     engine_->mirror().tick();
+    // A location that becomes unusable (or usable again) changes the houses as a move does.
+    if (state_.locationProblem != problemBefore) locationMoved_ = true;
     // A new location shows its houses at once instead of at the next pass, up to three seconds
     // later (at start the first pass runs before the location has arrived).
     if (locationMoved_) {

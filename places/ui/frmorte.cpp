@@ -1,9 +1,10 @@
 #include "places/ui/frmorte.h"
 
+#include "places/place_checks.h"
 #include "places/place_statements.h"
 #include "places/places_paths.h"
 #include "uikit/light_blue_button.h"
-#include "uikit/design_font.h"
+#include "places/ui/record_window_setup.h"
 #include "uikit/twips.h"
 
 #include <QCloseEvent>
@@ -50,12 +51,7 @@ frmorte::frmorte(AppState& state, QWidget* mainWindow, UserMessages& messages, Q
       txtFields(this, PlaceFieldsView::Layout::placesBrowser) {
     buildView();
 
-    Timer1.setInterval(10);
-    Timer2.setInterval(10);
-    Timer3.setInterval(kFollowMainWindowMs);
-    connect(&Timer1, &QTimer::timeout, this, &frmorte::timer1Tick);
-    connect(&Timer2, &QTimer::timeout, this, &frmorte::timer2Tick);
-    connect(&Timer3, &QTimer::timeout, this, &frmorte::timer3Tick);
+    bindRecordTimers(this, Timer1, Timer2, Timer3);
 
     // Load.
     setOuterSizeTwips(this, 3370, 4670);
@@ -72,13 +68,8 @@ frmorte::frmorte(AppState& state, QWidget* mainWindow, UserMessages& messages, Q
 }
 
 void frmorte::buildView() {
-    setObjectName(QStringLiteral("frmorte"));
-    setWindowTitle(QStringLiteral("Ortedatenbank"));
-    useDesignFont(this);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    const QPalette white =
+        dressRecordWindow(this, QStringLiteral("frmorte"), QStringLiteral("Ortedatenbank"));
 
     auto* frame = new QFrame(this);
     frame->setGeometry(twipsRect(120, 2295, 3020, 555, *this));
@@ -108,6 +99,7 @@ void frmorte::buildView() {
     makeLine(this, twipsRect(120, 3240 - 15, 2980, 30, *this));
     Text4 = new QLineEdit(QStringLiteral("A*"), this);
     Text4->setObjectName(QStringLiteral("Text4"));
+    Text4->setMaxLength(kMaxSearchTextLength);
     Text4->setGeometry(twipsRect(120, 3360, 2160, 285, *this));
     Command5 = makeLightBlueButton(this, QStringLiteral("Command5"), QStringLiteral("Suche"),
                                    twipsRect(2400, 3360, 735, 300, *this));
@@ -207,12 +199,10 @@ void frmorte::add() {
         cmdAdd->setText(kSpeichern);
         return;
     }
-    const PlaceFields view = txtFields.texts();
-    if (const auto message = validationMessage(view)) {
-        messages_.inform(kProgramTitle, *message);
-        return;
-    }
-    const PlaceRecord record = recordOfFields(view);
+    const std::optional<PlaceRecord> checked = checkedRecord(txtFields.texts(), messages_);
+    if (!checked) return;
+    PlaceRecord record = *checked;
+    record.id = 0;  // the database gives the new row its key
     dbPath_ = placesDbPath(state_.placesDbFile);
     const ChangeOutcome outcome = runChange(dbPath_, insertPlace(PlaceTable::ortsdaten, record));
     if (!outcome.ok()) {
@@ -240,13 +230,10 @@ void frmorte::add() {
 
 void frmorte::change() {
     const PlaceFields view = txtFields.texts();
-    if (const auto message = validationMessage(view)) {
-        messages_.inform(kProgramTitle, *message);
-        return;
-    }
-    PlaceRecord record = recordOfFields(view);
+    const std::optional<PlaceRecord> checked = checkedRecord(view, messages_);
+    if (!checked) return;
+    const PlaceRecord& record = *checked;
     const auto id = idOfField(view[kColId]);
-    record.id = id ? float(*id) : 0.0f;
     dbPath_ = placesDbPath(state_.placesDbFile);
     // Without an id in the view there is no record to change; the reload below then finds
     // nothing and says so.
@@ -270,10 +257,7 @@ void frmorte::remove() {
     if (!row) return;  // nothing listed, nothing to delete
     auto db = PlacesDatabase::open(dbPath_);
     if (!db) {
-        DbOutcome cannotOpen;
-        cannotOpen.status = DbStatus::cannotOpen;
-        cannotOpen.path = dbPath_;
-        reportFailure(cannotOpen, messages_);
+        reportFailure(cannotOpenOutcome<DbOutcome>(dbPath_), messages_);
         return;
     }
     const QString id = row->cells[kColId];
@@ -310,6 +294,10 @@ void frmorte::closeEvent(QCloseEvent* event) {
 }
 
 void frmorte::handOver() {
+    if (const auto problem = placeRuleMessage(state_.selectedPlace)) {
+        messages_.inform(kProgramTitle, storedPlaceMessage(state_.selectedPlace, *problem));
+        return;
+    }
     PlaceRecord& location = state_.currentLocation;
     const float keptId = location.id;
     location = state_.selectedPlace;

@@ -20,6 +20,9 @@ namespace kd {
 class frmorte : public QWidget {
     Q_OBJECT
   public:
+    // Longer search texts add nothing a name could match and only slow the GLOB down.
+    static constexpr int kMaxSearchTextLength = 100;
+
     frmorte(AppState& state, QWidget* mainWindow, UserMessages& messages,
             QWidget* parent = nullptr);
 

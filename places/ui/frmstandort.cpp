@@ -1,9 +1,10 @@
 #include "places/ui/frmstandort.h"
 
+#include "places/place_checks.h"
 #include "places/place_statements.h"
 #include "places/places_paths.h"
 #include "uikit/light_blue_button.h"
-#include "uikit/design_font.h"
+#include "places/ui/record_window_setup.h"
 #include "uikit/twips.h"
 
 #include <QCloseEvent>
@@ -25,13 +26,7 @@ frmstandort::frmstandort(AppState& state, QWidget* mainWindow, UserMessages& mes
       mainWindow_(mainWindow),
       messages_(messages),
       txtFields(this, PlaceFieldsView::Layout::locationWindow) {
-    setObjectName(QStringLiteral("frmstandort"));
-    setWindowTitle(QStringLiteral("Standort"));
-    useDesignFont(this);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    dressRecordWindow(this, QStringLiteral("frmstandort"), QStringLiteral("Standort"));
 
     Command6 = makeLightBlueButton(this, QStringLiteral("Command6"),
                                    QStringLiteral("Aus Ortedatenbank übernehmen"),
@@ -44,12 +39,7 @@ frmstandort::frmstandort(AppState& state, QWidget* mainWindow, UserMessages& mes
     });
     connect(cmdUpdate, &QPushButton::clicked, this, &frmstandort::save);
 
-    Timer1.setInterval(10);
-    Timer2.setInterval(10);
-    Timer3.setInterval(kFollowMainWindowMs);
-    connect(&Timer1, &QTimer::timeout, this, &frmstandort::timer1Tick);
-    connect(&Timer2, &QTimer::timeout, this, &frmstandort::timer2Tick);
-    connect(&Timer3, &QTimer::timeout, this, &frmstandort::timer3Tick);
+    bindRecordTimers(this, Timer1, Timer2, Timer3);
 
     // Load.
     setOuterSizeTwips(this, 3370, 3650);
@@ -86,6 +76,10 @@ void frmstandort::timer1Tick() {
     }
     takeRowIntoRecord(*row, state_.currentLocation);
     txtFields.setTexts(fieldsOfRecord(row->cells[kColId], state_.currentLocation));
+    // Shown as stored; the main window computes no houses for it (its mirror checks it too).
+    if (const auto problem = placeRuleMessage(state_.currentLocation)) {
+        messages_.inform(kProgramTitle, storedPlaceMessage(state_.currentLocation, *problem));
+    }
 }
 
 void frmstandort::handOver() {
@@ -105,13 +99,10 @@ void frmstandort::timer3Tick() {
 
 void frmstandort::save() {
     const PlaceFields view = txtFields.texts();
-    if (const auto message = validationMessage(view)) {
-        messages_.inform(kProgramTitle, *message);
-        return;
-    }
-    PlaceRecord record = recordOfFields(view);
+    std::optional<PlaceRecord> checked = checkedRecord(view, messages_);
+    if (!checked) return;
+    PlaceRecord& record = *checked;
     const auto id = idOfField(view[kColId]);
-    record.id = id ? float(*id) : 0.0f;
 
     dbPath_ = locationDbPath();
     // Without a loaded row (an empty Standortdaten) the place becomes the first row.

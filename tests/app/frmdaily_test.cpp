@@ -297,6 +297,7 @@ struct MirrorCase {
     const char* geolat;
     const char* geolon;
     double latValue, lonValue;
+    const char* standort = nullptr;  // what the name label says instead of the name
 };
 
 void PrintTo(const MirrorCase& c, std::ostream* os) {
@@ -318,7 +319,13 @@ TEST_P(DailyMirrorTest, MirrorsTheLocationIntoLabelsAndCoordinateBoxes) {
 
     window().locationMirrorTick();
 
-    EXPECT_EQ(text("standort"), p.Name);
+    if (c.standort) {
+        EXPECT_TRUE(text("standort").contains(QString::fromUtf8(c.standort))) << text("standort").toStdString();
+        EXPECT_FALSE(state_.locationProblem.isEmpty());
+    } else {
+        EXPECT_EQ(text("standort"), p.Name);
+        EXPECT_TRUE(state_.locationProblem.isEmpty());
+    }
     EXPECT_EQ(text("breite_grad"), QString::number(c.latDeg) + QStringLiteral("°"));
     EXPECT_EQ(text("breite_minuten"), QString::number(c.latMin) + QStringLiteral("'"));
     EXPECT_EQ(text("ns"), p.BreiteNS);
@@ -338,9 +345,13 @@ INSTANTIATE_TEST_SUITE_P(
         MirrorCase{"New York", 40, 42, "N", 74, 0, "W", "40.70", "-74.00", 40.70, -74.0},
         MirrorCase{"Sydney", 33, 52, "S", 151, 12, "E", "-33.86", "151.20", -33.86, 151.2},
         MirrorCase{"Neustadt", 53, 30, "S", 9, 5, "E", "-53.50", "9.08", -53.5, 9.08},
-        // Hemisphere letters other than N/S and E/W leave the boxes (and values) as they were.
-        MirrorCase{"Irgendwo", 10, 0, "n", 20, 0, "O", "53.34", "9.59", 0, 0},
-        MirrorCase{"Äquator <b>fett</b>", 0, 0, "", 0, 0, "", "53.34", "9.59", 0, 0}));
+        // A place no map holds is shown as stored; the name label names the wrong field and the
+        // boxes (and values) stay as they were.
+        MirrorCase{"Irgendwo", 10, 0, "n", 20, 0, "O", "53.34", "9.59", 0, 0,
+                   "Der gespeicherte Ort „Irgendwo“ kann nicht verwendet werden: Die Breite N/S „n“"},
+        MirrorCase{"Äquator <b>fett</b>", 0, 0, "", 0, 0, "", "53.34", "9.59", 0, 0, "Die Breite N/S „“"},
+        MirrorCase{"Lat95", 95, 0, "N", 500, 0, "E", "53.34", "9.59", 0, 0, "Die Breite in Grad „95“"},
+        MirrorCase{"Ostwärts", 10, 0, "N", 20, 75, "E", "53.34", "9.59", 0, 0, "Die Länge in Minuten „75“"}));
 
 TEST_F(DailyWindowTest, CoordinateValuesFollowEveryChangeOfTheBoxes) {
     const std::vector<std::pair<QString, double>> cases = {{QStringLiteral("-12.25"), -12.25},
@@ -357,6 +368,7 @@ TEST_F(DailyWindowTest, CoordinateValuesFollowEveryChangeOfTheBoxes) {
 }
 
 TEST_F(DailyWindowTest, PlaceNamesAreShownAsPlainText) {
+    state_.currentLocation = hamburg();
     state_.currentLocation.Name = QStringLiteral("<b>Köln</b>");
     window().locationMirrorTick();
     auto* label = qobject_cast<QLabel*>(window().control("standort"));
@@ -422,6 +434,34 @@ TEST_F(DailyWindowTest, HousesFollowANewLocationAtOnce) {
     }
     EXPECT_NE(text("haus1"), houseAtZero);
     EXPECT_EQ(text("hauspossonne"), display.text("hauspossonne"));
+}
+
+// A stored place no map holds gets no houses: the cusp and house labels are emptied instead of
+// showing the previous place's; a usable place brings them back at once.
+TEST_F(DailyWindowTest, AnImpossibleLocationGetsNoHouses) {
+    startLive();
+    state_.currentLocation = hamburg();
+    window().locationMirrorTick();
+    window().clockTick();
+    window().schedulerTick();
+    const QString hamburgHouse = text("haus1");
+    ASSERT_FALSE(hamburgHouse.isEmpty());
+
+    state_.currentLocation.BreiteNS = QStringLiteral("X");
+    window().locationMirrorTick();
+    EXPECT_TRUE(text("standort").contains(QStringLiteral("Die Breite N/S „X“")));
+    for (const char* label : {"haus1", "haus12", "hauspossonne", "hausposmond"}) {
+        EXPECT_EQ(text(label), QString()) << label;
+    }
+    clock_.advanceSeconds(3);
+    window().clockTick();
+    window().schedulerTick();
+    EXPECT_EQ(text("haus1"), QString());
+
+    state_.currentLocation.BreiteNS = QStringLiteral("N");
+    window().locationMirrorTick();
+    EXPECT_EQ(text("standort"), QStringLiteral("Hamburg"));
+    EXPECT_FALSE(text("haus1").isEmpty());
 }
 
 TEST_F(DailyWindowTest, BeforeAnyPassALocationChangeComputesNoHouses) {

@@ -9,8 +9,15 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
 #include <ctime>
 #include <utility>
+#include <functional>
 
 namespace {
 
@@ -20,14 +27,14 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun runProgram(const QStringList& args,
-                      const QString& tz = QStringLiteral("Europe/Berlin")) {
+ProgramRun runProgram(const QStringList& args, const QString& tz = QStringLiteral("Europe/Berlin"),
+                      const QString& program = QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily")) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TZ"), tz);
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));  // the program's own language
     p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"), args);
+    p.start(program, args);
     p.waitForFinished(60000);
     return {p.exitCode(), p.readAllStandardOutput(),
             QString::fromLocal8Bit(p.readAllStandardError())};
@@ -106,6 +113,68 @@ TEST(Headless, BadInputIsNamedOnStderrWithExitCodeTwo) {
         EXPECT_TRUE(run.out.isEmpty()) << c.args.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.named))) << run.err.toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << "one line: " << run.err.toStdString();
+    }
+}
+
+// A copy of the program in a folder of its own, whose Orte/standort.db holds what the test writes.
+class ProgramCopy {
+public:
+    ProgramCopy() {
+        const QString bin = QCoreApplication::applicationDirPath();
+        QDir(dir_.path()).mkpath(QStringLiteral("Orte"));
+        QFile::copy(bin + QStringLiteral("/kalvora-daily"), program());
+        QFile::copy(bin + QStringLiteral("/Orte/standort.db"), standortDb());
+        QFile::setPermissions(standortDb(), QFile::ReadOwner | QFile::WriteOwner);
+        for (const char* folder : {"Ephe", "Img"}) {
+            QFile::link(bin + QLatin1Char('/') + QLatin1String(folder), dir_.path() + QLatin1Char('/') + QLatin1String(folder));
+        }
+    }
+    QString program() const { return dir_.path() + QStringLiteral("/kalvora-daily"); }
+    QString standortDb() const { return dir_.path() + QStringLiteral("/Orte/standort.db"); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+void execOn(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// A location database that cannot be used stops the headless mode with exit code 3 and a German
+// message naming the fault, instead of a report for 0° / 0°.
+TEST(Headless, AnUnusableStoredLocationGivesExitCodeThree) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> damage;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"text file", [](const QString& db) {
+             QFile f(db);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write("Hamburg 53 35 N 10 1 E\n");
+         }, "ist keine SQLite-Datenbank"},
+        {"missing", [](const QString& db) { QFile::remove(db); }, "fehlt oder kann nicht geöffnet werden"},
+        {"latitude 95", [](const QString& db) { execOn(db, "UPDATE Standortdaten SET Breite_Grad = '95'"); },
+         "Die Breite in Grad „95“"},
+        {"N/S X", [](const QString& db) { execOn(db, "UPDATE Standortdaten SET BreiteNS = 'X'"); },
+         "Die Breite N/S „X“"},
+        {"no row", [](const QString& db) { execOn(db, "DELETE FROM Standortdaten"); }, "kein Standort gespeichert"},
+    };
+    for (const Case& c : cases) {
+        ProgramCopy copy;
+        c.damage(copy.standortDb());
+        const ProgramRun run = runProgram({"--json", "--at", "2026-12-16 13:34:56"}, QStringLiteral("Europe/Berlin"),
+                                          copy.program());
+        EXPECT_EQ(run.exitCode, 3) << c.name << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << c.name;
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("Der Standort kann nicht geladen werden: ")) ||
+                    run.err.startsWith(QStringLiteral("Der gespeicherte Ort")))
+            << c.name << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.says))) << c.name << run.err.toStdString();
     }
 }
 

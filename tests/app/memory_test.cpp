@@ -20,6 +20,10 @@ long residentKb() {
 }
 
 TEST_F(DailyWindowTest, TenThousandPassesLeaveMemoryFlat) {
+    if (kUnderAddressSanitizer) {
+        GTEST_SKIP() << "AddressSanitizer's allocator keeps freed memory in quarantine; resident "
+                        "size measures the sanitizer, not the program";
+    }
     window().show();  // painted as on screen
     state_.currentLocation = hamburg();
     startLive();

@@ -1,3 +1,4 @@
+#include "places/place_checks.h"
 #include "places/ui/frmorte.h"
 #include "tests/places/places_fixture.h"
 
@@ -116,6 +117,19 @@ TEST_F(FrmorteTest, SearchTextsThatLookLikeSqlChangeNothing) {
         EXPECT_EQ(messages.texts(), QStringList{"keine Datensätze gefunden"}) << text;
     }
     EXPECT_EQ(placesRows(), before);
+}
+
+// 5000 "[" and 5000 "*" once held the window for seconds; the box takes only what a name could
+// match, and the search ends at once with the list of what the shortened text finds.
+TEST_F(FrmorteTest, SearchTextIsLimitedInLength) {
+    open();
+    window->searchBox()->setText(QString(5000, '[') + QString(5000, '*'));
+    EXPECT_EQ(window->searchBox()->text().size(), frmorte::kMaxSearchTextLength);
+    messages.clear();
+    window->searchButton()->click();
+    EXPECT_EQ(messages.texts(), QStringList{"keine Datensätze gefunden"});
+    search("*");
+    EXPECT_EQ(window->list().count(), int(test::samplePlaces().size()));
 }
 
 TEST_F(FrmorteTest, PagingStaysInsideTheListAndStepsFromATypedPosition) {
@@ -277,35 +291,91 @@ TEST_F(FrmorteTest, ValidationStopsInsertionAndChangeWithTheFirstFaultyField) {
     EXPECT_EQ(placesRows(), before);
 }
 
-TEST_F(FrmorteTest, BlanksInATextFieldPassAndLettersAreStoredAsTyped) {
+TEST_F(FrmorteTest, BlanksInATextFieldPassAndLettersAreStoredUpperCase) {
     open();
     window->addButton()->click();
-    typeRecord({"   ", "51", "24", "X", "8", "4", "?", " ", "-3,5", "-2,5"});
+    typeRecord({"   ", "51", "24", "s", "8", "4", "w", " ", "-3,5", "-2,5"});
     window->addButton()->click();
-    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(placesRows().back().mid(1),
-              QStringList({"   ", "51", "24", "X", "8", "4", "?", " ", "-3,5", "-2,5"}));
+              QStringList({"   ", "51", "24", "S", "8", "4", "W", " ", "-3,5", "-2,5"}));
 }
 
-TEST_F(FrmorteTest, QuotesPercentBracketsAndSqlInEveryFieldAreStoredAsTyped) {
+TEST_F(FrmorteTest, QuotesPercentBracketsAndSqlInTheNameAreStoredAsTyped) {
     open();
     const QString nasty = "O'Neil \"%_[*]?\"; DROP TABLE Ortsdaten; --";
-    const QString longName = QString(10000, QChar(u'ü'));
+    const QString longName = QString(kMaxPlaceNameLength, QChar(u'ü'));
     for (const QString& name : {nasty, longName}) {
         window->addButton()->click();
-        typeRecord(
-            {name, "1", "2", nasty.left(50), "3", "4", nasty.left(50), nasty.left(50), "0", "0"});
+        typeRecord({name, "1", "2", "N", "3", "4", "E", "Etc/GMT-1", "0", "0"});
         window->addButton()->click();
         EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("|").toStdString();
         const QStringList stored = placesRows().back();
         EXPECT_EQ(stored[1], name);
-        EXPECT_EQ(stored[4], nasty.left(50));
-        EXPECT_EQ(stored[8], nasty.left(50));
     }
     EXPECT_EQ(placesRows().size(), test::samplePlaces().size() + 2);
     // Found again by its own text.
     search("'Neil \"%_[[]*]?");
     EXPECT_EQ(shownName(), nasty);
+}
+
+// Values no place can have are refused by insertion and change alike, before anything is
+// written; the file read afresh holds what it held.
+TEST_F(FrmorteTest, RefusedPlaceValuesLeaveTheDatabaseUnchanged) {
+    const test::StoredRow valid = {"Arnsberg",      "51", "24", "N", "8", "4", "E",
+                                   "Europe/Berlin", "1",  "2"};
+    const struct {
+        int column;
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {kColBreiteGrad, "95", "Die Breite in Grad"},
+        {kColLaengeGrad, "500", "Die Länge in Grad"},
+        {kColBreiteMinuten, "75", "Die Breite in Minuten"},
+        {kColLaengeMinuten, "-30", "Die Länge in Minuten"},
+        {kColBreiteNS, "X", "Die Breite N/S"},
+        {kColLaengeEW, "Q", "Die Länge E/W"},
+        {kColZeitzone, "Nowhere/Zone", "Die Zeitzone"},
+        {kColNormalzeit, "15", "Die Normalzeit"},
+        {kColName, "Lat\n95", "Zeilenumbruch"},
+    };
+    open();
+    const auto before = placesRows();
+    for (bool insertion : {true, false}) {
+        if (!insertion) search("A*");
+        for (const auto& c : cases) {
+            if (insertion && window->addButton()->text() != "Speichern")
+                window->addButton()->click();
+            test::StoredRow row = valid;
+            row[c.column - 1] = QString::fromUtf8(c.text);
+            typeRecord(row);
+            messages.clear();
+            (insertion ? window->addButton() : window->updateButton())->click();
+            ASSERT_EQ(messages.messages().size(), 1) << c.text;
+            EXPECT_TRUE(messages.messages()[0].text.contains(QString::fromUtf8(c.says)))
+                << messages.messages()[0].text.toStdString();
+            EXPECT_EQ(window->fields().text(c.column), QString::fromUtf8(c.text));
+        }
+    }
+    EXPECT_EQ(placesRows(), before);
+}
+
+TEST_F(FrmorteTest, AStoredPlaceThatFailsTheRulesIsShownButNeverHandedOver) {
+    test::execSql(placesDb(), "UPDATE Ortsdaten SET Breite_Grad = '95' WHERE Name = 'Aachen'");
+    state.locationWindowOpen = true;
+    state.currentLocation.Name = "Hamburg";
+    open();
+    EXPECT_EQ(shownName(), "Aachen");
+    EXPECT_EQ(window->fields().text(kColBreiteGrad), "95");  // shown as stored
+    bool handedOver = false;
+    QObject::connect(window.get(), &frmorte::handoverRequested, [&] { handedOver = true; });
+    window->timer2Tick();
+    messages.clear();
+    window->handoverButton()->click();
+    EXPECT_FALSE(handedOver);
+    EXPECT_EQ(state.currentLocation.Name, "Hamburg");
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages()[0].text.contains("Die Breite in Grad „95“"));
 }
 
 TEST_F(FrmorteTest, ChangeWritesTheShownRecordAndListsItAlone) {

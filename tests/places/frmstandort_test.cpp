@@ -133,6 +133,63 @@ TEST_F(FrmstandortTest, MissingOrteFolderOrEmptyTableKeepsTheLocation) {
     EXPECT_EQ(window->fields().text(kColId), "1");
 }
 
+// "Speichern" with a value no place can have writes nothing: the file read afresh is unchanged.
+TEST_F(FrmstandortTest, RefusedPlaceValuesLeaveTheLocationDatabaseUnchanged) {
+    const auto before = standortRows();
+    const struct {
+        int column;
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {kColBreiteGrad, "95", "Die Breite in Grad „95“"},
+        {kColLaengeGrad, "500", "Die Länge in Grad „500“"},
+        {kColBreiteNS, "X", "Die Breite N/S „X“"},
+        {kColZeitzone, "Nowhere/Zone", "Die Zeitzone „Nowhere/Zone“"},
+        {kColSommerzeit, "-13", "Die Sommerzeit"},
+        {kColName, "Lat95\nzweite Zeile", "Zeilenumbruch"},
+    };
+    for (const auto& c : cases) {
+        openLocation().timer1Tick();
+        window->fields().setText(c.column, QString::fromUtf8(c.text));
+        messages.clear();
+        window->updateButton()->click();
+        ASSERT_EQ(messages.messages().size(), 1) << c.says;
+        EXPECT_TRUE(messages.messages()[0].text.contains(QString::fromUtf8(c.says)))
+            << messages.messages()[0].text.toStdString();
+        EXPECT_EQ(window->updateButton()->text(), "Speichern");
+        EXPECT_EQ(state.currentLocation.Name, "Hamburg");
+    }
+    EXPECT_EQ(standortRows(), before);
+}
+
+TEST_F(FrmstandortTest, AStoredLocationThatFailsTheRulesIsShownAndNamed) {
+    const struct {
+        const char* column;
+        int index;
+        const char* value;
+        const char* says;
+    } cases[] = {
+        {"Breite_Grad", kColBreiteGrad, "95", "Die Breite in Grad „95“"},
+        {"BreiteNS", kColBreiteNS, "X", "Die Breite N/S „X“"},
+        {"Laenge_Minuten", kColLaengeMinuten, "75", "Die Länge in Minuten „75“"},
+        {"Zeitzone", kColZeitzone, "Nowhere/Zone", "Die Zeitzone „Nowhere/Zone“"},
+    };
+    for (const auto& c : cases) {
+        test::createPlacesDb(standortDb(), "Standortdaten", {test::hamburg()});
+        test::execSql(standortDb(), QString("UPDATE Standortdaten SET %1 = '%2'")
+                                        .arg(c.column, QString::fromUtf8(c.value)));
+        messages.clear();
+        openLocation().timer1Tick();
+        ASSERT_EQ(messages.messages().size(), 1) << c.says;
+        EXPECT_TRUE(messages.messages()[0].text.startsWith(
+            "Der gespeicherte Ort „Hamburg“ kann nicht verwendet werden: "));
+        EXPECT_TRUE(messages.messages()[0].text.contains(QString::fromUtf8(c.says)))
+            << messages.messages()[0].text.toStdString();
+        EXPECT_EQ(window->fields().text(c.index), QString::fromUtf8(c.value));  // as stored
+        EXPECT_EQ(state.currentLocation.Name, "Hamburg");
+    }
+}
+
 class PlacesWindowsTest : public PlacesTest {
   protected:
     PlacesWindowsTest() {

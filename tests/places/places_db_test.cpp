@@ -4,6 +4,7 @@
 #include "tests/places/places_fixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace kd {
@@ -124,6 +125,32 @@ TEST_F(PlacesDbTest, ATableOfAnotherLayoutGivesSqlitesText) {
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].title, "SQLite Error");
     EXPECT_EQ(messages.messages()[0].text, "no such table: Ortsdaten");
+}
+
+// A statement that would never end (here a recursive count without a limit) is stopped after
+// about a second; the list keeps the rows and the selection it had.
+TEST_F(PlacesDbTest, AQueryRunningPastItsDeadlineIsStoppedAndTheListStays) {
+    fill(ortsdatenMatching("A*"));
+    ListView_Scroll(list, 3, true);
+    messages.clear();
+    const PlaceStatement endless{
+        "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+        "SELECT x, x, x, x, x, x, x, x, x, x, x FROM c WHERE x < 0",
+        {}};
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(fill(endless), 0);
+    EXPECT_GE(timer.elapsed(), kQueryTimeLimitMs - 50);
+    EXPECT_LT(timer.elapsed(), 30 * kQueryTimeLimitMs);  // stopped, not run out
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith("Die Suche dauerte länger als eine Sekunde"))
+        << messages.texts().join("|").toStdString();
+    EXPECT_EQ(list.count(), 4);
+    EXPECT_EQ(list.selectedPosition(), 3);
+    // The connection's next query is not stopped by the old deadline.
+    messages.clear();
+    EXPECT_EQ(fill(ortsdatenMatching("A*")), 4);
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 TEST_F(PlacesDbTest, MoreThan32767MatchesKeepTheFirstAndSaySo) {

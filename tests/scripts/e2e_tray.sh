@@ -91,7 +91,7 @@ xsession_wait 5 main_shown || fail "the double-click did not show the main windo
 xsession_wait 5 no_icon || fail "the icon stayed after the double-click"
 
 step "the menu bar opens the timetable"
-xdotool windowactivate --sync "$main"
+xsession_activate "$main" || fail "the main window could not be activated"
 xdotool key alt+t
 timetable_window() { xdotool search --onlyvisible --name '^TimeTable$' | head -n1; }
 xsession_wait 5 timetable_window || fail "alt+t did not open the timetable"
@@ -131,7 +131,7 @@ xsession_wait 5 main_shown || fail "\"Anzeigen\" did not show the main window"
 xsession_wait 5 no_icon || fail "the icon stayed after \"Anzeigen\""
 
 step "\"Beenden\" in the file menu ends the program"
-xdotool windowactivate --sync "$main"
+xsession_activate "$main" || fail "the main window could not be activated"
 xdotool key alt+d
 xsession_wait 5 popup_open "" "$timetable" || fail "alt+d did not open the file menu"
 xdotool key Return

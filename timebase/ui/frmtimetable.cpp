@@ -30,7 +30,9 @@ constexpr int kBesideMainWindowTwips = 5430;
 constexpr std::array<std::string_view, 3> kEventLabels = {"labelmondphasenende", "labelmondwechsel",
                                                           "labelkonstellationwechsel"};
 
-using Step = void (ChosenTime::*)();
+// Plain functions rather than member-function pointers: a call through a member-function
+// pointer into another library trips the vptr check of GCC's UndefinedBehaviorSanitizer.
+using Step = void (*)(ChosenTime&);
 
 struct UnitRow {
     const char* name;     // object names are name + "minus" / "null" / "plus"
@@ -41,13 +43,13 @@ struct UnitRow {
 };
 
 constexpr std::array<UnitRow, 6> kUnits = {{
-    {"jahr", "Jahr", &ChosenTime::zurückJahr, &ChosenTime::vorJahr, &AppState::offsetYears},
-    {"monat", "Monat", &ChosenTime::zurückMonat, &ChosenTime::vorMonat, &AppState::offsetMonths},
-    {"tag", "Tag", &ChosenTime::zurückTag, &ChosenTime::vorTag, &AppState::offsetDays},
-    {"stunde", "Stunde", &ChosenTime::zurückStunde, &ChosenTime::vorStunde, &AppState::offsetHours},
-    {"minute", "Minute", &ChosenTime::zurückMinute, &ChosenTime::vorMinute,
+    {"jahr", "Jahr", [](ChosenTime& c) { c.zurückJahr(); }, [](ChosenTime& c) { c.vorJahr(); }, &AppState::offsetYears},
+    {"monat", "Monat", [](ChosenTime& c) { c.zurückMonat(); }, [](ChosenTime& c) { c.vorMonat(); }, &AppState::offsetMonths},
+    {"tag", "Tag", [](ChosenTime& c) { c.zurückTag(); }, [](ChosenTime& c) { c.vorTag(); }, &AppState::offsetDays},
+    {"stunde", "Stunde", [](ChosenTime& c) { c.zurückStunde(); }, [](ChosenTime& c) { c.vorStunde(); }, &AppState::offsetHours},
+    {"minute", "Minute", [](ChosenTime& c) { c.zurückMinute(); }, [](ChosenTime& c) { c.vorMinute(); },
      &AppState::offsetMinutes},
-    {"sekunde", "Sekunde", &ChosenTime::zurückSekunde, &ChosenTime::vorSekunde,
+    {"sekunde", "Sekunde", [](ChosenTime& c) { c.zurückSekunde(); }, [](ChosenTime& c) { c.vorSekunde(); },
      &AppState::offsetSeconds},
 }};
 
@@ -132,9 +134,9 @@ void frmtimetable::connectButtons() {
     for (const UnitRow& unit : kUnits) {
         const QString name = QLatin1String(unit.name);
         connect(button(name + QLatin1String("minus")), &QPushButton::clicked, this,
-                [this, unit] { step([this, unit] { (chosen_.*unit.back)(); }); });
+                [this, unit] { step([this, unit] { unit.back(chosen_); }); });
         connect(button(name + QLatin1String("plus")), &QPushButton::clicked, this,
-                [this, unit] { step([this, unit] { (chosen_.*unit.forward)(); }); });
+                [this, unit] { step([this, unit] { unit.forward(chosen_); }); });
         connect(button(name + QLatin1String("null")), &QPushButton::clicked, this, [this, unit] {
             step([this, unit] {
                 state_.*unit.offset = 0;

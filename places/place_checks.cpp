@@ -1,0 +1,80 @@
+#include "places/place_checks.h"
+
+#include "places/place_numbers.h"
+#include "timebase/zone_names.h"
+
+namespace kd {
+namespace {
+
+QString rangeMessage(const char* field, float value, const char* range) {
+    return QStringLiteral("%1 „%2“ liegt außerhalb des erlaubten Bereichs. Erlaubt ist %3.")
+        .arg(QString::fromUtf8(field), placeNumberText(value), QString::fromUtf8(range));
+}
+
+bool within(float value, float low, float high) {
+    return value >= low && value <= high;
+}
+
+std::optional<QString> angleMessage(const char* degreeField, float degrees, float maxDegrees,
+                                    const char* degreeRange, const char* minuteField,
+                                    float minutes) {
+    if (!within(degrees, 0, maxDegrees)) return rangeMessage(degreeField, degrees, degreeRange);
+    if (!within(minutes, 0, 59)) return rangeMessage(minuteField, minutes, "0 bis 59");
+    if (degrees == maxDegrees && minutes != 0) {
+        return QStringLiteral("%1 „%2“ ist bei %3° nicht erlaubt. Erlaubt sind dort nur 0 Minuten.")
+            .arg(QString::fromUtf8(minuteField), placeNumberText(minutes),
+                 placeNumberText(maxDegrees));
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> letterMessage(const char* field, const QString& letter, const char* a,
+                                     const char* b) {
+    if (letter == QLatin1String(a) || letter == QLatin1String(b)) return std::nullopt;
+    return QStringLiteral("%1 „%2“ ist nicht erlaubt. Erlaubt ist %3 oder %4.")
+        .arg(QString::fromUtf8(field), letter.left(20), QString::fromLatin1(a), QString::fromLatin1(b));
+}
+
+}  // namespace
+
+std::optional<QString> placeRuleMessage(const PlaceRecord& p) {
+    if (p.Name.contains(QLatin1Char('\n')) || p.Name.contains(QLatin1Char('\r'))) {
+        return QStringLiteral("Der Ortsname darf keinen Zeilenumbruch enthalten.");
+    }
+    if (p.Name.size() > kMaxPlaceNameLength) {
+        return QStringLiteral("Der Ortsname hat %1 Zeichen. Erlaubt sind höchstens %2 Zeichen.")
+            .arg(p.Name.size())
+            .arg(kMaxPlaceNameLength);
+    }
+    if (auto m = angleMessage("Die Breite in Grad", p.Breite_Grad, 90, "0 bis 90",
+                              "Die Breite in Minuten", p.Breite_Minuten)) {
+        return m;
+    }
+    if (auto m = letterMessage("Die Breite N/S", p.BreiteNS, "N", "S")) return m;
+    if (auto m = angleMessage("Die Länge in Grad", p.Laenge_Grad, 180, "0 bis 180",
+                              "Die Länge in Minuten", p.Laenge_Minuten)) {
+        return m;
+    }
+    if (auto m = letterMessage("Die Länge E/W", p.LaengeEW, "E", "W")) return m;
+    const QString zone = p.Zeitzone.trimmed();
+    if (!zone.isEmpty() && !isKnownZoneName(zone.toStdString())) {
+        return QStringLiteral(
+                   "Die Zeitzone „%1“ ist in der Zeitzonen-Datenbank nicht bekannt. Erlaubt ist "
+                   "ein Name wie Europe/Berlin oder ein leeres Feld.")
+            .arg(zone.left(60));
+    }
+    if (!within(p.Normalzeit, -12, 14)) {
+        return rangeMessage("Die Normalzeit", p.Normalzeit, "-12 bis +14 Stunden");
+    }
+    if (!within(p.Sommerzeit, -12, 14)) {
+        return rangeMessage("Die Sommerzeit", p.Sommerzeit, "-12 bis +14 Stunden");
+    }
+    return std::nullopt;
+}
+
+QString storedPlaceMessage(const PlaceRecord& place, const QString& ruleMessage) {
+    return QStringLiteral("Der gespeicherte Ort „%1“ kann nicht verwendet werden: %2")
+        .arg(place.Name.left(kMaxPlaceNameLength).section(QLatin1Char('\n'), 0, 0), ruleMessage);
+}
+
+}  // namespace kd

@@ -1,0 +1,13 @@
+// The inputs that found faults while fuzzing, replayed through the fuzz targets' entries.
+#include "tests/common/test_support.h"
+#include "tests/fuzz/fuzz_entries.h"
+
+#include <gtest/gtest.h>
+
+namespace kd {
+namespace {
+
+TEST(FuzzCorpus, OptionValues) { test::replayFuzzCorpus(QStringLiteral("option-values"), fuzz::optionValues); }
+
+}  // namespace
+}  // namespace kd

@@ -1,0 +1,59 @@
+#include "base/program_locale.h"
+#include "places/place_checks.h"
+#include "places/place_fields.h"
+#include "places/place_numbers.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/fuzz_entries.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kd::fuzz {
+namespace {
+QString textOf(const std::uint8_t* data, std::size_t size) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+}  // namespace
+
+// A typed number that reads is finite and reads back from its own text (which keeps seven
+// significant digits); a stored cell always gives a finite number.
+int placeNumbers(const std::uint8_t* data, std::size_t size) {
+    const QString text = textOf(data, size);
+    for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+        setProgramLocale(locale);
+        KD_FUZZ_CHECK(std::isfinite(readStoredNumber(text)));
+        if (const auto typed = readTypedNumber(text)) {
+            KD_FUZZ_CHECK(std::isfinite(*typed));
+            const auto again = readTypedNumber(placeNumberText(*typed));
+            KD_FUZZ_CHECK(again);
+            KD_FUZZ_CHECK(std::fabs(*again - *typed) <= 1e-6f * std::max(1.0f, std::fabs(*typed)));
+        }
+    }
+    return 0;
+}
+
+// The input cut at '\t' into the eleven fields of a record view: a view that passes the checks
+// gives a record that passes them too and keeps its texts.
+int placeFields(const std::uint8_t* data, std::size_t size) {
+    setProgramLocale(QLocale(QLocale::German, QLocale::Germany));
+    const QStringList parts = textOf(data, size).split(QLatin1Char('\t'));
+    PlaceFields fields;
+    for (int i = 0; i < kPlaceColumnCount && i < parts.size(); ++i) fields[i] = parts[i];
+    (void)idOfField(fields[kColId]);
+    if (validationMessage(fields)) return 0;
+    const PlaceRecord record = recordOfFields(fields);
+    KD_FUZZ_CHECK(!placeRuleMessage(record));
+    KD_FUZZ_CHECK(record.Name == fields[kColName]);
+    // What is stored reads back as the same place.
+    PlaceRow row;
+    const PlaceFields stored = fieldsOfRecord(fields[kColId], record);
+    for (int i = 0; i < kPlaceColumnCount; ++i) row.cells[i] = stored[i];
+    PlaceRecord back;
+    takeRowIntoRecord(row, back);
+    KD_FUZZ_CHECK(!placeRuleMessage(back));
+    return 0;
+}
+
+}  // namespace kd::fuzz
