@@ -20,7 +20,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
 namespace kd {
@@ -125,13 +124,6 @@ int runLive(AppState& state, const Clock& clock, const Coordinates& given) {
 }
 
 }  // namespace
-
-bool wantsHeadless(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--json") == 0) return true;
-    }
-    return false;
-}
 
 int runHeadless(const QStringList& arguments) {
     AppState state;
