@@ -5,6 +5,9 @@
 #include "app/ui/tray_messages.h"
 
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
 #include <QMenu>
 
 namespace kd {
@@ -17,13 +20,26 @@ QString pictureFile(std::string_view name) {
 
 }  // namespace
 
-int trayMessageOf(QSystemTrayIcon::ActivationReason reason) {
+TrayHost currentTrayHost() {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(watcherService)) {
+        return TrayHost::ReportsDoubleClicks;
+    }
+    QDBusInterface watcher(watcherService, QStringLiteral("/StatusNotifierWatcher"), watcherService, bus);
+    return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool()
+               ? TrayHost::SingleActivationOnly
+               : TrayHost::ReportsDoubleClicks;
+}
+
+int trayMessageOf(QSystemTrayIcon::ActivationReason reason, TrayHost host) {
     switch (reason) {
         case QSystemTrayIcon::DoubleClick:
             return tray_message::kLeftDoubleClick;
         case QSystemTrayIcon::Context:
             return tray_message::kRightUp;
         case QSystemTrayIcon::Trigger:
+            if (host == TrayHost::SingleActivationOnly) return tray_message::kLeftDoubleClick;
             // Qt reports a left click when the button goes down.
             return tray_message::kLeftDown;
         case QSystemTrayIcon::MiddleClick:
@@ -56,11 +72,12 @@ bool SystemTrayIcon::isPresent() const {
 
 void SystemTrayIcon::add() {
     if (!tray_) {
+        host_ = currentTrayHost();
         tray_ = std::make_unique<QSystemTrayIcon>(icon_);
         tray_->setToolTip(tip_);
         QObject::connect(
             tray_.get(), &QSystemTrayIcon::activated, tray_.get(),
-            [this](QSystemTrayIcon::ActivationReason reason) { deliver(trayMessageOf(reason)); });
+            [this](QSystemTrayIcon::ActivationReason reason) { deliver(trayMessageOf(reason, host_)); });
     }
     if (!tray_->isVisible()) tray_->show();
 }
