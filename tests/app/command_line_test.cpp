@@ -61,7 +61,7 @@ TEST(CommandLine, HelpDescribesEveryOption) {
     EXPECT_TRUE(help.contains("~/.local/share/kalvora-daily/Orte"));
 }
 
-struct Run {
+struct ProgramRun {
     int exitCode = -1;
     QProcess::ExitStatus status = QProcess::CrashExit;
     QString out;
@@ -69,7 +69,7 @@ struct Run {
 };
 
 // The program started where there is no display at all.
-Run runWithoutDisplay(const QStringList& args) {
+ProgramRun runWithoutDisplay(const QStringList& args) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
@@ -99,11 +99,15 @@ TEST(CommandLineProgram, WithoutDisplay) {
         {{"-platform", "xcb"}, 1, "", "weder DISPLAY noch WAYLAND_DISPLAY"},
     };
     for (const Case& c : cases) {
-        const Run run = runWithoutDisplay(c.args);
+        const ProgramRun run = runWithoutDisplay(c.args);
         const std::string what = c.args.join(' ').toStdString();
         EXPECT_EQ(run.status, QProcess::NormalExit) << what;
         EXPECT_EQ(run.exitCode, c.exitCode) << what << "\n" << run.err.toStdString();
-        EXPECT_TRUE(run.out.startsWith(QString::fromUtf8(c.out))) << what << ": " << run.out.toStdString();
+        if (*c.out) {
+            EXPECT_TRUE(run.out.startsWith(QString::fromUtf8(c.out))) << what << ": " << run.out.toStdString();
+        } else {
+            EXPECT_TRUE(run.out.isEmpty()) << what << ": " << run.out.toStdString();
+        }
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.err))) << what << ": " << run.err.toStdString();
         if (c.exitCode != 0) EXPECT_EQ(run.err.count('\n'), 1) << what << ": one line: " << run.err.toStdString();
     }
