@@ -4,9 +4,11 @@
 #include "places/places_paths.h"
 #include "uikit/light_blue_button.h"
 #include "uikit/design_font.h"
+#include "uikit/label_fitting.h"
 #include "uikit/twips.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPushButton>
 
 namespace kd {
@@ -43,6 +45,7 @@ frmstandort::frmstandort(AppState& state, QWidget* mainWindow, UserMessages& mes
         emit placesBrowserWanted();
     });
     connect(cmdUpdate, &QPushButton::clicked, this, &frmstandort::save);
+    startLabelFitting(findChildren<QLabel*>());
 
     Timer1.setInterval(10);
     Timer2.setInterval(10);
