@@ -11,7 +11,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kalvora-Daily-Team")
 set(CPACK_PACKAGE_CONTACT "Kalvora-Daily-Team <info@kalvora.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "astrological clock: Sun, Moon and planets in the zodiac, now or at a chosen moment")
+    "astrological clock: Sun, Moon and planets in the zodiac")
 # Lines of at most 79 characters, as Debian's description format wants them.
 set(CPACK_PACKAGE_DESCRIPTION
     "Kalvora Daily shows where the Sun, the Moon, the planets Mercury to Pluto,\n\

@@ -60,10 +60,13 @@ echo "$recommends" | grep -q 'qt6-wayland' || bad "qt6-wayland fehlt in Recommen
 
 echo "--- Härtung"
 bin="$root/usr/bin/kalvora-daily"
-readelf -h "$bin" | grep -q 'DYN' || bad "kein PIE"
-readelf -l "$bin" | grep -q 'GNU_RELRO' || bad "kein RELRO"
-readelf -d "$bin" | grep -qE 'BIND_NOW|FLAGS.*NOW' || bad "kein BIND_NOW"
-readelf -s --wide "$bin" | grep -q '__[a-z_]*_chk' || bad "keine _FORTIFY_SOURCE-Aufrufe"
+# Whole outputs first: grep -q ending a pipe early would fail the pipe under pipefail.
+elf_header=$(readelf -h "$bin"); elf_segments=$(readelf -l "$bin"); elf_dynamic=$(readelf -d "$bin")
+elf_symbols=$(readelf --dyn-syms --wide "$bin")
+grep -q 'DYN' <<<"$elf_header" || bad "kein PIE"
+grep -q 'GNU_RELRO' <<<"$elf_segments" || bad "kein RELRO"
+grep -qE 'BIND_NOW|FLAGS.*NOW' <<<"$elf_dynamic" || bad "kein BIND_NOW"
+grep -qE '__[a-z_]+printf_chk|__[a-z_]+cpy_chk' <<<"$elf_symbols" || bad "keine _FORTIFY_SOURCE-Aufrufe"
 
 echo "--- Programm aus dem Paket (ohne Fenster)"
 home=$(mktemp -d)
