@@ -21,7 +21,8 @@ ProgramDataFolders findProgramDataFolders(const QString& binaryFolder) {
     const QString share = binaryFolder + QStringLiteral("/../share");
     const QString ours = share + QStringLiteral("/kalvora-daily");
     return {
-        firstExisting({binaryFolder + QStringLiteral("/Ephe"), share + QStringLiteral("/libswe/ephe"),
+        firstExisting({binaryFolder + QStringLiteral("/Ephe"),
+                       share + QStringLiteral("/libswe/ephe"),
                        QStringLiteral("/usr/share/libswe/ephe")}),
         firstExisting({binaryFolder + QStringLiteral("/Img"), ours + QStringLiteral("/Img")}),
         firstExisting({binaryFolder + QStringLiteral("/Orte"), ours + QStringLiteral("/Orte")}),

@@ -23,7 +23,9 @@ QString programFolder() {
     return QDir::currentPath();
 }
 
-void setProgramFolder(const QString& folder) { overrideFolder() = folder; }
+void setProgramFolder(const QString& folder) {
+    overrideFolder() = folder;
+}
 
 void setDataFolder(const QString& name, const QString& folder) {
     if (folder.isEmpty()) {

@@ -29,7 +29,8 @@ ShippedState readShippedState(const QString& userOrte) {
     QFile file(userOrte + QLatin1Char('/') + kShippedStateFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return state;
     while (!file.atEnd()) {
-        const QStringList parts = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char('\t'));
+        const QStringList parts =
+            QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char('\t'));
         if (parts.size() == 2) state.insert(parts[0], parts[1].toLongLong());
     }
     return state;
@@ -79,8 +80,9 @@ bool copyFile(const QString& from, const QString& to) {
 }
 
 QString copyFailed(const QString& folder) {
-    return QStringLiteral("Die Ortedatenbanken konnten nicht nach %1 kopiert werden. "
-                          "Änderungen an Standort und Orten lassen sich nicht speichern.")
+    return QStringLiteral(
+               "Die Ortedatenbanken konnten nicht nach %1 kopiert werden. "
+               "Änderungen an Standort und Orten lassen sich nicht speichern.")
         .arg(QDir::toNativeSeparators(folder));
 }
 
@@ -91,10 +93,12 @@ bool isWritableByUs(const QString& path) {
 }
 
 QString userOrteFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Orte");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/Orte");
 }
 
-OrteChoice chooseOrteFolder(const QString& shippedOrte, const QString& userOrte, const WritableCheck& writable) {
+OrteChoice chooseOrteFolder(const QString& shippedOrte, const QString& userOrte,
+                            const WritableCheck& writable) {
     OrteChoice choice;
     choice.shippedFolder = shippedOrte;
     if (QFileInfo(shippedOrte).isDir() && shippedFolderWritable(shippedOrte, writable)) {
@@ -117,7 +121,9 @@ OrteChoice chooseOrteFolder(const QString& shippedOrte, const QString& userOrte,
                 failed = true;
             }
         } else if (!state.contains(relative)) {
-            state.insert(relative, shippedMs);  // a copy from before this record: the present file counts as offered
+            state.insert(
+                relative,
+                shippedMs);  // a copy from before this record: the present file counts as offered
         } else if (shippedMs > state.value(relative) && relative.endsWith(QStringLiteral(".db"))) {
             choice.newerShipped << relative;
         }
@@ -126,8 +132,8 @@ OrteChoice chooseOrteFolder(const QString& shippedOrte, const QString& userOrte,
     return choice;
 }
 
-bool takeShippedDatabase(const QString& shippedOrte, const QString& userOrte, const QString& relative,
-                         QString* error) {
+bool takeShippedDatabase(const QString& shippedOrte, const QString& userOrte,
+                         const QString& relative, QString* error) {
     const QString from = shippedOrte + QLatin1Char('/') + relative;
     const QString to = userOrte + QLatin1Char('/') + relative;
     const QString kept = to + QStringLiteral(".vorher");
@@ -135,24 +141,28 @@ bool takeShippedDatabase(const QString& shippedOrte, const QString& userOrte, co
     const bool hadCopy = QFileInfo::exists(to);
     if (hadCopy && !QFile::rename(to, kept)) {
         qCWarning(log) << "cannot keep" << to;
-        *error = QStringLiteral("%1 konnte nicht ersetzt werden.").arg(QDir::toNativeSeparators(to));
+        *error =
+            QStringLiteral("%1 konnte nicht ersetzt werden.").arg(QDir::toNativeSeparators(to));
         return false;
     }
     if (!copyFile(from, to)) {
         if (hadCopy) QFile::rename(kept, to);  // the user's file stays in use
         qCWarning(log) << "replacing failed:" << to;
-        *error = QStringLiteral("%1 konnte nicht ersetzt werden.").arg(QDir::toNativeSeparators(to));
+        *error =
+            QStringLiteral("%1 konnte nicht ersetzt werden.").arg(QDir::toNativeSeparators(to));
         return false;
     }
     return true;
 }
 
-void markShippedOffered(const QString& shippedOrte, const QString& userOrte, const QStringList& relatives) {
+void markShippedOffered(const QString& shippedOrte, const QString& userOrte,
+                        const QStringList& relatives) {
     ShippedState state = readShippedState(userOrte);
     for (const QString& relative : relatives) {
         state.insert(relative, modifiedMs(shippedOrte + QLatin1Char('/') + relative));
     }
-    if (!writeShippedState(userOrte, state)) qCWarning(log) << "cannot record offered databases in" << userOrte;
+    if (!writeShippedState(userOrte, state))
+        qCWarning(log) << "cannot record offered databases in" << userOrte;
 }
 
 }  // namespace kd

@@ -19,7 +19,8 @@ struct OrteChoice {
     QString folder;            // where the databases are read and written from now on
     QString shippedFolder;     // the databases as the package ships them
     bool copiedNow = false;    // this start made the user's copy
-    QStringList newerShipped;  // shipped databases (relative paths) newer than the user's copy, not offered before
+    QStringList newerShipped;  // shipped databases (relative paths) newer than the user's copy, not
+                               // offered before
     QString error;             // German text when the user's copy could not be made or completed
 };
 
@@ -32,10 +33,11 @@ OrteChoice chooseOrteFolder(const QString& shippedOrte, const QString& userOrte,
 
 // Replaces the user's copy of one database with the shipped one; the user's file is kept
 // beside it as "<name>.vorher". False with a German text when that fails.
-bool takeShippedDatabase(const QString& shippedOrte, const QString& userOrte, const QString& relative,
-                         QString* error);
+bool takeShippedDatabase(const QString& shippedOrte, const QString& userOrte,
+                         const QString& relative, QString* error);
 
 // Notes that these shipped databases were offered, so that the same files are not offered again.
-void markShippedOffered(const QString& shippedOrte, const QString& userOrte, const QStringList& relatives);
+void markShippedOffered(const QString& shippedOrte, const QString& userOrte,
+                        const QStringList& relatives);
 
 }  // namespace kd

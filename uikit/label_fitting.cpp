@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-
 namespace kd {
 namespace {
 
@@ -21,11 +20,14 @@ TextSpan availableSpan(const QLabel* label) {
     const QRect frame = label->geometry();
     TextSpan span{frame.left(), frame.right() + 1};
     if (!label->parentWidget()) return span;
-    for (const QLabel* other : label->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (other == label || other->isHidden() || !other->property(kDesignFont).isValid()) continue;
+    for (const QLabel* other :
+         label->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (other == label || other->isHidden() || !other->property(kDesignFont).isValid())
+            continue;
         const QRect o = other->geometry();
         // Only labels of the same row: frames of rows above and below touch by a few pixels.
-        const int shared = std::min(o.bottom(), frame.bottom()) - std::max(o.top(), frame.top()) + 1;
+        const int shared =
+            std::min(o.bottom(), frame.bottom()) - std::max(o.top(), frame.top()) + 1;
         if (shared * 2 < std::min(o.height(), frame.height())) continue;
         if (o.left() > frame.left() && o.left() < span.right) span.right = o.left();
         if (o.left() <= frame.left() && o.right() + 1 > span.left && o.right() < frame.right()) {
@@ -45,7 +47,8 @@ TextSpan spanFor(const QLabel* label, const QFont& font, const QString& text) {
     const QRect inner = label->contentsRect().translated(frame.topLeft());
     const QFontMetrics metrics(font);
     const int width = textWidth(metrics, text, label->wordWrap(), inner.width());
-    const Qt::Alignment h = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & Qt::AlignHorizontal_Mask;
+    const Qt::Alignment h = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
+                            Qt::AlignHorizontal_Mask;
     int left = inner.left();
     if (h & Qt::AlignRight) {
         left = inner.right() + 1 - width;
@@ -60,8 +63,10 @@ bool fits(const QLabel* label, const QFont& font, const QString& text, const Tex
     if (span.left < room.left || span.right > room.right) return false;
     const QFontMetrics metrics(font);
     const int height = label->wordWrap()
-                           ? metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 100000),
-                                                  Qt::TextWordWrap, text).height()
+                           ? metrics
+                                 .boundingRect(QRect(0, 0, label->contentsRect().width(), 100000),
+                                               Qt::TextWordWrap, text)
+                                 .height()
                            : metrics.height();
     // One-line labels may run below their frame as the design's did; wrapped ones must not.
     return !label->wordWrap() || height <= label->contentsRect().height();
@@ -101,7 +106,9 @@ void fitLabelText(QLabel* label) {
     const QFont designFont = design.value<QFont>();
     // The text shown is the one fitted last: nothing new to fit (the clock sets its labels
     // every second).
-    if (label->property(kFullText).isValid() && label->text() == label->property(kShownText).toString()) return;
+    if (label->property(kFullText).isValid() &&
+        label->text() == label->property(kShownText).toString())
+        return;
     const QString text = label->text();
     const TextSpan room = availableSpan(label);
 
@@ -126,10 +133,13 @@ void fitLabelText(QLabel* label) {
 
 QString fullLabelText(const QLabel* label) {
     const QVariant full = label->property(kFullText);
-    if (full.isValid() && label->text() == label->property(kShownText).toString()) return full.toString();
+    if (full.isValid() && label->text() == label->property(kShownText).toString())
+        return full.toString();
     return label->text();
 }
 
-TextSpan textSpan(const QLabel* label) { return spanFor(label, label->font(), label->text()); }
+TextSpan textSpan(const QLabel* label) {
+    return spanFor(label, label->font(), label->text());
+}
 
 }  // namespace kd

@@ -19,13 +19,16 @@ const ProgramOption kProgramOptions[] = {
 };
 
 // Qt reads these itself when it makes the window (see QGuiApplication); they are not the program's.
-const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "display", "style",
-                                       "stylesheet", "session", "qwindowgeometry", "qwindowicon", "qwindowtitle"};
+const char* const kQtValueOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "display",     "style", "stylesheet",
+    "session",  "qwindowgeometry",    "qwindowicon",   "qwindowtitle"};
 const char* const kQtSwitches[] = {"reverse", "nograb", "dograb", "sync"};
 
 const QString kProgram = QStringLiteral("kalvora-daily");
 
-QString hint() { return QStringLiteral(" (Hilfe: %1 --help)").arg(kProgram); }
+QString hint() {
+    return QStringLiteral(" (Hilfe: %1 --help)").arg(kProgram);
+}
 
 QStringList namesOf(const ProgramOption& option) {
     QStringList names;
@@ -49,25 +52,32 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                                             QString::fromUtf8(option.valueName)));
     }
     for (const char* name : kQtValueOptions) {
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("qt")));
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("qt")));
     }
-    for (const char* name : kQtSwitches) parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    for (const char* name : kQtSwitches)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
     CommandLine result;
     if (!parser.parse(arguments)) {
         result.mode = StartMode::BadInput;
         const QStringList unknown = parser.unknownOptionNames();
-        result.message = unknown.isEmpty()
-                             ? QStringLiteral("Nach %1 fehlt ein Wert.").arg(optionMissingItsValue(arguments)) + hint()
-                             : QStringLiteral("Unbekannte Option: %1%2")
-                                   .arg(unknown.constFirst().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
-                                        unknown.constFirst()) +
-                                   hint();
+        result.message =
+            unknown.isEmpty()
+                ? QStringLiteral("Nach %1 fehlt ein Wert.").arg(optionMissingItsValue(arguments)) +
+                      hint()
+                : QStringLiteral("Unbekannte Option: %1%2")
+                          .arg(unknown.constFirst().size() == 1 ? QStringLiteral("-")
+                                                                : QStringLiteral("--"),
+                               unknown.constFirst()) +
+                      hint();
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {
         result.mode = StartMode::BadInput;
-        result.message = QStringLiteral("Unerwartetes Argument: %1").arg(parser.positionalArguments().constFirst()) + hint();
+        result.message = QStringLiteral("Unerwartetes Argument: %1")
+                             .arg(parser.positionalArguments().constFirst()) +
+                         hint();
         return result;
     }
     result.arguments << (arguments.isEmpty() ? kProgram : arguments.constFirst());
@@ -90,20 +100,25 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 QString helpText() {
     QStringList left;
     for (const ProgramOption& option : kProgramOptions) {
-        QString names = *option.shortName ? QStringLiteral("-%1, ").arg(QString::fromUtf8(option.shortName)) : QString();
+        QString names = *option.shortName
+                            ? QStringLiteral("-%1, ").arg(QString::fromUtf8(option.shortName))
+                            : QString();
         names += QStringLiteral("--") + QString::fromUtf8(option.name);
-        if (*option.valueName) names += QStringLiteral(" <%1>").arg(QString::fromUtf8(option.valueName));
+        if (*option.valueName)
+            names += QStringLiteral(" <%1>").arg(QString::fromUtf8(option.valueName));
         left << names;
     }
     const qsizetype width =
         std::max_element(left.cbegin(), left.cend(), [](const QString& a, const QString& b) {
             return a.size() < b.size();
         })->size();
-    QString text = QStringLiteral(
-        "Aufruf: %1 [Optionen]\n\n"
-        "Kalvora Daily zeigt, wo Sonne, Mond und Planeten im Tierkreis stehen, mit Häusern,\n"
-        "Mondphase und Nakshatra. Ohne Optionen öffnet sich das Fenster.\n\n"
-        "Optionen:\n").arg(kProgram);
+    QString text =
+        QStringLiteral(
+            "Aufruf: %1 [Optionen]\n\n"
+            "Kalvora Daily zeigt, wo Sonne, Mond und Planeten im Tierkreis stehen, mit Häusern,\n"
+            "Mondphase und Nakshatra. Ohne Optionen öffnet sich das Fenster.\n\n"
+            "Optionen:\n")
+            .arg(kProgram);
     for (size_t i = 0; i < std::size(kProgramOptions); ++i) {
         text += QStringLiteral("  ") + left[qsizetype(i)].leftJustified(width + 2) +
                 QString::fromUtf8(kProgramOptions[i].description) + QLatin1Char('\n');

@@ -12,7 +12,8 @@ namespace {
 
 QString chosenPlatform(const QStringList& arguments) {
     for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("-platform") || arguments[i] == QLatin1String("--platform")) {
+        if (arguments[i] == QLatin1String("-platform") ||
+            arguments[i] == QLatin1String("--platform")) {
             return arguments[i + 1];
         }
         if (arguments[i].startsWith(QLatin1String("--platform="))) return arguments[i].mid(11);
@@ -23,7 +24,8 @@ QString chosenPlatform(const QStringList& arguments) {
 bool platformHasDisplay(const QString& platform) {
     const QString name = platform.section(QLatin1Char(':'), 0, 0).trimmed();
     if (name == QLatin1String("xcb")) return !qEnvironmentVariableIsEmpty("DISPLAY");
-    if (name.startsWith(QLatin1String("wayland"))) return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (name.startsWith(QLatin1String("wayland")))
+        return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     return true;  // offscreen, vnc, eglfs ... bring their own
 }
 
@@ -55,7 +57,8 @@ void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 std::optional<QString> missingDisplayMessage(const QStringList& arguments) {
     const QString platform = chosenPlatform(arguments);
     if (platform.isEmpty()) {
-        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
             return noDisplayText();
         }
         return std::nullopt;
@@ -66,8 +69,12 @@ std::optional<QString> missingDisplayMessage(const QStringList& arguments) {
     return noDisplayText();
 }
 
-DisplayStartGuard::DisplayStartGuard() { previousHandler() = qInstallMessageHandler(onQtMessage); }
+DisplayStartGuard::DisplayStartGuard() {
+    previousHandler() = qInstallMessageHandler(onQtMessage);
+}
 
-DisplayStartGuard::~DisplayStartGuard() { qInstallMessageHandler(previousHandler()); }
+DisplayStartGuard::~DisplayStartGuard() {
+    qInstallMessageHandler(previousHandler());
+}
 
 }  // namespace kd

@@ -18,7 +18,8 @@ OrteChoice setUpProgramData(bool window) {
         choice = chooseOrteFolder(found.shippedOrte, userOrteFolder());
     } else {
         choice.shippedFolder = found.shippedOrte;
-        const bool useCopy = !isWritableByUs(found.shippedOrte) && QFileInfo(userOrteFolder()).isDir();
+        const bool useCopy =
+            !isWritableByUs(found.shippedOrte) && QFileInfo(userOrteFolder()).isDir();
         choice.folder = useCopy ? userOrteFolder() : found.shippedOrte;
     }
     setDataFolder(QStringLiteral("Orte"), choice.folder);

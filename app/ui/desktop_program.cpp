@@ -1,13 +1,13 @@
 #include "app/ui/desktop_program.h"
 
-#include "engine/ephemeris_folder_check.h"
-#include "base/app_state.h"
 #include "app/ui/daily_tray.h"
 #include "app/ui/frmdaily.h"
 #include "app/ui/qt_translations.h"
 #include "app/ui/shipped_databases_offer.h"
 #include "app/ui/single_instance.h"
+#include "base/app_state.h"
 #include "base/program_locale.h"
+#include "engine/ephemeris_folder_check.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/tz_zone_source.h"
 
@@ -16,7 +16,8 @@
 
 namespace kd {
 
-int runDesktop(QApplication& app, const Clock& clock, const std::function<OrteChoice()>& chooseDatabases) {
+int runDesktop(QApplication& app, const Clock& clock,
+               const std::function<OrteChoice()>& chooseDatabases) {
     SingleInstance instance(SingleInstance::defaultSocketPath(), &app);
     if (instance.askRunningInstanceToShow()) return 0;
     instance.listen();
@@ -32,7 +33,8 @@ int runDesktop(QApplication& app, const Clock& clock, const std::function<OrteCh
     TzZoneSource zone;
     frmdaily window(state, clock, zone);
     QObject::connect(&window, &frmdaily::unloaded, &app, &QCoreApplication::quit);
-    QObject::connect(&instance, &SingleInstance::showRequested, &window, [&window] { window.tray().anzeigen(); });
+    QObject::connect(&instance, &SingleInstance::showRequested, &window,
+                     [&window] { window.tray().anzeigen(); });
     window.load();
     window.show();
 

@@ -13,6 +13,7 @@ namespace kd {
 // main window closes. The clock is the program's present local time (the system's, or --at's);
 // chooseDatabases sets up the databases of this run. A second start only brings the running
 // program's main window back and ends (exit code 0) before it chooses anything.
-int runDesktop(QApplication& app, const Clock& clock, const std::function<OrteChoice()>& chooseDatabases);
+int runDesktop(QApplication& app, const Clock& clock,
+               const std::function<OrteChoice()>& chooseDatabases);
 
 }  // namespace kd

@@ -12,7 +12,8 @@ void reportAndOfferShippedDatabases(QWidget* parent, const OrteChoice& choice) {
         const auto answer = QMessageBox::question(
             parent, title,
             QStringLiteral("Das Programm bringt eine neuere Fassung von \"%1\" mit.\n\n"
-                           "Soll sie Ihre Fassung ersetzen? Ihre bisherige Datei bleibt als \"%1.vorher\" erhalten.")
+                           "Soll sie Ihre Fassung ersetzen? Ihre bisherige Datei bleibt als "
+                           "\"%1.vorher\" erhalten.")
                 .arg(relative),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         QString error;
@@ -21,7 +22,8 @@ void reportAndOfferShippedDatabases(QWidget* parent, const OrteChoice& choice) {
             QMessageBox::warning(parent, title, error);
         }
     }
-    if (!choice.newerShipped.isEmpty()) markShippedOffered(choice.shippedFolder, choice.folder, choice.newerShipped);
+    if (!choice.newerShipped.isEmpty())
+        markShippedOffered(choice.shippedFolder, choice.folder, choice.newerShipped);
 }
 
 }  // namespace kd

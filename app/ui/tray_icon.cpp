@@ -1,8 +1,8 @@
 #include "app/ui/tray_icon.h"
 
-#include "base/program_folder.h"
 #include "app/ui/picture_names.h"
 #include "app/ui/tray_messages.h"
+#include "base/program_folder.h"
 
 #include <QCursor>
 #include <QDBusConnection>
@@ -23,10 +23,12 @@ QString pictureFile(std::string_view name) {
 TrayHost currentTrayHost() {
     const QDBusConnection bus = QDBusConnection::sessionBus();
     const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
-    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(watcherService)) {
+    if (!bus.isConnected() || !bus.interface() ||
+        !bus.interface()->isServiceRegistered(watcherService)) {
         return TrayHost::ReportsDoubleClicks;
     }
-    QDBusInterface watcher(watcherService, QStringLiteral("/StatusNotifierWatcher"), watcherService, bus);
+    QDBusInterface watcher(watcherService, QStringLiteral("/StatusNotifierWatcher"), watcherService,
+                           bus);
     return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool()
                ? TrayHost::SingleActivationOnly
                : TrayHost::ReportsDoubleClicks;
@@ -75,9 +77,10 @@ void SystemTrayIcon::add() {
         host_ = currentTrayHost();
         tray_ = std::make_unique<QSystemTrayIcon>(icon_);
         tray_->setToolTip(tip_);
-        QObject::connect(
-            tray_.get(), &QSystemTrayIcon::activated, tray_.get(),
-            [this](QSystemTrayIcon::ActivationReason reason) { deliver(trayMessageOf(reason, host_)); });
+        QObject::connect(tray_.get(), &QSystemTrayIcon::activated, tray_.get(),
+                         [this](QSystemTrayIcon::ActivationReason reason) {
+                             deliver(trayMessageOf(reason, host_));
+                         });
     }
     if (!tray_->isVisible()) tray_->show();
 }

@@ -52,7 +52,8 @@ TrayHost currentTrayHost();
 // a right click once, when the desktop wants the icon's menu: that is the message on which the
 // menu pops up. Where the host reports no double-click, its left-click activation is the only
 // click the user can give, and counts as the left double-click that shows the window.
-int trayMessageOf(QSystemTrayIcon::ActivationReason reason, TrayHost host = TrayHost::ReportsDoubleClicks);
+int trayMessageOf(QSystemTrayIcon::ActivationReason reason,
+                  TrayHost host = TrayHost::ReportsDoubleClicks);
 
 // The program icon in the sizes a notification area asks for.
 QIcon programTrayIcon();

@@ -18,9 +18,15 @@ TEST(CommandLine, OptionsInEveryFormBecomeOneArgumentList) {
     };
     const Case cases[] = {
         {{"kd"}, StartMode::Window, {"kd"}},
-        {{"kd", "--json", "--lat=53.5", "--lon", "-9.99"}, StartMode::Headless, {"kd", "--json", "--lat", "53.5", "--lon", "-9.99"}},
-        {{"kd", "-json", "-ut", "2026-12-16 12:00:00"}, StartMode::Headless, {"kd", "--json", "--ut", "2026-12-16 12:00:00"}},
-        {{"kd", "--at", "2026-12-16 12:00:00"}, StartMode::Window, {"kd", "--at", "2026-12-16 12:00:00"}},
+        {{"kd", "--json", "--lat=53.5", "--lon", "-9.99"},
+         StartMode::Headless,
+         {"kd", "--json", "--lat", "53.5", "--lon", "-9.99"}},
+        {{"kd", "-json", "-ut", "2026-12-16 12:00:00"},
+         StartMode::Headless,
+         {"kd", "--json", "--ut", "2026-12-16 12:00:00"}},
+        {{"kd", "--at", "2026-12-16 12:00:00"},
+         StartMode::Window,
+         {"kd", "--at", "2026-12-16 12:00:00"}},
         {{"kd", "-platform", "offscreen"}, StartMode::Window, {"kd"}},  // Qt's own, for the window
         {{"kd", "-h"}, StartMode::Help, {"kd", "--help"}},
         {{"kd", "--json", "--help"}, StartMode::Help, {"kd", "--help", "--json"}},
@@ -46,15 +52,17 @@ TEST(CommandLine, BadInputNamesWhatIsWrongInOneGermanLine) {
     for (const Case& c : cases) {
         const CommandLine line = parseCommandLine(c.given);
         EXPECT_EQ(line.mode, StartMode::BadInput) << c.given.join(' ').toStdString();
-        EXPECT_TRUE(line.message.startsWith(QString::fromUtf8(c.message))) << line.message.toStdString();
+        EXPECT_TRUE(line.message.startsWith(QString::fromUtf8(c.message)))
+            << line.message.toStdString();
         EXPECT_FALSE(line.message.contains('\n'));
     }
 }
 
 TEST(CommandLine, HelpDescribesEveryOption) {
     const QString help = helpText();
-    for (const char* option : {"-h, --help", "-v, --version", "--json", "--ut <JJJJ-MM-TT HH:MM:SS>",
-                               "--at <JJJJ-MM-TT HH:MM:SS>", "--lat <Grad>", "--lon <Grad>"}) {
+    for (const char* option :
+         {"-h, --help", "-v, --version", "--json", "--ut <JJJJ-MM-TT HH:MM:SS>",
+          "--at <JJJJ-MM-TT HH:MM:SS>", "--lat <Grad>", "--lon <Grad>"}) {
         EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option;
     }
     EXPECT_TRUE(help.startsWith("Aufruf: kalvora-daily [Optionen]"));
@@ -104,12 +112,15 @@ TEST(CommandLineProgram, WithoutDisplay) {
         EXPECT_EQ(run.status, QProcess::NormalExit) << what;
         EXPECT_EQ(run.exitCode, c.exitCode) << what << "\n" << run.err.toStdString();
         if (*c.out) {
-            EXPECT_TRUE(run.out.startsWith(QString::fromUtf8(c.out))) << what << ": " << run.out.toStdString();
+            EXPECT_TRUE(run.out.startsWith(QString::fromUtf8(c.out)))
+                << what << ": " << run.out.toStdString();
         } else {
             EXPECT_TRUE(run.out.isEmpty()) << what << ": " << run.out.toStdString();
         }
-        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.err))) << what << ": " << run.err.toStdString();
-        if (c.exitCode != 0) EXPECT_EQ(run.err.count('\n'), 1) << what << ": one line: " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.err)))
+            << what << ": " << run.err.toStdString();
+        if (c.exitCode != 0)
+            EXPECT_EQ(run.err.count('\n'), 1) << what << ": one line: " << run.err.toStdString();
     }
 }
 

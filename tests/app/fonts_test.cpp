@@ -28,7 +28,8 @@ const QString kDejaVuFolder = QStringLiteral("/usr/share/fonts/truetype/dejavu")
 TEST(OnlyDejaVuSans, EveryTextFitsItsLabel) {
     const QStringList faces = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
     for (const QString& face : faces) {
-        if (!QFile::exists(kDejaVuFolder + '/' + face)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+        if (!QFile::exists(kDejaVuFolder + '/' + face))
+            GTEST_SKIP() << "fonts-dejavu-core is not installed";
     }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -38,8 +39,9 @@ TEST(OnlyDejaVuSans, EveryTextFitsItsLabel) {
     }
     QFile conf(dir.path() + "/fonts.conf");
     ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-    conf.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                              "<fontconfig><dir>%1/fonts</dir><cachedir>%1/cache</cachedir></fontconfig>\n")
+    conf.write(QStringLiteral(
+                   "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                   "<fontconfig><dir>%1/fonts</dir><cachedir>%1/cache</cachedir></fontconfig>\n")
                    .arg(dir.path())
                    .toUtf8());
     conf.close();
@@ -62,9 +64,11 @@ TEST(OnlyDejaVuSans, EveryTextFitsItsLabel) {
 QRect textRect(const QLabel* label) {
     const TextSpan span = textSpan(label);
     const QFontMetrics metrics(label->font());
-    const int height = label->wordWrap()
-                           ? metrics.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text()).height()
-                           : metrics.height();
+    const int height = label->wordWrap() ? metrics
+                                               .boundingRect(QRect(0, 0, label->width(), 100000),
+                                                             Qt::TextWordWrap, label->text())
+                                               .height()
+                                         : metrics.height();
     return QRect(span.left, label->geometry().top(), span.right - span.left, height);
 }
 
@@ -74,21 +78,24 @@ void expectTextsFit(const QList<QLabel*>& labels, const QString& situation) {
         if (label->isHidden() || label->text().isEmpty()) continue;
         const QRect frame = label->geometry();
         const TextSpan span = textSpan(label);
-        EXPECT_GE(span.left, frame.left()) << situation.toStdString() << ": " << label->objectName().toStdString()
-                                           << " \"" << label->text().toStdString() << "\"";
-        EXPECT_LE(span.right, frame.right() + 1) << situation.toStdString() << ": "
-                                                 << label->objectName().toStdString() << " \""
-                                                 << label->text().toStdString() << "\"";
-        EXPECT_GE(label->font().pointSizeF(), kLeastReadablePoint) << label->objectName().toStdString();
+        EXPECT_GE(span.left, frame.left())
+            << situation.toStdString() << ": " << label->objectName().toStdString() << " \""
+            << label->text().toStdString() << "\"";
+        EXPECT_LE(span.right, frame.right() + 1)
+            << situation.toStdString() << ": " << label->objectName().toStdString() << " \""
+            << label->text().toStdString() << "\"";
+        EXPECT_GE(label->font().pointSizeF(), kLeastReadablePoint)
+            << label->objectName().toStdString();
         for (const QLabel* other : labels) {
             if (other == label || other->isHidden() || other->text().isEmpty()) continue;
             if (!textRect(label).intersects(textRect(other))) continue;
             const TextSpan os = textSpan(other);
             EXPECT_TRUE(span.right <= os.left || os.right <= span.left)
-                << situation.toStdString() << ": \"" << label->text().toStdString() << "\" runs into \""
-                << other->text().toStdString() << "\" " << label->objectName().toStdString() << " "
-                << other->objectName().toStdString() << " " << textRect(label).y() << "+" << textRect(label).height()
-                << " / " << textRect(other).y() << "+" << textRect(other).height();
+                << situation.toStdString() << ": \"" << label->text().toStdString()
+                << "\" runs into \"" << other->text().toStdString() << "\" "
+                << label->objectName().toStdString() << " " << other->objectName().toStdString()
+                << " " << textRect(label).y() << "+" << textRect(label).height() << " / "
+                << textRect(other).y() << "+" << textRect(other).height();
         }
     }
 }
@@ -96,7 +103,8 @@ void expectTextsFit(const QList<QLabel*>& labels, const QString& situation) {
 class OnlyDejaVuSansInside : public DailyWindowTest {
   protected:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty(kInsideVariable)) GTEST_SKIP() << "runs inside OnlyDejaVuSans";
+        if (qEnvironmentVariableIsEmpty(kInsideVariable))
+            GTEST_SKIP() << "runs inside OnlyDejaVuSans";
         // Beside DejaVu Sans only fontconfig's generic names, which lead to it.
         for (const QString& family : QFontDatabase::families()) {
             ASSERT_EQ(QFontInfo(QFont(family)).family(), "DejaVu Sans") << family.toStdString();
@@ -129,9 +137,10 @@ PlaceRecord place(const char* name, int latDeg, const char* ns, int lonDeg, cons
 
 TEST_F(OnlyDejaVuSansInside, MainWindow) {
     const QString longName = "Frankfurt am Main-Sachsenhausen-Nord";
-    for (const PlaceRecord& p : {place("Tokyo", 35, "N", 139, "E"), place("Sydney", 33, "S", 151, "E"),
-                                 place("Frankfurt am Main-Sachsenhausen-Nord", 50, "N", 8, "E"),
-                                 place("Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch", 53, "N", 4, "W")}) {
+    for (const PlaceRecord& p :
+         {place("Tokyo", 35, "N", 139, "E"), place("Sydney", 33, "S", 151, "E"),
+          place("Frankfurt am Main-Sachsenhausen-Nord", 50, "N", 8, "E"),
+          place("Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch", 53, "N", 4, "W")}) {
         state_.currentLocation = p;
         startLive();
         window().locationMirrorTick();
@@ -141,17 +150,20 @@ TEST_F(OnlyDejaVuSansInside, MainWindow) {
         expectTextsFit(mainLabels(), p.Name);
     }
     auto* standort = qobject_cast<QLabel*>(window().control("standort"));
-    EXPECT_EQ(standort->toolTip(), "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch") << "elided, named in full";
+    EXPECT_EQ(standort->toolTip(), "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch")
+        << "elided, named in full";
 
     // The widest texts each label can get.
     for (const char* angle : {"29° 59' 59'' ", "00° 00' 00'' ", "28° 48' 48'' "}) {
         for (const ControlDesign& design : dailyControls()) {
-            if (design.name.endsWith("grad") && design.kind == ControlKind::Label && design.name != "laenge_grad" &&
-                design.name != "breite_grad") {
+            if (design.name.endsWith("grad") && design.kind == ControlKind::Label &&
+                design.name != "laenge_grad" && design.name != "breite_grad") {
                 window().setText(design.name.toStdString(), QString::fromUtf8(angle));
             }
         }
-        for (int i = 1; i <= 12; ++i) window().setText(QStringLiteral("haus%1").arg(i).toStdString(), QString::fromUtf8(angle));
+        for (int i = 1; i <= 12; ++i)
+            window().setText(QStringLiteral("haus%1").arg(i).toStdString(),
+                             QString::fromUtf8(angle));
         expectTextsFit(mainLabels(), QString::fromUtf8(angle));
     }
     for (int step = 0; step < 30; ++step) {

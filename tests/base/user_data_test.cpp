@@ -1,6 +1,6 @@
+#include "base/user_data.h"
 #include "base/installed_folders.h"
 #include "base/program_folder.h"
-#include "base/user_data.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ class UserDataTest : public ::testing::Test {
         ASSERT_TRUE(dir_.isValid());
         // Others may enter, as the user "nobody" of the read-only test must.
         QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                               QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
-                                               QFile::ExeGroup);
+                                               QFile::ReadOther | QFile::ExeOther |
+                                               QFile::ReadGroup | QFile::ExeGroup);
         shipped = dir_.path() + "/usr/share/kalvora-daily/Orte";
         user = dir_.path() + "/home/.local/share/kalvora-daily/Orte";
         write(shipped + "/standort.db", "shipped Hamburg");
@@ -42,7 +42,8 @@ class UserDataTest : public ::testing::Test {
     static void touchLater(const QString& path, int seconds) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(seconds), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(seconds),
+                                  QFileDevice::FileModificationTime));
     }
 
     static bool neverWritable(const QString&) { return false; }
@@ -105,7 +106,8 @@ TEST_F(UserDataTest, NewerShippedDatabaseIsOfferedOnceAndTakenOnlyWhenAccepted) 
 TEST_F(UserDataTest, CopyThatCannotBeMadeIsReportedInGerman) {
     write(dir_.path() + "/home/.local/share/kalvora-daily", "a file where the folder should be");
     const OrteChoice choice = chooseOrteFolder(shipped, user, neverWritable);
-    EXPECT_TRUE(choice.error.startsWith("Die Ortedatenbanken konnten nicht nach")) << choice.error.toStdString();
+    EXPECT_TRUE(choice.error.startsWith("Die Ortedatenbanken konnten nicht nach"))
+        << choice.error.toStdString();
 }
 
 // The real check, on a folder the program truly cannot write: read-only rights, and as root the
@@ -115,10 +117,13 @@ TEST_F(UserDataTest, ReadOnlyProgramFolderIsCopiedForTheUser) {
     const auto enterable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
     const QString home = dir_.path() + "/home";
     QDir().mkpath(home);
-    QFile::setPermissions(home, enterable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
-    for (const QString& p : {shipped + "/standort.db", shipped + "/daten/de_welt.db"}) QFile::setPermissions(p, readable);
-    for (const QString& p : {dir_.path() + "/usr", dir_.path() + "/usr/share", dir_.path() + "/usr/share/kalvora-daily",
-                             shipped, shipped + "/daten"}) {
+    QFile::setPermissions(home,
+                          enterable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+    for (const QString& p : {shipped + "/standort.db", shipped + "/daten/de_welt.db"})
+        QFile::setPermissions(p, readable);
+    for (const QString& p :
+         {dir_.path() + "/usr", dir_.path() + "/usr/share",
+          dir_.path() + "/usr/share/kalvora-daily", shipped, shipped + "/daten"}) {
         QFile::setPermissions(p, enterable);
     }
     OrteChoice choice;
@@ -128,7 +133,8 @@ TEST_F(UserDataTest, ReadOnlyProgramFolderIsCopiedForTheUser) {
         choice = chooseOrteFolder(shipped, user);
         if (root) ASSERT_EQ(seteuid(0), 0);
     }
-    for (const QString& p : {shipped, shipped + "/daten"}) QFile::setPermissions(p, enterable | QFile::WriteOwner);
+    for (const QString& p : {shipped, shipped + "/daten"})
+        QFile::setPermissions(p, enterable | QFile::WriteOwner);
     EXPECT_EQ(choice.folder, user);
     EXPECT_TRUE(choice.error.isEmpty()) << choice.error.toStdString();
     EXPECT_EQ(read(user + "/standort.db"), "shipped Hamburg");
@@ -146,8 +152,8 @@ TEST(InstalledFolders, BuildFolderFindsEverythingBesideTheProgram) {
 
 TEST(InstalledFolders, InstalledProgramFindsShareAndTheEphemerisPackage) {
     QTemporaryDir dir;
-    for (const char* sub : {"/usr/bin", "/usr/share/kalvora-daily/Img", "/usr/share/kalvora-daily/Orte",
-                            "/usr/share/libswe/ephe"}) {
+    for (const char* sub : {"/usr/bin", "/usr/share/kalvora-daily/Img",
+                            "/usr/share/kalvora-daily/Orte", "/usr/share/libswe/ephe"}) {
         QDir().mkpath(dir.path() + sub);
     }
     const ProgramDataFolders found = findProgramDataFolders(dir.path() + "/usr/bin");
@@ -163,8 +169,10 @@ TEST(ProgramPath, DataFoldersSetAtStartTakeTheirPaths) {
     setProgramFolder("/opt/kd");
     setDataFolder("Orte", "/home/u/.local/share/kalvora-daily/Orte");
     setDataFolder("Ephe", "/usr/share/libswe/ephe");
-    EXPECT_EQ(programPath("Orte/daten/de_welt.db"), "/home/u/.local/share/kalvora-daily/Orte/daten/de_welt.db");
-    EXPECT_EQ(programPath("Orte/standort.db"), "/home/u/.local/share/kalvora-daily/Orte/standort.db");
+    EXPECT_EQ(programPath("Orte/daten/de_welt.db"),
+              "/home/u/.local/share/kalvora-daily/Orte/daten/de_welt.db");
+    EXPECT_EQ(programPath("Orte/standort.db"),
+              "/home/u/.local/share/kalvora-daily/Orte/standort.db");
     EXPECT_EQ(programPath("Ephe"), "/usr/share/libswe/ephe");
     EXPECT_EQ(programPath("Img/widder.gif"), "/opt/kd/Img/widder.gif");
     EXPECT_EQ(programPath("Orteliste/x"), "/opt/kd/Orteliste/x") << "only whole folder names";
