@@ -1,6 +1,8 @@
-#include "app/cli/calendar_options.h"
 #include "app/cli/calendar_run.h"
+#include "app/cli/command_line.h"
+#include "app/cli/display_check.h"
 #include "app/cli/headless.h"
+#include "app/cli/program_data.h"
 #include "app/cli/start_options.h"
 #include "app/ui/desktop_program.h"
 
@@ -8,26 +10,58 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <memory>
+
+namespace {
+
+int say(FILE* stream, const QString& text, int exitCode) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    return exitCode;
+}
+
+QStringList rawArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (kd::wantsHelp(argc, argv)) {
-        std::fputs(kd::headlessHelpText().toLocal8Bit().constData(), stdout);
-        return 0;
+    // Read before any application object: --help, --version and bad input need no display.
+    const kd::CommandLine line = kd::parseCommandLine(rawArguments(argc, argv));
+    switch (line.mode) {
+        case kd::StartMode::Help:
+            return say(stdout, kd::helpText(), 0);
+        case kd::StartMode::Version:
+            return say(stdout, kd::versionText(), 0);
+        case kd::StartMode::BadInput:
+            return say(stderr, line.message + QLatin1Char('\n'), kd::kExitBadInput);
+        case kd::StartMode::Headless: {
+            QCoreApplication app(argc, argv);
+            QCoreApplication::setApplicationName(QStringLiteral("kalvora-daily"));
+            kd::setUpProgramData(/*window=*/false);
+            return kd::runHeadless(line.arguments);
+        }
+        case kd::StartMode::Calendar: {
+            QCoreApplication app(argc, argv);
+            QCoreApplication::setApplicationName(QStringLiteral("kalvora-daily"));
+            kd::setUpProgramData(/*window=*/false);
+            return kd::runCalendar(line.arguments);
+        }
+        case kd::StartMode::Window:
+            break;
     }
-    if (kd::wantsCalendar(argc, argv)) {
-        QCoreApplication app(argc, argv);
-        return kd::runCalendar(QCoreApplication::arguments());
-    }
-    if (kd::wantsHeadless(argc, argv)) {
-        QCoreApplication app(argc, argv);
-        return kd::runHeadless(QCoreApplication::arguments());
-    }
-    QApplication app(argc, argv);
     QString error;
-    const auto clock = kd::clockFromArguments(QCoreApplication::arguments(), /*frozen=*/false, &error);
-    if (!clock) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 2;
+    const auto clock = kd::clockFromArguments(line.arguments, /*frozen=*/false, &error);
+    if (!clock) return say(stderr, error + QLatin1Char('\n'), kd::kExitBadInput);
+    if (const auto message = kd::missingDisplayMessage(rawArguments(argc, argv))) {
+        return say(stderr, *message + QLatin1Char('\n'), kd::kExitNoDisplay);
     }
-    return kd::runDesktop(app, *clock);
+
+    auto guard = std::make_unique<kd::DisplayStartGuard>();
+    QApplication app(argc, argv);
+    guard.reset();
+    QCoreApplication::setApplicationName(QStringLiteral("kalvora-daily"));
+    return kd::runDesktop(app, *clock, [] { return kd::setUpProgramData(/*window=*/true); });
 }

@@ -1,13 +1,9 @@
-# The installed program folder: <prefix>/lib/kalvora-daily with the binary, Ephe/, Img/ and Orte/;
-# <prefix>/bin/kalvora-daily points at it.
+# The installed program, laid out as Debian does: the binary in <prefix>/bin, the pictures and the
+# shipped databases in <prefix>/share/kalvora-daily (the program never writes there: a user's
+# changes go to ~/.local/share/kalvora-daily/Orte). The ephemeris files are not installed: the
+# program reads them from the swe-basic-data package's own folder, /usr/share/libswe/ephe.
 include(GNUInstallDirs)
-set(KD_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/kalvora-daily)
-install(TARGETS kalvora-daily RUNTIME DESTINATION ${KD_INSTALL_DIR})
-install(FILES ${KD_EPHE_FILES} DESTINATION ${KD_INSTALL_DIR}/Ephe)
-install(DIRECTORY data/Img/ DESTINATION ${KD_INSTALL_DIR}/Img)
-install(DIRECTORY data/Orte/ DESTINATION ${KD_INSTALL_DIR}/Orte)
-install(CODE "
-    file(MAKE_DIRECTORY \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR})
-    file(CREATE_LINK ../${KD_INSTALL_DIR}/kalvora-daily
-         \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/kalvora-daily SYMBOLIC)
-")
+set(KD_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/kalvora-daily)
+install(TARGETS kalvora-daily RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY data/Img/ DESTINATION ${KD_INSTALL_DATADIR}/Img)
+install(DIRECTORY data/Orte/ DESTINATION ${KD_INSTALL_DATADIR}/Orte)

@@ -27,14 +27,6 @@ bool hasOption(int argc, char** argv, const char* option) {
 
 }  // namespace
 
-bool wantsCalendar(int argc, char** argv) {
-    return hasOption(argc, argv, "--calendar");
-}
-
-bool wantsHelp(int argc, char** argv) {
-    return hasOption(argc, argv, "--help");
-}
-
 std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments, QString* error) {
     CalendarOptions options;
     const QString from = valueAfter(arguments, QStringLiteral("--from")).value_or(QString());
@@ -70,20 +62,6 @@ std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments,
     }
     options.json = format == QLatin1String("json");
     return options;
-}
-
-QString headlessHelpText() {
-    return QStringLiteral(
-        "Aufruf ohne Fenster:\n"
-        "  kalvora-daily --json [--ut \"JJJJ-MM-TT HH:MM:SS\"] [--at \"JJJJ-MM-TT HH:MM:SS\"] "
-        "[--lat GRAD] [--lon GRAD]\n"
-        "      Ein Rechenlauf als JSON.\n"
-        "  kalvora-daily --calendar --from JJJJ-MM-TT --days N [--format ics|json]\n"
-        "      Mondkalender: jeder Zeichen-, Nakshatra- und Phasenwechsel in der Zeitzone des\n"
-        "      Benutzers (TZ, sonst die des Systems) ab Mitternacht des Tages --from für N Tage\n"
-        "      (1 bis 3660), als iCalendar (Vorgabe) oder JSON.\n"
-        "      Beispiel: kalvora-daily --calendar --from 2027-01-01 --days 365 > mond-2027.ics\n"
-        "Rückgabewerte: 0 erfolgreich, 2 ungültige Eingabe, 3 außerhalb der Ephemeriden.\n");
 }
 
 }  // namespace kd

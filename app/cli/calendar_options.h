@@ -17,16 +17,7 @@ struct CalendarOptions {
 
 inline constexpr int kMaxCalendarDays = 3660;
 
-// True when the command line asks for the moon calendar (--calendar).
-bool wantsCalendar(int argc, char** argv);
-
 // The options, or a one-line German message in *error.
 std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments, QString* error);
-
-// True when the command line asks for the usage text (--help).
-bool wantsHelp(int argc, char** argv);
-
-// The usage text of the headless modes (--help).
-QString headlessHelpText();
 
 }  // namespace kd

@@ -22,7 +22,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
 namespace kd {
@@ -197,13 +196,6 @@ int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& giv
 }
 
 }  // namespace
-
-bool wantsHeadless(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--json") == 0) return true;
-    }
-    return false;
-}
 
 int runHeadless(const QStringList& arguments) {
     AppState state;

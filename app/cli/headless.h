@@ -4,9 +4,6 @@
 
 namespace kd {
 
-// True when the command line asks for the headless mode (--json).
-bool wantsHeadless(int argc, char** argv);
-
 // kalvora-daily --json [--ut "YYYY-MM-DD HH:MM:SS"] [--lat DEG] [--lon DEG] [--at "YYYY-MM-DD HH:MM:SS"]
 //                      [--local "YYYY-MM-DD HH:MM:SS"]
 // Runs one pass without any window and prints one JSON object. --local computes the pass at a

@@ -2,6 +2,7 @@
 
 #include "app/ui/daily_layout.h"
 #include "app/ui/daily_tray.h"
+#include "uikit/label_fitting.h"
 #include "app/ui/frminfo.h"
 #include "app/ui/picture_names.h"
 #include "base/program_folder.h"
@@ -192,6 +193,11 @@ void frmdaily::buildControls() {
         if (design.hidden) widget->hide();
         addControl(design.name, widget);
     }
+    QList<QLabel*> texts;
+    for (const ControlDesign& design : dailyControls()) {
+        if (design.kind == ControlKind::Label) texts << qobject_cast<QLabel*>(control(design.name.toStdString()));
+    }
+    startLabelFitting(texts);
 }
 
 void frmdaily::addControl(const QString& name, QWidget* widget) {
@@ -387,6 +393,7 @@ void frmdaily::setText(std::string_view control, const QString& text) {
     QWidget* widget = this->control(control);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(text);
+        fitLabelText(label);
     } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
         if (box->text() != text) box->setText(text);
     } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
@@ -396,7 +403,7 @@ void frmdaily::setText(std::string_view control, const QString& text) {
 
 QString frmdaily::text(std::string_view control) const {
     QWidget* widget = this->control(control);
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* label = qobject_cast<QLabel*>(widget)) return fullLabelText(label);
     if (auto* box = qobject_cast<QLineEdit*>(widget)) return box->text();
     if (auto* check = qobject_cast<QCheckBox*>(widget)) return check->text();
     return {};

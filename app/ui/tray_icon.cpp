@@ -5,6 +5,9 @@
 #include "base/program_folder.h"
 
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
 #include <QMenu>
 
 namespace kd {
@@ -17,13 +20,28 @@ QString pictureFile(std::string_view name) {
 
 }  // namespace
 
-int trayMessageOf(QSystemTrayIcon::ActivationReason reason) {
+TrayHost currentTrayHost() {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+    if (!bus.isConnected() || !bus.interface() ||
+        !bus.interface()->isServiceRegistered(watcherService)) {
+        return TrayHost::ReportsDoubleClicks;
+    }
+    QDBusInterface watcher(watcherService, QStringLiteral("/StatusNotifierWatcher"), watcherService,
+                           bus);
+    return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool()
+               ? TrayHost::SingleActivationOnly
+               : TrayHost::ReportsDoubleClicks;
+}
+
+int trayMessageOf(QSystemTrayIcon::ActivationReason reason, TrayHost host) {
     switch (reason) {
         case QSystemTrayIcon::DoubleClick:
             return tray_message::kLeftDoubleClick;
         case QSystemTrayIcon::Context:
             return tray_message::kRightUp;
         case QSystemTrayIcon::Trigger:
+            if (host == TrayHost::SingleActivationOnly) return tray_message::kLeftDoubleClick;
             // Qt reports a left click when the button goes down.
             return tray_message::kLeftDown;
         case QSystemTrayIcon::MiddleClick:
@@ -46,7 +64,7 @@ SystemTrayIcon::SystemTrayIcon(QIcon icon, QString tip)
     tray_.setToolTip(tip_);
     QObject::connect(
         &tray_, &QSystemTrayIcon::activated, &tray_,
-        [this](QSystemTrayIcon::ActivationReason reason) { deliver(trayMessageOf(reason)); });
+        [this](QSystemTrayIcon::ActivationReason reason) { deliver(trayMessageOf(reason, host_)); });
 }
 
 SystemTrayIcon::~SystemTrayIcon() = default;
@@ -60,6 +78,8 @@ bool SystemTrayIcon::isPresent() const {
 }
 
 void SystemTrayIcon::add() {
+    // The host is asked each time the icon appears: the desktop may have changed its tray since.
+    host_ = currentTrayHost();
     if (!tray_.isVisible()) tray_.show();
 }
 

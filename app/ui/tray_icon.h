@@ -37,10 +37,23 @@ class TrayIcon {
     std::function<void(int)> handler_;
 };
 
+// How the desktop's notification area reports clicks. The XEmbed tray of X11 (trayer, stalonetray,
+// the panels of Xfce, LXQt and MATE without the StatusNotifier plugin) reports a left click and a
+// left double-click. A StatusNotifierItem host (KDE Plasma, GNOME with the AppIndicator extension,
+// Xfce's and LXQt's StatusNotifier plugins, waybar) reports a left click only as one activation
+// and no double-click at all.
+enum class TrayHost { ReportsDoubleClicks, SingleActivationOnly };
+
+// The host Qt's tray icon will use: a StatusNotifierItem host when one is registered on the
+// session bus (Qt makes the same choice), else the XEmbed tray.
+TrayHost currentTrayHost();
+
 // The message number of a click as Qt reports it. Qt knows no right double-click, and reports
 // a right click once, when the desktop wants the icon's menu: that is the message on which the
-// menu pops up.
-int trayMessageOf(QSystemTrayIcon::ActivationReason reason);
+// menu pops up. Where the host reports no double-click, its left-click activation is the only
+// click the user can give, and counts as the left double-click that shows the window.
+int trayMessageOf(QSystemTrayIcon::ActivationReason reason,
+                  TrayHost host = TrayHost::ReportsDoubleClicks);
 
 // The program icon in the sizes a notification area asks for.
 QIcon programTrayIcon();
@@ -66,6 +79,7 @@ class SystemTrayIcon : public TrayIcon {
     QIcon icon_;
     QString tip_;
     QSystemTrayIcon tray_;  // shown only while the window hides
+    TrayHost host_ = TrayHost::ReportsDoubleClicks;
 };
 
 }  // namespace kd

@@ -5,9 +5,12 @@
 #include "places/places_paths.h"
 #include "uikit/light_blue_button.h"
 #include "places/ui/record_window_setup.h"
+#include "uikit/design_font.h"
+#include "uikit/label_fitting.h"
 #include "uikit/twips.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPushButton>
 
 namespace kd {
@@ -38,6 +41,7 @@ frmstandort::frmstandort(AppState& state, QWidget* mainWindow, UserMessages& mes
         emit placesBrowserWanted();
     });
     connect(cmdUpdate, &QPushButton::clicked, this, &frmstandort::save);
+    startLabelFitting(findChildren<QLabel*>());
 
     bindRecordTimers(this, Timer1, Timer2, Timer3);
 

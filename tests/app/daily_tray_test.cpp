@@ -66,6 +66,17 @@ TEST(TrayMessageTable, QtsClicksBecomeTheirMessageNumbers) {
     }
 }
 
+// A StatusNotifierItem host sends a left click as its only activation: it shows the window as a
+// double-click does; the menu and the other clicks stay as they are.
+TEST(TrayMessageTable, HostWithoutDoubleClicksShowsTheWindowOnALeftClick) {
+    const TrayHost sni = TrayHost::SingleActivationOnly;
+    EXPECT_EQ(trayReaction(trayMessageOf(QSystemTrayIcon::Trigger, sni)), TrayReaction::ShowAndRemoveIcon);
+    EXPECT_EQ(trayReaction(trayMessageOf(QSystemTrayIcon::Context, sni)), TrayReaction::PopUpMenu);
+    EXPECT_EQ(trayReaction(trayMessageOf(QSystemTrayIcon::DoubleClick, sni)), TrayReaction::ShowAndRemoveIcon);
+    EXPECT_EQ(trayReaction(trayMessageOf(QSystemTrayIcon::MiddleClick, sni)), TrayReaction::None);
+    EXPECT_EQ(trayReaction(trayMessageOf(QSystemTrayIcon::Trigger)), TrayReaction::None);
+}
+
 // --- The main window with a fake notification area ---
 
 class DailyTrayTest : public DailyWindowTest {

@@ -1,0 +1,152 @@
+#include "app/cli/command_line.h"
+
+#include <QCommandLineParser>
+
+#include <algorithm>
+#include <iterator>
+
+namespace kd {
+namespace {
+
+const ProgramOption kProgramOptions[] = {
+    {"help", "h", "", "Zeigt diese Hilfe und endet."},
+    {"version", "v", "", "Zeigt die Version und endet."},
+    {"json", "", "", "Rechnet einmal ohne Fenster und gibt das Ergebnis als JSON aus."},
+    {"ut", "", "JJJJ-MM-TT HH:MM:SS", "Zeitpunkt in Weltzeit (UT) für --json."},
+    {"at", "", "JJJJ-MM-TT HH:MM:SS", "Die Uhr des Programms beginnt bei dieser Ortszeit."},
+    {"lat", "", "Grad", "Geografische Breite in Dezimalgrad, Nord positiv (für --json)."},
+    {"lon", "", "Grad", "Geografische Länge in Dezimalgrad, Ost positiv (für --json)."},
+    {"local", "", "JJJJ-MM-TT HH:MM:SS",
+     "Ortszeit, zu der --json rechnet, wie die Zeittafel sie von der Uhr aus erreicht."},
+    {"calendar", "", "", "Mondkalender: jeder Zeichen-, Nakshatra- und Phasenwechsel eines Zeitraums."},
+    {"from", "", "JJJJ-MM-TT", "Erster Tag des Mondkalenders (ab Mitternacht Ortszeit)."},
+    {"days", "", "N", "Anzahl Tage des Mondkalenders, 1 bis 3660."},
+    {"format", "", "ics|json", "Ausgabe des Mondkalenders: iCalendar (Vorgabe) oder JSON."},
+};
+
+// Qt reads these itself when it makes the window (see QGuiApplication); they are not the program's.
+const char* const kQtValueOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "display",     "style", "stylesheet",
+    "session",  "qwindowgeometry",    "qwindowicon",   "qwindowtitle"};
+const char* const kQtSwitches[] = {"reverse", "nograb", "dograb", "sync"};
+
+const QString kProgram = QStringLiteral("kalvora-daily");
+
+QString hint() {
+    return QStringLiteral(" (Hilfe: %1 --help)").arg(kProgram);
+}
+
+QStringList namesOf(const ProgramOption& option) {
+    QStringList names;
+    if (*option.shortName) names << QString::fromUtf8(option.shortName);
+    names << QString::fromUtf8(option.name);
+    return names;
+}
+
+// The option that lacks its value: Qt's parser stops at the last argument.
+QString optionMissingItsValue(const QStringList& arguments) {
+    return arguments.size() > 1 ? arguments.constLast() : QString();
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const ProgramOption& option : kProgramOptions) {
+        parser.addOption(QCommandLineOption(namesOf(option), QString::fromUtf8(option.description),
+                                            QString::fromUtf8(option.valueName)));
+    }
+    for (const char* name : kQtValueOptions) {
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("qt")));
+    }
+    for (const char* name : kQtSwitches)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    CommandLine result;
+    if (!parser.parse(arguments)) {
+        result.mode = StartMode::BadInput;
+        const QStringList unknown = parser.unknownOptionNames();
+        result.message =
+            unknown.isEmpty()
+                ? QStringLiteral("Nach %1 fehlt ein Wert.").arg(optionMissingItsValue(arguments)) +
+                      hint()
+                : QStringLiteral("Unbekannte Option: %1%2")
+                          .arg(unknown.constFirst().size() == 1 ? QStringLiteral("-")
+                                                                : QStringLiteral("--"),
+                               unknown.constFirst()) +
+                      hint();
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        result.mode = StartMode::BadInput;
+        result.message = QStringLiteral("Unerwartetes Argument: %1")
+                             .arg(parser.positionalArguments().constFirst()) +
+                         hint();
+        return result;
+    }
+    result.arguments << (arguments.isEmpty() ? kProgram : arguments.constFirst());
+    for (const ProgramOption& option : kProgramOptions) {
+        const QString name = QString::fromUtf8(option.name);
+        if (!parser.isSet(name)) continue;
+        result.arguments << QStringLiteral("--") + name;
+        if (*option.valueName) result.arguments << parser.value(name);
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        result.mode = StartMode::Help;
+    } else if (parser.isSet(QStringLiteral("version"))) {
+        result.mode = StartMode::Version;
+    } else if (parser.isSet(QStringLiteral("calendar"))) {
+        result.mode = StartMode::Calendar;
+    } else if (parser.isSet(QStringLiteral("json"))) {
+        result.mode = StartMode::Headless;
+    }
+    return result;
+}
+
+QString helpText() {
+    QStringList left;
+    for (const ProgramOption& option : kProgramOptions) {
+        QString names = *option.shortName
+                            ? QStringLiteral("-%1, ").arg(QString::fromUtf8(option.shortName))
+                            : QString();
+        names += QStringLiteral("--") + QString::fromUtf8(option.name);
+        if (*option.valueName)
+            names += QStringLiteral(" <%1>").arg(QString::fromUtf8(option.valueName));
+        left << names;
+    }
+    const qsizetype width =
+        std::max_element(left.cbegin(), left.cend(), [](const QString& a, const QString& b) {
+            return a.size() < b.size();
+        })->size();
+    QString text =
+        QStringLiteral(
+            "Aufruf: %1 [Optionen]\n\n"
+            "Kalvora Daily zeigt, wo Sonne, Mond und Planeten im Tierkreis stehen, mit Häusern,\n"
+            "Mondphase und Nakshatra. Ohne Optionen öffnet sich das Fenster.\n\n"
+            "Optionen:\n")
+            .arg(kProgram);
+    for (size_t i = 0; i < std::size(kProgramOptions); ++i) {
+        text += QStringLiteral("  ") + left[qsizetype(i)].leftJustified(width + 2) +
+                QString::fromUtf8(kProgramOptions[i].description) + QLatin1Char('\n');
+    }
+    text += QStringLiteral(
+        "\nDaten:\n"
+        "  Standort und Ortedatenbanken liegen im Ordner Orte/ neben dem Programm, wenn er\n"
+        "  beschreibbar ist, sonst in ~/.local/share/kalvora-daily/Orte (beim ersten Start\n"
+        "  aus /usr/share/kalvora-daily/Orte kopiert).\n\n"
+        "Beispiele:\n"
+        "  %1 --json --ut \"2026-12-16 12:34:56\" --lat 53.55 --lon 9.99\n"
+        "  %1 --calendar --from 2027-01-01 --days 365 > mond-2027.ics\n\n"
+        "Rückgabewerte: 0 in Ordnung, 1 keine grafische Oberfläche, 2 ungültige Eingabe,\n"
+        "3 keine Ephemeriden-Daten für den Zeitpunkt oder ein unbrauchbarer gespeicherter Standort.\n")
+        .arg(kProgram);
+    return text;
+}
+
+QString versionText() {
+    return QStringLiteral("Kalvora Daily %1\n").arg(QStringLiteral(KD_PROGRAM_VERSION));
+}
+
+}  // namespace kd

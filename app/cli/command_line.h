@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kd {
+
+// One option of the program's command line. A new option is one more line in kProgramOptions
+// (command_line.cpp): the parser, the help text and the arguments handed on follow from it.
+struct ProgramOption {
+    const char* name;         // long name, "--" + name on the command line
+    const char* shortName;    // one letter ("-h") or ""
+    const char* valueName;    // shown in the help as <value>; "" for a switch
+    const char* description;  // German, one line of the help
+};
+
+enum class StartMode {
+    Window,    // the main window (the default)
+    Headless,  // --json: one pass without any window
+    Calendar,  // --calendar: the Moon's changes of a period, without any window
+    Help,      // print the help, exit 0
+    Version,   // print the version, exit 0
+    BadInput,  // unknown option, missing value, stray argument: message, exit 2
+};
+
+struct CommandLine {
+    StartMode mode = StartMode::Window;
+    // The program's own options as "--name" [value], whatever form they were given in
+    // ("--lat=5", "-lat 5"), for the code that reads them.
+    QStringList arguments;
+    QString message;  // the one-line German message of BadInput
+};
+
+// Reads the command line (the program's name first) without needing an application object,
+// so that --help and --version work without a display. Qt's own window options (-platform,
+// -display, -style ...) pass for the window.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+QString helpText();
+QString versionText();
+
+inline constexpr int kExitBadInput = 2;
+inline constexpr int kExitNoDisplay = 1;
+
+}  // namespace kd

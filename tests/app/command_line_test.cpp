@@ -1,0 +1,145 @@
+// The command line: the parser's verdicts, and the program as a script without a display sees it.
+#include "app/cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace kd {
+namespace {
+
+TEST(CommandLine, OptionsInEveryFormBecomeOneArgumentList) {
+    struct Case {
+        QStringList given;
+        StartMode mode;
+        QStringList handedOn;
+    };
+    const Case cases[] = {
+        {{"kd"}, StartMode::Window, {"kd"}},
+        {{"kd", "--json", "--lat=53.5", "--lon", "-9.99"},
+         StartMode::Headless,
+         {"kd", "--json", "--lat", "53.5", "--lon", "-9.99"}},
+        {{"kd", "-json", "-ut", "2026-12-16 12:00:00"},
+         StartMode::Headless,
+         {"kd", "--json", "--ut", "2026-12-16 12:00:00"}},
+        {{"kd", "--at", "2026-12-16 12:00:00"},
+         StartMode::Window,
+         {"kd", "--at", "2026-12-16 12:00:00"}},
+        {{"kd", "-platform", "offscreen"}, StartMode::Window, {"kd"}},  // Qt's own, for the window
+        {{"kd", "-h"}, StartMode::Help, {"kd", "--help"}},
+        {{"kd", "--json", "--help"}, StartMode::Help, {"kd", "--help", "--json"}},
+        {{"kd", "-v"}, StartMode::Version, {"kd", "--version"}},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parseCommandLine(c.given);
+        EXPECT_EQ(line.mode, c.mode) << c.given.join(' ').toStdString();
+        EXPECT_EQ(line.arguments, c.handedOn) << c.given.join(' ').toStdString();
+    }
+}
+
+TEST(CommandLine, BadInputNamesWhatIsWrongInOneGermanLine) {
+    struct Case {
+        QStringList given;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"kd", "--jsn"}, "Unbekannte Option: --jsn"},
+        {{"kd", "--json", "--lat"}, "Nach --lat fehlt ein Wert."},
+        {{"kd", "Hamburg"}, "Unerwartetes Argument: Hamburg"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parseCommandLine(c.given);
+        EXPECT_EQ(line.mode, StartMode::BadInput) << c.given.join(' ').toStdString();
+        EXPECT_TRUE(line.message.startsWith(QString::fromUtf8(c.message)))
+            << line.message.toStdString();
+        EXPECT_FALSE(line.message.contains('\n'));
+    }
+}
+
+TEST(CommandLine, HelpDescribesEveryOption) {
+    const QString help = helpText();
+    for (const char* option :
+         {"-h, --help", "-v, --version", "--json", "--ut <JJJJ-MM-TT HH:MM:SS>",
+          "--at <JJJJ-MM-TT HH:MM:SS>", "--lat <Grad>", "--lon <Grad>"}) {
+        EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option;
+    }
+    EXPECT_TRUE(help.startsWith("Aufruf: kalvora-daily [Optionen]"));
+    EXPECT_TRUE(help.contains("~/.local/share/kalvora-daily/Orte"));
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QString out;
+    QString err;
+};
+
+// The program started where there is no display at all.
+ProgramRun runWithoutDisplay(const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    env.insert("LC_ALL", "C.UTF-8");
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationDirPath() + "/kalvora-daily", args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), p.exitStatus(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(CommandLineProgram, WithoutDisplay) {
+    struct Case {
+        QStringList args;
+        int exitCode;
+        const char* out;  // the start of stdout
+        const char* err;  // a part of stderr
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "Aufruf: kalvora-daily", ""},
+        {{"-h"}, 0, "Aufruf: kalvora-daily", ""},
+        {{"--version"}, 0, "Kalvora Daily 1.", ""},
+        {{"-v"}, 0, "Kalvora Daily 1.", ""},
+        {{"--gibtsnicht"}, 2, "", "Unbekannte Option: --gibtsnicht"},
+        {{"--json", "--ut"}, 2, "", "Nach --ut fehlt ein Wert."},
+        {{}, 1, "", "weder DISPLAY noch WAYLAND_DISPLAY"},
+        {{"-platform", "xcb"}, 1, "", "weder DISPLAY noch WAYLAND_DISPLAY"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = runWithoutDisplay(c.args);
+        const std::string what = c.args.join(' ').toStdString();
+        EXPECT_EQ(run.status, QProcess::NormalExit) << what;
+        EXPECT_EQ(run.exitCode, c.exitCode) << what << "\n" << run.err.toStdString();
+        if (*c.out) {
+            EXPECT_TRUE(run.out.startsWith(QString::fromUtf8(c.out)))
+                << what << ": " << run.out.toStdString();
+        } else {
+            EXPECT_TRUE(run.out.isEmpty()) << what << ": " << run.out.toStdString();
+        }
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.err)))
+            << what << ": " << run.err.toStdString();
+        if (c.exitCode != 0)
+            EXPECT_EQ(run.err.count('\n'), 1) << what << ": one line: " << run.err.toStdString();
+    }
+}
+
+// A display that is named but cannot be reached: Qt gives up; the program says so and ends with 1.
+TEST(CommandLineProgram, UnreachableDisplayEndsWithTheMessageNotAnAbort) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("DISPLAY", ":97");  // no X server there
+    env.insert("LC_ALL", "C.UTF-8");
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationDirPath() + "/kalvora-daily", {});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("DISPLAY")) << err.toStdString();
+}
+
+}  // namespace
+}  // namespace kd

@@ -1,0 +1,192 @@
+// With only DejaVu Sans on the system (no narrow font), every text of the main window and the
+// location window stays inside its label and out of its neighbours'. Fontconfig is read once per
+// process, so the check runs in a child process of this test program under a fontconfig that
+// offers DejaVu Sans alone.
+#include "app/ui/daily_layout.h"
+#include "ephemeris/lunar_tables.h"
+#include "places/ui/frmstandort.h"
+#include "places/ui/places_windows.h"
+#include "tests/app/daily_fixture.h"
+#include "uikit/design_font.h"
+#include "uikit/label_fitting.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace kd::test {
+namespace {
+
+const char* const kInsideVariable = "KD_TEST_ONLY_DEJAVU_SANS";
+const QString kDejaVuFolder = QStringLiteral("/usr/share/fonts/truetype/dejavu");
+
+TEST(OnlyDejaVuSans, EveryTextFitsItsLabel) {
+    const QStringList faces = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+    for (const QString& face : faces) {
+        if (!QFile::exists(kDejaVuFolder + '/' + face))
+            GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir().mkpath(dir.path() + "/fonts");
+    for (const QString& face : faces) {
+        ASSERT_TRUE(QFile::link(kDejaVuFolder + '/' + face, dir.path() + "/fonts/" + face));
+    }
+    QFile conf(dir.path() + "/fonts.conf");
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write(QStringLiteral(
+                   "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                   "<fontconfig><dir>%1/fonts</dir><cachedir>%1/cache</cachedir></fontconfig>\n")
+                   .arg(dir.path())
+                   .toUtf8());
+    conf.close();
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("FONTCONFIG_FILE", conf.fileName());
+    env.insert(kInsideVariable, "1");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=OnlyDejaVuSansInside.*"});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 2 tests")) << output.toStdString();
+}
+
+// Where the label's text is drawn: its span, from the frame's top down by its lines' height.
+QRect textRect(const QLabel* label) {
+    const TextSpan span = textSpan(label);
+    const QFontMetrics metrics(label->font());
+    const int height = label->wordWrap() ? metrics
+                                               .boundingRect(QRect(0, 0, label->width(), 100000),
+                                                             Qt::TextWordWrap, label->text())
+                                               .height()
+                                         : metrics.height();
+    return QRect(span.left, label->geometry().top(), span.right - span.left, height);
+}
+
+// Every fitted label's text inside its frame, and no two texts of one row overlapping.
+void expectTextsFit(const QList<QLabel*>& labels, const QString& situation) {
+    for (const QLabel* label : labels) {
+        if (label->isHidden() || label->text().isEmpty()) continue;
+        const QRect frame = label->geometry();
+        const TextSpan span = textSpan(label);
+        EXPECT_GE(span.left, frame.left())
+            << situation.toStdString() << ": " << label->objectName().toStdString() << " \""
+            << label->text().toStdString() << "\"";
+        EXPECT_LE(span.right, frame.right() + 1)
+            << situation.toStdString() << ": " << label->objectName().toStdString() << " \""
+            << label->text().toStdString() << "\"";
+        EXPECT_GE(label->font().pointSizeF(), kLeastReadablePoint)
+            << label->objectName().toStdString();
+        for (const QLabel* other : labels) {
+            if (other == label || other->isHidden() || other->text().isEmpty()) continue;
+            if (!textRect(label).intersects(textRect(other))) continue;
+            const TextSpan os = textSpan(other);
+            EXPECT_TRUE(span.right <= os.left || os.right <= span.left)
+                << situation.toStdString() << ": \"" << label->text().toStdString()
+                << "\" runs into \"" << other->text().toStdString() << "\" "
+                << label->objectName().toStdString() << " " << other->objectName().toStdString()
+                << " " << textRect(label).y() << "+" << textRect(label).height() << " / "
+                << textRect(other).y() << "+" << textRect(other).height();
+        }
+    }
+}
+
+class OnlyDejaVuSansInside : public DailyWindowTest {
+  protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty(kInsideVariable))
+            GTEST_SKIP() << "runs inside OnlyDejaVuSans";
+        // Beside DejaVu Sans only fontconfig's generic names, which lead to it.
+        for (const QString& family : QFontDatabase::families()) {
+            ASSERT_EQ(QFontInfo(QFont(family)).family(), "DejaVu Sans") << family.toStdString();
+        }
+        ASSERT_EQ(QFontInfo(designFont(12)).family(), "DejaVu Sans");
+    }
+
+    QList<QLabel*> mainLabels() {
+        QList<QLabel*> labels;
+        for (const ControlDesign& design : dailyControls()) {
+            if (design.kind == ControlKind::Label) {
+                labels << qobject_cast<QLabel*>(window().control(design.name.toStdString()));
+            }
+        }
+        return labels;
+    }
+};
+
+PlaceRecord place(const char* name, int latDeg, const char* ns, int lonDeg, const char* ew) {
+    PlaceRecord p = hamburg();
+    p.Name = QString::fromUtf8(name);
+    p.Breite_Grad = float(latDeg);
+    p.Breite_Minuten = 59;
+    p.BreiteNS = QString::fromUtf8(ns);
+    p.Laenge_Grad = float(lonDeg);
+    p.Laenge_Minuten = 59;
+    p.LaengeEW = QString::fromUtf8(ew);
+    return p;
+}
+
+TEST_F(OnlyDejaVuSansInside, MainWindow) {
+    const QString longName = "Frankfurt am Main-Sachsenhausen-Nord";
+    for (const PlaceRecord& p :
+         {place("Tokyo", 35, "N", 139, "E"), place("Sydney", 33, "S", 151, "E"),
+          place("Frankfurt am Main-Sachsenhausen-Nord", 50, "N", 8, "E"),
+          place("Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch", 53, "N", 4, "W")}) {
+        state_.currentLocation = p;
+        startLive();
+        window().locationMirrorTick();
+        window().clockTick();
+        window().schedulerTick();
+        EXPECT_EQ(text("standort"), p.Name) << "the full name stays the label's text";
+        expectTextsFit(mainLabels(), p.Name);
+    }
+    auto* standort = qobject_cast<QLabel*>(window().control("standort"));
+    EXPECT_EQ(standort->toolTip(), "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch")
+        << "elided, named in full";
+
+    // The widest texts each label can get.
+    for (const char* angle : {"29° 59' 59'' ", "00° 00' 00'' ", "28° 48' 48'' "}) {
+        for (const ControlDesign& design : dailyControls()) {
+            if (design.name.endsWith("grad") && design.kind == ControlKind::Label &&
+                design.name != "laenge_grad" && design.name != "breite_grad") {
+                window().setText(design.name.toStdString(), QString::fromUtf8(angle));
+            }
+        }
+        for (int i = 1; i <= 12; ++i)
+            window().setText(QStringLiteral("haus%1").arg(i).toStdString(),
+                             QString::fromUtf8(angle));
+        expectTextsFit(mainLabels(), QString::fromUtf8(angle));
+    }
+    for (int step = 0; step < 30; ++step) {
+        window().setText("Label7", lunarPhaseOf(step * 12 * 3600 + 1)->name);
+        window().setText("labelmondphasenende", "morgen 23:59:59");
+        expectTextsFit(mainLabels(), "phase " + QString::number(step));
+    }
+    for (int n = 0; n < 27; ++n) {
+        window().setText("Label9", nakshatraOf(n * 48000 + 1)->name);
+        window().setText("labelkonstellationwechsel", "28.12.2026 23:59:59");
+        expectTextsFit(mainLabels(), "nakshatra " + QString::number(n));
+    }
+    window().setText("LabelNowT", "28.12.2026 23:59:59");
+    window().setText("labelmondwechsel", "28.12.2026 23:59:59");
+    window().setText("labelgmt", "GMT 28.12.2026 23:59:59");
+    expectTextsFit(mainLabels(), "timetable");
+}
+
+TEST_F(OnlyDejaVuSansInside, LocationWindow) {
+    frmstandort* location = window().placesWindows().openLocationWindow();
+    ASSERT_NE(location, nullptr);
+    expectTextsFit(location->findChildren<QLabel*>(), "Standort");
+}
+
+}  // namespace
+}  // namespace kd::test

@@ -1,0 +1,145 @@
+#include "uikit/label_fitting.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStyle>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace kd {
+namespace {
+
+const char* const kDesignFont = "kdDesignFont";
+const char* const kFullText = "kdFullText";
+const char* const kShownText = "kdShownText";
+
+// The part of the frame the text may take: the frame less what other fitted labels' frames
+// cover of it at the same height (from the left or from the right, whichever side they stand).
+TextSpan availableSpan(const QLabel* label) {
+    const QRect frame = label->geometry();
+    TextSpan span{frame.left(), frame.right() + 1};
+    if (!label->parentWidget()) return span;
+    for (const QLabel* other :
+         label->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (other == label || other->isHidden() || !other->property(kDesignFont).isValid())
+            continue;
+        const QRect o = other->geometry();
+        // Only labels of the same row: frames of rows above and below touch by a few pixels.
+        const int shared =
+            std::min(o.bottom(), frame.bottom()) - std::max(o.top(), frame.top()) + 1;
+        if (shared * 2 < std::min(o.height(), frame.height())) continue;
+        if (o.left() > frame.left() && o.left() < span.right) span.right = o.left();
+        if (o.left() <= frame.left() && o.right() + 1 > span.left && o.right() < frame.right()) {
+            span.left = o.right() + 1;
+        }
+    }
+    return span;
+}
+
+int textWidth(const QFontMetrics& metrics, const QString& text, bool wordWrap, int frameWidth) {
+    if (!wordWrap) return metrics.horizontalAdvance(text);
+    return metrics.boundingRect(QRect(0, 0, frameWidth, 100000), Qt::TextWordWrap, text).width();
+}
+
+TextSpan spanFor(const QLabel* label, const QFont& font, const QString& text) {
+    const QRect frame = label->geometry();
+    const QRect inner = label->contentsRect().translated(frame.topLeft());
+    const QFontMetrics metrics(font);
+    const int width = textWidth(metrics, text, label->wordWrap(), inner.width());
+    const Qt::Alignment h = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
+                            Qt::AlignHorizontal_Mask;
+    int left = inner.left();
+    if (h & Qt::AlignRight) {
+        left = inner.right() + 1 - width;
+    } else if (h & Qt::AlignHCenter) {
+        left = inner.left() + (inner.width() - width) / 2;
+    }
+    return {left, left + width};
+}
+
+bool fits(const QLabel* label, const QFont& font, const QString& text, const TextSpan& room) {
+    const TextSpan span = spanFor(label, font, text);
+    if (span.left < room.left || span.right > room.right) return false;
+    const QFontMetrics metrics(font);
+    const int height = label->wordWrap()
+                           ? metrics
+                                 .boundingRect(QRect(0, 0, label->contentsRect().width(), 100000),
+                                               Qt::TextWordWrap, text)
+                                 .height()
+                           : metrics.height();
+    // One-line labels may run below their frame as the design's did; wrapped ones must not.
+    return !label->wordWrap() || height <= label->contentsRect().height();
+}
+
+QFont atSize(QFont font, double points) {
+    font.setPointSizeF(points);
+    return font;
+}
+
+// The longest start of the text that, with "…", fits.
+QString elided(const QLabel* label, const QFont& font, const QString& text, const TextSpan& room) {
+    const QString ellipsis = QStringLiteral("…");
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (fits(label, font, text.left(mid).trimmed() + ellipsis, room)) {
+            low = mid;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return text.left(low).trimmed() + ellipsis;
+}
+
+}  // namespace
+
+void startLabelFitting(const QList<QLabel*>& labels) {
+    for (QLabel* label : labels) label->setProperty(kDesignFont, label->font());
+    for (QLabel* label : labels) fitLabelText(label);
+}
+
+void fitLabelText(QLabel* label) {
+    const QVariant design = label->property(kDesignFont);
+    if (!design.isValid()) return;
+    const QFont designFont = design.value<QFont>();
+    // The text shown is the one fitted last: nothing new to fit (the clock sets its labels
+    // every second).
+    if (label->property(kFullText).isValid() &&
+        label->text() == label->property(kShownText).toString())
+        return;
+    const QString text = label->text();
+    const TextSpan room = availableSpan(label);
+
+    double points = designFont.pointSizeF();
+    QFont font = designFont;
+    while (!fits(label, font, text, room) && points - 0.25 >= kLeastReadablePoint) {
+        points -= 0.25;
+        font = atSize(designFont, points);
+    }
+    QString shown = text;
+    QString tip;
+    if (!fits(label, font, text, room)) {
+        shown = elided(label, font, text, room);
+        tip = text;
+    }
+    if (label->font() != font) label->setFont(font);
+    label->setProperty(kFullText, text);
+    label->setProperty(kShownText, shown);
+    label->setToolTip(tip);
+    if (label->text() != shown) label->setText(shown);
+}
+
+QString fullLabelText(const QLabel* label) {
+    const QVariant full = label->property(kFullText);
+    if (full.isValid() && label->text() == label->property(kShownText).toString())
+        return full.toString();
+    return label->text();
+}
+
+TextSpan textSpan(const QLabel* label) {
+    return spanFor(label, label->font(), label->text());
+}
+
+}  // namespace kd
