@@ -50,6 +50,8 @@ public:
     // time that occurs twice reads as its first pass (daylight time); one that the clock skips
     // reads with the offset before the switch.
     ZoneMoment zoneAtLocal(qint64 localSeconds) const { return zone_.atLocal(localSeconds); }
+    // The same for an instant of Universal Time (seconds since 1899-12-30 00:00 UT).
+    ZoneMoment zoneAtUt(qint64 utSeconds) const { return zone_.atUt(utSeconds); }
 
     // The local wall-clock time (date-time value) of an instant of Universal Time (date-time
     // value), with the offset in force at that instant. Whole seconds, as every date-time value.

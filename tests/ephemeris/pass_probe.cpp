@@ -1,23 +1,37 @@
 #include "tests/ephemeris/pass_probe.h"
 
 #include "base/app_state.h"
-#include "base/recording_display.h"
 #include "ephemeris/calculation_pass.h"
 #include "ephemeris/moon_event_searches.h"
 #include "timebase/clock_tick.h"
 
 namespace kd::test {
+namespace {
+
+// The pass's options, and nothing shown: the probe reads what the pass stored.
+class OptionsOnlyView : public PassView {
+  public:
+    explicit OptionsOnlyView(Options options) : options_{options.ephemerisTime, options.apparent} {}
+    PassView::Options options() const override { return options_; }
+    void showPositions(const PassResult&) override {}
+    void showHouses(const PassResult&) override {}
+    void clearHouses() override {}
+    void showMessage(const QString&) override {}
+
+  private:
+    PassView::Options options_;
+};
+
+}  // namespace
 
 std::int32_t passTargetAt(Event event, double jd, std::int32_t previous, Options options) {
     AppState state;
-    RecordingDisplay display;
+    OptionsOnlyView view(options);
     NoMoonEventSearches none;
-    display.setChecked("is_apparent", options.apparent);
-    display.setChecked("et_flag", options.ephemerisTime);
     state.liveMode = true;
     state.calcTime = calcTimeOf(dateValueOfJd(jd));
     state.moonSignEnd = state.nakshatraEnd = state.phaseEnd = previous;
-    CalculationPass pass(state, display, none);
+    CalculationPass pass(state, view, none);
     pass.berechnen();
     switch (event) {
         case Event::SignChange:
