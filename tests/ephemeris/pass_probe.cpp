@@ -11,7 +11,7 @@ namespace {
 // The pass's options, and nothing shown: the probe reads what the pass stored.
 class OptionsOnlyView : public PassView {
   public:
-    explicit OptionsOnlyView(Options options) : options_{options.ephemerisTime, options.apparent} {}
+    explicit OptionsOnlyView(test::Options options) : options_{options.ephemerisTime, options.apparent} {}
     PassView::Options options() const override { return options_; }
     void showPositions(const PassResult&) override {}
     void showHouses(const PassResult&) override {}
