@@ -327,6 +327,14 @@ TEST(Headless, ChosenLocalTimeReadsTheZoneOfItsOwnTime) {
             const QString local = events[label].toObject()["local"].toString();
             const qint64 ahead = QDateTime::fromString(chosenIso, Qt::ISODate)
                                      .secsTo(QDateTime::fromString(local, Qt::ISODate));
+            // From the first pass of Sydney's repeated hour, a change in its second pass comes
+            // later but reads earlier on the wall clock: the sidereal Moon enters Visakha at
+            // 02:05:42 standard time, 35 minutes after 02:30 daylight time.
+            const bool repeatedHour = QLatin1String(c.tz) == QLatin1String("Australia/Sydney");
+            if (repeatedHour && QLatin1String(label) == QLatin1String("labelkonstellationwechsel")) {
+                EXPECT_EQ(local, QStringLiteral("2026-04-05T02:05:42"));
+                continue;
+            }
             EXPECT_GE(ahead, 0) << c.tz << " " << label << " " << local.toStdString();
             EXPECT_LT(ahead, 3 * 86400) << c.tz << " " << label << " " << local.toStdString();
             EXPECT_FALSE(events[label].toObject()["text"].toString().isEmpty()) << c.tz << " " << label;
