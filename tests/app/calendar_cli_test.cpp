@@ -1,6 +1,8 @@
 // The moon calendar as a script sees it: kalvora-daily --calendar.
 #include <gtest/gtest.h>
 
+#include "tests/common/test_support.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -106,6 +108,10 @@ TEST(CalendarCli, TheWindowsSearchNamesTheSameSecond) {
 // Ten years (the longest period) stay under 50 MB: the peak resident memory of the program,
 // which is the largest child this test program has waited for.
 TEST(CalendarCli, TenYearsStayUnderFiftyMegabytes) {
+    if (kd::test::kUnderAddressSanitizer) {
+        GTEST_SKIP() << "AddressSanitizer pads and quarantines every allocation; the peak measures "
+                        "the sanitizer, not the program";
+    }
     const ProgramRun run = runCalendar({"--from", "2027-01-01", "--days", "3660"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_GT(run.out.count("BEGIN:VEVENT"), 8800);
