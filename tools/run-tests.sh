@@ -18,5 +18,6 @@ CMAKE_ARGS="-DKD_SANITIZERS=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON" \
 # strict_string_checks stays off: it reads a length-limited strndup in libxkbcommon as an overflow.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan-third-party.supp:print_suppressions=0
 ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)"
 echo "Tests of the sanitizer build: $(( $(date +%s) - start )) s"
