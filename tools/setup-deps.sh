@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libswe-dev swe-basic-data swetest
     libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev python3-icalendar
     tzdata locales fonts-dejavu-core fonts-urw-base35
+    qt6-translations-l10n
     xvfb openbox xdotool trayer x11-utils imagemagick desktop-file-utils
 )
 
