@@ -68,7 +68,7 @@ TEST_F(FrmstandortTest, SavingChangesTheFirstRowOfSeveral) {
     EXPECT_FLOAT_EQ(state.currentLocation.Normalzeit, 1.5f);
 }
 
-TEST_F(FrmstandortTest, ValidationAndFailuresLeaveTheLocationDatabaseAlone) {
+TEST_F(FrmstandortTest, RefusedValuesAndFailuresLeaveTheLocationDatabaseAlone) {
     const auto before = standortRows();
     const struct {
         int column;
@@ -79,6 +79,13 @@ TEST_F(FrmstandortTest, ValidationAndFailuresLeaveTheLocationDatabaseAlone) {
         {kColLaengeEW, "", "Geben Sie bitte E oder W ein"},
         {kColBreiteGrad, "dreiundfünfzig", "die Breite in Grad"},
         {kColSommerzeit, "2.0", "die Sommerzeit"},
+        // Values outside what a place can have.
+        {kColBreiteGrad, "95", "Die Breite in Grad „95“"},
+        {kColLaengeGrad, "500", "Die Länge in Grad „500“"},
+        {kColBreiteNS, "X", "Die Breite N/S „X“"},
+        {kColZeitzone, "Nowhere/Zone", "Die Zeitzone „Nowhere/Zone“"},
+        {kColSommerzeit, "-13", "Die Sommerzeit"},
+        {kColName, "Lat95\nzweite Zeile", "Zeilenumbruch"},
     };
     for (const auto& c : cases) {
         openLocation().timer1Tick();
@@ -86,9 +93,12 @@ TEST_F(FrmstandortTest, ValidationAndFailuresLeaveTheLocationDatabaseAlone) {
         messages.clear();
         window->updateButton()->click();
         ASSERT_EQ(messages.messages().size(), 1) << c.says;
-        EXPECT_TRUE(messages.messages()[0].text.contains(QString::fromUtf8(c.says))) << c.says;
+        EXPECT_TRUE(messages.messages()[0].text.contains(QString::fromUtf8(c.says)))
+            << messages.messages()[0].text.toStdString();
         EXPECT_EQ(window->updateButton()->text(), "Speichern");
+        EXPECT_EQ(state.currentLocation.Name, "Hamburg");
     }
+    EXPECT_EQ(standortRows(), before);
     test::execSql(standortDb(),
                   "CREATE TRIGGER no_update BEFORE UPDATE ON Standortdaten BEGIN "
                   "SELECT RAISE(ABORT, 'database or disk is full'); END;");
@@ -134,34 +144,6 @@ TEST_F(FrmstandortTest, MissingOrteFolderOrEmptyTableKeepsTheLocation) {
 }
 
 // "Speichern" with a value no place can have writes nothing: the file read afresh is unchanged.
-TEST_F(FrmstandortTest, RefusedPlaceValuesLeaveTheLocationDatabaseUnchanged) {
-    const auto before = standortRows();
-    const struct {
-        int column;
-        const char* text;
-        const char* says;
-    } cases[] = {
-        {kColBreiteGrad, "95", "Die Breite in Grad „95“"},
-        {kColLaengeGrad, "500", "Die Länge in Grad „500“"},
-        {kColBreiteNS, "X", "Die Breite N/S „X“"},
-        {kColZeitzone, "Nowhere/Zone", "Die Zeitzone „Nowhere/Zone“"},
-        {kColSommerzeit, "-13", "Die Sommerzeit"},
-        {kColName, "Lat95\nzweite Zeile", "Zeilenumbruch"},
-    };
-    for (const auto& c : cases) {
-        openLocation().timer1Tick();
-        window->fields().setText(c.column, QString::fromUtf8(c.text));
-        messages.clear();
-        window->updateButton()->click();
-        ASSERT_EQ(messages.messages().size(), 1) << c.says;
-        EXPECT_TRUE(messages.messages()[0].text.contains(QString::fromUtf8(c.says)))
-            << messages.messages()[0].text.toStdString();
-        EXPECT_EQ(window->updateButton()->text(), "Speichern");
-        EXPECT_EQ(state.currentLocation.Name, "Hamburg");
-    }
-    EXPECT_EQ(standortRows(), before);
-}
-
 TEST_F(FrmstandortTest, AStoredLocationThatFailsTheRulesIsShownAndNamed) {
     const struct {
         const char* column;
