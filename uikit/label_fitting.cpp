@@ -14,24 +14,31 @@ const char* const kDesignFont = "kdDesignFont";
 const char* const kFullText = "kdFullText";
 const char* const kShownText = "kdShownText";
 
-// The part of the frame the text may take: the frame less what other fitted labels' frames
-// cover of it at the same height (from the left or from the right, whichever side they stand).
+TextSpan spanFor(const QLabel* label, const QFont& font, const QString& text);
+
+// The part of the frame the text may take: the frame less what the texts of other fitted labels
+// of the same row take of it (from the left or from the right, whichever side they stand). The
+// design's frames overlap (the phase name's frame reaches under the event time's), so the texts
+// are what must not meet, not the frames.
 TextSpan availableSpan(const QLabel* label) {
     const QRect frame = label->geometry();
     TextSpan span{frame.left(), frame.right() + 1};
     if (!label->parentWidget()) return span;
     for (const QLabel* other :
          label->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (other == label || other->isHidden() || !other->property(kDesignFont).isValid())
+        if (other == label || other->isHidden() || !other->property(kDesignFont).isValid() ||
+            other->text().trimmed().isEmpty())
             continue;
         const QRect o = other->geometry();
         // Only labels of the same row: frames of rows above and below touch by a few pixels.
         const int shared =
             std::min(o.bottom(), frame.bottom()) - std::max(o.top(), frame.top()) + 1;
         if (shared * 2 < std::min(o.height(), frame.height())) continue;
-        if (o.left() > frame.left() && o.left() < span.right) span.right = o.left();
-        if (o.left() <= frame.left() && o.right() + 1 > span.left && o.right() < frame.right()) {
-            span.left = o.right() + 1;
+        const TextSpan text = spanFor(other, other->font(), other->text());
+        if (text.left > frame.left()) {
+            span.right = std::min(span.right, text.left);
+        } else {
+            span.left = std::max(span.left, text.right);
         }
     }
     return span;

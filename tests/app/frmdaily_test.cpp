@@ -712,3 +712,29 @@ TEST_F(DailyWindowTest, UnloadClosesEverythingInOrder) {
 
 }  // namespace
 }  // namespace kd::test
+
+namespace kd::test {
+namespace {
+
+// The design's frames overlap (a phase or nakshatra name's frame reaches under the event time's):
+// fitting keeps the texts apart, so a short name never pushes the time out of its label.
+TEST_F(DailyWindowTest, EventTimesStayWholeBesideTheNamesOfTheirRows) {
+    struct Row {
+        const char* name;
+        const char* nameText;
+        const char* event;
+    };
+    for (const Row& row : {Row{"Label7", "7. zunehmende", "labelmondphasenende"},
+                           Row{"Label7", "14. zunehmende", "labelmondphasenende"},
+                           Row{"Label9", "25. Purvabhadra", "labelkonstellationwechsel"},
+                           Row{"Label9", "24. Satabhishak", "labelkonstellationwechsel"}}) {
+        window().setText(row.name, QString::fromUtf8(row.nameText));
+        window().setText(row.event, QStringLiteral("heute 17:17:06"));
+        EXPECT_EQ(window().control(row.event)->property("text").toString(), QStringLiteral("heute 17:17:06"))
+            << row.nameText;
+        EXPECT_EQ(window().control(row.name)->property("text").toString(), QString::fromUtf8(row.nameText));
+    }
+}
+
+}  // namespace
+}  // namespace kd::test
