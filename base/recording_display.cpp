@@ -2,14 +2,9 @@
 
 namespace kd {
 
-QString RecordingDisplay::use(std::string_view control) const {
-    QString name = key(control);
-    if (!used_.contains(name)) used_.append(name);
-    return name;
-}
 
 void RecordingDisplay::setText(std::string_view control, const QString& text) {
-    texts_.insert(use(control), text);
+    texts_.insert(key(control), text);
 }
 
 QString RecordingDisplay::text(std::string_view control) const {
@@ -17,7 +12,7 @@ QString RecordingDisplay::text(std::string_view control) const {
 }
 
 void RecordingDisplay::setPicture(std::string_view control, const QString& file) {
-    pictures_.insert(use(control), file);
+    pictures_.insert(key(control), file);
 }
 
 QString RecordingDisplay::picture(std::string_view control) const {
@@ -25,7 +20,7 @@ QString RecordingDisplay::picture(std::string_view control) const {
 }
 
 void RecordingDisplay::setForeColor(std::string_view control, std::uint32_t rgb) {
-    colors_.insert(use(control), rgb);
+    colors_.insert(key(control), rgb);
 }
 
 std::uint32_t RecordingDisplay::foreColor(std::string_view control) const {
@@ -33,7 +28,7 @@ std::uint32_t RecordingDisplay::foreColor(std::string_view control) const {
 }
 
 void RecordingDisplay::setVisible(std::string_view control, bool visible) {
-    visible_.insert(use(control), visible);
+    visible_.insert(key(control), visible);
 }
 
 bool RecordingDisplay::isVisible(std::string_view control) const {
@@ -41,7 +36,7 @@ bool RecordingDisplay::isVisible(std::string_view control) const {
 }
 
 void RecordingDisplay::setToolTip(std::string_view control, const QString& text) {
-    toolTips_.insert(use(control), text);
+    toolTips_.insert(key(control), text);
 }
 
 QString RecordingDisplay::toolTip(std::string_view control) const {
@@ -49,15 +44,28 @@ QString RecordingDisplay::toolTip(std::string_view control) const {
 }
 
 bool RecordingDisplay::isChecked(std::string_view control) const {
-    return checked_.value(use(control), false);
+    const QString name = key(control);
+    asked_.insert(name);
+    return checked_.value(name, false);
 }
 
 void RecordingDisplay::setChecked(std::string_view control, bool checked) {
-    checked_.insert(use(control), checked);
+    checked_.insert(key(control), checked);
 }
 
 void RecordingDisplay::showMessage(const QString& text) {
     messages_.append(text);
+}
+
+QStringList RecordingDisplay::controlsUsed() const {
+    QSet<QString> used = asked_;
+    for (const auto* written : {&texts_, &pictures_, &toolTips_}) {
+        for (auto it = written->cbegin(); it != written->cend(); ++it) used.insert(it.key());
+    }
+    for (auto it = colors_.cbegin(); it != colors_.cend(); ++it) used.insert(it.key());
+    for (auto it = visible_.cbegin(); it != visible_.cend(); ++it) used.insert(it.key());
+    for (auto it = checked_.cbegin(); it != checked_.cend(); ++it) used.insert(it.key());
+    return QStringList(used.cbegin(), used.cend());
 }
 
 }  // namespace kd

@@ -3,6 +3,7 @@
 #include "base/daily_display.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -27,15 +28,14 @@ class RecordingDisplay : public DailyDisplay {
     bool isVisible(std::string_view control) const;           // visible unless hidden
     QString toolTip(std::string_view control) const;
     const QStringList& messages() const { return messages_; }
-    // Every control the display was given something for or asked about, in first-use order.
-    const QStringList& controlsUsed() const { return used_; }
+    // Every control the display was given something for or asked about.
+    QStringList controlsUsed() const;
     void clearMessages() { messages_.clear(); }
 
   private:
     static QString key(std::string_view control) {
         return QString::fromUtf8(control.data(), qsizetype(control.size()));
     }
-    QString use(std::string_view control) const;
 
     QHash<QString, QString> texts_;
     QHash<QString, QString> pictures_;
@@ -44,7 +44,7 @@ class RecordingDisplay : public DailyDisplay {
     QHash<QString, QString> toolTips_;
     QHash<QString, bool> checked_;
     QStringList messages_;
-    mutable QStringList used_;
+    mutable QSet<QString> asked_;  // check boxes read
 };
 
 }  // namespace kd

@@ -56,7 +56,7 @@ CalcOutcome calc(double jdEt, int body, std::int32_t flags) {
     // The library answers from its built-in analytical ephemeris when a file it needs is missing
     // or does not cover the moment; it then drops the file flag from what it returns.
     out.status.fromFiles = out.status.ok && (!(flags & SEFLG_SWIEPH) || (returned & SEFLG_SWIEPH));
-    out.status.error = QString::fromLocal8Bit(serr);
+    if (serr[0] != 0) out.status.error = QString::fromLocal8Bit(serr);
     if (!out.status.ok && out.status.error.contains(QLatin1String("damaged"))) {
         if (const QString damaged = damagedFile(); !damaged.isEmpty()) {
             out.status.error = QStringLiteral("Ephemeris file %1 is damaged").arg(damaged);
