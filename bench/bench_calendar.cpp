@@ -52,12 +52,12 @@ void BM_CalendarYear(benchmark::State& bench) {
     kd::TzZoneSource zone;
     const kd::TimeZoneFacade facade(state, zone, clock);
     const qint64 firstLocal = kd::daysFromCivil(2027, 1, 1) * kd::kSecondsPerDay;
-    const qint64 fromUt = kd::utSecondOfLocal(facade, state, firstLocal);
-    const qint64 toUt = kd::utSecondOfLocal(facade, state, firstLocal + kDays * kd::kSecondsPerDay);
+    const qint64 fromUt = kd::utSecondOfLocal(facade, firstLocal);
+    const qint64 toUt = kd::utSecondOfLocal(facade, firstLocal + kDays * kd::kSecondsPerDay);
     std::size_t changes = 0;
     for (auto _ : bench) {
         const kd::MoonCalendar calendar = kd::moonCalendar(
-            fromUt, toUt, [&](qint64 ut) { return kd::localSecondOfUt(facade, state, ut); });
+            fromUt, toUt, [&](qint64 ut) { return kd::localSecondOfUt(facade, ut); });
         if (!calendar.complete) bench.SkipWithError("the calendar is incomplete");
         changes = calendar.changes.size();
         benchmark::DoNotOptimize(calendar.changes.data());

@@ -4,11 +4,11 @@
 
 namespace kd {
 
-qint64 localSecondOfUt(const TimeZoneFacade& zone, AppState&, qint64 ut) {
+qint64 localSecondOfUt(const TimeZoneFacade& zone, qint64 ut) {
     return ut + zone.zoneAtUt(ut).offset;
 }
 
-qint64 utSecondOfLocal(const TimeZoneFacade& zone, AppState&, qint64 local) {
+qint64 utSecondOfLocal(const TimeZoneFacade& zone, qint64 local) {
     return local - zone.zoneAtLocal(local).offset;
 }
 

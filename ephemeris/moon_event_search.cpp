@@ -87,7 +87,7 @@ void MoonEventSearch::run(const Setting& setting) {
     // set; the next search starts afresh.
     if (found.status != MoonChangeFinder::Status::Found) return;
 
-    const qint64 local = localSecondOfUt(chosen_.zone(), state_, found.second);
+    const qint64 local = localSecondOfUt(chosen_.zone(), found.second);
     state_.chosenLocal = fromSeconds(local);
     state_.chosenUtcDateTime = fromSeconds(found.second);
     state_.chosenUtc = calcTimeOf(state_.chosenUtcDateTime);

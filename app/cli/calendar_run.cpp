@@ -40,13 +40,13 @@ int runCalendar(const QStringList& arguments) {
     SystemClock clock;
     TzZoneSource zone;
     const TimeZoneFacade facade(state, zone, clock);
-    auto localOf = [&](qint64 ut) { return localSecondOfUt(facade, state, ut); };
+    auto localOf = [&](qint64 ut) { return localSecondOfUt(facade, ut); };
 
     const QDate from = options->from;
     const qint64 firstLocal = daysFromCivil(from.year(), from.month(), from.day()) * kSecondsPerDay;
-    const qint64 fromUt = utSecondOfLocal(facade, state, firstLocal);
+    const qint64 fromUt = utSecondOfLocal(facade, firstLocal);
     const qint64 toUt =
-        utSecondOfLocal(facade, state, firstLocal + qint64(options->days) * kSecondsPerDay);
+        utSecondOfLocal(facade, firstLocal + qint64(options->days) * kSecondsPerDay);
 
     const MoonCalendar calendar = moonCalendar(fromUt, toUt, localOf);
     if (!calendar.complete) {

@@ -45,8 +45,8 @@ std::string describe(double value) {
 struct ZoneRig {
     explicit ZoneRig(TimeZoneInformation record)
         : clock(0), zone(std::move(record)), facade(state, zone, clock) {}
-    qint64 localOf(qint64 ut) { return localSecondOfUt(facade, state, ut); }
-    qint64 utOf(qint64 local) { return utSecondOfLocal(facade, state, local); }
+    qint64 localOf(qint64 ut) { return localSecondOfUt(facade, ut); }
+    qint64 utOf(qint64 local) { return utSecondOfLocal(facade, local); }
     AppState state;
     FixedClock clock;
     FixedZoneSource zone;
