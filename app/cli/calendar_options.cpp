@@ -2,8 +2,6 @@
 
 #include <QRegularExpression>
 
-#include <cstring>
-
 namespace kd {
 namespace {
 
@@ -12,17 +10,6 @@ std::optional<QString> valueAfter(const QStringList& arguments, const QString& o
     if (i < 0) return std::nullopt;
     if (i + 1 >= arguments.size()) return QString();
     return arguments.at(i + 1);
-}
-
-}  // namespace
-
-namespace {
-
-bool hasOption(int argc, char** argv, const char* option) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], option) == 0) return true;
-    }
-    return false;
 }
 
 }  // namespace
