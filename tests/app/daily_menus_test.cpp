@@ -5,7 +5,7 @@
 #include "places/ui/places_windows.h"
 #include "tests/app/daily_fixture.h"
 #include "tests/app/fake_tray_icon.h"
-#include "tests/app/wait.h"
+#include "tests/common/wait.h"
 #include "timebase/ui/frmtimetable.h"
 
 #include <QAction>

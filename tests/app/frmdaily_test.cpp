@@ -9,7 +9,7 @@
 #include "places/ui/frmstandort.h"
 #include "places/ui/places_windows.h"
 #include "tests/app/daily_fixture.h"
-#include "tests/app/wait.h"
+#include "tests/common/wait.h"
 #include "timebase/clock_tick.h"
 #include "timebase/ui/frmtimetable.h"
 #include "uikit/twips.h"

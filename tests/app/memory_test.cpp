@@ -1,6 +1,6 @@
 // An always-open clock must not grow: many scheduler passes in one window leave memory flat.
 #include "tests/app/daily_fixture.h"
-#include "tests/app/wait.h"
+#include "tests/common/wait.h"
 
 #include <QFile>
 

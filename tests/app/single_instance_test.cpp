@@ -1,5 +1,5 @@
 #include "app/ui/single_instance.h"
-#include "tests/app/wait.h"
+#include "tests/common/wait.h"
 
 #include <gtest/gtest.h>
 

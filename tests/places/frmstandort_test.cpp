@@ -1,6 +1,7 @@
 #include "places/ui/frmstandort.h"
 #include "places/ui/frmorte.h"
 #include "places/ui/places_windows.h"
+#include "tests/common/wait.h"
 #include "tests/places/places_fixture.h"
 
 #include <QDir>
@@ -12,6 +13,9 @@
 
 namespace kd {
 namespace {
+
+// The windows' 10 ms timers, given all the time a loaded machine may need.
+constexpr int kTimerPatienceMs = 5000;
 
 using test::PlacesTest;
 
@@ -29,8 +33,8 @@ TEST_F(FrmstandortTest, LoadFillsTheCurrentLocationOnTheFirstTick) {
     EXPECT_TRUE(state.locationWindowOpen);
     EXPECT_TRUE(window->timer1().isActive());
     EXPECT_TRUE(state.currentLocation.Name.isEmpty());
-    test::waitMs(50);  // the timer's own tick
-    EXPECT_FALSE(window->timer1().isActive());
+    // The timer's own tick, however long a loaded machine takes to come to it.
+    EXPECT_TRUE(test::waitFor([&] { return !window->timer1().isActive(); }, kTimerPatienceMs));
     EXPECT_EQ(state.currentLocation.Name, "Hamburg");
     EXPECT_FLOAT_EQ(state.currentLocation.Breite_Grad, 53.0f);
     EXPECT_FLOAT_EQ(state.currentLocation.Breite_Minuten, 35.0f);
@@ -188,7 +192,7 @@ TEST_F(PlacesWindowsTest, StartUpLoadsTheLocationAndTheMainWindowUnloadsIt) {
     frmstandort* location = windows->openLocationWindowMinimised();
     EXPECT_TRUE(location->isMinimized());
     EXPECT_FALSE(location->timer3().isActive());
-    test::waitMs(50);
+    EXPECT_TRUE(test::waitFor([&] { return !location->timer1().isActive(); }, kTimerPatienceMs));
     EXPECT_EQ(state.currentLocation.Name, "Hamburg");
     windows->unloadLocationWindow();
     EXPECT_EQ(windows->locationWindow(), nullptr);
@@ -274,7 +278,10 @@ TEST_F(PlacesWindowsTest, HandoverIntoAClosedLocationWindowReopensIt) {
     browser->handoverButton()->click();
     frmstandort* location = windows->locationWindow();
     ASSERT_NE(location, nullptr);
-    test::waitMs(50);  // its load's refresh and the handover's
+    // Its load's refresh and the handover's, in whichever order they come.
+    EXPECT_TRUE(test::waitFor(
+        [&] { return !location->timer1().isActive() && !location->timer2().isActive(); },
+        kTimerPatienceMs));
     EXPECT_EQ(state.currentLocation.Name, "Augsburg");
     EXPECT_EQ(location->fields().text(kColName), "Augsburg");
     EXPECT_EQ(location->fields().text(kColId), "1");

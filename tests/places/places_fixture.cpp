@@ -2,9 +2,7 @@
 
 #include "base/program_folder.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 
 #include <sqlite3.h>
 
@@ -12,12 +10,6 @@ namespace kd::test {
 
 void typeInto(PlaceFieldsView& view, const StoredRow& row) {
     for (int c = kColName; c < kPlaceColumnCount; ++c) view.setText(c, row[c - 1]);
-}
-
-void waitMs(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 std::vector<StoredRow> samplePlaces() {

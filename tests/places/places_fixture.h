@@ -32,9 +32,6 @@ StoredRow hamburg();
 // Types the ten columns after the id into a record view.
 void typeInto(PlaceFieldsView& view, const StoredRow& row);
 
-// Lets the event loop run for a while, so that the windows' own timers tick.
-void waitMs(int ms);
-
 // Creates a database file with one table of the program's layout and the rows given.
 void createPlacesDb(const QString& path, const QString& table, const std::vector<StoredRow>& rows);
 // Every row of the table in database order, id first; empty when the file cannot be read.
