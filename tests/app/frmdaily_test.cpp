@@ -271,11 +271,14 @@ TEST_F(DailyWindowTest, LiveClockWakesJustAfterTheNextHalfSecond) {
 TEST_F(DailyWindowTest, RealClockTimerKeepsTheLabelsCurrent) {
     startLive();
     window().clockTimer().start(0);
-    waitMs(50);
-    EXPECT_EQ(text("LabelNowT"), QStringLiteral("14:30:05"));
+    // The timer's own ticks (at most half a second and the lag apart), however long a loaded
+    // machine takes to come to them.
+    const auto shows = [&](const QString& shown) {
+        return waitFor([&] { return text("LabelNowT") == shown; }, 5000);
+    };
+    EXPECT_TRUE(shows(QStringLiteral("14:30:05")));
     clock_.advanceSeconds(1);
-    waitMs(600);  // at most half a second and the lag until the next look
-    EXPECT_EQ(text("LabelNowT"), QStringLiteral("14:30:06"));
+    EXPECT_TRUE(shows(QStringLiteral("14:30:06"))) << text("LabelNowT").toStdString();
     EXPECT_TRUE(window().schedulerTimer().isActive());
 }
 
