@@ -15,6 +15,11 @@ QHash<QString, QString>& dataFolders() {
     static QHash<QString, QString> folders;
     return folders;
 }
+
+int& generation() {
+    static int changes = 0;
+    return changes;
+}
 }  // namespace
 
 QString programFolder() {
@@ -25,6 +30,7 @@ QString programFolder() {
 
 void setProgramFolder(const QString& folder) {
     overrideFolder() = folder;
+    ++generation();
 }
 
 void setDataFolder(const QString& name, const QString& folder) {
@@ -33,6 +39,11 @@ void setDataFolder(const QString& name, const QString& folder) {
     } else {
         dataFolders().insert(name, folder);
     }
+    ++generation();
+}
+
+int programFoldersGeneration() {
+    return generation();
 }
 
 QString programPath(const QString& relative) {

@@ -20,4 +20,8 @@ void setDataFolder(const QString& name, const QString& folder);
 // separators.
 QString programPath(const QString& relative);
 
+// Grows with every change of the folders above, so that paths built from them can be kept
+// until the next change.
+int programFoldersGeneration();
+
 }  // namespace kd

@@ -3,9 +3,10 @@
 #include "base/program_folder.h"
 #include "base/program_locale.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace kd {
 namespace {
@@ -53,6 +54,18 @@ struct AngleFields {
     long long secondsE4;
 };
 
+// Appends a number that is not negative with at least the given number of digits, zeros in front.
+void appendDigits(QString& text, long long value, int width) {
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int i = count; i < width; ++i) text += QLatin1Char('0');
+    while (count > 0) text += QLatin1Char(digits[--count]);
+}
+
 AngleFields angleFieldsOf(double degrees) {
     const double a = std::fabs(degrees);
     const double whole = std::floor(a);
@@ -75,16 +88,18 @@ AngleFields angleFieldsOf(double degrees) {
 }  // namespace
 
 QString gradFormat(double degrees, QChar separator) {
+    // Written digit by digit: each pass writes some thirty of these.
     const AngleFields a = angleFieldsOf(degrees);
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%s%03lld", a.degrees < 0 ? "-" : "", a.degrees < 0 ? -a.degrees : a.degrees);
-    QString text = QString::fromLatin1(buffer);
+    QString text;
+    text.reserve(20);
+    if (a.degrees < 0) text += QLatin1Char('-');
+    appendDigits(text, a.degrees < 0 ? -a.degrees : a.degrees, 3);
     text += QChar(0x00B0);
-    std::snprintf(buffer, sizeof buffer, "%02d'%02lld", a.minutes, a.secondsE4 / 10000);
-    text += QLatin1String(buffer);
+    appendDigits(text, a.minutes, 2);
+    text += QLatin1Char('\'');
+    appendDigits(text, a.secondsE4 / 10000, 2);
     text += separator;
-    std::snprintf(buffer, sizeof buffer, "%04lld", a.secondsE4 % 10000);
-    text += QLatin1String(buffer);
+    appendDigits(text, a.secondsE4 % 10000, 4);
     return text;
 }
 
@@ -107,8 +122,17 @@ AngleParts decomposeAngle(const QString& text, SecondsWidth width) {
 }
 
 QString shortDisplayText(const AngleParts& p) {
-    return QString::number(p.degInSign) + QChar(0x00B0) + QLatin1Char(' ') + p.minutes +
-           QLatin1String("' ") + p.seconds.left(2) + QLatin1String("'' ");
+    QString text;
+    text.reserve(16);
+    if (p.degInSign < 0) text += QLatin1Char('-');
+    appendDigits(text, p.degInSign < 0 ? -p.degInSign : p.degInSign, 1);
+    text += QChar(0x00B0);
+    text += QLatin1Char(' ');
+    text += p.minutes;
+    text += QLatin1String("' ");
+    text += QStringView(p.seconds).left(2);
+    text += QLatin1String("'' ");
+    return text;
 }
 
 int wholeArcsecOf(double degrees) {
@@ -120,7 +144,19 @@ int wholeArcsecOf(double degrees) {
 
 QString signPicturePath(int signIndex) {
     if (signIndex < 1 || signIndex > 12) return {};
-    return programPath(QStringLiteral("Img/") + QLatin1String(kSignFiles[signIndex - 1]));
+    // Each pass shows some twenty-five sign pictures; their paths change only with the folders.
+    static std::array<QString, 12> paths;
+    static int pathsGeneration = -1;
+    static bool pathsWithApplication = false;
+    const bool withApplication = QCoreApplication::instance() != nullptr;
+    if (pathsGeneration != programFoldersGeneration() || pathsWithApplication != withApplication) {
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            paths[i] = programPath(QStringLiteral("Img/") + QLatin1String(kSignFiles[i]));
+        }
+        pathsGeneration = programFoldersGeneration();
+        pathsWithApplication = withApplication;
+    }
+    return paths[static_cast<std::size_t>(signIndex - 1)];
 }
 
 }  // namespace kd

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/program_folder.h"
 #include "ephemeris/angle_text.h"
 #include "tests/common/test_support.h"
 
@@ -69,6 +70,12 @@ TEST(AngleText, NegativeAnglePutsMinusBeforeTheDegreeDigits) {
     EXPECT_EQ(gradFormat(-5.5, QLatin1Char('.')), QString::fromUtf8("-005°30'00.0000"));
 }
 
+// Three digits are the least: an angle beyond them (a sum not yet reduced) keeps all its digits.
+TEST(AngleText, DegreesBeyondThreeDigitsAreWrittenWhole) {
+    EXPECT_EQ(gradFormat(1234.5, QLatin1Char('.')), QString::fromUtf8("1234°30'00.0000"));
+    EXPECT_EQ(gradFormat(-1234.5, QLatin1Char('.')), QString::fromUtf8("-1234°30'00.0000"));
+}
+
 TEST(AngleText, UsesTheLocaleDecimalSeparatorAndReadsItBack) {
     {
         test::ScopedLocale german(test::german());
@@ -128,6 +135,16 @@ TEST(AngleText, SignPicturesAreTheTwelveFilesInImg) {
     }
     EXPECT_TRUE(signPicturePath(0).isEmpty());
     EXPECT_TRUE(signPicturePath(13).isEmpty());
+}
+
+// The installed program moves its pictures to /usr/share after paths were already asked for.
+TEST(AngleText, SignPicturesFollowAMovedPictureFolder) {
+    const QString before = QDir::fromNativeSeparators(signPicturePath(5));
+    setDataFolder(QStringLiteral("Img"), QStringLiteral("/usr/share/kalvora-daily/Img"));
+    EXPECT_EQ(QDir::fromNativeSeparators(signPicturePath(5)),
+              QStringLiteral("/usr/share/kalvora-daily/Img/loewe.gif"));
+    setDataFolder(QStringLiteral("Img"), QString());
+    EXPECT_EQ(QDir::fromNativeSeparators(signPicturePath(5)), before);
 }
 
 }  // namespace
