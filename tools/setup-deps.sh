@@ -9,6 +9,7 @@ packages=(
     tzdata locales fonts-dejavu-core fonts-urw-base35
     qt6-translations-l10n
     xvfb openbox xdotool trayer x11-utils imagemagick desktop-file-utils
+    dbus-daemon libglib2.0-bin
     lintian appstream debootstrap
 )
 

@@ -14,10 +14,7 @@ source "$repo/tools/xsession.sh"
 
 work=$(mktemp -d)
 trap 'xsession_stop; rm -rf "$work"' EXIT
-mkdir -p "$work/bin"
-cp -a "$folder/kalvora-daily" "$folder/Orte" "$work/bin/" || exit 2
-ln -s "$folder/Ephe" "$work/bin/Ephe"
-ln -s "$folder/Img" "$work/bin/Img"
+xsession_copy_program "$folder" "$work/bin" || exit 2
 
 xsession_start "$work"
 # A desktop colour behind the windows instead of X's black.

@@ -73,6 +73,16 @@ xsession_has_wm() {
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
+# Copies the program folder for a run: the program may write its location database, and the
+# build's stays as it is. The ephemeris files and pictures are only read, so they are linked.
+xsession_copy_program() {
+    local from=$1 to=$2
+    mkdir -p "$to" &&
+        cp -a "$from/kalvora-daily" "$from/Orte" "$to/" &&
+        ln -s "$from/Ephe" "$to/Ephe" &&
+        ln -s "$from/Img" "$to/Img"
+}
+
 # Starts the program from the folder with the arguments given; its output goes to program.log.
 xsession_program() {
     local folder=$1

@@ -26,6 +26,7 @@ void DailyTray::useIcon(std::unique_ptr<TrayIcon> icon) {
     if (icon_) icon_->remove();
     icon_ = std::move(icon);
     icon_->setMessageHandler([this](int number) { message(number); });
+    icon_->offerMenu(mnBar_);
 }
 
 bool DailyTray::windowMinimised() const {

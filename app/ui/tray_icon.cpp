@@ -80,16 +80,27 @@ bool SystemTrayIcon::isPresent() const {
 void SystemTrayIcon::add() {
     // The host is asked each time the icon appears: the desktop may have changed its tray since.
     host_ = currentTrayHost();
-    if (!tray_.isVisible()) tray_.show();
+    // A StatusNotifierItem host shows the menu itself, by its panel, once Qt hands it over on
+    // the bus; popped up by the program it would go to the pointer, whose place a Wayland
+    // desktop does not tell. An XEmbed tray gets none: the program pops the menu up itself on
+    // the right click, and Qt would pop it up a second time.
+    if (!tray_.isVisible()) {
+        tray_.setContextMenu(host_ == TrayHost::SingleActivationOnly ? menu_.data() : nullptr);
+        tray_.show();
+    }
 }
 
 void SystemTrayIcon::remove() {
     if (tray_.isVisible()) tray_.hide();
 }
 
+void SystemTrayIcon::offerMenu(QMenu& menu) {
+    menu_ = &menu;
+}
+
 void SystemTrayIcon::popUp(QMenu& menu) {
-    // The menu is the program's own (not the tray's context menu), so it pops up once, on the
-    // message that asks for it, at the pointer that clicked the icon.
+    // On the message that asks for it, at the pointer that clicked the icon. A host that shows
+    // the menu itself (see add) sends the message only when it was made not to.
     menu.popup(QCursor::pos());
 }
 

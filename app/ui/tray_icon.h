@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QIcon>
+#include <QMenu>
+#include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
 
 #include <functional>
 #include <memory>
-
-class QMenu;
 
 namespace kd {
 
@@ -25,6 +25,8 @@ class TrayIcon {
     virtual void remove() = 0;
     // Pops the menu up where the user clicked the icon.
     virtual void popUp(QMenu& menu) = 0;
+    // The icon's menu, for a host that shows the menu itself instead of asking the program.
+    virtual void offerMenu(QMenu& menu) = 0;
 
     void setMessageHandler(std::function<void(int)> handler) { handler_ = std::move(handler); }
 
@@ -71,6 +73,7 @@ class SystemTrayIcon : public TrayIcon {
     void add() override;
     void remove() override;
     void popUp(QMenu& menu) override;
+    void offerMenu(QMenu& menu) override;
 
     // Qt's icon.
     const QSystemTrayIcon* systemIcon() const { return &tray_; }
@@ -80,6 +83,7 @@ class SystemTrayIcon : public TrayIcon {
     QString tip_;
     QSystemTrayIcon tray_;  // shown only while the window hides
     TrayHost host_ = TrayHost::ReportsDoubleClicks;
+    QPointer<QMenu> menu_;
 };
 
 }  // namespace kd

@@ -166,6 +166,11 @@ TEST_F(DailyTrayTest, InTrayMinimierenClosesTheFourWindowsInOrderAndLeavesTheTim
     EXPECT_TRUE(icon_->present);
 }
 
+// A StatusNotifierItem host shows the icon's menu itself, so it must have it before any click.
+TEST_F(DailyTrayTest, TheIconHoldsItsMenuForHostsThatShowItThemselves) {
+    EXPECT_EQ(icon_->offeredMenu, QStringLiteral("mnBar"));
+}
+
 TEST_F(DailyTrayTest, RepeatedCallsWhileMinimisedAddTheIconOnce) {
     window().load();
     hideInTray();

@@ -31,6 +31,7 @@ class FakeTrayIcon : public TrayIcon {
         note("remove");
     }
     void popUp(QMenu& menu) override { poppedUp.push_back(menu.objectName()); }
+    void offerMenu(QMenu& menu) override { offeredMenu = menu.objectName(); }
 
     // A mouse message from the desktop.
     void send(int message) { deliver(message); }
@@ -40,6 +41,7 @@ class FakeTrayIcon : public TrayIcon {
     int iconsAdded = 0;  // times an icon appeared
     mutable int availabilityQuestions = 0;
     std::vector<QString> poppedUp;  // the menus popped up, by name
+    QString offeredMenu;            // the menu a host may show itself, by name
 
   private:
     void note(const char* what) {

@@ -30,12 +30,7 @@ fail() {
 started=$(date +%s%N)
 step() { echo "- $*  [$(( ($(date +%s%N) - started) / 1000000 )) ms]"; }
 
-# A copy of the program folder: the program may write its location database, and the build's
-# stays as it is. The ephemeris files and pictures are only read.
-mkdir -p "$work/bin"
-cp -a "$folder/kalvora-daily" "$folder/Orte" "$work/bin/" || exit 2
-ln -s "$folder/Ephe" "$work/bin/Ephe"
-ln -s "$folder/Img" "$work/bin/Img"
+xsession_copy_program "$folder" "$work/bin" || exit 2
 
 xsession_start "$work"
 xsession_program "$work/bin"

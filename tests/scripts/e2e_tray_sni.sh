@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# The program on a desktop whose notification area is a StatusNotifierItem host (KDE Plasma,
+# GNOME with the AppIndicator extension, waybar): a private session bus with a stand-in watcher
+# (sni-watcher, beside the test programs) that says a host is registered. The script then calls
+# the program's item as such a host does: minimised, the main window hides and the item appears
+# on the bus, not in the X tray; the host's left click (Activate) brings the window back and the
+# item goes; its middle click (SecondaryActivate) leaves the window hidden; the host's menu
+# (the item's dbusmenu) offers "Anzeigen" and "Beenden", which show the window and end the
+# program; a host that asks the program for the menu instead (ContextMenu) gets its pop-up.
+#
+#   bash tests/scripts/e2e_tray_sni.sh <program folder>
+set -uo pipefail
+
+folder=$(cd "${1:-build/bin}" && pwd) || exit 2
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=../../tools/xsession.sh
+source "$repo/tools/xsession.sh"
+[ -x "$folder/kalvora-daily" ] || { echo "no program at $folder" >&2; exit 2; }
+watcher_program="$folder/sni-watcher"
+[ -x "$watcher_program" ] || { echo "no sni-watcher at $folder (built with the tests)" >&2; exit 2; }
+for tool in dbus-daemon gdbus; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing (tools/setup-deps.sh)" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+bus_pid=""
+watcher_pid=""
+# (xsession_stop then waits for them with the rest)
+stop_bus() {
+    [ -n "$watcher_pid" ] && kill "$watcher_pid" 2>/dev/null
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
+}
+trap 'stop_bus; xsession_stop; rm -rf "$work"' EXIT
+shots="$(dirname "$folder")/Testing"
+[ -d "$shots" ] && [ -w "$shots" ] || shots=${TMPDIR:-/tmp}
+
+fail() {
+    echo "FAIL: $*" >&2
+    xsession_shot "$shots/e2e_tray_sni-failure.png"
+    echo "--- watcher output" >&2
+    cat "$work/watcher.log" >&2 2>/dev/null
+    echo "--- program output" >&2
+    cat "$work/program.log" >&2 2>/dev/null
+    exit 1
+}
+started=$(date +%s%N)
+step() { echo "- $*  [$(( ($(date +%s%N) - started) / 1000000 )) ms]"; }
+
+xsession_copy_program "$folder" "$work/bin" || exit 2
+xsession_start "$work"
+
+# A session bus of this run alone: nothing on it is started on demand, so only the watcher
+# and the program are there.
+cat >"$work/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$work</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+dbus-daemon --config-file="$work/bus.conf" --nofork --print-address=3 \
+    3>"$work/bus.address" >"$work/bus.log" 2>&1 &
+bus_pid=$!
+xsession_wait 10 test -s "$work/bus.address" || fail "the session bus did not start"
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
+export DBUS_SESSION_BUS_ADDRESS
+
+# The watcher is there before the program starts: Qt looks for it once, at its first tray icon.
+"$watcher_program" >"$work/watcher.log" 2>&1 &
+watcher_pid=$!
+xsession_wait 10 grep -qx ready "$work/watcher.log" || fail "the watcher did not start"
+
+xsession_program "$work/bin"
+
+main_window() { xdotool search --onlyvisible --name '^Kalvora Daily$' | head -n1; }
+main_shown() { xsession_is_viewable "$main"; }
+main_hidden() { ! xsession_is_viewable "$main"; }
+
+# The watcher's record: the item's bus name and path after its last registration, and whether
+# it is on the bus now (its connection leaves the bus with the icon).
+registrations() { grep -c '^registered ' "$work/watcher.log"; }
+last_item() { grep '^registered ' "$work/watcher.log" | tail -n1 | cut -d' ' -f2-; }
+item_present() {
+    local line name
+    line=$(grep -E '^(registered|unregistered) ' "$work/watcher.log" | tail -n1)
+    [[ $line == registered* ]] || return 1
+    name=$(echo "$line" | cut -d' ' -f2)
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner "$name" 2>/dev/null | grep -q true
+}
+item_gone() { ! item_present; }
+registered_again() { [ "$(registrations)" -gt "$1" ] && item_present; }
+# Calls a method of the item (the host's clicks) or of its menu.
+item_call() {
+    local method=$1 path=$2
+    shift 2
+    timeout 10 gdbus call --session --dest "$item_name" --object-path "$path" \
+        --method "$method" -- "$@"
+}
+# The program's icons in the XEmbed tray.
+xembed_icons() {
+    for w in $(xsession_visible_windows); do
+        xsession_in_tray "$w" && echo "$w"
+    done
+}
+# A visible window of the program other than the main window: a pop-up menu.
+popup_open() {
+    for w in $(xsession_visible_windows); do
+        [ "$w" = "$main" ] || return 0
+    done
+    return 1
+}
+popup_closed() { ! popup_open; }
+
+# Hides the window behind its item and reads the item's bus name and path.
+minimise() {
+    local before
+    before=$(registrations)
+    xdotool windowminimize "$main"
+    xsession_wait 5 main_hidden || fail "the minimised main window is still shown"
+    xsession_wait 5 registered_again "$before" ||
+        fail "no item registered with the StatusNotifierWatcher"
+    read -r item_name item_path <<<"$(last_item)"
+    [ -z "$(xembed_icons)" ] || fail "an icon appeared in the XEmbed tray beside the item"
+}
+
+# Reads the item's menu as a host does when it opens it: its object path (the item's Menu),
+# then its items; sets the ids of "Anzeigen" and "Beenden".
+read_menu() {
+    local layout
+    menu_path=$(item_call org.freedesktop.DBus.Properties.Get "$item_path" \
+        org.kde.StatusNotifierItem Menu | grep -o "objectpath '[^']*'" | cut -d"'" -f2)
+    if [ -z "$menu_path" ] || [ "$menu_path" = /NO_DBUSMENU ]; then
+        fail "the item offers no menu to the host (Menu is '${menu_path}')"
+    fi
+    item_call com.canonical.dbusmenu.AboutToShow "$menu_path" 0 >/dev/null ||
+        fail "the menu refused AboutToShow"
+    layout=$(item_call com.canonical.dbusmenu.GetLayout "$menu_path" 0 -1 '[]') ||
+        fail "the menu's layout could not be read"
+    # The id of the item with the label given: "(<id>, {... 'label': <'<label>'> ...}".
+    menu_id() { grep -oP "\((\d+), \{[^{}]*'label': <'$1'>" <<<"$layout" | grep -oP '^\(\K\d+'; }
+    show_id=$(menu_id Anzeigen)
+    quit_id=$(menu_id Beenden)
+    [ -n "$show_id" ] || fail "no \"Anzeigen\" in the item's menu: $layout"
+    [ -n "$quit_id" ] || fail "no \"Beenden\" in the item's menu: $layout"
+}
+
+step "main window appears; no item while it is shown"
+xsession_wait 30 main_window || fail "the main window did not appear"
+main=$(main_window)
+xsession_program_ended && fail "the program ended at start"
+[ "$(registrations)" -eq 0 ] || fail "the shown window registered an item"
+
+step "minimised, it hides behind its item on the session bus"
+minimise
+echo "  item $item_name $item_path"
+
+step "the host's middle click (SecondaryActivate) leaves it hidden"
+item_call org.kde.StatusNotifierItem.SecondaryActivate "$item_path" 500 10 >/dev/null ||
+    fail "SecondaryActivate failed"
+sleep 0.5
+main_hidden || fail "SecondaryActivate showed the main window"
+item_present || fail "SecondaryActivate removed the item"
+
+step "the host's left click (Activate) brings the window back and removes the item"
+item_call org.kde.StatusNotifierItem.Activate "$item_path" 500 10 >/dev/null ||
+    fail "Activate failed"
+xsession_wait 5 main_shown || fail "Activate did not show the main window"
+xsession_wait 5 item_gone || fail "the item stayed after Activate"
+
+step "minimised again, the item's menu offers \"Anzeigen\" and \"Beenden\""
+minimise
+read_menu
+step "\"Anzeigen\" in the item's menu brings the window back and removes the item"
+item_call com.canonical.dbusmenu.Event "$menu_path" "$show_id" clicked '<0>' 0 >/dev/null ||
+    fail "the click on \"Anzeigen\" failed"
+xsession_wait 5 main_shown || fail "\"Anzeigen\" did not show the main window"
+xsession_wait 5 item_gone || fail "the item stayed after \"Anzeigen\""
+
+step "a host that asks the program for the menu (ContextMenu) gets the program's pop-up"
+minimise
+item_call org.kde.StatusNotifierItem.ContextMenu "$item_path" 500 10 >/dev/null ||
+    fail "ContextMenu failed"
+xsession_wait 5 popup_open || fail "ContextMenu popped up no menu"
+xdotool key Escape
+xsession_wait 5 popup_closed || fail "the pop-up menu did not close"
+main_hidden || fail "the pop-up menu showed the main window"
+
+step "\"Beenden\" in the item's menu ends the program"
+read_menu
+item_call com.canonical.dbusmenu.Event "$menu_path" "$quit_id" clicked '<0>' 0 >/dev/null ||
+    fail "the click on \"Beenden\" failed"
+xsession_wait 5 xsession_program_ended || fail "the program did not end within 5 s"
+wait "$program_pid"
+status=$?
+program_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+xsession_wait 5 item_gone || fail "the item stayed on the bus after the program ended"
+echo "PASS"
