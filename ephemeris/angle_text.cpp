@@ -12,9 +12,8 @@ namespace kd {
 namespace {
 
 constexpr std::array<const char*, 12> kSignFiles = {
-    "widder.gif", "stier.gif",     "zwilling.gif",  "krebs.gif",
-    "loewe.gif",  "jungfrau.gif",  "waage.gif",     "skorpion.gif",
-    "schuetze.gif", "steinbock.gif", "wassermann.gif", "fische.gif",
+    "widder.gif", "stier.gif",    "zwilling.gif", "krebs.gif",     "loewe.gif",      "jungfrau.gif",
+    "waage.gif",  "skorpion.gif", "schuetze.gif", "steinbock.gif", "wassermann.gif", "fische.gif",
 };
 
 // Reads the number in text[from, from+count) that uses the given decimal separator.
@@ -103,10 +102,16 @@ QString gradFormat(double degrees, QChar separator) {
     return text;
 }
 
-QString gradFormat(double degrees) { return gradFormat(degrees, decimalSeparator()); }
+QString gradFormat(double degrees) {
+    return gradFormat(degrees, decimalSeparator());
+}
 
-int degInSignOf(int d) { return (d + 360) % 30; }
-int signIndexOf(int d) { return (d + 360) / 30 - 11; }
+int degInSignOf(int d) {
+    return (d + 360) % 30;
+}
+int signIndexOf(int d) {
+    return (d + 360) / 30 - 11;
+}
 
 AngleParts decomposeAngle(const QString& text, SecondsWidth width) {
     AngleParts p;

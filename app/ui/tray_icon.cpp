@@ -62,9 +62,10 @@ QIcon programTrayIcon() {
 SystemTrayIcon::SystemTrayIcon(QIcon icon, QString tip)
     : icon_(std::move(icon)), tip_(std::move(tip)), tray_(icon_) {
     tray_.setToolTip(tip_);
-    QObject::connect(
-        &tray_, &QSystemTrayIcon::activated, &tray_,
-        [this](QSystemTrayIcon::ActivationReason reason) { deliver(trayMessageOf(reason, host_)); });
+    QObject::connect(&tray_, &QSystemTrayIcon::activated, &tray_,
+                     [this](QSystemTrayIcon::ActivationReason reason) {
+                         deliver(trayMessageOf(reason, host_));
+                     });
 }
 
 SystemTrayIcon::~SystemTrayIcon() = default;

@@ -70,9 +70,11 @@ TEST(TrayMessageTable, QtsClicksBecomeTheirMessageNumbers) {
 // double-click does; the menu and the other clicks stay as they are.
 TEST(TrayMessageTable, HostWithoutDoubleClicksShowsTheWindowOnALeftClick) {
     const TrayHost sni = TrayHost::SingleActivationOnly;
-    EXPECT_EQ(trayReaction(trayMessageOf(QSystemTrayIcon::Trigger, sni)), TrayReaction::ShowAndRemoveIcon);
+    EXPECT_EQ(trayReaction(trayMessageOf(QSystemTrayIcon::Trigger, sni)),
+              TrayReaction::ShowAndRemoveIcon);
     EXPECT_EQ(trayReaction(trayMessageOf(QSystemTrayIcon::Context, sni)), TrayReaction::PopUpMenu);
-    EXPECT_EQ(trayReaction(trayMessageOf(QSystemTrayIcon::DoubleClick, sni)), TrayReaction::ShowAndRemoveIcon);
+    EXPECT_EQ(trayReaction(trayMessageOf(QSystemTrayIcon::DoubleClick, sni)),
+              TrayReaction::ShowAndRemoveIcon);
     EXPECT_EQ(trayReaction(trayMessageOf(QSystemTrayIcon::MiddleClick, sni)), TrayReaction::None);
     EXPECT_EQ(trayReaction(trayMessageOf(QSystemTrayIcon::Trigger)), TrayReaction::None);
 }

@@ -323,7 +323,8 @@ TEST_P(DailyMirrorTest, MirrorsTheLocationIntoLabelsAndCoordinateBoxes) {
     window().locationMirrorTick();
 
     if (c.standort) {
-        EXPECT_TRUE(text("standort").contains(QString::fromUtf8(c.standort))) << text("standort").toStdString();
+        EXPECT_TRUE(text("standort").contains(QString::fromUtf8(c.standort)))
+            << text("standort").toStdString();
         EXPECT_FALSE(state_.locationProblem.isEmpty());
     } else {
         EXPECT_EQ(text("standort"), p.Name);
@@ -350,11 +351,15 @@ INSTANTIATE_TEST_SUITE_P(
         MirrorCase{"Neustadt", 53, 30, "S", 9, 5, "E", "-53.50", "9.08", -53.5, 9.08},
         // A place no map holds is shown as stored; the name label names the wrong field and the
         // boxes (and values) stay as they were.
-        MirrorCase{"Irgendwo", 10, 0, "n", 20, 0, "O", "53.34", "9.59", 0, 0,
-                   "Der gespeicherte Ort „Irgendwo“ kann nicht verwendet werden: Die Breite N/S „n“"},
-        MirrorCase{"Äquator <b>fett</b>", 0, 0, "", 0, 0, "", "53.34", "9.59", 0, 0, "Die Breite N/S „“"},
-        MirrorCase{"Lat95", 95, 0, "N", 500, 0, "E", "53.34", "9.59", 0, 0, "Die Breite in Grad „95“"},
-        MirrorCase{"Ostwärts", 10, 0, "N", 20, 75, "E", "53.34", "9.59", 0, 0, "Die Länge in Minuten „75“"}));
+        MirrorCase{
+            "Irgendwo", 10, 0, "n", 20, 0, "O", "53.34", "9.59", 0, 0,
+            "Der gespeicherte Ort „Irgendwo“ kann nicht verwendet werden: Die Breite N/S „n“"},
+        MirrorCase{"Äquator <b>fett</b>", 0, 0, "", 0, 0, "", "53.34", "9.59", 0, 0,
+                   "Die Breite N/S „“"},
+        MirrorCase{"Lat95", 95, 0, "N", 500, 0, "E", "53.34", "9.59", 0, 0,
+                   "Die Breite in Grad „95“"},
+        MirrorCase{"Ostwärts", 10, 0, "N", 20, 75, "E", "53.34", "9.59", 0, 0,
+                   "Die Länge in Minuten „75“"}));
 
 TEST_F(DailyWindowTest, CoordinateValuesFollowEveryChangeOfTheBoxes) {
     const std::vector<std::pair<QString, double>> cases = {{QStringLiteral("-12.25"), -12.25},
@@ -733,9 +738,11 @@ TEST_F(DailyWindowTest, EventTimesStayWholeBesideTheNamesOfTheirRows) {
                            Row{"Label9", "24. Satabhishak", "labelkonstellationwechsel"}}) {
         window().setText(row.name, QString::fromUtf8(row.nameText));
         window().setText(row.event, QStringLiteral("heute 17:17:06"));
-        EXPECT_EQ(window().control(row.event)->property("text").toString(), QStringLiteral("heute 17:17:06"))
+        EXPECT_EQ(window().control(row.event)->property("text").toString(),
+                  QStringLiteral("heute 17:17:06"))
             << row.nameText;
-        EXPECT_EQ(window().control(row.name)->property("text").toString(), QString::fromUtf8(row.nameText));
+        EXPECT_EQ(window().control(row.name)->property("text").toString(),
+                  QString::fromUtf8(row.nameText));
     }
 }
 

@@ -42,29 +42,29 @@ TEST_P(AngleTextTest, FormatsAndDecomposes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Angles, AngleTextTest,
-    testing::Values(
-        AngleCase{0.0, "000°00'00.0000", 0, 1, 0, 0, "0° 00' 00'' "},
-        AngleCase{123.5, "123°30'00.0000", 3, 5, 444600, 444600, "3° 30' 00'' "},
-        // The seconds round to four decimals.
-        AngleCase{359.9999999, "359°59'59.9996", 29, 12, 1295999.9996, 1295999, "29° 59' 59'' "},
-        // Seconds that round up to 60 carry into the minutes, and on into the degrees and the
-        // sign; the whole-second value stays that of the next minute.
-        AngleCase{10.99999999, "011°00'00.0000", 11, 1, 39600, 39600, "11° 00' 00'' "},
-        AngleCase{29.0 + 59.0 / 60 + 59.99996 / 3600, "030°00'00.0000", 0, 2, 108000, 108000,
-                  "0° 00' 00'' "},
-        AngleCase{12.0 + 34.0 / 60 + 59.99997 / 3600, "012°35'00.0000", 12, 1, 45300, 45300,
-                  "12° 35' 00'' "},
-        // Short of the carry the seconds keep their four decimals.
-        AngleCase{29.0 + 59.0 / 60 + 59.99994 / 3600, "029°59'59.9999", 29, 1, 107999.9999,
-                  107999, "29° 59' 59'' "},
-        // Rounding up to the full circle begins it again at 0° Aries.
-        AngleCase{359.99999999, "000°00'00.0000", 0, 1, 0, 0, "0° 00' 00'' "},
-        // A sign begins at its first whole degree.
-        AngleCase{30.0, "030°00'00.0000", 0, 2, 108000, 108000, "0° 00' 00'' "},
-        AngleCase{45.5083, "045°30'29.8800", 15, 2, 163829.88, 163829, "15° 30' 29'' "},
-        AngleCase{120.0875, "120°05'15.0000", 0, 5, 432315, 432315, "0° 05' 15'' "},
-        AngleCase{359.5, "359°30'00.0000", 29, 12, 1294200, 1294200, "29° 30' 00'' "},
-        AngleCase{7.25, "007°15'00.0000", 7, 1, 26100, 26100, "7° 15' 00'' "}));
+    testing::Values(AngleCase{0.0, "000°00'00.0000", 0, 1, 0, 0, "0° 00' 00'' "},
+                    AngleCase{123.5, "123°30'00.0000", 3, 5, 444600, 444600, "3° 30' 00'' "},
+                    // The seconds round to four decimals.
+                    AngleCase{359.9999999, "359°59'59.9996", 29, 12, 1295999.9996, 1295999,
+                              "29° 59' 59'' "},
+                    // Seconds that round up to 60 carry into the minutes, and on into the degrees
+                    // and the sign; the whole-second value stays that of the next minute.
+                    AngleCase{10.99999999, "011°00'00.0000", 11, 1, 39600, 39600, "11° 00' 00'' "},
+                    AngleCase{29.0 + 59.0 / 60 + 59.99996 / 3600, "030°00'00.0000", 0, 2, 108000,
+                              108000, "0° 00' 00'' "},
+                    AngleCase{12.0 + 34.0 / 60 + 59.99997 / 3600, "012°35'00.0000", 12, 1, 45300,
+                              45300, "12° 35' 00'' "},
+                    // Short of the carry the seconds keep their four decimals.
+                    AngleCase{29.0 + 59.0 / 60 + 59.99994 / 3600, "029°59'59.9999", 29, 1,
+                              107999.9999, 107999, "29° 59' 59'' "},
+                    // Rounding up to the full circle begins it again at 0° Aries.
+                    AngleCase{359.99999999, "000°00'00.0000", 0, 1, 0, 0, "0° 00' 00'' "},
+                    // A sign begins at its first whole degree.
+                    AngleCase{30.0, "030°00'00.0000", 0, 2, 108000, 108000, "0° 00' 00'' "},
+                    AngleCase{45.5083, "045°30'29.8800", 15, 2, 163829.88, 163829, "15° 30' 29'' "},
+                    AngleCase{120.0875, "120°05'15.0000", 0, 5, 432315, 432315, "0° 05' 15'' "},
+                    AngleCase{359.5, "359°30'00.0000", 29, 12, 1294200, 1294200, "29° 30' 00'' "},
+                    AngleCase{7.25, "007°15'00.0000", 7, 1, 26100, 26100, "7° 15' 00'' "}));
 
 TEST(AngleText, NegativeAnglePutsMinusBeforeTheDegreeDigits) {
     EXPECT_EQ(gradFormat(-5.5, QLatin1Char('.')), QString::fromUtf8("-005°30'00.0000"));
@@ -101,8 +101,8 @@ TEST(AngleText, EveryAngleOfTheCircleGivesFourteenCharacters) {
 
 // The searches measure whole arcseconds without writing the text; they must read the same.
 TEST(AngleText, WholeArcsecondsAreThoseOfTheAngleText) {
-    std::vector<double> angles = {0.0,   10.99999999, 359.9999999, 359.99999999, 29.999999986,
-                                  30.0,  123.5,       0.0000138};
+    std::vector<double> angles = {0.0,          10.99999999, 359.9999999, 359.99999999,
+                                  29.999999986, 30.0,        123.5,       0.0000138};
     for (double d = 0; d < 360; d += 0.0137731) angles.push_back(d);
     for (double d : angles) {
         const double fromText = decomposeAngle(gradFormat(d), SecondsWidth::Whole).arcsec;
@@ -126,8 +126,8 @@ TEST(AngleText, NoTextShowsSixtySecondsOrMinutes) {
 }
 
 TEST(AngleText, SignPicturesAreTheTwelveFilesInImg) {
-    const char* files[] = {"widder", "stier", "zwilling", "krebs", "loewe", "jungfrau",
-                           "waage", "skorpion", "schuetze", "steinbock", "wassermann", "fische"};
+    const char* files[] = {"widder", "stier",    "zwilling", "krebs",     "loewe",      "jungfrau",
+                           "waage",  "skorpion", "schuetze", "steinbock", "wassermann", "fische"};
     for (int i = 1; i <= 12; ++i) {
         const QString path = QDir::fromNativeSeparators(signPicturePath(i));
         EXPECT_TRUE(path.endsWith(QStringLiteral("/Img/%1.gif").arg(QLatin1String(files[i - 1]))))
