@@ -53,16 +53,18 @@ struct AngleFields {
     long long secondsE4;
 };
 
-// Appends a number that is not negative with at least the given number of digits, zeros in front.
-void appendDigits(QString& text, long long value, int width) {
-    char digits[24];
+// Writes a number that is not negative with at least the given number of digits, zeros in
+// front, and gives the place after it. Room for 19 digits is enough for any long long.
+QChar* writeDigits(QChar* out, long long value, int width) {
+    char digits[20];
     int count = 0;
     do {
         digits[count++] = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value > 0);
-    for (int i = count; i < width; ++i) text += QLatin1Char('0');
-    while (count > 0) text += QLatin1Char(digits[--count]);
+    for (int i = count; i < width; ++i) *out++ = QLatin1Char('0');
+    while (count > 0) *out++ = QLatin1Char(digits[--count]);
+    return out;
 }
 
 AngleFields angleFieldsOf(double degrees) {
@@ -87,19 +89,19 @@ AngleFields angleFieldsOf(double degrees) {
 }  // namespace
 
 QString gradFormat(double degrees, QChar separator) {
-    // Written digit by digit: each pass writes some thirty of these.
+    // Written digit by digit into one buffer: each pass writes some thirty of these.
     const AngleFields a = angleFieldsOf(degrees);
-    QString text;
-    text.reserve(20);
-    if (a.degrees < 0) text += QLatin1Char('-');
-    appendDigits(text, a.degrees < 0 ? -a.degrees : a.degrees, 3);
-    text += QChar(0x00B0);
-    appendDigits(text, a.minutes, 2);
-    text += QLatin1Char('\'');
-    appendDigits(text, a.secondsE4 / 10000, 2);
-    text += separator;
-    appendDigits(text, a.secondsE4 % 10000, 4);
-    return text;
+    QChar text[48];
+    QChar* end = text;
+    if (a.degrees < 0) *end++ = QLatin1Char('-');
+    end = writeDigits(end, a.degrees < 0 ? -a.degrees : a.degrees, 3);
+    *end++ = QChar(0x00B0);
+    end = writeDigits(end, a.minutes, 2);
+    *end++ = QLatin1Char('\'');
+    end = writeDigits(end, a.secondsE4 / 10000, 2);
+    *end++ = separator;
+    end = writeDigits(end, a.secondsE4 % 10000, 4);
+    return QString(text, end - text);
 }
 
 QString gradFormat(double degrees) {
@@ -129,10 +131,13 @@ AngleParts decomposeAngle(const QString& text, SecondsWidth width) {
 QString shortDisplayText(const AngleParts& p) {
     QString text;
     text.reserve(16);
-    if (p.degInSign < 0) text += QLatin1Char('-');
-    appendDigits(text, p.degInSign < 0 ? -p.degInSign : p.degInSign, 1);
-    text += QChar(0x00B0);
-    text += QLatin1Char(' ');
+    QChar start[16];
+    QChar* end = start;
+    if (p.degInSign < 0) *end++ = QLatin1Char('-');
+    end = writeDigits(end, p.degInSign < 0 ? -static_cast<long long>(p.degInSign) : p.degInSign, 1);
+    *end++ = QChar(0x00B0);
+    *end++ = QLatin1Char(' ');
+    text.append(start, end - start);
     text += p.minutes;
     text += QLatin1String("' ");
     text += QStringView(p.seconds).left(2);
