@@ -10,6 +10,8 @@
 
 xsession_pids=()
 xsession_work=""
+xsession_program_folder=""
+xsession_started=$(date +%s%N)
 program_pid=""
 
 xsession_fail() {
@@ -77,6 +79,7 @@ xsession_has_wm() {
 # build's stays as it is. The ephemeris files and pictures are only read, so they are linked.
 xsession_copy_program() {
     local from=$1 to=$2
+    xsession_program_folder=$from  # the build beside it keeps the pictures of failed steps
     mkdir -p "$to" &&
         cp -a "$from/kalvora-daily" "$from/Orte" "$to/" &&
         ln -s "$from/Ephe" "$to/Ephe" &&
@@ -146,4 +149,27 @@ xsession_click_window() {
 # A picture of the whole screen, into the file given.
 xsession_shot() {
     import -window root "$1" 2>/dev/null && echo "screenshot: $1" >&2
+}
+
+# Ends a script's failed step: its message, a picture of the screen named for the script (in the
+# build's Testing/ folder beside the program folder, else the temporary folder), and the output
+# of the logs given and of the program.
+xsession_fail_step() {
+    local message=$1 log
+    shift
+    echo "FAIL: $message" >&2
+    local shots
+    shots="$(dirname "${xsession_program_folder:-.}")/Testing"
+    [ -d "$shots" ] && [ -w "$shots" ] || shots=${TMPDIR:-/tmp}
+    xsession_shot "$shots/$(basename "$0" .sh)-failure.png"
+    for log in "$@" "$xsession_work/program.log"; do
+        echo "--- $(basename "$log" .log) output" >&2
+        cat "$log" >&2 2>/dev/null
+    done
+    exit 1
+}
+
+# Prints a script's step with the milliseconds since the script began.
+xsession_step() {
+    echo "- $*  [$(( ($(date +%s%N) - xsession_started) / 1000000 )) ms]"
 }

@@ -17,18 +17,8 @@ source "$repo/tools/xsession.sh"
 
 work=$(mktemp -d)
 trap 'xsession_stop; rm -rf "$work"' EXIT
-shots="$(dirname "$folder")/Testing"
-[ -d "$shots" ] && [ -w "$shots" ] || shots=${TMPDIR:-/tmp}
-
-fail() {
-    echo "FAIL: $*" >&2
-    xsession_shot "$shots/e2e_tray-failure.png"
-    echo "--- program output" >&2
-    cat "$work/program.log" >&2 2>/dev/null
-    exit 1
-}
-started=$(date +%s%N)
-step() { echo "- $*  [$(( ($(date +%s%N) - started) / 1000000 )) ms]"; }
+fail() { xsession_fail_step "$*"; }
+step() { xsession_step "$@"; }
 
 xsession_copy_program "$folder" "$work/bin" || exit 2
 

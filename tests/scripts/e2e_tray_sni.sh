@@ -31,20 +31,8 @@ stop_bus() {
     [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
 }
 trap 'stop_bus; xsession_stop; rm -rf "$work"' EXIT
-shots="$(dirname "$folder")/Testing"
-[ -d "$shots" ] && [ -w "$shots" ] || shots=${TMPDIR:-/tmp}
-
-fail() {
-    echo "FAIL: $*" >&2
-    xsession_shot "$shots/e2e_tray_sni-failure.png"
-    echo "--- watcher output" >&2
-    cat "$work/watcher.log" >&2 2>/dev/null
-    echo "--- program output" >&2
-    cat "$work/program.log" >&2 2>/dev/null
-    exit 1
-}
-started=$(date +%s%N)
-step() { echo "- $*  [$(( ($(date +%s%N) - started) / 1000000 )) ms]"; }
+fail() { xsession_fail_step "$*" "$work/watcher.log"; }
+step() { xsession_step "$@"; }
 
 xsession_copy_program "$folder" "$work/bin" || exit 2
 xsession_start "$work"
