@@ -7,7 +7,7 @@
 #
 #   bash tools/fuzz.sh [minutes] [target ...]
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 2
 minutes=${1:-10}
 shift || true
 targets=("$@")

@@ -66,7 +66,7 @@ icon=$(icon_window)
 xsession_click_window "$icon" 3
 xsession_wait 5 menu_window || xsession_fail "no pop-up menu"
 sleep 0.3
-read -r mx my mw mh <<<"$(geometry "$(menu_window)")"
+read -r mx my _ mh <<<"$(geometry "$(menu_window)")"
 xsession_shot "$work/screen.png"
 left=$((mx - 140))
 convert "$work/screen.png" -crop "$((1024 - left))x$((my + mh + 60))+$left+0" +repage \

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A private desktop for scripts that drive the program's windows: a virtual X server on a free
 # display, a small window manager (so windows can be minimised) and a notification area. Source
 # it, call xsession_start, and xsession_stop (or let the EXIT trap do it).
@@ -54,12 +55,13 @@ xsession_start() {
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xsession_pids+=($!)
     xsession_wait 10 test -s "$work/display" || xsession_fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$work/display")"
+    DISPLAY=":$(head -n1 "$work/display")"
+    export DISPLAY
     # The windows talk to this desktop only: no session bus, no settings of the caller's.
     unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
     export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
     mkdir -p "$HOME"
-    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     xsession_pids+=($!)
