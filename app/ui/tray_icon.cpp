@@ -18,8 +18,6 @@ QString pictureFile(std::string_view name) {
                        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-}  // namespace
-
 TrayHost currentTrayHost() {
     const QDBusConnection bus = QDBusConnection::sessionBus();
     const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
@@ -32,6 +30,13 @@ TrayHost currentTrayHost() {
     return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool()
                ? TrayHost::SingleActivationOnly
                : TrayHost::ReportsDoubleClicks;
+}
+
+}  // namespace
+
+TrayHost programTrayHost() {
+    static const TrayHost chosen = currentTrayHost();
+    return chosen;
 }
 
 int trayMessageOf(QSystemTrayIcon::ActivationReason reason, TrayHost host) {
@@ -79,8 +84,6 @@ bool SystemTrayIcon::isPresent() const {
 }
 
 void SystemTrayIcon::add() {
-    // The host is asked each time the icon appears: the desktop may have changed its tray since.
-    host_ = currentTrayHost();
     // A StatusNotifierItem host shows the menu itself, by its panel, once Qt hands it over on
     // the bus; popped up by the program it would go to the pointer, whose place a Wayland
     // desktop does not tell. An XEmbed tray gets none: the program pops the menu up itself on

@@ -46,9 +46,10 @@ class TrayIcon {
 // and no double-click at all.
 enum class TrayHost { ReportsDoubleClicks, SingleActivationOnly };
 
-// The host Qt's tray icon will use: a StatusNotifierItem host when one is registered on the
-// session bus (Qt makes the same choice), else the XEmbed tray.
-TrayHost currentTrayHost();
+// The host Qt's tray icons use in this program: a StatusNotifierItem host when one is registered
+// on the session bus, else the XEmbed tray. Qt chooses once, at the program's first tray icon,
+// and keeps its choice even when the desktop's tray changes later; so does this answer.
+TrayHost programTrayHost();
 
 // The message number of a click as Qt reports it. Qt knows no right double-click, and reports
 // a right click once, when the desktop wants the icon's menu: that is the message on which the
@@ -81,8 +82,9 @@ class SystemTrayIcon : public TrayIcon {
   private:
     QIcon icon_;
     QString tip_;
+    // Asked just before Qt asks, as Qt makes the icon below.
+    const TrayHost host_ = programTrayHost();
     QSystemTrayIcon tray_;  // shown only while the window hides
-    TrayHost host_ = TrayHost::ReportsDoubleClicks;
     QPointer<QMenu> menu_;
 };
 

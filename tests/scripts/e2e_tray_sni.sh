@@ -7,6 +7,8 @@
 # item goes; its middle click (SecondaryActivate) leaves the window hidden; the host's menu
 # (the item's dbusmenu) offers "Anzeigen" and "Beenden", which show the window and end the
 # program; a host that asks the program for the menu instead (ContextMenu) gets its pop-up.
+# A watcher that comes only after the program started changes nothing: Qt keeps the XEmbed tray
+# it chose at the start, and the program keeps reading its clicks as an XEmbed tray's.
 #
 #   bash tests/scripts/e2e_tray_sni.sh <program folder>
 set -uo pipefail
@@ -60,10 +62,13 @@ xsession_wait 10 test -s "$work/bus.address" || fail "the session bus did not st
 DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
 export DBUS_SESSION_BUS_ADDRESS
 
+start_watcher() {
+    "$watcher_program" >"$work/watcher.log" 2>&1 &
+    watcher_pid=$!
+    xsession_wait 10 grep -qx ready "$work/watcher.log" || fail "the watcher did not start"
+}
 # The watcher is there before the program starts: Qt looks for it once, at its first tray icon.
-"$watcher_program" >"$work/watcher.log" 2>&1 &
-watcher_pid=$!
-xsession_wait 10 grep -qx ready "$work/watcher.log" || fail "the watcher did not start"
+start_watcher
 
 xsession_program "$work/bin"
 
@@ -191,4 +196,24 @@ status=$?
 program_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 xsession_wait 5 item_gone || fail "the item stayed on the bus after the program ended"
+
+step "a watcher that comes after the start: Qt keeps the XEmbed tray, and so do the clicks"
+kill "$watcher_pid" && wait "$watcher_pid" 2>/dev/null
+watcher_pid=""
+xsession_program "$work/bin"
+xsession_wait 30 main_window || fail "the main window did not appear at the second start"
+main=$(main_window)
+sleep 1  # Qt has made the tray icon and chosen its host
+start_watcher
+xdotool windowminimize "$main"
+xsession_wait 5 main_hidden || fail "the minimised main window is still shown"
+one_xembed_icon() { [ "$(xembed_icons | wc -l)" -eq 1 ]; }
+xsession_wait 5 one_xembed_icon || fail "no icon in the XEmbed tray"
+[ "$(registrations)" -eq 0 ] || fail "an item registered with the watcher that came late"
+icon=$(xembed_icons)
+xsession_click_window "$icon" 1
+sleep 0.5
+main_hidden || fail "a single click on the XEmbed icon showed the window, as on a watcher's host"
+xsession_click_window "$icon" 1 2
+xsession_wait 5 main_shown || fail "the double-click on the XEmbed icon did not show the window"
 echo "PASS"
