@@ -69,7 +69,7 @@ in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LC
     DEBIAN_FRONTEND=noninteractive "$@"; }
 step "install the package as apt installs it (with its recommendations)"
 cp "$deb" "$root/tmp/kalvora-daily.deb"
-in_root apt-get update -qq
+in_root apt-get update -qq || { echo "SKIPPED: the Debian mirror cannot be read from the root" >&2; exit "$skipped"; }
 in_root apt-get install -y -qq /tmp/kalvora-daily.deb >/dev/null
 in_root apt-get install -y -qq --no-install-recommends xvfb xdotool sqlite3 openbox x11-apps >/dev/null
 in_root id tester >/dev/null 2>&1 || in_root useradd -m tester
