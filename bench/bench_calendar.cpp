@@ -4,6 +4,8 @@
 // elongation with swe_calc_ut to 0.1 s.
 #include <benchmark/benchmark.h>
 
+#include "bench/berlin_zone.h"
+
 #include "base/app_state.h"
 #include "ephemeris/local_time_of_ut.h"
 #include "ephemeris/moon_calendar.h"
@@ -16,37 +18,13 @@
 #include <swephexp.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
-#include <optional>
-#include <string>
 
 namespace {
 
 constexpr int kDays = 365;
 
-// TZ set to Europe/Berlin for as long as it lives.
-class BerlinZone {
-  public:
-    BerlinZone() {
-        if (const char* tz = std::getenv("TZ")) previous_ = tz;
-        setenv("TZ", "Europe/Berlin", 1);
-        tzset();
-    }
-    ~BerlinZone() {
-        if (previous_)
-            setenv("TZ", previous_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-  private:
-    std::optional<std::string> previous_;
-};
-
 void BM_CalendarYear(benchmark::State& bench) {
-    BerlinZone berlin;
+    kd::bench::BerlinZone berlin;
     kd::AppState state;
     kd::SystemClock clock;
     kd::TzZoneSource zone;

@@ -3,6 +3,8 @@
 // on the very moments the searches sampled.
 #include <benchmark/benchmark.h>
 
+#include "bench/berlin_zone.h"
+
 #include "base/app_state.h"
 #include "base/program_locale.h"
 #include "base/recording_display.h"
@@ -18,11 +20,7 @@
 
 #include <swephexp.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace {
@@ -32,23 +30,11 @@ constexpr int kStarts = 24;
 // TZ set to Europe/Berlin and the German locale for as long as it lives.
 class BerlinSetting {
   public:
-    BerlinSetting() {
-        if (const char* tz = std::getenv("TZ")) previous_ = tz;
-        setenv("TZ", "Europe/Berlin", 1);
-        tzset();
-        kd::setProgramLocale(QLocale(QLocale::German, QLocale::Germany));
-    }
-    ~BerlinSetting() {
-        if (previous_)
-            setenv("TZ", previous_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-        kd::resetProgramLocale();
-    }
+    BerlinSetting() { kd::setProgramLocale(QLocale(QLocale::German, QLocale::Germany)); }
+    ~BerlinSetting() { kd::resetProgramLocale(); }
 
   private:
-    std::optional<std::string> previous_;
+    kd::bench::BerlinZone zone_;
 };
 
 struct BerlinFixedZone : kd::FixedZoneSource {
