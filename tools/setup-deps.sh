@@ -3,9 +3,9 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config
+    build-essential cmake pkg-config ccache
     qt6-base-dev libswe-dev swe-basic-data swetest
-    libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev python3-icalendar
+    libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev python3-icalendar python3-jsonschema
     tzdata locales fonts-dejavu-core fonts-urw-base35
     qt6-translations-l10n
     xvfb openbox xdotool trayer x11-utils imagemagick desktop-file-utils
