@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -112,6 +113,37 @@ TEST_F(CalculationChoice, BadOptionValuesEndWithExitTwoAndOneLine) {
         EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(options.first())) << r.err.toStdString();
     }
+}
+
+// The moon calendar's nakshatra changes follow the ayanamsa as the window's search does.
+TEST_F(CalculationChoice, TheMoonCalendarTakesTheAyanamsa) {
+    auto nakshatraTimes = [this](const QStringList& extra) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
+        p.setProcessEnvironment(env);
+        p.start(
+            QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"),
+            QStringList{"--calendar", "--from", "2027-01-01", "--days", "3", "--format", "json"} +
+                extra);
+        p.waitForFinished(60000);
+        QStringList times;
+        for (const QJsonValue& v : QJsonDocument::fromJson(p.readAllStandardOutput()).array()) {
+            if (v["kind"].toString() == QLatin1String("nakshatra")) times << v["ut"].toString();
+        }
+        return std::pair{p.exitCode(), times};
+    };
+    const auto [lahiriCode, lahiri] = nakshatraTimes({});
+    const auto [faganCode, fagan] = nakshatraTimes({"--ayanamsa", "0"});
+    ASSERT_EQ(lahiriCode, 0);
+    ASSERT_EQ(faganCode, 0);
+    ASSERT_FALSE(lahiri.isEmpty());
+    ASSERT_FALSE(fagan.isEmpty());
+    EXPECT_NE(lahiri.first(), fagan.first());
+    writeSettings("[Berechnung]\nayanamsa=0\n");
+    EXPECT_EQ(nakshatraTimes({}).second, fagan) << "the settings file decides without the option";
+    EXPECT_EQ(nakshatraTimes({"--ayanamsa", "Z"}).first, 2);
 }
 
 // A value in the file the library does not know: said once, the default used, the file kept.
