@@ -29,7 +29,10 @@ namespace {
 // The window's controls, in twips: left, top, width, height.
 constexpr int kText2[] = {120, 240, 3015, 2175};
 constexpr int kImage1[] = {720, 2520, 1800, 510};
-constexpr int kCalculation[] = {120, 3060, 3015, 480};
+// Below the banner, to the window's lower edge: the house line and an ayanamsa name that may
+// take two lines.
+constexpr int kCalculation[] = {120, 3045, 3015, 600};
+constexpr double kCalculationPoints = 7;
 
 // The window's own font (the text box inherits it): small enough for eleven lines.
 constexpr double kFontPoints = 8.25;
@@ -117,6 +120,9 @@ void frminfo::buildControls() {
         twipsRect(kCalculation[0], kCalculation[1], kCalculation[2], kCalculation[3], *this));
     calculation_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     calculation_->setWordWrap(true);
+    QFont small = calculation_->font();
+    small.setPointSizeF(kCalculationPoints);
+    calculation_->setFont(small);
     showCalculationOptions({});
 }
 

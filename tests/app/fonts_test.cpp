@@ -4,6 +4,7 @@
 // offers DejaVu Sans alone.
 #include "app/ui/daily_layout.h"
 #include "app/ui/frmeinstellungen.h"
+#include "app/ui/frminfo.h"
 #include "ephemeris/ayanamsas.h"
 #include "ephemeris/house_systems.h"
 #include "ephemeris/lunar_tables.h"
@@ -218,6 +219,19 @@ TEST_F(OnlyDejaVuSansInside, SettingsWindowAndHouseSystemNames) {
             EXPECT_LE(needed, field.width()) << list->itemText(i).toStdString();
         }
         EXPECT_LE(list->geometry().right(), settings->width()) << "inside the window";
+    }
+
+    // The info window names the choice, whole, whichever it is.
+    frminfo& info = window().infoWindow();
+    QLabel* calculation = info.calculationLabel();
+    EXPECT_LE(calculation->geometry().bottom(), info.height());
+    for (const HouseSystemInfo& system : offeredHouseSystems()) {
+        for (const AyanamsaInfo& ayanamsa : offeredAyanamsas()) {
+            info.showCalculationOptions(
+                {.houseSystem = system.letter, .ayanamsa = ayanamsa.number});
+            EXPECT_LE(calculation->heightForWidth(calculation->width()), calculation->height())
+                << calculation->text().toStdString();
+        }
     }
 }
 
