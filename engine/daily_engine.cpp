@@ -19,6 +19,11 @@ DailyEngine::DailyEngine(AppState& state, const Clock& clock, const ZoneSource& 
       scheduler_(state, pass_, weekday_, *searches_),
       mirror_(state, display) {}
 
+void DailyEngine::setCalculationOptions(const CalculationOptions& options) {
+    pass_.setOptions(options);
+    searches_->setOptions(options);
+}
+
 std::unique_ptr<MoonEventSearches> DailyEngine::makeSearches(DailyEngine& engine,
                                                              const SearchesFactory& factory) {
     if (factory) {

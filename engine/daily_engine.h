@@ -46,6 +46,9 @@ class DailyEngine {
     Scheduler& scheduler() { return scheduler_; }
     LocationMirror& mirror() { return mirror_; }
 
+    // The house system and ayanamsa the user chose, for the next pass and the next searches.
+    void setCalculationOptions(const CalculationOptions& options);
+
   private:
     static std::unique_ptr<MoonEventSearches> makeSearches(DailyEngine& engine,
                                                            const SearchesFactory& factory);

@@ -1,5 +1,9 @@
 #include "engine/pass_presenter.h"
 
+#include "ephemeris/house_systems.h"
+
+#include <QCoreApplication>
+
 #include <string>
 
 namespace kd {
@@ -38,14 +42,21 @@ void PassPresenter::showHouses(const PassResult& result) {
         const int sign = result.cusps[i].signIndex;
         if (sign >= 1 && sign <= 12) display_.setPicture(cuspPicture(i), signPicturePath(sign));
     }
-    // Placidus needs no note; the polar fallback says what it shows and why.
-    const bool porphyry = result.houseSystem == HouseSystem::Porphyry;
-    display_.setText("haussystem", porphyry ? houseSystemName(result.houseSystem) : QString());
-    display_.setToolTip(
-        "haussystem",
-        porphyry ? QStringLiteral("Jenseits der Polarkreise sind die Häuser nach Placidus nicht "
-                                  "definiert; gezeigt werden die Häuser nach Porphyry.")
-                 : QString());
+    // Placidus needs no note; any other system is named, the polar fallback says what it shows
+    // and why.
+    const bool fallback = result.houseSystem != result.chosenHouseSystem;
+    const bool named = result.houseSystem != kDefaultHouseSystem;
+    display_.setText("haussystem", named ? houseSystemDisplayName(result.houseSystem) : QString());
+    QString tip;
+    if (fallback) {
+        tip = QCoreApplication::translate("PassPresenter",
+                                          "Jenseits der Polarkreise sind die Häuser nach %1 nicht "
+                                          "definiert; gezeigt werden die Häuser nach Porphyry.")
+                  .arg(houseSystemDisplayName(result.chosenHouseSystem));
+    } else if (named) {
+        tip = houseSystemExplanation(result.houseSystem);
+    }
+    display_.setToolTip("haussystem", tip);
     // A body no house test placed keeps the house it showed before.
     for (const BodyInfo& body : kBodies) {
         if (body.houseLabel.empty()) continue;

@@ -2,6 +2,7 @@
 
 #include "ephemeris/angle_text.h"
 #include "ephemeris/ephemeris_problem.h"
+#include "ephemeris/house_systems.h"
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/swe_api.h"
 
@@ -56,7 +57,7 @@ bool CalculationPass::computePositions() {
     std::array<swe::CalcOutcome, kBodyCount> outcomes;
     const std::int32_t flags = swe::positionFlags(options.apparent);
     for (const BodyInfo& body : kBodies) {
-        if (body.sidereal) swe::setSidModeLahiri();
+        if (body.sidereal) swe::setSidMode(options_.ayanamsa);
         outcomes[static_cast<int>(body.body)] =
             swe::calc(jdEt, body.libraryNumber, body.sidereal ? flags + swe::kFlagSidereal : flags);
         const swe::Status& status = outcomes[static_cast<int>(body.body)].status;
@@ -68,6 +69,7 @@ bool CalculationPass::computePositions() {
     }
 
     state_.jdUt = result_.jdUt = jdUt;
+    result_.ayanamsa = options_.ayanamsa;
     state_.jdEt = result_.jdEt = jdEt;
     for (const BodyInfo& body : kBodies) {
         const swe::Longitude lon = outcomes[static_cast<int>(body.body)].longitude;
@@ -131,10 +133,12 @@ void CalculationPass::haeuserber() {
     }
     std::array<double, 14> cusps{};
     const swe::Status status =
-        swe::housesPlacidus(state_.jdUt, swe::positionFlags(view_.options().apparent),
-                            state_.geolatValue, state_.geolonValue, cusps);
-    // Beyond the polar circles Placidus is undefined; the library then gives Porphyry cusps.
-    result_.houseSystem = status.ok ? HouseSystem::Placidus : HouseSystem::Porphyry;
+        swe::houses(state_.jdUt, swe::positionFlags(view_.options().apparent), state_.geolatValue,
+                    state_.geolonValue, options_.houseSystem, cusps);
+    // Beyond the polar circles Placidus and Koch are undefined; the library then gives Porphyry
+    // cusps.
+    result_.chosenHouseSystem = options_.houseSystem;
+    result_.houseSystem = status.ok ? options_.houseSystem : kFallbackHouseSystem;
     for (int i = 1; i <= 12; ++i) {
         result_.cusps[i] = decomposeAngle(gradFormat(cusps[i]), SecondsWidth::FourDecimals);
         state_.cuspArcsec[i] = result_.cusps[i].arcsec;

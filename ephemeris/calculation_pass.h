@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/app_state.h"
+#include "ephemeris/calculation_options.h"
 #include "ephemeris/moon_event_searches.h"
 #include "ephemeris/pass_result.h"
 #include "ephemeris/pass_view.h"
@@ -25,6 +26,11 @@ class CalculationPass {
     void haeuserber();
     void hausposber();
 
+    // The house system and the ayanamsa of the next passes (the other options still come from
+    // the view).
+    void setOptions(const CalculationOptions& options) { options_ = options; }
+    const CalculationOptions& options() const { return options_; }
+
     // The values of the last pass.
     const PassResult& result() const { return result_; }
     // Why the last pass could not use the ephemeris files; empty after a computed pass.
@@ -38,6 +44,7 @@ class CalculationPass {
     AppState& state_;
     PassView& view_;
     MoonEventSearches& searches_;
+    CalculationOptions options_;
     PassResult result_;
     QString problem_;
     std::optional<std::optional<swe::FileSpan>>

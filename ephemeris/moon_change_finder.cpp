@@ -110,7 +110,7 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(MoonChangeKind 
     const double jdEt = options_.ephemerisTime ? jd : jd + swe::deltat(jd);
     std::int32_t flags = swe::positionFlags(options_.apparent);
     if (kind == MoonChangeKind::Nakshatra) {
-        swe::setSidModeLahiri();  // the library forgets it at every close
+        swe::setSidMode(options_.ayanamsa);  // the library forgets it at every close
         flags += swe::kFlagSidereal;
     }
     const auto moon = swe::calcFromFiles(jdEt, swe::kMoon, flags, error);

@@ -21,6 +21,7 @@ enum class MoonChangeKind {
 struct MoonChangeOptions {
     bool apparent = false;       // "is_apparent": apparent instead of true positions
     bool ephemerisTime = false;  // "et_flag": the seconds counted are ephemeris time, not UT
+    std::int32_t ayanamsa = 1;   // the library's sidereal mode of the nakshatra; Lahiri
 };
 
 // The whole-arcsecond value that decides what the main window shows, measured as the calculation

@@ -76,7 +76,8 @@ void MoonEventSearch::run(const Setting& setting) {
     // whole seconds of UT from the present as the clock tick reads it, so both passes of a
     // repeated autumn hour are searched.
     MoonChangeFinder finder({.apparent = display_.isChecked("is_apparent"),
-                             .ephemerisTime = display_.isChecked("et_flag")});
+                             .ephemerisTime = display_.isChecked("et_flag"),
+                             .ayanamsa = options_.ayanamsa});
     if (observer_) finder.setSampleObserver([this](double jd) { observer_({jd}); });
     const double now = chosen_.zone().clock().nowLocal();
     const qint64 nowLocal = toSeconds(now);

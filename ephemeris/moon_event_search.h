@@ -27,6 +27,7 @@ class MoonEventSearch : public MoonEventSearches {
     void mondwechselber() override;
     void konstellationwechselber() override;
     void mondphasenendeber() override;
+    void setOptions(const CalculationOptions& options) override { options_ = options; }
 
     // Sees every moment a search samples, in order (the benchmark replays them on the bare
     // library). Empty by default.
@@ -40,6 +41,7 @@ class MoonEventSearch : public MoonEventSearches {
     AppState& state_;
     ChosenTime& chosen_;
     DailyDisplay& display_;
+    CalculationOptions options_;
     std::function<void(const SearchSample&)> observer_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ephemeris/calculation_options.h"
+
 namespace kd {
 
 // The three searches for the Moon's next events. The calculation pass and the scheduler start
@@ -10,6 +12,8 @@ public:
     virtual void mondwechselber() = 0;           // next change of the Moon's sign
     virtual void konstellationwechselber() = 0;  // next change of the nakshatra
     virtual void mondphasenendeber() = 0;        // end of the present lunar phase step
+    // The ayanamsa of the nakshatra search from the next search on.
+    virtual void setOptions(const CalculationOptions& /*options*/) {}
 };
 
 // Searches that do nothing (passes that only need positions).

@@ -12,13 +12,6 @@
 
 namespace kd {
 
-enum class HouseSystem { Placidus, Porphyry };
-
-inline QString houseSystemName(HouseSystem system) {
-    return system == HouseSystem::Placidus ? QStringLiteral("Placidus")
-                                           : QStringLiteral("Porphyry");
-}
-
 // What one calculation pass computed, as values; the presenter turns it into the main window's
 // texts and pictures, the headless mode into JSON.
 struct PassResult {
@@ -32,7 +25,10 @@ struct PassResult {
     double jdEt = 0;
     std::array<BodyValue, kBodyCount> bodies{};  // by Body
     std::array<AngleParts, 13> cusps{};          // 1..12; 0 unused
-    HouseSystem houseSystem = HouseSystem::Placidus;
+    char chosenHouseSystem = 'P';        // the library's letter of the system the user chose
+    char houseSystem = 'P';              // the system the cusps are in: the chosen one, or Porphyry
+                                         // ('O') where that one is undefined at the place
+    std::int32_t ayanamsa = 1;           // the library's sidereal mode of the sidereal Moon
     std::optional<NamedStep> phase;      // none at elongation 0
     std::optional<NamedStep> nakshatra;  // none at sidereal 0"
     int nextMoonSign = 0;                // the sign the Moon enters next, 1..12

@@ -79,22 +79,37 @@ std::optional<Longitude> calcFromFiles(double jdEt, int body, std::int32_t flags
     return std::nullopt;
 }
 
-void setSidModeLahiri() {
-    swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
+void setSidMode(std::int32_t mode) {
+    swe_set_sid_mode(mode, 0, 0);
 }
 
-Status housesPlacidus(double jdUt, std::int32_t flags, double lat, double lon,
-                      std::array<double, 14>& cusps) {
+QString ayanamsaName(std::int32_t mode) {
+    if (mode < 0 || mode >= SE_NSIDM_PREDEF) return {};
+    const char* name = swe_get_ayanamsa_name(mode);
+    return name == nullptr ? QString() : QString::fromLatin1(name);
+}
+
+std::int32_t ayanamsaCount() {
+    return SE_NSIDM_PREDEF;
+}
+
+QString houseSystemLibraryName(char letter) {
+    const char* name = swe_house_name(letter);
+    return name == nullptr ? QString() : QString::fromLatin1(name);
+}
+
+Status houses(double jdUt, std::int32_t flags, double lat, double lon, char system,
+              std::array<double, 14>& cusps) {
     double ascmc[11] = {0};  // the library fills ten; one spare as the display always had
     char serr[AS_MAXCH] = {0};
     const int returned =
-        swe_houses_ex2(jdUt, flags, lat, lon, 'P', cusps.data(), ascmc, nullptr, nullptr, serr);
+        swe_houses_ex2(jdUt, flags, lat, lon, system, cusps.data(), ascmc, nullptr, nullptr, serr);
     Status status;
     status.ok = returned != ERR;
     status.error = QString::fromLocal8Bit(serr);
     if (!status.ok)
-        qCWarning(lcEphemeris) << "swe_houses_ex2 lat" << lat << "lon" << lon
-                               << "failed:" << status.error;
+        qCWarning(lcEphemeris) << "swe_houses_ex2 system" << QLatin1Char(system) << "lat" << lat
+                               << "lon" << lon << "fell back to Porphyry:" << status.error;
     return status;
 }
 

@@ -16,7 +16,6 @@ inline constexpr std::int32_t kFlagSwissEph = 2;
 inline constexpr std::int32_t kFlagSpeed = 256;
 inline constexpr std::int32_t kFlagTruePos = 16;
 inline constexpr std::int32_t kFlagSidereal = 65536;
-inline constexpr std::int32_t kSidModeLahiri = 1;
 inline constexpr int kGregorian = 1;
 
 inline constexpr int kSun = 0;
@@ -58,11 +57,21 @@ CalcOutcome calc(double jdEt, int body, std::int32_t flags);
 // The position only: none when the library reports an error or did not take the position from
 // the ephemeris files (outside their range, or a missing file); *error then holds its text.
 std::optional<Longitude> calcFromFiles(double jdEt, int body, std::int32_t flags, QString* error);
-void setSidModeLahiri();
-// Placidus cusps 1..12 in cusps[1..12]. Where Placidus is undefined (beyond the polar circles)
-// the library fills Porphyry cusps and says so with ok == false.
-Status housesPlacidus(double jdUt, std::int32_t flags, double lat, double lon,
-                      std::array<double, 14>& cusps);
+// The sidereal mode (ayanamsa) for the next sidereal position; the library forgets it at every
+// close.
+void setSidMode(std::int32_t mode);
+// The library's name of a sidereal mode; empty for a number it does not name.
+QString ayanamsaName(std::int32_t mode);
+// The sidereal modes the library names are 0 up to below this.
+std::int32_t ayanamsaCount();
+// The library's name of a house system letter ("Placidus", "Koch", "equal/ whole sign").
+QString houseSystemLibraryName(char letter);
+
+// Cusps 1..12 of the house system with the library's letter in cusps[1..12]. Where the system
+// is undefined (Placidus and Koch beyond the polar circles) the library fills Porphyry cusps and
+// says so with ok == false.
+Status houses(double jdUt, std::int32_t flags, double lat, double lon, char system,
+              std::array<double, 14>& cusps);
 void close();
 
 // The span of ephemeris time (Julian days) that the data files in the folder cover for every body

@@ -1,5 +1,6 @@
 #include "app/cli/calendar_run.h"
 
+#include "app/cli/calculation_choice.h"
 #include "app/cli/calendar_options.h"
 #include "app/cli/moon_calendar_ics.h"
 #include "app/cli/moon_calendar_json.h"
@@ -33,6 +34,8 @@ int runCalendar(const QStringList& arguments) {
     QString error;
     const auto options = readCalendarOptions(arguments, &error);
     if (!options) return fail(kBadInput, error);
+    const auto calculation = calculationOptionsOf(arguments, &error);
+    if (!calculation) return fail(kBadInput, error);
 
     // The user's zone as the window reads it; the present only decides which year's record
     // the zone source hands out.
@@ -48,7 +51,8 @@ int runCalendar(const QStringList& arguments) {
     const qint64 toUt =
         utSecondOfLocal(facade, firstLocal + qint64(options->days) * kSecondsPerDay);
 
-    const MoonCalendar calendar = moonCalendar(fromUt, toUt, localOf);
+    const MoonCalendar calendar =
+        moonCalendar(fromUt, toUt, localOf, {.ayanamsa = calculation->ayanamsa});
     if (!calendar.complete) {
         return fail(
             kOutsideEphemeris,

@@ -1,20 +1,21 @@
 #include "app/cli/headless.h"
 
+#include "app/cli/calculation_choice.h"
 #include "app/cli/json_report.h"
 #include "app/cli/option_values.h"
 #include "app/cli/start_options.h"
+#include "base/app_state.h"
+#include "base/recording_display.h"
+#include "base/recording_messages.h"
 #include "engine/coordinate_text.h"
 #include "engine/daily_engine.h"
 #include "engine/pass_presenter.h"
-#include "base/app_state.h"
-#include "base/recording_display.h"
 #include "ephemeris/calculation_pass.h"
 #include "places/place_checks.h"
 #include "places/place_fields.h"
 #include "places/place_list.h"
 #include "places/place_statements.h"
 #include "places/places_paths.h"
-#include "base/recording_messages.h"
 #include "timebase/date_value.h"
 #include "timebase/tz_zone_source.h"
 
@@ -81,11 +82,13 @@ struct Coordinates {
     std::optional<double> lon;
 };
 
-int runAtUniversalTime(AppState& state, const CalcTime& calcTime) {
+int runAtUniversalTime(AppState& state, const CalcTime& calcTime,
+                       const CalculationOptions& options) {
     RecordingDisplay display;
     PassPresenter presenter(display);
     NoMoonEventSearches searches;
     CalculationPass pass(state, presenter, searches);
+    pass.setOptions(options);
     state.calcTime = calcTime;
     if (!pass.berechnen()) return failedPass(pass, display);
     print(passReport(state, pass.result()));
@@ -134,10 +137,12 @@ bool runSearchSteps(AppState& state, Scheduler& scheduler, const RecordingDispla
 
 // As the main window runs: the clock tick, the mirror of the location, the scheduler's step 0
 // (pass and weekday), then its steps 2 to 4 (the three moon event searches).
-int runLive(AppState& state, const Clock& clock, const Coordinates& given) {
+int runLive(AppState& state, const Clock& clock, const Coordinates& given,
+            const CalculationOptions& options) {
     RecordingDisplay display;
     TzZoneSource zone;
     DailyEngine engine(state, clock, zone, display);
+    engine.setCalculationOptions(options);
     if (const auto problem = takeLocation(state, engine, display, given)) {
         return fail(*problem, kBadStoredLocation);
     }
@@ -158,10 +163,12 @@ int runLive(AppState& state, const Clock& clock, const Coordinates& given) {
 // As the timetable computes a chosen local wall time: opened from the present (the base moment
 // is the clock's reading), stepped to the chosen time, then the pass and the weekday. The events
 // are searched from the chosen moment, as live mode searches them from the present.
-int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& given, double chosenLocal) {
+int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& given,
+                     double chosenLocal, const CalculationOptions& options) {
     RecordingDisplay display;
     TzZoneSource zone;
     DailyEngine engine(state, clock, zone, display);
+    engine.setCalculationOptions(options);
     if (const auto problem = takeLocation(state, engine, display, given)) {
         return fail(*problem, kBadStoredLocation);
     }
@@ -188,6 +195,7 @@ int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& giv
     state.timetableOpen = false;
     state.liveMode = true;
     DailyEngine fromChosen(state, atChosen, zone, display);
+    fromChosen.setCalculationOptions(options);
     QJsonObject events;
     if (!runSearchSteps(state, fromChosen.scheduler(), display, events)) return fail(display.messages().constFirst());
     report.insert(QStringLiteral("events"), events);
@@ -215,6 +223,8 @@ int runHeadless(const QStringList& arguments) {
     QString error;
     const auto clock = clockFromArguments(arguments, /*frozen=*/true, &error);
     if (!clock) return fail(error);
+    const auto options = calculationOptionsOf(arguments, &error);
+    if (!options) return fail(error);
 
     if (const auto ut = optionValue(arguments, QStringLiteral("--ut"))) {
         const auto calcTime = parseUtText(*ut);
@@ -225,7 +235,7 @@ int runHeadless(const QStringList& arguments) {
         }
         state.geolatValue = given.lat.value_or(0);
         state.geolonValue = given.lon.value_or(0);
-        return runAtUniversalTime(state, *calcTime);
+        return runAtUniversalTime(state, *calcTime, *options);
     }
     if (const auto local = optionValue(arguments, QStringLiteral("--local"))) {
         const QString fault = clockTimeFault(*local);
@@ -234,9 +244,9 @@ int runHeadless(const QStringList& arguments) {
             return fail(QStringLiteral("Ungültige Ortszeit für --local: \"%1\"").arg(*local) +
                         (fault.isEmpty() ? QStringLiteral(" (erwartet: JJJJ-MM-TT HH:MM:SS)") : fault));
         }
-        return runAtChosenLocal(state, *clock, given, *chosen);
+        return runAtChosenLocal(state, *clock, given, *chosen, *options);
     }
-    return runLive(state, *clock, given);
+    return runLive(state, *clock, given, *options);
 }
 
 }  // namespace kd

@@ -1,5 +1,8 @@
 #include "app/cli/json_report.h"
 
+#include "ephemeris/house_systems.h"
+#include "ephemeris/swe_api.h"
+
 #include <QJsonArray>
 
 namespace kd {
@@ -48,6 +51,8 @@ QJsonObject passReport(const AppState& state, const PassResult& result) {
         {"bodies", bodies},
         {"cusps", cusps},
         {"houseSystem", houseSystemName(result.houseSystem)},
+        {"ayanamsa", QJsonObject{{"number", int(result.ayanamsa)},
+                                 {"name", swe::ayanamsaName(result.ayanamsa)}}},
         {"phase", stepName(result.phase)},
         {"phaseEnd", state.phaseEnd},
         {"nakshatra", stepName(result.nakshatra)},

@@ -23,6 +23,8 @@ struct DailyMenus {
     QAction* mnuinfoorte = nullptr;
 
     QAction* mnutimrtable = nullptr;
+    QMenu* mnuextras = nullptr;  // after "&TimeTable"; the program's settings and tools
+    QAction* mnueinstellungen = nullptr;
     QAction* mnuinfo = nullptr;
 
     QMenu* mnBar = nullptr;

@@ -2,16 +2,19 @@
 
 #include "app/ui/daily_layout.h"
 #include "app/ui/daily_tray.h"
-#include "uikit/label_fitting.h"
+#include "app/ui/frmeinstellungen.h"
 #include "app/ui/frminfo.h"
 #include "app/ui/picture_names.h"
 #include "base/program_folder.h"
+#include "base/settings_file.h"
+#include "engine/calculation_settings.h"
 #include "engine/clock_pacing.h"
 #include "engine/coordinate_text.h"
 #include "ephemeris/swe_api.h"
 #include "places/ui/places_windows.h"
 #include "timebase/ui/frmtimetable.h"
 #include "uikit/design_font.h"
+#include "uikit/label_fitting.h"
 #include "uikit/twips.h"
 
 #include <QCheckBox>
@@ -25,6 +28,7 @@
 #include <QPainter>
 
 #include <array>
+#include <utility>
 
 namespace kd {
 namespace {
@@ -105,6 +109,11 @@ frmdaily::frmdaily(AppState& state, const Clock& clock, const ZoneSource& zone,
     buildControls();
     connectCoordinateBoxes();
     engine_ = std::make_unique<DailyEngine>(state, clock, zone, *this, makeSearches);
+    // The choice kept from the last run; what the file holds that cannot be used is said once,
+    // at load, and the file stays as it is.
+    const CalculationSettings kept = readCalculationSettings(settingsFilePath());
+    engine_->setCalculationOptions(kept.options);
+    settingsProblems_ = kept.problems;
     tray_ = new DailyTray(*this, *menus_.mnBar,
                           std::make_unique<SystemTrayIcon>(programTrayIcon(), windowTitle()));
     setTrayRemoval([this] { tray_->removeIcon(); });
@@ -233,6 +242,7 @@ void frmdaily::load() {
     timer3_.start();
     timer4_.start();
     tray_->timer5().start();
+    for (const QString& problem : std::exchange(settingsProblems_, {})) showMessage(problem);
 }
 
 // --- Timers ---
@@ -317,8 +327,30 @@ void frmdaily::setPlacesMessages(UserMessages* messages) {
 }
 
 frminfo& frmdaily::infoWindow() {
-    if (!info_) info_ = new frminfo(state_, this);
+    if (!info_) {
+        info_ = new frminfo(state_, this);
+        info_->showCalculationOptions(engine_->pass().options());
+    }
     return *info_;
+}
+
+frmeinstellungen& frmdaily::settingsWindow() {
+    if (!settings_) {
+        settings_ = new frmeinstellungen(state_, this);
+        settings_->showOptions(engine_->pass().options());
+        connect(settings_, &frmeinstellungen::optionsChosen, this,
+                &frmdaily::applyCalculationOptions);
+    }
+    return *settings_;
+}
+
+void frmdaily::applyCalculationOptions(const CalculationOptions& options) {
+    engine_->setCalculationOptions(options);
+    if (info_) info_->showCalculationOptions(options);
+    QString error;
+    if (!writeCalculationSettings(settingsFilePath(), options.houseSystem, options.ayanamsa,
+                                  &error))
+        showMessage(error);
 }
 
 frminfo* frmdaily::loadedInfoWindow() const {

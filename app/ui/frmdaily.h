@@ -27,6 +27,7 @@ class DailyTray;
 class UserMessages;
 class TrayIcon;
 class frminfo;
+class frmeinstellungen;
 
 // The main window "Kalvora Daily": the display of the present (or chosen) moment, and the
 // timers that drive the whole program — the clock (Timer1), the calculation scheduler (Timer2),
@@ -90,6 +91,10 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     frminfo& infoWindow();
     // The info window if it has been made (null otherwise); closing it needs no new one.
     frminfo* loadedInfoWindow() const;
+    frmeinstellungen& settingsWindow();
+    // The house system and ayanamsa the user chose: from the next pass on, kept in the settings
+    // file and named in the info window.
+    void applyCalculationOptions(const CalculationOptions& options);
     // "&TimeTable": opens the timetable and shows its moment in the clock labels at once.
     void openTimetable();
 
@@ -149,6 +154,8 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     std::optional<PlacesWindows> places_;
     UserMessages* placesMessages_ = nullptr;
     QPointer<frminfo> info_;  // a child of the window that deletes itself when closed
+    QPointer<frmeinstellungen> settings_;  // a child of the window
+    QStringList settingsProblems_;  // what the settings file held that cannot be used, for load()
     DailyMenus menus_;
     DailyTray* tray_ = nullptr;  // a child of the window
 

@@ -1,6 +1,7 @@
 // The main window's menu items and its notification-area icon.
 #include "app/ui/daily_tray.h"
 #include "app/ui/frmdaily.h"
+#include "app/ui/frmeinstellungen.h"
 #include "app/ui/frminfo.h"
 #include "places/ui/places_windows.h"
 
@@ -21,6 +22,12 @@ void frmdaily::connectMenus() {
     on(menus_.mnuinfoorte, [this] { showCoordinatesHint(this); });
 
     on(menus_.mnutimrtable, [this] { openTimetable(); });
+    on(menus_.mnueinstellungen, [this] {
+        frmeinstellungen& settings = settingsWindow();
+        settings.show();
+        settings.raise();
+        settings.activateWindow();
+    });
     on(menus_.mnuinfo, [this] {
         frminfo& info = infoWindow();
         info.show();

@@ -2,6 +2,8 @@
 
 #include "app/ui/picture_names.h"
 #include "base/program_folder.h"
+#include "ephemeris/ayanamsas.h"
+#include "ephemeris/house_systems.h"
 #include "uikit/tool_window.h"
 #include "uikit/twips.h"
 
@@ -27,6 +29,10 @@ namespace {
 // The window's controls, in twips: left, top, width, height.
 constexpr int kText2[] = {120, 240, 3015, 2175};
 constexpr int kImage1[] = {720, 2520, 1800, 510};
+// Below the banner, to the window's lower edge: the house line and an ayanamsa name that may
+// take two lines.
+constexpr int kCalculation[] = {120, 3045, 3015, 600};
+constexpr double kCalculationPoints = 7;
 
 // The window's own font (the text box inherits it): small enough for eleven lines.
 constexpr double kFontPoints = 8.25;
@@ -107,6 +113,23 @@ void frminfo::buildControls() {
     image1_->setGeometry(twipsRect(kImage1[0], kImage1[1], kImage1[2], kImage1[3], *this));
     image1_->setAlignment(Qt::AlignCenter);
     image1_->setPixmap(QPixmap(programPath(QStringLiteral("Img/") + fromView(kInfoBanner))));
+
+    calculation_ = new QLabel(this);
+    calculation_->setObjectName(QStringLiteral("labelberechnung"));
+    calculation_->setGeometry(
+        twipsRect(kCalculation[0], kCalculation[1], kCalculation[2], kCalculation[3], *this));
+    calculation_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    calculation_->setWordWrap(true);
+    QFont small = calculation_->font();
+    small.setPointSizeF(kCalculationPoints);
+    calculation_->setFont(small);
+    showCalculationOptions({});
+}
+
+void frminfo::showCalculationOptions(const CalculationOptions& options) {
+    calculation_->setText(tr("Häuser: %1\nAyanamsa: %2")
+                              .arg(houseSystemDisplayName(options.houseSystem),
+                                   ayanamsaDisplayName(options.ayanamsa)));
 }
 
 QPoint frminfo::placement() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/app_state.h"
+#include "ephemeris/calculation_options.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -47,6 +48,10 @@ class frminfo : public QDialog {
     // One tick of Timer1: moves the window to its placement if it is not there.
     void keepPlaced();
 
+    // Names the house system and the ayanamsa the computation uses.
+    void showCalculationOptions(const CalculationOptions& options);
+    QLabel* calculationLabel() const { return calculation_; }
+
     QTextEdit* text2() const { return text2_; }
     QLabel* image1() const { return image1_; }
     QTimer* timer1() const { return timer1_; }
@@ -62,6 +67,7 @@ class frminfo : public QDialog {
     QPointer<QWidget> mainWindow_;
     QTextEdit* text2_ = nullptr;
     QLabel* image1_ = nullptr;
+    QLabel* calculation_ = nullptr;
     QTimer* timer1_ = nullptr;
 };
 

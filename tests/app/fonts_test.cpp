@@ -3,6 +3,10 @@
 // process, so the check runs in a child process of this test program under a fontconfig that
 // offers DejaVu Sans alone.
 #include "app/ui/daily_layout.h"
+#include "app/ui/frmeinstellungen.h"
+#include "app/ui/frminfo.h"
+#include "ephemeris/ayanamsas.h"
+#include "ephemeris/house_systems.h"
 #include "ephemeris/lunar_tables.h"
 #include "places/ui/frmstandort.h"
 #include "places/ui/places_windows.h"
@@ -10,6 +14,8 @@
 #include "uikit/design_font.h"
 #include "uikit/label_fitting.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,6 +23,8 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QProcess>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 
 namespace kd::test {
@@ -57,7 +65,7 @@ TEST(OnlyDejaVuSans, EveryTextFitsItsLabel) {
     ASSERT_TRUE(child.waitForFinished(120000));
     const QString output = QString::fromLocal8Bit(child.readAll());
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 2 tests")) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 3 tests")) << output.toStdString();
 }
 
 // Where the label's text is drawn: its span, from the frame's top down by its lines' height.
@@ -180,6 +188,51 @@ TEST_F(OnlyDejaVuSansInside, MainWindow) {
     window().setText("labelmondwechsel", "28.12.2026 23:59:59");
     window().setText("labelgmt", "GMT 28.12.2026 23:59:59");
     expectTextsFit(mainLabels(), "timetable");
+}
+
+// Every system's name under the cusps, whole; every name in the settings window's lists, whole.
+TEST_F(OnlyDejaVuSansInside, SettingsWindowAndHouseSystemNames) {
+    startLive();
+    window().clockTick();
+    window().schedulerTick();
+    auto* system = qobject_cast<QLabel*>(window().control("haussystem"));
+    ASSERT_NE(system, nullptr);
+    for (const HouseSystemInfo& info : offeredHouseSystems()) {
+        const QString name = houseSystemDisplayName(info.letter);
+        window().setText("haussystem", name);
+        EXPECT_EQ(system->text(), name) << "not elided: " << name.toStdString();
+        expectTextsFit(mainLabels(), name);
+    }
+
+    window().menus().mnueinstellungen->trigger();
+    auto* settings = window().findChild<frmeinstellungen*>(QStringLiteral("frmeinstellungen"));
+    ASSERT_NE(settings, nullptr);
+    QCoreApplication::processEvents();
+    for (QComboBox* list : {settings->houseSystems(), settings->ayanamsas()}) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = false;
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i) {
+            const int needed = list->fontMetrics().horizontalAdvance(list->itemText(i));
+            EXPECT_LE(needed, field.width()) << list->itemText(i).toStdString();
+        }
+        EXPECT_LE(list->geometry().right(), settings->width()) << "inside the window";
+    }
+
+    // The info window names the choice, whole, whichever it is.
+    frminfo& info = window().infoWindow();
+    QLabel* calculation = info.calculationLabel();
+    EXPECT_LE(calculation->geometry().bottom(), info.height());
+    for (const HouseSystemInfo& system : offeredHouseSystems()) {
+        for (const AyanamsaInfo& ayanamsa : offeredAyanamsas()) {
+            info.showCalculationOptions(
+                {.houseSystem = system.letter, .ayanamsa = ayanamsa.number});
+            EXPECT_LE(calculation->heightForWidth(calculation->width()), calculation->height())
+                << calculation->text().toStdString();
+        }
+    }
 }
 
 TEST_F(OnlyDejaVuSansInside, LocationWindow) {

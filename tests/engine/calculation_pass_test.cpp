@@ -220,16 +220,15 @@ TEST_F(CalculationPassTest, TheEdgesOfTheFilesAreTheEdgesTheMessageNames) {
 TEST_F(CalculationPassTest, PolarLatitudesSayWhichHousesTheyShow) {
     struct Case {
         double lat;
-        HouseSystem expected;
+        char expected;
     };
-    for (const Case& c : {Case{53.55, HouseSystem::Placidus}, Case{66.0, HouseSystem::Placidus},
-                          Case{69.65, HouseSystem::Porphyry}, Case{-78.2, HouseSystem::Porphyry},
-                          Case{90, HouseSystem::Porphyry}, Case{-90, HouseSystem::Porphyry}}) {
+    for (const Case& c : {Case{53.55, 'P'}, Case{66.0, 'P'}, Case{69.65, 'O'}, Case{-78.2, 'O'},
+                          Case{90, 'O'}, Case{-90, 'O'}}) {
         SCOPED_TRACE(c.lat);
         state.geolatValue = c.lat;
         ASSERT_TRUE(pass.berechnen());
         EXPECT_EQ(pass.result().houseSystem, c.expected);
-        const bool porphyry = c.expected == HouseSystem::Porphyry;
+        const bool porphyry = c.expected == 'O';
         EXPECT_EQ(display.text("haussystem"), porphyry ? QStringLiteral("Porphyry") : QString());
         EXPECT_EQ(display.toolTip("haussystem").contains(QLatin1String("Polarkreis")), porphyry);
         for (int i = 1; i <= 12; ++i)
