@@ -2,6 +2,6 @@
 
 namespace kd {
 
-Q_LOGGING_CATEGORY(lcAlerts, "kalvora.alerts", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcAlerts, "kalvora.alerts", QtWarningMsg)
 
 }  // namespace kd

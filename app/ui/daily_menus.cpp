@@ -45,6 +45,8 @@ DailyMenus buildDailyMenus(QMenuBar& bar) {
     m.mnuinfoorte = addItem(*m.mnuorte, "mnuinfoorte", QStringLiteral("&Info Ortskoordinaten"));
 
     m.mnutimrtable = addItem(bar, "mnutimrtable", QStringLiteral("&TimeTable"));
+    m.mnuextras = addMenu(bar, "mnuextras", QStringLiteral("E&xtras"));
+    m.mnuerinnerungen = addItem(*m.mnuextras, "mnuerinnerungen", QStringLiteral("Erinnerungen"));
     m.mnuinfo = addItem(bar, "mnuinfo", QStringLiteral("&Info"));
 
     m.mnBar = addMenu(bar, "mnBar", QStringLiteral("&Menu"));

@@ -23,6 +23,8 @@ struct DailyMenus {
     QAction* mnuinfoorte = nullptr;
 
     QAction* mnutimrtable = nullptr;
+    QMenu* mnuextras = nullptr;
+    QAction* mnuerinnerungen = nullptr;
     QAction* mnuinfo = nullptr;
 
     QMenu* mnBar = nullptr;
