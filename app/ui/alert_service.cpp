@@ -49,7 +49,7 @@ void AlertService::applySettings(const AlertSettings& settings) {
     look();
 }
 
-void AlertService::placeChanged() {
+void AlertService::refetchChanges() {
     arming_.refetch();
     look();
 }

@@ -36,8 +36,8 @@ class AlertService : public QObject {
     // Reads [Erinnerungen] of the settings file (bad values reported once each) and arms.
     void loadSettings(const QString& settingsFile);
     void applySettings(const AlertSettings& settings);
-    // The location changed: its changes are found again.
-    void placeChanged();
+    // The location or a calculation setting changed: the changes are found again.
+    void refetchChanges();
 
     const AlertSettings& settings() const { return arming_.settings(); }
     QTimer& alertTimer() { return alertTimer_; }

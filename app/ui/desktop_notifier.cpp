@@ -20,8 +20,11 @@ const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 
 DesktopNotifier::DesktopNotifier(QString appIcon,
                                  std::function<bool(const QString&, const QString&)> balloon,
-                                 QObject* parent)
-    : QObject(parent), appIcon_(std::move(appIcon)), balloon_(std::move(balloon)) {}
+                                 QObject* parent, QDBusConnection bus)
+    : QObject(parent),
+      bus_(std::move(bus)),
+      appIcon_(std::move(appIcon)),
+      balloon_(std::move(balloon)) {}
 
 QString DesktopNotifier::programNotificationIcon(const QString& programPath,
                                                  const QString& pictureFile) {
@@ -30,9 +33,8 @@ QString DesktopNotifier::programNotificationIcon(const QString& programPath,
 }
 
 void DesktopNotifier::notify(const QString& summary, const QString& body) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        fallBack(summary, body, QStringLiteral("no session bus: ") + bus.lastError().message());
+    if (!bus_.isConnected()) {
+        fallBack(summary, body, QStringLiteral("no session bus: ") + bus_.lastError().message());
         return;
     }
     QDBusMessage call =
@@ -43,7 +45,7 @@ void DesktopNotifier::notify(const QString& summary, const QString& body) {
          << QStringList()
          << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("kalvora-daily")}}
          << int(-1);
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kReplyTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, kReplyTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, summary, body](QDBusPendingCallWatcher* w) {
                 w->deleteLater();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QString>
 
@@ -18,7 +19,7 @@ class DesktopNotifier : public QObject {
 
     // balloon shows a message at the tray icon; false when there is no icon to show it at.
     DesktopNotifier(QString appIcon, std::function<bool(const QString&, const QString&)> balloon,
-                    QObject* parent);
+                    QObject* parent, QDBusConnection bus = QDBusConnection::sessionBus());
 
     void notify(const QString& summary, const QString& body);
 
@@ -33,6 +34,7 @@ class DesktopNotifier : public QObject {
   private:
     void fallBack(const QString& summary, const QString& body, const QString& why);
 
+    QDBusConnection bus_;
     QString appIcon_;
     std::function<bool(const QString&, const QString&)> balloon_;
 };

@@ -20,6 +20,7 @@
 #include "timebase/date_value.h"
 #include "timebase/tz_zone_source.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -80,7 +81,14 @@ int runDesktop(QApplication& app, const Clock& clock,
         [&zoneFacade](qint64 ut) { return localSecondOfUt(zoneFacade, ut); }, notifier, &app);
     QObject::connect(&window, &frmdaily::alertSettingsChanged, &alerts,
                      &AlertService::applySettings);
-    QObject::connect(&window, &frmdaily::placeChanged, &alerts, &AlertService::placeChanged);
+    QObject::connect(&window, &frmdaily::placeChanged, &alerts, &AlertService::refetchChanges);
+    // The Moon's changes move by seconds with apparent positions and ephemeris time.
+    for (const char* option : {"is_apparent", "et_flag"}) {
+        if (auto* box = qobject_cast<QAbstractButton*>(window.control(option))) {
+            QObject::connect(box, &QAbstractButton::toggled, &alerts,
+                             &AlertService::refetchChanges);
+        }
+    }
     QObject::connect(&alerts, &AlertService::settingsProblems, &window,
                      [&window](const QStringList& problems) {
                          QTimer::singleShot(0, &window, [&window, problems] {
