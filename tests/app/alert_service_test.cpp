@@ -27,6 +27,9 @@ class AlertServiceTest : public ::testing::Test {
         QObject::connect(&service, &AlertService::settingsProblems,
                          [this](const QStringList& p) { problems << p; });
     }
+    ~AlertServiceTest() override {
+        QDBusConnection::disconnectFromBus(QStringLiteral("kalvora-no-bus"));
+    }
     void writeSettings(const QByteArray& text) {
         QFile f(settingsFile);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
