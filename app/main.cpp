@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 
 #include <cstdio>
 #include <memory>
@@ -53,8 +54,13 @@ int main(int argc, char** argv) {
             break;
     }
     QString error;
+    kd::DesktopStart start;
+    start.inTray = line.arguments.contains(QStringLiteral("--tray"));
+    start.clockStartedWallMs = QDateTime::currentMSecsSinceEpoch();
     const auto clock = kd::clockFromArguments(line.arguments, /*frozen=*/false, &error);
     if (!clock) return say(stderr, error + QLatin1Char('\n'), kd::kExitBadInput);
+    if (const auto at = kd::optionValue(line.arguments, QStringLiteral("--at")))
+        start.clockStartLocal = kd::parseMomentText(*at);
     if (const auto message = kd::missingDisplayMessage(rawArguments(argc, argv))) {
         return say(stderr, *message + QLatin1Char('\n'), kd::kExitNoDisplay);
     }
@@ -63,5 +69,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     guard.reset();
     QCoreApplication::setApplicationName(QStringLiteral("kalvora-daily"));
-    return kd::runDesktop(app, *clock, [] { return kd::setUpProgramData(/*window=*/true); });
+    return kd::runDesktop(
+        app, *clock, [] { return kd::setUpProgramData(/*window=*/true); }, start);
 }

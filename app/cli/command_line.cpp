@@ -14,6 +14,7 @@ const ProgramOption kProgramOptions[] = {
     {"json", "", "", "Rechnet einmal ohne Fenster und gibt das Ergebnis als JSON aus."},
     {"ut", "", "JJJJ-MM-TT HH:MM:SS", "Zeitpunkt in Weltzeit (UT) für --json."},
     {"at", "", "JJJJ-MM-TT HH:MM:SS", "Die Uhr des Programms beginnt bei dieser Ortszeit."},
+    {"tray", "", "", "Startet versteckt im Infobereich (Tray); die Erinnerungen laufen."},
     {"lat", "", "Grad", "Geografische Breite in Dezimalgrad, Nord positiv (für --json)."},
     {"lon", "", "Grad", "Geografische Länge in Dezimalgrad, Ost positiv (für --json)."},
     {"local", "", "JJJJ-MM-TT HH:MM:SS",

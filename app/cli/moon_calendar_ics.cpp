@@ -3,22 +3,10 @@
 #include "app/cli/moon_calendar_json.h"
 #include "timebase/date_value.h"
 
-#include <array>
-
 namespace kd {
 namespace {
 
 constexpr int kMaxOctets = 75;
-
-// The Moon "in" each sign, with the article German uses.
-constexpr std::array<const char*, 12> kMoonInSign = {
-    "Mond im Widder",   "Mond im Stier",        "Mond in den Zwillingen", "Mond im Krebs",
-    "Mond im Löwen",    "Mond in der Jungfrau", "Mond in der Waage",      "Mond im Skorpion",
-    "Mond im Schützen", "Mond im Steinbock",    "Mond im Wassermann",     "Mond in den Fischen",
-};
-
-constexpr int kNewMoonStep = 1;    // the step that begins at the conjunction
-constexpr int kFullMoonStep = 16;  // the step that begins at the opposition
 
 QByteArray utcStamp(qint64 second) {
     const DateFields f = splitSeconds(second);
@@ -61,21 +49,6 @@ const char* categoryOf(MoonChangeKind kind) {
 }
 
 }  // namespace
-
-QString moonChangeSummary(MoonChangeKind kind, int index) {
-    switch (kind) {
-        case MoonChangeKind::Sign:
-            if (index < 1 || index > 12) return {};
-            return QString::fromUtf8(kMoonInSign[index - 1]);
-        case MoonChangeKind::Nakshatra:
-            return QStringLiteral("Nakshatra ") + moonChangeName(kind, index);
-        case MoonChangeKind::Phase:
-            if (index == kNewMoonStep) return QStringLiteral("Neumond exakt");
-            if (index == kFullMoonStep) return QStringLiteral("Vollmond exakt");
-            return moonChangeName(kind, index);
-    }
-    return {};
-}
 
 QByteArray foldedContentLine(const QByteArray& line) {
     QByteArray out;

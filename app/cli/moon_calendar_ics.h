@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ephemeris/moon_calendar.h"
+#include "ephemeris/moon_change_summary.h"
 
 #include <QByteArray>
 
@@ -10,9 +11,6 @@ namespace kd {
 // made of kind, index and UT, a German SUMMARY and CATEGORIES by kind; lines folded at 75 octets
 // and ended with CRLF. stampUt (seconds since 1899-12-30, UT) is the DTSTAMP of every event.
 QByteArray moonCalendarIcs(const std::vector<MoonChange>& changes, qint64 stampUt);
-
-// "Mond im Widder", "Nakshatra 2. Bharani", "2. zunehmende", "Vollmond exakt", "Neumond exakt".
-QString moonChangeSummary(MoonChangeKind kind, int index);
 
 // A content line folded at 75 octets (never inside a UTF-8 character), CRLF at the end of
 // every physical line.

@@ -49,6 +49,8 @@ DailyMenus buildDailyMenus(QMenuBar& bar) {
     m.mnuextras = addMenu(bar, "mnuextras", QCoreApplication::translate("DailyMenus", "E&xtras"));
     m.mnueinstellungen = addItem(*m.mnuextras, "mnueinstellungen",
                                  QCoreApplication::translate("DailyMenus", "Einstellungen"));
+    m.mnuerinnerungen = addItem(*m.mnuextras, "mnuerinnerungen",
+                                QCoreApplication::translate("DailyMenus", "Erinnerungen"));
     m.mnuinfo = addItem(bar, "mnuinfo", QStringLiteral("&Info"));
 
     m.mnBar = addMenu(bar, "mnBar", QStringLiteral("&Menu"));

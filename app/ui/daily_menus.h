@@ -25,6 +25,7 @@ struct DailyMenus {
     QAction* mnutimrtable = nullptr;
     QMenu* mnuextras = nullptr;  // after "&TimeTable"; the program's settings and tools
     QAction* mnueinstellungen = nullptr;
+    QAction* mnuerinnerungen = nullptr;
     QAction* mnuinfo = nullptr;
 
     QMenu* mnBar = nullptr;

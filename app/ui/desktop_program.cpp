@@ -1,23 +1,43 @@
 #include "app/ui/desktop_program.h"
 
+#include "app/ui/alert_clocks.h"
+#include "app/ui/alert_service.h"
 #include "app/ui/daily_tray.h"
+#include "app/ui/desktop_notifier.h"
 #include "app/ui/frmdaily.h"
+#include "app/ui/picture_names.h"
 #include "app/ui/qt_translations.h"
 #include "app/ui/shipped_databases_offer.h"
 #include "app/ui/single_instance.h"
 #include "base/app_state.h"
+#include "base/program_folder.h"
 #include "base/program_locale.h"
+#include "engine/alert_event_sources.h"
 #include "engine/ephemeris_folder_check.h"
+#include "base/settings_file.h"
+#include "ephemeris/local_time_of_ut.h"
 #include "ephemeris/swe_api.h"
+#include "timebase/date_value.h"
 #include "timebase/tz_zone_source.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
 
 namespace kd {
+namespace {
+
+// How far the program's clock runs from the system's: nothing, or what --at set at the start.
+qint64 wallOffsetMs(const DesktopStart& start, const TimeZoneFacade& zone) {
+    if (!start.clockStartLocal) return 0;
+    const qint64 ut = utSecondOfLocal(zone, toSeconds(*start.clockStartLocal));
+    return unixMsOfUtSecond(ut) - start.clockStartedWallMs;
+}
+
+}  // namespace
 
 int runDesktop(QApplication& app, const Clock& clock,
-               const std::function<OrteChoice()>& chooseDatabases) {
+               const std::function<OrteChoice()>& chooseDatabases, const DesktopStart& start) {
     SingleInstance instance(SingleInstance::defaultSocketPath(), &app);
     if (instance.askRunningInstanceToShow()) return 0;
     instance.listen();
@@ -36,7 +56,56 @@ int runDesktop(QApplication& app, const Clock& clock,
     QObject::connect(&instance, &SingleInstance::showRequested, &window,
                      [&window] { window.tray().anzeigen(); });
     window.load();
-    window.show();
+
+    // The alerts run whether the window is shown or hidden in the tray.
+    DesktopNotifier notifier(
+        DesktopNotifier::programNotificationIcon(
+            QCoreApplication::applicationFilePath(),
+            programPath(QStringLiteral("Img/") +
+                        QLatin1String(kProgramIcon.data(), kProgramIcon.size()))),
+        [&window](const QString& title, const QString& text) {
+            return window.tray().icon().showMessage(title, text);
+        },
+        &app);
+    const TimeZoneFacade& zoneFacade = window.engine().facade();
+    AlertService alerts(
+        programAlertClocks(wallOffsetMs(start, zoneFacade)),
+        programAlertEventSource(
+            [&state] {
+                return GeoPosition{state.geolatValue, state.geolonValue};
+            },
+            [&window] {
+                return MoonChangeOptions{.apparent = window.isChecked("is_apparent"),
+                                         .ephemerisTime = window.isChecked("et_flag")};
+            }),
+        [&zoneFacade](qint64 ut) { return localSecondOfUt(zoneFacade, ut); }, notifier, &app);
+    QObject::connect(&window, &frmdaily::alertSettingsChanged, &alerts,
+                     &AlertService::applySettings);
+    QObject::connect(&window, &frmdaily::placeChanged, &alerts, &AlertService::refetchChanges);
+    // The Moon's changes move by seconds with apparent positions and ephemeris time.
+    for (const char* option : {"is_apparent", "et_flag"}) {
+        if (auto* box = qobject_cast<QAbstractButton*>(window.control(option))) {
+            QObject::connect(box, &QAbstractButton::toggled, &alerts,
+                             &AlertService::refetchChanges);
+        }
+    }
+    QObject::connect(&alerts, &AlertService::settingsProblems, &window,
+                     [&window](const QStringList& problems) {
+                         QTimer::singleShot(0, &window, [&window, problems] {
+                             QMessageBox::warning(&window, window.windowTitle(),
+                                                  problems.join(QLatin1Char('\n')));
+                         });
+                     });
+    alerts.loadSettings(settingsFilePath());
+
+    if (start.inTray) {
+        // Without a notification area the window starts minimised instead: it must stay
+        // reachable.
+        window.showMinimized();
+        window.inTrayMinimieren();
+    } else {
+        window.show();
+    }
 
     if (const auto problem = ephemerisFolderProblem(swe::epheFolder())) {
         QTimer::singleShot(0, &window, [&window, text = *problem] {

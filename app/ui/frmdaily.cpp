@@ -298,6 +298,7 @@ void frmdaily::locationMirrorTick() {
     if (locationMoved_) {
         locationMoved_ = false;
         if (state_.jdUt != 0 && !inScheduler_) engine_->pass().haeuserber();
+        emit placeChanged();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/ui/daily_menus.h"
 #include "base/app_state.h"
 #include "base/daily_display.h"
+#include "engine/alert_settings.h"
 #include "engine/daily_engine.h"
 #include "places/ui/places_windows.h"
 #include "timebase/clock.h"
@@ -28,6 +29,7 @@ class UserMessages;
 class TrayIcon;
 class frminfo;
 class frmeinstellungen;
+class frmerinnerungen;
 
 // The main window "Kalvora Daily": the display of the present (or chosen) moment, and the
 // timers that drive the whole program — the clock (Timer1), the calculation scheduler (Timer2),
@@ -95,6 +97,8 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     // The house system and ayanamsa the user chose: from the next pass on, kept in the settings
     // file and named in the info window.
     void applyCalculationOptions(const CalculationOptions& options);
+    // "Erinnerungen" (menu "Extras"), made on first use; saving it sends alertSettingsChanged.
+    frmerinnerungen& alertsWindow();
     // "&TimeTable": opens the timetable and shows its moment in the clock labels at once.
     void openTimetable();
 
@@ -128,6 +132,10 @@ class frmdaily : public QMainWindow, public DailyDisplay {
   signals:
     // The window has unloaded: the ephemeris library is closed and the other windows are gone.
     void unloaded();
+    // The user saved new alert settings in "Erinnerungen".
+    void alertSettingsChanged(const kd::AlertSettings& settings);
+    // The current location moved (the coordinates the houses are computed for).
+    void placeChanged();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -156,6 +164,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     QPointer<frminfo> info_;  // a child of the window that deletes itself when closed
     QPointer<frmeinstellungen> settings_;  // a child of the window
     QStringList settingsProblems_;  // what the settings file held that cannot be used, for load()
+    frmerinnerungen* alerts_ = nullptr;  // a child of the window, kept when closed
     DailyMenus menus_;
     DailyTray* tray_ = nullptr;  // a child of the window
 

@@ -2,8 +2,13 @@
 #include "app/ui/daily_tray.h"
 #include "app/ui/frmdaily.h"
 #include "app/ui/frmeinstellungen.h"
+#include "app/ui/frmerinnerungen.h"
 #include "app/ui/frminfo.h"
+#include "engine/autostart_entry.h"
+#include "base/settings_file.h"
 #include "places/ui/places_windows.h"
+
+#include <QCoreApplication>
 
 #include <QAction>
 #include <QMenu>
@@ -28,6 +33,13 @@ void frmdaily::connectMenus() {
         settings.raise();
         settings.activateWindow();
     });
+    on(menus_.mnuerinnerungen, [this] {
+        frmerinnerungen& alerts = alertsWindow();
+        alerts.showStored();
+        alerts.show();
+        alerts.raise();
+        alerts.activateWindow();
+    });
     on(menus_.mnuinfo, [this] {
         frminfo& info = infoWindow();
         info.show();
@@ -37,6 +49,17 @@ void frmdaily::connectMenus() {
 
     on(menus_.mnuWiederherstellen, [this] { tray_->anzeigen(); });
     on(menus_.mnExit, [this] { tray_->beenden(); });
+}
+
+frmerinnerungen& frmdaily::alertsWindow() {
+    if (!alerts_) {
+        AlertFiles files{settingsFilePath(), autostartEntryPath(),
+                         QCoreApplication::applicationFilePath()};
+        alerts_ = new frmerinnerungen(
+            std::move(files),
+            [this](const AlertSettings& settings) { emit alertSettingsChanged(settings); }, this);
+    }
+    return *alerts_;
 }
 
 void frmdaily::useTrayIcon(std::unique_ptr<TrayIcon> icon) {

@@ -102,6 +102,12 @@ void SystemTrayIcon::offerMenu(QMenu& menu) {
     menu_ = &menu;
 }
 
+bool SystemTrayIcon::showMessage(const QString& title, const QString& text) {
+    if (!tray_.isVisible()) return false;
+    tray_.showMessage(title, text, icon_);
+    return true;
+}
+
 void SystemTrayIcon::popUp(QMenu& menu) {
     // On the message that asks for it, at the pointer that clicked the icon. A host that shows
     // the menu itself (see add) sends the message only when it was made not to.

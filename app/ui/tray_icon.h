@@ -27,6 +27,8 @@ class TrayIcon {
     virtual void popUp(QMenu& menu) = 0;
     // The icon's menu, for a host that shows the menu itself instead of asking the program.
     virtual void offerMenu(QMenu& menu) = 0;
+    // A message beside the icon (a balloon); false when no icon is shown to carry it.
+    virtual bool showMessage(const QString& /*title*/, const QString& /*text*/) { return false; }
 
     void setMessageHandler(std::function<void(int)> handler) { handler_ = std::move(handler); }
 
@@ -75,6 +77,7 @@ class SystemTrayIcon : public TrayIcon {
     void remove() override;
     void popUp(QMenu& menu) override;
     void offerMenu(QMenu& menu) override;
+    bool showMessage(const QString& title, const QString& text) override;
 
     // Qt's icon.
     const QSystemTrayIcon* systemIcon() const { return &tray_; }

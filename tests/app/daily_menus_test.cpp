@@ -106,7 +106,8 @@ TEST_F(DailyMenusTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
                   {"mnuinfoorte", "&Info Ortskoordinaten"},
               }));
     EXPECT_EQ(entriesOf(menu("mnuextras")->actions()),
-              (std::vector<Entry>{{"mnueinstellungen", "Einstellungen"}}));
+              (std::vector<Entry>{{"mnueinstellungen", "Einstellungen"},
+                                  {"mnuerinnerungen", "Erinnerungen"}}));
     EXPECT_EQ(entriesOf(menu("mnBar")->actions()), (std::vector<Entry>{
                                                        {"mnuWiederherstellen", "Anzeigen"},
                                                        {"bar3", "-"},

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/alert_arming.h"
+#include "engine/alert_settings.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+namespace kd {
+
+class DesktopNotifier;
+
+// The two clocks the alerts read: the wall clock as Unix milliseconds (UTC) and a monotonic clock.
+struct AlertClocks {
+    std::function<qint64()> wallMs;
+    std::function<qint64()> monotonicMs;
+};
+
+// The running program's alerts: one timer armed for the next alert, and a watch that looks at the
+// wall clock against the monotonic clock every second, so that steps of the clock and sleep
+// re-arm it (AlertArming decides). It runs whether the window is shown or hidden in the tray.
+class AlertService : public QObject {
+    Q_OBJECT
+
+  public:
+    static constexpr int kWatchMs = 1000;
+
+    // localOf gives the user's wall-clock second of a UT second (both from 1899-12-30).
+    AlertService(AlertClocks clocks, UpcomingEventSource source,
+                 std::function<qint64(qint64)> localOf, DesktopNotifier& notifier, QObject* parent);
+
+    // Reads [Erinnerungen] of the settings file (bad values reported once each) and arms.
+    void loadSettings(const QString& settingsFile);
+    void applySettings(const AlertSettings& settings);
+    // The location or a calculation setting changed: the changes are found again.
+    void refetchChanges();
+
+    const AlertSettings& settings() const { return arming_.settings(); }
+    QTimer& alertTimer() { return alertTimer_; }
+
+    // Looks at the clocks now, announces what is due and arms the timer.
+    void look();
+
+  signals:
+    // Bad values of the settings file not reported before in this run (German lines).
+    void settingsProblems(const QStringList& problems);
+
+  private:
+    AlertClocks clocks_;
+    std::function<qint64(qint64)> localOf_;
+    DesktopNotifier& notifier_;
+    AlertArming arming_;
+    QTimer alertTimer_;
+    QTimer watch_;
+    QSet<QString> reportedProblems_;
+};
+
+}  // namespace kd

@@ -1,0 +1,74 @@
+#include "app/ui/desktop_notifier.h"
+
+#include "engine/alert_logging.h"
+#include "engine/autostart_entry.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QUrl>
+#include <QVariantMap>
+
+namespace kd {
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+
+}  // namespace
+
+DesktopNotifier::DesktopNotifier(QString appIcon,
+                                 std::function<bool(const QString&, const QString&)> balloon,
+                                 QObject* parent, QDBusConnection bus)
+    : QObject(parent),
+      bus_(std::move(bus)),
+      appIcon_(std::move(appIcon)),
+      balloon_(std::move(balloon)) {}
+
+QString DesktopNotifier::programNotificationIcon(const QString& programPath,
+                                                 const QString& pictureFile) {
+    if (programPath == QLatin1String(kInstalledProgram)) return QStringLiteral("kalvora-daily");
+    return QUrl::fromLocalFile(pictureFile).toString();
+}
+
+void DesktopNotifier::notify(const QString& summary, const QString& body) {
+    if (!bus_.isConnected()) {
+        fallBack(summary, body, QStringLiteral("no session bus: ") + bus_.lastError().message());
+        return;
+    }
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
+    // app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout (-1: the
+    // server's own).
+    call << QStringLiteral("Kalvora Daily") << uint(0) << appIcon_ << summary << body
+         << QStringList()
+         << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("kalvora-daily")}}
+         << int(-1);
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, kReplyTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, summary, body](QDBusPendingCallWatcher* w) {
+                w->deleteLater();
+                const QDBusPendingReply<uint> reply = *w;
+                if (reply.isError()) {
+                    fallBack(summary, body,
+                             reply.error().name() + QStringLiteral(": ") + reply.error().message());
+                    return;
+                }
+                qCInfo(lcAlerts).noquote()
+                    << "notification" << reply.value() << "shown:" << summary;
+                emit delivered(summary, QStringLiteral("notification %1").arg(reply.value()));
+            });
+}
+
+void DesktopNotifier::fallBack(const QString& summary, const QString& body, const QString& why) {
+    qCWarning(lcAlerts).noquote() << "no notification server answered (" << why << ")";
+    if (balloon_ && balloon_(summary, body)) {
+        emit delivered(summary, QStringLiteral("balloon"));
+        return;
+    }
+    qCWarning(lcAlerts).noquote() << "alert not shown, no tray icon either:" << summary << body;
+    emit delivered(summary, QStringLiteral("none"));
+}
+
+}  // namespace kd

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/alert_settings.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QSpinBox;
+
+namespace kd {
+
+// Where the window keeps what the user chooses.
+struct AlertFiles {
+    QString settingsFile;   // the program's settings file ([Erinnerungen])
+    QString autostartFile;  // the session's autostart entry of the program
+    QString programPath;    // the running program, for the autostart entry's Exec line
+};
+
+// The window "Erinnerungen": which changes to be told about in advance, how many minutes
+// before, and whether the program starts (in the tray) with the session. It shows what the files
+// hold when it opens; "Speichern" writes both and hands the settings on.
+class frmerinnerungen : public QDialog {
+    Q_OBJECT
+
+  public:
+    frmerinnerungen(AlertFiles files, std::function<void(const AlertSettings&)> applied,
+                    QWidget* parent);
+
+    // Reads the settings file and the autostart entry into the controls.
+    void showStored();
+    // "Speichern": writes the settings and the autostart entry; false (with a message) when a
+    // file could not be written.
+    bool save();
+
+    AlertSettings chosen() const;
+    QCheckBox* kindBox(AlertKind kind) const { return kinds_[size_t(kind)]; }
+    QSpinBox* leadBox() const { return lead_; }
+    QCheckBox* autostartBox() const { return autostart_; }
+
+    // Where messages go (a message box unless set; tests collect them).
+    void setMessageSink(std::function<void(const QString&)> sink) { messages_ = std::move(sink); }
+
+  private:
+    void say(const QString& text);
+
+    AlertFiles files_;
+    std::function<void(const AlertSettings&)> applied_;
+    std::function<void(const QString&)> messages_;
+    std::array<QCheckBox*, std::size(kAllAlertKinds)> kinds_{};
+    QSpinBox* lead_ = nullptr;
+    QCheckBox* autostart_ = nullptr;
+};
+
+}  // namespace kd

@@ -1,0 +1,7 @@
+#include "engine/alert_logging.h"
+
+namespace kd {
+
+Q_LOGGING_CATEGORY(lcAlerts, "kalvora.alerts", QtWarningMsg)
+
+}  // namespace kd

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/alert_event.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class QSettings;
+
+namespace kd {
+
+// What the user wants to be told, and how long in advance. Everything is off by default.
+struct AlertSettings {
+    static constexpr int kMaxLeadMinutes = 1440;
+
+    std::array<bool, std::size(kAllAlertKinds)> on{};  // by AlertKind
+    int leadMinutes = 0;                               // 0..1440
+
+    bool wants(AlertKind kind) const { return on[size_t(kind)]; }
+    void set(AlertKind kind, bool value) { on[size_t(kind)] = value; }
+    std::vector<AlertKind> wantedKinds() const;
+    bool anyWanted() const { return !wantedKinds().empty(); }
+
+    bool operator==(const AlertSettings&) const = default;
+};
+
+// The group of the settings file that holds them.
+inline constexpr const char* kAlertSettingsGroup = "Erinnerungen";
+inline constexpr const char* kLeadMinutesKey = "vorlaufMinuten";
+
+// Reads [Erinnerungen] of the settings file. A value that is no "true"/"false", or no whole number
+// of minutes from 0 to 1440, counts as off (0 minutes); problems gets one German line for each.
+AlertSettings readAlertSettings(QSettings& file, QStringList* problems = nullptr);
+
+// Writes every key of [Erinnerungen]; false with a German text when the file cannot be written.
+bool writeAlertSettings(QSettings& file, const AlertSettings& settings, QString* error = nullptr);
+
+}  // namespace kd

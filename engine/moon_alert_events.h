@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/alert_event.h"
+#include "ephemeris/moon_change_finder.h"
+
+namespace kd {
+
+// The Moon's changes of sign, nakshatra and phase step among the kinds asked for, at the seconds
+// the main window changes, with the Moon calendar's texts.
+UpcomingEvents moonAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<AlertKind>& kinds,
+                               MoonChangeOptions options = {});
+
+}  // namespace kd

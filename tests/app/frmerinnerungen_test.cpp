@@ -1,0 +1,122 @@
+#include "app/ui/frmerinnerungen.h"
+#include "engine/alert_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace kd {
+namespace {
+
+class FrmErinnerungenTest : public ::testing::Test {
+  protected:
+    AlertFiles files() const {
+        return {dir.filePath(QStringLiteral("kalvora-daily/kalvora-daily.conf")),
+                dir.filePath(QStringLiteral("autostart/kalvora-daily.desktop")),
+                QStringLiteral("/opt/Kalvora Daily/kalvora-daily")};
+    }
+    std::unique_ptr<frmerinnerungen> open() {
+        auto window = std::make_unique<frmerinnerungen>(
+            files(), [this](const AlertSettings& s) { applied = s; }, nullptr);
+        window->setMessageSink([this](const QString& text) { messages << text; });
+        window->show();
+        return window;
+    }
+    QByteArray fileText(const QString& path) const {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    std::optional<AlertSettings> applied;
+    QStringList messages;
+};
+
+TEST_F(FrmErinnerungenTest, EverythingIsOffAtFirst) {
+    const auto window = open();
+    for (const AlertKind kind : kAllAlertKinds) {
+        EXPECT_FALSE(window->kindBox(kind)->isChecked()) << alertKindKey(kind);
+    }
+    EXPECT_EQ(window->leadBox()->value(), 0);
+    EXPECT_EQ(window->leadBox()->maximum(), 1440);
+    EXPECT_FALSE(window->autostartBox()->isChecked());
+}
+
+// What the user chooses lands in the file, reaches the running alerts, and is what the window
+// (and the alerts) read after a restart.
+TEST_F(FrmErinnerungenTest, ChoicesRoundTripThroughTheFile) {
+    {
+        const auto window = open();
+        window->kindBox(AlertKind::Nakshatra)->click();
+        window->kindBox(AlertKind::VocEnd)->click();
+        window->kindBox(AlertKind::Sunset)->click();
+        window->leadBox()->setValue(45);
+        window->autostartBox()->click();
+        auto* save = window->findChild<QPushButton*>(QStringLiteral("cmdSpeichern"));
+        ASSERT_NE(save, nullptr);
+        save->click();
+        EXPECT_FALSE(window->isVisible());
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    AlertSettings expected;
+    expected.set(AlertKind::Nakshatra, true);
+    expected.set(AlertKind::VocEnd, true);
+    expected.set(AlertKind::Sunset, true);
+    expected.leadMinutes = 45;
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(*applied, expected);
+
+    const QByteArray conf = fileText(files().settingsFile);
+    EXPECT_TRUE(conf.contains("[Erinnerungen]")) << conf.toStdString();
+    EXPECT_TRUE(conf.contains("nakshatra=true")) << conf.toStdString();
+    EXPECT_TRUE(conf.contains("vorlaufMinuten=45")) << conf.toStdString();
+    EXPECT_TRUE(fileText(files().autostartFile)
+                    .contains("\nExec=\"/opt/Kalvora Daily/kalvora-daily\" --tray\n"));
+
+    // The restart: a new window reads the file, as do the alerts.
+    const auto again = open();
+    for (const AlertKind kind : kAllAlertKinds) {
+        EXPECT_EQ(again->kindBox(kind)->isChecked(), expected.wants(kind)) << alertKindKey(kind);
+    }
+    EXPECT_EQ(again->leadBox()->value(), 45);
+    EXPECT_TRUE(again->autostartBox()->isChecked());
+    QSettings file(files().settingsFile, QSettings::IniFormat);
+    EXPECT_EQ(readAlertSettings(file), expected);
+
+    // Switched off again, the autostart entry goes.
+    again->autostartBox()->click();
+    ASSERT_TRUE(again->save());
+    EXPECT_FALSE(QFile::exists(files().autostartFile));
+}
+
+TEST_F(FrmErinnerungenTest, CancelWritesNothing) {
+    const auto window = open();
+    window->kindBox(AlertKind::Sign)->click();
+    auto* cancel = window->findChild<QPushButton*>(QStringLiteral("cmdAbbrechen"));
+    ASSERT_NE(cancel, nullptr);
+    cancel->click();
+    EXPECT_FALSE(QFile::exists(files().settingsFile));
+    EXPECT_FALSE(applied);
+}
+
+TEST_F(FrmErinnerungenTest, FileThatCannotBeWrittenIsReportedAndTheWindowStays) {
+    QFile blocker(dir.filePath(QStringLiteral("kalvora-daily")));  // a file where the folder goes
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto window = open();
+    window->kindBox(AlertKind::Phase)->click();
+    window->findChild<QPushButton*>(QStringLiteral("cmdSpeichern"))->click();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(applied);
+}
+
+}  // namespace
+}  // namespace kd
