@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     const auto clock = kd::clockFromArguments(line.arguments, /*frozen=*/false, &error);
     if (!clock) return say(stderr, error + QLatin1Char('\n'), kd::kExitBadInput);
     if (const auto message = kd::missingDisplayMessage(rawArguments(argc, argv))) {
-        return say(stderr, *message + QLatin1Char('\n'), kd::kExitNoDisplay);
+        return say(stderr, *message + QLatin1Char('\n'), kd::kExitCannotRun);
     }
 
     auto guard = std::make_unique<kd::DisplayStartGuard>();

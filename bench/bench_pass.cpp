@@ -27,8 +27,8 @@ kd::CalcTime momentOf(int i) {
 void BM_Pass(benchmark::State& bench) {
     kd::AppState state;
     state.liveMode = true;
-    state.geolatValue = 53.55;
-    state.geolonValue = 9.99;
+    state.location.latitude = 53.55;
+    state.location.longitude = 9.99;
     kd::RecordingDisplay display;
     kd::NoMoonEventSearches searches;
     kd::PassPresenter presenter(display);

@@ -48,10 +48,11 @@ struct Rig {
         : clock(0),
           facade(state, zone, clock),
           chosen(state, facade, clock, display),
-          search(state, chosen, display) {}
+          search(state, chosen, display, options) {}
 
     kd::AppState state;
     kd::RecordingDisplay display;
+    kd::CalculationOptions options;
     kd::FixedClock clock;
     Zone zone;
     kd::TimeZoneFacade facade;

@@ -16,15 +16,23 @@ DailyEngine::DailyEngine(AppState& state, const Clock& clock, const ZoneSource& 
       presenter_(display),
       pass_(state, presenter_, *searches_),
       clockTick_(state, facade_, clock, display),
-      scheduler_(state, pass_, weekday_, *searches_),
-      mirror_(state, display) {}
+      scheduler_(state, pass_, weekday_, *searches_, options_),
+      mirror_(state, display) {
+    presenter_.showOptions(options_);
+}
+
+void DailyEngine::setOptions(const CalculationOptions& options) {
+    options_ = options;
+    presenter_.showOptions(options_);
+}
 
 std::unique_ptr<MoonEventSearches> DailyEngine::makeSearches(DailyEngine& engine,
                                                              const SearchesFactory& factory) {
     if (factory) {
         if (auto searches = factory(engine)) return searches;
     }
-    return std::make_unique<MoonEventSearch>(engine.state(), engine.chosenTime(), engine.display());
+    return std::make_unique<MoonEventSearch>(engine.state(), engine.chosenTime(), engine.display(),
+                                             engine.options());
 }
 
 }  // namespace kd

@@ -27,14 +27,14 @@ BodyPosition toBodyPosition(const AngleParts& p) {
 CalculationPass::CalculationPass(AppState& state, PassView& view, MoonEventSearches& searches)
     : state_(state), view_(view), searches_(searches) {}
 
-bool CalculationPass::berechnen() {
-    if (!computePositions()) return false;
-    computeLunarValues();
+bool CalculationPass::berechnen(const CalculationOptions& options) {
+    if (!computePositions(options)) return false;
+    computeLunarValues(options);
     problem_.clear();
     return true;
 }
 
-bool CalculationPass::computePositions() {
+bool CalculationPass::computePositions(const CalculationOptions& options) {
     const QString folder = swe::epheFolder();
     swe::setEphePath(folder);
     if (!state_.liveMode) state_.calcTime = state_.chosenUtc;
@@ -47,7 +47,6 @@ bool CalculationPass::computePositions() {
         view_.showMessage(QStringLiteral("Illegal Date"));
         return false;
     }
-    const PassView::Options options = view_.options();
     const double jdEt = options.ephemerisTime ? j : j + swe::deltat(j);
     const double jdUt = options.ephemerisTime ? j - swe::deltat(j) : j;
 
@@ -100,7 +99,7 @@ void CalculationPass::reportProblem(const swe::Status& status, double jdEt, cons
     view_.showMessage(text);
 }
 
-void CalculationPass::computeLunarValues() {
+void CalculationPass::computeLunarValues(const CalculationOptions& options) {
     const auto sun = static_cast<std::int32_t>(state_.positions[Body::sonne].arcsec);
     const auto moon = static_cast<std::int32_t>(state_.positions[Body::mond].arcsec);
     result_.phase = lunarPhaseOf(elongationOf(sun, moon));
@@ -120,10 +119,10 @@ void CalculationPass::computeLunarValues() {
     state_.prevPhaseEnd = state_.phaseEnd;
     state_.prevNakshatraEnd = state_.nakshatraEnd;
     state_.prevMoonSign = state_.positions[Body::mond].signIndex;
-    haeuserber();
+    haeuserber(options);
 }
 
-void CalculationPass::haeuserber() {
+void CalculationPass::haeuserber(const CalculationOptions& options) {
     if (!state_.locationProblem.isEmpty()) {
         // No houses for a place that cannot exist; the name label says why.
         view_.clearHouses();
@@ -131,8 +130,8 @@ void CalculationPass::haeuserber() {
     }
     std::array<double, 14> cusps{};
     const swe::Status status =
-        swe::housesPlacidus(state_.jdUt, swe::positionFlags(view_.options().apparent),
-                            state_.geolatValue, state_.geolonValue, cusps);
+        swe::housesPlacidus(state_.jdUt, swe::positionFlags(options.apparent),
+                            state_.location.latitude, state_.location.longitude, cusps);
     // Beyond the polar circles Placidus is undefined; the library then gives Porphyry cusps.
     result_.houseSystem = status.ok ? HouseSystem::Placidus : HouseSystem::Porphyry;
     for (int i = 1; i <= 12; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/app_state.h"
+#include "ephemeris/calculation_options.h"
 #include "ephemeris/moon_event_searches.h"
 #include "ephemeris/pass_result.h"
 #include "ephemeris/pass_view.h"
@@ -14,15 +15,16 @@ namespace kd {
 
 // The calculation pass "berechnen": positions of the thirteen bodies, the Moon's sign-change
 // target, lunar phase, sidereal Moon and nakshatra, then the houses and the house of each body.
-// The values go into AppState and the result; the view shows them.
+// The values go into AppState and the result; the view shows them. The options are an argument
+// of each pass; the houses are computed for AppState::location.
 class CalculationPass {
   public:
     CalculationPass(AppState& state, PassView& view, MoonEventSearches& searches);
 
     // False when nothing was computed: "Illegal Date", or a moment or body the ephemeris files
     // cannot give (then problem() says why; the window keeps the last pass).
-    bool berechnen();
-    void haeuserber();
+    bool berechnen(const CalculationOptions& options = {});
+    void haeuserber(const CalculationOptions& options = {});
     void hausposber();
 
     // The values of the last pass.
@@ -31,8 +33,9 @@ class CalculationPass {
     const QString& problem() const { return problem_; }
 
   private:
-    bool computePositions();  // false after "Illegal Date" or an ephemeris problem
-    void computeLunarValues();
+    // False after "Illegal Date" or an ephemeris problem.
+    bool computePositions(const CalculationOptions& options);
+    void computeLunarValues(const CalculationOptions& options);
     void reportProblem(const swe::Status& status, double jdEt, const QString& folder);
 
     AppState& state_;

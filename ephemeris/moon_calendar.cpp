@@ -60,7 +60,7 @@ bool changesOf(MoonChangeKind kind, qint64 fromUt, qint64 toUt, const MoonChange
 }  // namespace
 
 MoonCalendar moonCalendar(qint64 fromUt, qint64 toUt, const std::function<qint64(qint64)>& localOf,
-                          MoonChangeOptions options) {
+                          CalculationOptions options) {
     MoonCalendar calendar;
     swe::setEphePath(swe::epheFolder());
     const MoonChangeFinder finder(options);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace kd {
 
 // The three searches for the Moon's next events. The calculation pass and the scheduler start
@@ -10,6 +12,8 @@ public:
     virtual void mondwechselber() = 0;           // next change of the Moon's sign
     virtual void konstellationwechselber() = 0;  // next change of the nakshatra
     virtual void mondphasenendeber() = 0;        // end of the present lunar phase step
+    // Why the last search found no moment; empty after one that found it.
+    virtual QString lastProblem() const { return {}; }
 };
 
 // Searches that do nothing (passes that only need positions).

@@ -103,7 +103,6 @@ frmdaily::frmdaily(AppState& state, const Clock& clock, const ZoneSource& zone,
     // The window's outer size includes the menu bar.
     menus_ = buildDailyMenus(*menuBar());
     buildControls();
-    connectCoordinateBoxes();
     engine_ = std::make_unique<DailyEngine>(state, clock, zone, *this, makeSearches);
     tray_ = new DailyTray(*this, *menus_.mnBar,
                           std::make_unique<SystemTrayIcon>(programTrayIcon(), windowTitle()));
@@ -205,20 +204,6 @@ void frmdaily::addControl(const QString& name, QWidget* widget) {
     controls_.insert(name, widget);
 }
 
-void frmdaily::connectCoordinateBoxes() {
-    auto* lat = qobject_cast<QLineEdit*>(control("geolat"));
-    auto* lon = qobject_cast<QLineEdit*>(control("geolon"));
-    connect(lat, &QLineEdit::textChanged, this,
-            [this](const QString& text) { coordinateTextChanged(true, text); });
-    connect(lon, &QLineEdit::textChanged, this,
-            [this](const QString& text) { coordinateTextChanged(false, text); });
-}
-
-void frmdaily::coordinateTextChanged(bool latitude, const QString& text) {
-    (latitude ? state_.geolatValue : state_.geolonValue) = leadingNumber(text);
-    locationMoved_ = true;
-}
-
 void frmdaily::load() {
     state_.placesDbFile = QStringLiteral("de_welt.db");
     // Moved before the platform window exists, the position is that of the frame, which the
@@ -279,15 +264,13 @@ void frmdaily::locationMirrorTick() {
     // The window manager frames the window some time after it is shown, without a move event
     // on every platform: the outer size follows within a tick.
     fitOuterSize();
-    const QString problemBefore = state_.locationProblem;
-    engine_->mirror().tick();
-    // A location that becomes unusable (or usable again) changes the houses as a move does.
-    if (state_.locationProblem != problemBefore) locationMoved_ = true;
+    // A location that moves, or becomes unusable (or usable again), changes the houses.
+    if (engine_->mirror().tick()) locationMoved_ = true;
     // A new location shows its houses at once instead of at the next pass, up to three seconds
     // later (at start the first pass runs before the location has arrived).
     if (locationMoved_) {
         locationMoved_ = false;
-        if (state_.jdUt != 0 && !inScheduler_) engine_->pass().haeuserber();
+        if (state_.jdUt != 0 && !inScheduler_) engine_->pass().haeuserber(engine_->options());
     }
 }
 
@@ -297,7 +280,7 @@ frmtimetable& frmdaily::timetableWindow() {
     if (!timetable_) {
         timetable_.emplace(
             state_, engine_->chosenTime(), engine_->weekday(),
-            [this] { return engine_->pass().berechnen(); }, *this, this);
+            [this] { return engine_->pass().berechnen(engine_->options()); }, *this, this);
     }
     return *timetable_;
 }

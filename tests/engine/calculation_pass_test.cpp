@@ -23,8 +23,8 @@ class CalculationPassTest : public testing::Test {
     CalculationPassTest() {
         state.liveMode = true;
         state.calcTime = {"2026", "12", "16", "12", "34", "56"};
-        state.geolatValue = 53.55;
-        state.geolonValue = 9.99;
+        state.location.latitude = 53.55;
+        state.location.longitude = 9.99;
     }
 
     test::ScopedLocale german{test::german()};
@@ -141,8 +141,7 @@ TEST_F(CalculationPassTest, OutsideLiveModeThePassComputesTheChosenMoment) {
 
 TEST_F(CalculationPassTest, EphemerisTimeOptionTakesTheMomentAsEphemerisTime) {
     state.calcTime = {"2000", "01", "01", "12", "00", "00"};
-    display.setChecked("et_flag", true);
-    pass.berechnen();
+    pass.berechnen({.ephemerisTime = true});
     EXPECT_DOUBLE_EQ(state.jdEt, 2451545.0);
     EXPECT_NEAR((state.jdEt - state.jdUt) * 86400, 63.8, 0.5);  // Delta T in 2000
 }
@@ -151,7 +150,7 @@ TEST_F(CalculationPassTest, HouseLabelKeepsItsTextWhenNoTestMatches) {
     // Latitude 80°: the library has no Placidus cusps there and gives Porphyry's; no label may be
     // emptied.
     display.setText("hauspossonne", QStringLiteral("(4)"));
-    state.geolatValue = 80;
+    state.location.latitude = 80;
     pass.berechnen();
     EXPECT_FALSE(display.text("hauspossonne").isEmpty());
 }
@@ -226,7 +225,7 @@ TEST_F(CalculationPassTest, PolarLatitudesSayWhichHousesTheyShow) {
                           Case{69.65, HouseSystem::Porphyry}, Case{-78.2, HouseSystem::Porphyry},
                           Case{90, HouseSystem::Porphyry}, Case{-90, HouseSystem::Porphyry}}) {
         SCOPED_TRACE(c.lat);
-        state.geolatValue = c.lat;
+        state.location.latitude = c.lat;
         ASSERT_TRUE(pass.berechnen());
         EXPECT_EQ(pass.result().houseSystem, c.expected);
         const bool porphyry = c.expected == HouseSystem::Porphyry;

@@ -86,8 +86,8 @@ TEST_P(SwetestAgreement, PositionsCuspsHousesPhaseAndNakshatra) {
     auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
     state.calcTime = {QString::number(m.year), two(m.month), two(m.day), two(m.hour),
                       two(m.minute),           two(m.second)};
-    state.geolatValue = m.lat;
-    state.geolonValue = m.lon;
+    state.location.latitude = m.lat;
+    state.location.longitude = m.lon;
     RecordingDisplay display;
     NoMoonEventSearches searches;
     PassPresenter presenter(display);
