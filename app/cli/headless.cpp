@@ -10,6 +10,7 @@
 #include "engine/daily_engine.h"
 #include "engine/pass_presenter.h"
 #include "ephemeris/calculation_pass.h"
+#include "ephemeris/moon_change_texts.h"
 #include "places/place_checks.h"
 #include "places/place_fields.h"
 #include "places/place_list.h"
@@ -127,20 +128,20 @@ QJsonObject windowReport(const AppState& state, DailyEngine& engine) {
 // the text its label shows. The reason when one of them found none (exit code 3).
 std::optional<QString> runSearchSteps(AppState& state, DailyEngine& engine, QJsonObject& events) {
     struct Step {
-        const char* key;
+        MoonChangeKind kind;
         const QString AppState::*text;
     };
     // In the scheduler's order: phase, sign, nakshatra.
-    static constexpr Step kSteps[] = {{"phase", &AppState::phaseEndText},
-                                      {"sign", &AppState::moonChangeText},
-                                      {"nakshatra", &AppState::nakshatraChangeText}};
+    static constexpr Step kSteps[] = {{MoonChangeKind::Phase, &AppState::phaseEndText},
+                                      {MoonChangeKind::Sign, &AppState::moonChangeText},
+                                      {MoonChangeKind::Nakshatra, &AppState::nakshatraChangeText}};
     state.calcStep = 2;
     int interval = Scheduler::kStartupIntervalMs;
     for (const Step& step : kSteps) {
         interval = engine.scheduler().tick(interval);
         const QString problem = engine.searches().lastProblem();
         if (!problem.isEmpty()) return problem;
-        events.insert(QLatin1String(step.key),
+        events.insert(QLatin1String(moonChangeTexts(step.kind, 1).key),
                       QJsonObject{{"ut", isoLocal(state.chosenUtcDateTime) + QLatin1Char('Z')},
                                   {"local", isoLocal(state.chosenLocal)},
                                   {"text", state.*step.text}});

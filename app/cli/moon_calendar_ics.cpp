@@ -1,6 +1,7 @@
 #include "app/cli/moon_calendar_ics.h"
 
 #include "app/cli/moon_calendar_json.h"
+#include "ephemeris/moon_change_texts.h"
 #include "timebase/date_value.h"
 
 #include <array>
@@ -9,16 +10,6 @@ namespace kd {
 namespace {
 
 constexpr int kMaxOctets = 75;
-
-// The Moon "in" each sign, with the article German uses.
-constexpr std::array<const char*, 12> kMoonInSign = {
-    "Mond im Widder",   "Mond im Stier",        "Mond in den Zwillingen", "Mond im Krebs",
-    "Mond im Löwen",    "Mond in der Jungfrau", "Mond in der Waage",      "Mond im Skorpion",
-    "Mond im Schützen", "Mond im Steinbock",    "Mond im Wassermann",     "Mond in den Fischen",
-};
-
-constexpr int kNewMoonStep = 1;    // the step that begins at the conjunction
-constexpr int kFullMoonStep = 16;  // the step that begins at the opposition
 
 QByteArray utcStamp(qint64 second) {
     const DateFields f = splitSeconds(second);
@@ -48,33 +39,10 @@ QByteArray escapedText(const QString& text) {
     return out;
 }
 
-const char* categoryOf(MoonChangeKind kind) {
-    switch (kind) {
-        case MoonChangeKind::Sign:
-            return "Mondzeichen";
-        case MoonChangeKind::Nakshatra:
-            return "Nakshatra";
-        case MoonChangeKind::Phase:
-            return "Mondphase";
-    }
-    return "";
-}
-
 }  // namespace
 
 QString moonChangeSummary(MoonChangeKind kind, int index) {
-    switch (kind) {
-        case MoonChangeKind::Sign:
-            if (index < 1 || index > 12) return {};
-            return QString::fromUtf8(kMoonInSign[index - 1]);
-        case MoonChangeKind::Nakshatra:
-            return QStringLiteral("Nakshatra ") + moonChangeName(kind, index);
-        case MoonChangeKind::Phase:
-            if (index == kNewMoonStep) return QStringLiteral("Neumond exakt");
-            if (index == kFullMoonStep) return QStringLiteral("Vollmond exakt");
-            return moonChangeName(kind, index);
-    }
-    return {};
+    return moonChangeTexts(kind, index).summary;
 }
 
 QByteArray foldedContentLine(const QByteArray& line) {
@@ -118,7 +86,7 @@ QByteArray moonCalendarIcs(const std::vector<MoonChange>& changes, qint64 stampU
              escapedText(QStringLiteral("Ortszeit ") + localText(c.localSecond) +
                          QStringLiteral(": ab dieser Sekunde zeigt Kalvora Daily ") +
                          moonChangeName(c.kind, c.index)));
-        line("CATEGORIES:" + QByteArray(categoryOf(c.kind)));
+        line("CATEGORIES:" + QByteArray(moonChangeTexts(c.kind, c.index).category));
         line("TRANSP:TRANSPARENT");
         line("END:VEVENT");
     }
