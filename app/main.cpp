@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     if (const auto at = kd::optionValue(line.arguments, QStringLiteral("--at")))
         start.clockStartLocal = kd::parseMomentText(*at);
     if (const auto message = kd::missingDisplayMessage(rawArguments(argc, argv))) {
-        return say(stderr, *message + QLatin1Char('\n'), kd::kExitNoDisplay);
+        return say(stderr, *message + QLatin1Char('\n'), kd::kExitCannotRun);
     }
 
     auto guard = std::make_unique<kd::DisplayStartGuard>();

@@ -2,6 +2,7 @@
 
 #include "base/bodies.h"
 #include "base/calc_time.h"
+#include "base/geo_position.h"
 #include "base/place_record.h"
 
 #include <QString>
@@ -22,6 +23,9 @@ struct AppState {
     // Why the current location cannot be used (a stored value no real place has); empty when
     // it can. The houses are not computed while it is set.
     QString locationProblem;
+    // Where the houses are computed: the current location as checked once and turned into
+    // decimal degrees (the headless mode may give its own).
+    GeoPosition location;
 
     // Time.
     bool liveMode = false;
@@ -49,8 +53,6 @@ struct AppState {
     std::array<double, 13> cuspArcsec{};  // indices 1..12; 0 unused
     double jdUt = 0;
     double jdEt = 0;
-    double geolatValue = 0;
-    double geolonValue = 0;
 
     // Moon event searches.
     bool moonSearchActive = false;

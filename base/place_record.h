@@ -2,11 +2,13 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace kd {
 
 // One place as stored in the location and places databases; field names are the column names.
 struct PlaceRecord {
-    float id = 0;
+    std::int64_t id = 0;  // the row id; SQLite hands out 64-bit ids
     QString Name;
     float Breite_Grad = 0;
     float Breite_Minuten = 0;

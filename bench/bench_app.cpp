@@ -32,8 +32,8 @@ void BM_SteadyPeriod(benchmark::State& bench) {
         return std::make_unique<kd::NoMoonEventSearches>();
     });
     state.currentLocation = kd::test::hamburg();
-    state.geolatValue = 53.58;
-    state.geolonValue = 10.01;
+    state.location.latitude = 53.58;
+    state.location.longitude = 10.01;
     state.liveMode = true;
     state.calcStep = 5;
     int interval = kd::Scheduler::kSteadyIntervalMs;
@@ -54,15 +54,15 @@ void BM_SteadyPeriodPassOnly(benchmark::State& bench) {
     kd::NoMoonEventSearches none;
     kd::PassPresenter presenter(display);
     kd::CalculationPass pass(state, presenter, none);
-    state.geolatValue = 53.58;
-    state.geolonValue = 10.01;
+    state.location.latitude = 53.58;
+    state.location.longitude = 10.01;
     state.liveMode = true;
     state.calcStep = 5;
     double local = kStart;
     for (auto _ : bench) {
         local += 3.0 / 86400.0;
         state.calcTime = kd::calcTimeOf(local - 1.0 / 24.0);  // UT in winter
-        pass.berechnen();
+        pass.berechnen({});
     }
 }
 BENCHMARK(BM_SteadyPeriodPassOnly);

@@ -27,8 +27,8 @@ kd::CalcTime momentOf(int i) {
 void BM_Pass(benchmark::State& bench) {
     kd::AppState state;
     state.liveMode = true;
-    state.geolatValue = 53.55;
-    state.geolonValue = 9.99;
+    state.location.latitude = 53.55;
+    state.location.longitude = 9.99;
     kd::RecordingDisplay display;
     kd::NoMoonEventSearches searches;
     kd::PassPresenter presenter(display);
@@ -36,7 +36,7 @@ void BM_Pass(benchmark::State& bench) {
     int i = 0;
     for (auto _ : bench) {
         state.calcTime = momentOf(i++);
-        pass.berechnen();
+        pass.berechnen({});
     }
 }
 BENCHMARK(BM_Pass);

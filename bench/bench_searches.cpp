@@ -48,10 +48,11 @@ struct Rig {
         : clock(0),
           facade(state, zone, clock),
           chosen(state, facade, clock, display),
-          search(state, chosen, display) {}
+          search(state, chosen, display, options) {}
 
     kd::AppState state;
     kd::RecordingDisplay display;
+    kd::CalculationOptions options;
     kd::FixedClock clock;
     Zone zone;
     kd::TimeZoneFacade facade;
@@ -83,7 +84,7 @@ std::vector<Start> starts(Rig<Zone>& rig) {
         rig.chosen.voralleaufnull();
         rig.chosen.gmtPre();
         rig.state.liveMode = false;  // the pass computes the chosen moment
-        pass.berechnen();
+        pass.berechnen({});
         list.push_back(
             {startLocal(i), rig.state.moonSignEnd, rig.state.nakshatraEnd, rig.state.phaseEnd});
     }

@@ -11,11 +11,11 @@ UpcomingEvents almanacAlertEvents(qint64 /*fromUt*/, qint64 /*toUt*/,
 }
 
 UpcomingEventSource programAlertEventSource(std::function<GeoPosition()> place,
-                                            std::function<MoonChangeOptions()> options) {
+                                            std::function<CalculationOptions()> options) {
     return [place = std::move(place), options = std::move(options)](
                qint64 fromUt, qint64 toUt, const std::vector<AlertKind>& kinds) {
         UpcomingEvents all =
-            moonAlertEvents(fromUt, toUt, kinds, options ? options() : MoonChangeOptions{});
+            moonAlertEvents(fromUt, toUt, kinds, options ? options() : CalculationOptions{});
         UpcomingEvents almanac =
             almanacAlertEvents(fromUt, toUt, kinds, place ? place() : GeoPosition{});
         all.events.insert(all.events.end(), almanac.events.begin(), almanac.events.end());

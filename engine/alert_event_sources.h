@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ephemeris/calculation_options.h"
+
 #include "base/geo_position.h"
 #include "engine/alert_event.h"
 #include "ephemeris/moon_change_finder.h"
@@ -18,6 +20,6 @@ UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<
 // merged. place and options are asked each time the changes are fetched, so a new location or
 // calculation setting counts from the next fetch (AlertArming::refetch).
 UpcomingEventSource programAlertEventSource(std::function<GeoPosition()> place,
-                                            std::function<MoonChangeOptions()> options);
+                                            std::function<CalculationOptions()> options);
 
 }  // namespace kd

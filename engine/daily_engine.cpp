@@ -16,12 +16,21 @@ DailyEngine::DailyEngine(AppState& state, const Clock& clock, const ZoneSource& 
       presenter_(display),
       pass_(state, presenter_, *searches_),
       clockTick_(state, facade_, clock, display),
-      scheduler_(state, pass_, weekday_, *searches_),
-      mirror_(state, display) {}
+      scheduler_(state, pass_, weekday_, *searches_, options_),
+      mirror_(state, display) {
+    presenter_.showOptions(options_);
+}
+
+void DailyEngine::setOptions(const CalculationOptions& options) {
+    options_ = options;
+    presenter_.showOptions(options_);
+}
 
 void DailyEngine::setCalculationOptions(const CalculationOptions& options) {
-    pass_.setOptions(options);
-    searches_->setOptions(options);
+    CalculationOptions chosen = options_;
+    chosen.houseSystem = options.houseSystem;
+    chosen.ayanamsa = options.ayanamsa;
+    setOptions(chosen);
 }
 
 std::unique_ptr<MoonEventSearches> DailyEngine::makeSearches(DailyEngine& engine,
@@ -29,7 +38,8 @@ std::unique_ptr<MoonEventSearches> DailyEngine::makeSearches(DailyEngine& engine
     if (factory) {
         if (auto searches = factory(engine)) return searches;
     }
-    return std::make_unique<MoonEventSearch>(engine.state(), engine.chosenTime(), engine.display());
+    return std::make_unique<MoonEventSearch>(engine.state(), engine.chosenTime(), engine.display(),
+                                             engine.options());
 }
 
 }  // namespace kd

@@ -5,6 +5,7 @@
 #include "engine/location_mirror.h"
 #include "engine/pass_presenter.h"
 #include "engine/scheduler.h"
+#include "ephemeris/calculation_options.h"
 #include "ephemeris/calculation_pass.h"
 #include "ephemeris/moon_event_searches.h"
 #include "timebase/chosen_time.h"
@@ -24,8 +25,8 @@ namespace kd {
 // all wired to one AppState and one display.
 class DailyEngine {
   public:
-    // Makes the moon event searches. It may use state(), clock(), display(), facade() and
-    // chosenTime(); the rest of the engine is built after it. Empty (or giving null): the
+    // Makes the moon event searches. It may use state(), clock(), display(), options(), facade()
+    // and chosenTime(); the rest of the engine is built after it. Empty (or giving null): the
     // program's own searches, MoonEventSearch.
     using SearchesFactory = std::function<std::unique_ptr<MoonEventSearches>(DailyEngine&)>;
 
@@ -37,6 +38,10 @@ class DailyEngine {
     AppState& state() { return state_; }
     const Clock& clock() const { return clock_; }
     DailyDisplay& display() { return display_; }
+    // The calculation options every pass and search of this engine uses; the program's defaults
+    // until set. Setting them also shows them in the hidden option boxes.
+    const CalculationOptions& options() const { return options_; }
+    void setOptions(const CalculationOptions& options);
     const TimeZoneFacade& facade() const { return facade_; }
     ChosenTime& chosenTime() { return chosenTime_; }
     Weekday& weekday() { return weekday_; }
@@ -56,6 +61,7 @@ class DailyEngine {
     AppState& state_;
     const Clock& clock_;
     DailyDisplay& display_;
+    CalculationOptions options_;
     TimeZoneFacade facade_;
     ChosenTime chosenTime_;
     Weekday weekday_;

@@ -2,13 +2,14 @@
 
 #include "engine/coordinate_text.h"
 #include "places/place_checks.h"
+#include "places/place_position.h"
 
 namespace kd {
 
 LocationMirror::LocationMirror(AppState& state, DailyDisplay& display)
     : state_(state), display_(display) {}
 
-void LocationMirror::tick() {
+bool LocationMirror::tick() {
     const PlaceRecord& place = state_.currentLocation;
     const QChar degree(0x00B0);
     const QChar minute = QLatin1Char('\'');
@@ -20,19 +21,20 @@ void LocationMirror::tick() {
     display_.setText("breite_minuten", floatText(place.Breite_Minuten) + minute);
     display_.setText("ns", place.BreiteNS);
 
+    const QString problemBefore = state_.locationProblem;
+    const GeoPosition positionBefore = state_.location;
     const auto problem = placeRuleMessage(place);
     state_.locationProblem = problem ? storedPlaceMessage(place, *problem) : QString();
+    // The rules allow only N/S and E/W, so a place that passes them has a position.
+    const auto position = problem ? std::nullopt : geoPositionOf(place);
     if (problem) {
         display_.setText("standort", state_.locationProblem);
-        return;
+    } else if (position) {
+        state_.location = *position;
+        display_.setText("geolon", coordinateBoxText(position->longitude));
+        display_.setText("geolat", coordinateBoxText(position->latitude));
     }
-
-    const auto lon = coordinateText(place.Laenge_Grad, place.Laenge_Minuten, place.LaengeEW,
-                                    QStringLiteral("E"), QStringLiteral("W"));
-    if (lon) display_.setText("geolon", *lon);
-    const auto lat = coordinateText(place.Breite_Grad, place.Breite_Minuten, place.BreiteNS,
-                                    QStringLiteral("N"), QStringLiteral("S"));
-    if (lat) display_.setText("geolat", *lat);
+    return state_.locationProblem != problemBefore || !(state_.location == positionBefore);
 }
 
 }  // namespace kd

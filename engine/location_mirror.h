@@ -5,15 +5,17 @@
 
 namespace kd {
 
-// Copies the current location into the main window: the name and coordinate labels, and the
-// decimal-degree boxes "geolat"/"geolon" that the houses read. A hemisphere letter other than
-// N/S (E/W) leaves its box as it was. A location that fails the place rules is shown as stored,
-// the name label says which field is wrong, the boxes keep their text, and
-// AppState::locationProblem tells the houses not to use it.
+// Checks the current location once per tick and turns it into AppState::location, the position
+// the houses use; then writes the main window's name and coordinate labels and the hidden
+// decimal-degree boxes "geolat"/"geolon" from it (nothing reads those back). A location that
+// fails the place rules is shown as stored, the name label says which field is wrong, the
+// position and the boxes stay as they were, and AppState::locationProblem tells the houses not
+// to use it.
 class LocationMirror {
   public:
     LocationMirror(AppState& state, DailyDisplay& display);
-    void tick();
+    // True when the position or the verdict on the location changed.
+    bool tick();
 
   private:
     AppState& state_;

@@ -1,7 +1,7 @@
 #include "engine/moon_alert_events.h"
 
 #include "ephemeris/moon_calendar.h"
-#include "ephemeris/moon_change_summary.h"
+#include "ephemeris/moon_change_texts.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ bool asked(const std::vector<AlertKind>& kinds, AlertKind kind) {
 }  // namespace
 
 UpcomingEvents moonAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<AlertKind>& kinds,
-                               MoonChangeOptions options) {
+                               CalculationOptions options) {
     UpcomingEvents out;
     if (!asked(kinds, AlertKind::Sign) && !asked(kinds, AlertKind::Nakshatra) &&
         !asked(kinds, AlertKind::Phase)) {
@@ -40,7 +40,7 @@ UpcomingEvents moonAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<Ale
         const auto kind = alertKindOf(change.kind);
         if (!kind || !asked(kinds, *kind)) continue;
         out.events.push_back(
-            {*kind, change.utSecond, moonChangeSummary(change.kind, change.index), std::nullopt});
+            {*kind, change.utSecond, moonChangeTexts(change.kind, change.index).summary, std::nullopt});
     }
     if (!calendar.complete) out.error = calendar.error;
     return out;

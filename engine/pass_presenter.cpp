@@ -19,8 +19,9 @@ std::string cuspPicture(int i) {
 
 }  // namespace
 
-PassView::Options PassPresenter::options() const {
-    return {display_.isChecked("et_flag"), display_.isChecked("is_apparent")};
+void PassPresenter::showOptions(const CalculationOptions& options) {
+    display_.setChecked("et_flag", options.ephemerisTime);
+    display_.setChecked("is_apparent", options.apparent);
 }
 
 void PassPresenter::showPositions(const PassResult& result) {

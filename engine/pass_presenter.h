@@ -1,17 +1,18 @@
 #pragma once
 
 #include "base/daily_display.h"
+#include "ephemeris/calculation_options.h"
 #include "ephemeris/pass_view.h"
 
 namespace kd {
 
-// Writes what a calculation pass computed into the main window's named controls, and reads the
-// pass options from its check boxes "et_flag" and "is_apparent".
+// Writes what a calculation pass computed into the main window's named controls.
 class PassPresenter : public PassView {
   public:
     explicit PassPresenter(DailyDisplay& display) : display_(display) {}
 
-    Options options() const override;
+    // The hidden option boxes "et_flag" and "is_apparent" show the options in use.
+    void showOptions(const CalculationOptions& options);
     void showPositions(const PassResult& result) override;
     void showHouses(const PassResult& result) override;
     void clearHouses() override;

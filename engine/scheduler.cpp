@@ -3,8 +3,8 @@
 namespace kd {
 
 Scheduler::Scheduler(AppState& state, CalculationPass& pass, Weekday& weekday,
-                     MoonEventSearches& searches)
-    : state_(state), pass_(pass), weekday_(weekday), searches_(searches) {}
+                     MoonEventSearches& searches, const CalculationOptions& options)
+    : state_(state), pass_(pass), weekday_(weekday), searches_(searches), options_(options) {}
 
 int Scheduler::tick(int interval) {
     switch (state_.calcStep) {
@@ -23,7 +23,7 @@ int Scheduler::tick(int interval) {
             break;
         default:  // 0 and the steady state
             if (state_.liveMode) {
-                pass_.berechnen();
+                pass_.berechnen(options_);
                 weekday_.wochentagber();
             }
             // After the timetable has set the step back to 0 the interval is still the steady

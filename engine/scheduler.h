@@ -16,8 +16,9 @@ class Scheduler {
     static constexpr int kStartupIntervalMs = 10;
     static constexpr int kSteadyIntervalMs = 3000;
 
-    Scheduler(AppState& state, CalculationPass& pass, Weekday& weekday,
-              MoonEventSearches& searches);
+    // The passes use the options as they are at each tick.
+    Scheduler(AppState& state, CalculationPass& pass, Weekday& weekday, MoonEventSearches& searches,
+              const CalculationOptions& options);
 
     // One tick; gives the timer interval to use from now on.
     int tick(int currentIntervalMs);
@@ -27,6 +28,7 @@ class Scheduler {
     CalculationPass& pass_;
     Weekday& weekday_;
     MoonEventSearches& searches_;
+    const CalculationOptions& options_;
 };
 
 }  // namespace kd

@@ -28,14 +28,14 @@ BodyPosition toBodyPosition(const AngleParts& p) {
 CalculationPass::CalculationPass(AppState& state, PassView& view, MoonEventSearches& searches)
     : state_(state), view_(view), searches_(searches) {}
 
-bool CalculationPass::berechnen() {
-    if (!computePositions()) return false;
-    computeLunarValues();
+bool CalculationPass::berechnen(const CalculationOptions& options) {
+    if (!computePositions(options)) return false;
+    computeLunarValues(options);
     problem_.clear();
     return true;
 }
 
-bool CalculationPass::computePositions() {
+bool CalculationPass::computePositions(const CalculationOptions& options) {
     const QString folder = swe::epheFolder();
     swe::setEphePath(folder);
     if (!state_.liveMode) state_.calcTime = state_.chosenUtc;
@@ -48,7 +48,6 @@ bool CalculationPass::computePositions() {
         view_.showMessage(QStringLiteral("Illegal Date"));
         return false;
     }
-    const PassView::Options options = view_.options();
     const double jdEt = options.ephemerisTime ? j : j + swe::deltat(j);
     const double jdUt = options.ephemerisTime ? j - swe::deltat(j) : j;
 
@@ -57,7 +56,7 @@ bool CalculationPass::computePositions() {
     std::array<swe::CalcOutcome, kBodyCount> outcomes;
     const std::int32_t flags = swe::positionFlags(options.apparent);
     for (const BodyInfo& body : kBodies) {
-        if (body.sidereal) swe::setSidMode(options_.ayanamsa);
+        if (body.sidereal) swe::setSidMode(options.ayanamsa);
         outcomes[static_cast<int>(body.body)] =
             swe::calc(jdEt, body.libraryNumber, body.sidereal ? flags + swe::kFlagSidereal : flags);
         const swe::Status& status = outcomes[static_cast<int>(body.body)].status;
@@ -69,7 +68,7 @@ bool CalculationPass::computePositions() {
     }
 
     state_.jdUt = result_.jdUt = jdUt;
-    result_.ayanamsa = options_.ayanamsa;
+    result_.ayanamsa = options.ayanamsa;
     state_.jdEt = result_.jdEt = jdEt;
     for (const BodyInfo& body : kBodies) {
         const swe::Longitude lon = outcomes[static_cast<int>(body.body)].longitude;
@@ -102,7 +101,7 @@ void CalculationPass::reportProblem(const swe::Status& status, double jdEt, cons
     view_.showMessage(text);
 }
 
-void CalculationPass::computeLunarValues() {
+void CalculationPass::computeLunarValues(const CalculationOptions& options) {
     const auto sun = static_cast<std::int32_t>(state_.positions[Body::sonne].arcsec);
     const auto moon = static_cast<std::int32_t>(state_.positions[Body::mond].arcsec);
     result_.phase = lunarPhaseOf(elongationOf(sun, moon));
@@ -122,10 +121,10 @@ void CalculationPass::computeLunarValues() {
     state_.prevPhaseEnd = state_.phaseEnd;
     state_.prevNakshatraEnd = state_.nakshatraEnd;
     state_.prevMoonSign = state_.positions[Body::mond].signIndex;
-    haeuserber();
+    haeuserber(options);
 }
 
-void CalculationPass::haeuserber() {
+void CalculationPass::haeuserber(const CalculationOptions& options) {
     if (!state_.locationProblem.isEmpty()) {
         // No houses for a place that cannot exist; the name label says why.
         view_.clearHouses();
@@ -133,12 +132,12 @@ void CalculationPass::haeuserber() {
     }
     std::array<double, 14> cusps{};
     const swe::Status status =
-        swe::houses(state_.jdUt, swe::positionFlags(view_.options().apparent), state_.geolatValue,
-                    state_.geolonValue, options_.houseSystem, cusps);
+        swe::houses(state_.jdUt, swe::positionFlags(options.apparent), state_.location.latitude,
+                    state_.location.longitude, options.houseSystem, cusps);
     // Beyond the polar circles Placidus and Koch are undefined; the library then gives Porphyry
     // cusps.
-    result_.chosenHouseSystem = options_.houseSystem;
-    result_.houseSystem = status.ok ? options_.houseSystem : kFallbackHouseSystem;
+    result_.chosenHouseSystem = options.houseSystem;
+    result_.houseSystem = status.ok ? options.houseSystem : kFallbackHouseSystem;
     for (int i = 1; i <= 12; ++i) {
         result_.cusps[i] = decomposeAngle(gradFormat(cusps[i]), SecondsWidth::FourDecimals);
         state_.cuspArcsec[i] = result_.cusps[i].arcsec;

@@ -15,21 +15,17 @@ namespace kd {
 
 // The calculation pass "berechnen": positions of the thirteen bodies, the Moon's sign-change
 // target, lunar phase, sidereal Moon and nakshatra, then the houses and the house of each body.
-// The values go into AppState and the result; the view shows them.
+// The values go into AppState and the result; the view shows them. The options are an argument
+// of each pass; the houses are computed for AppState::location.
 class CalculationPass {
   public:
     CalculationPass(AppState& state, PassView& view, MoonEventSearches& searches);
 
     // False when nothing was computed: "Illegal Date", or a moment or body the ephemeris files
     // cannot give (then problem() says why; the window keeps the last pass).
-    bool berechnen();
-    void haeuserber();
+    bool berechnen(const CalculationOptions& options);
+    void haeuserber(const CalculationOptions& options);
     void hausposber();
-
-    // The house system and the ayanamsa of the next passes (the other options still come from
-    // the view).
-    void setOptions(const CalculationOptions& options) { options_ = options; }
-    const CalculationOptions& options() const { return options_; }
 
     // The values of the last pass.
     const PassResult& result() const { return result_; }
@@ -37,14 +33,14 @@ class CalculationPass {
     const QString& problem() const { return problem_; }
 
   private:
-    bool computePositions();  // false after "Illegal Date" or an ephemeris problem
-    void computeLunarValues();
+    // False after "Illegal Date" or an ephemeris problem.
+    bool computePositions(const CalculationOptions& options);
+    void computeLunarValues(const CalculationOptions& options);
     void reportProblem(const swe::Status& status, double jdEt, const QString& folder);
 
     AppState& state_;
     PassView& view_;
     MoonEventSearches& searches_;
-    CalculationOptions options_;
     PassResult result_;
     QString problem_;
     std::optional<std::optional<swe::FileSpan>>

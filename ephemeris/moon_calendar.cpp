@@ -1,6 +1,7 @@
 #include "ephemeris/moon_calendar.h"
 
 #include "ephemeris/lunar_tables.h"
+#include "ephemeris/moon_change_texts.h"
 #include "ephemeris/swe_api.h"
 
 #include <algorithm>
@@ -8,11 +9,6 @@
 
 namespace kd {
 namespace {
-
-constexpr std::array<const char*, 12> kSignNames = {
-    "Widder", "Stier",    "Zwillinge", "Krebs",     "Löwe",       "Jungfrau",
-    "Waage",  "Skorpion", "Schütze",   "Steinbock", "Wassermann", "Fische",
-};
 
 // The target the calculation pass stores for a quantity. A blank nakshatra (0 arcseconds)
 // follows Revati and a blank phase (elongation 0) follows the new-moon step: the pass keeps
@@ -60,7 +56,7 @@ bool changesOf(MoonChangeKind kind, qint64 fromUt, qint64 toUt, const MoonChange
 }  // namespace
 
 MoonCalendar moonCalendar(qint64 fromUt, qint64 toUt, const std::function<qint64(qint64)>& localOf,
-                          MoonChangeOptions options) {
+                          CalculationOptions options) {
     MoonCalendar calendar;
     swe::setEphePath(swe::epheFolder());
     const MoonChangeFinder finder(options);
@@ -81,18 +77,7 @@ MoonCalendar moonCalendar(qint64 fromUt, qint64 toUt, const std::function<qint64
 }
 
 QString moonChangeName(MoonChangeKind kind, int index) {
-    switch (kind) {
-        case MoonChangeKind::Sign:
-            if (index < 1 || index > 12) return {};
-            return QString::fromUtf8(kSignNames[index - 1]);
-        case MoonChangeKind::Nakshatra:
-            if (const auto n = nakshatraOf(48000 * (index - 1) + 1)) return n->name.trimmed();
-            return {};
-        case MoonChangeKind::Phase:
-            if (const auto p = lunarPhaseOf(43200 * (index - 1) + 1)) return p->name.trimmed();
-            return {};
-    }
-    return {};
+    return moonChangeTexts(kind, index).name;
 }
 
 }  // namespace kd

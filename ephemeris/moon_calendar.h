@@ -28,7 +28,7 @@ struct MoonCalendar {
 // the window's own search engine, so each lies at the second at which the window changes.
 // localOf turns a UT second into the user's wall-clock second.
 MoonCalendar moonCalendar(qint64 fromUt, qint64 toUt, const std::function<qint64(qint64)>& localOf,
-                          MoonChangeOptions options = {});
+                          CalculationOptions options = {});
 
 // The name of a sign, nakshatra or phase step as the window writes it, without leading blanks:
 // "Widder", "2. Bharani", "1.abnehmende", "Vollmond".

@@ -98,7 +98,7 @@ double julianDayOfSecond(qint64 second) {
     return swe::julday(f.year, f.month, f.day, f.hour + f.minute / 60.0 + f.second / 3600.0);
 }
 
-MoonChangeFinder::MoonChangeFinder(MoonChangeOptions options) : options_(options) {}
+MoonChangeFinder::MoonChangeFinder(CalculationOptions options) : options_(options) {}
 
 void MoonChangeFinder::setSampleObserver(std::function<void(double)> observer) {
     observer_ = std::move(observer);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ephemeris/calculation_options.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -15,13 +17,6 @@ enum class MoonChangeKind {
     Sign,       // the Moon's tropical sign, 1..12
     Nakshatra,  // the sidereal Moon's nakshatra, 1..27 (none at 0 arcseconds)
     Phase,      // the lunar phase step, 1..30 (none at elongation 0)
-};
-
-// The calculation options of the main window that change what the searches measure.
-struct MoonChangeOptions {
-    bool apparent = false;       // "is_apparent": apparent instead of true positions
-    bool ephemerisTime = false;  // "et_flag": the seconds counted are ephemeris time, not UT
-    std::int32_t ayanamsa = 1;   // the library's sidereal mode of the nakshatra; Lahiri
 };
 
 // The whole-arcsecond value that decides what the main window shows, measured as the calculation
@@ -43,12 +38,12 @@ std::int32_t nextRangeStart(MoonChangeKind kind, std::int32_t endValue);
 // The one search engine of the window's moon event searches and of the moon calendar.
 //
 // Moments are whole seconds counted from 1899-12-30 00:00 on the sampled time scale (UT, or
-// ephemeris time with MoonChangeOptions::ephemerisTime). The finder gets near the crossing with
+// ephemeris time with CalculationOptions::ephemerisTime). The finder gets near the crossing with
 // a Newton iteration on the library's positions and speeds, then settles the exact whole second
 // by measuring the quantity as the window does, second by second.
 class MoonChangeFinder {
   public:
-    explicit MoonChangeFinder(MoonChangeOptions options = {});
+    explicit MoonChangeFinder(CalculationOptions options = {});
 
     enum class Status { Found, BeyondLimit, NoPosition };
     struct Result {
@@ -79,7 +74,7 @@ class MoonChangeFinder {
     };
     std::optional<Exact> measure(MoonChangeKind kind, double jd, QString* error) const;
 
-    MoonChangeOptions options_;
+    CalculationOptions options_;
     std::function<void(double)> observer_;
 };
 

@@ -1,6 +1,7 @@
 #include "ephemeris/moon_event_search.h"
 
 #include "ephemeris/local_time_of_ut.h"
+#include "ephemeris/logging.h"
 #include "timebase/clock_tick.h"
 #include "timebase/date_value.h"
 #include "timebase/when_text.h"
@@ -45,8 +46,9 @@ const MoonEventSearch::Setting kPhaseEnd{
 
 }  // namespace
 
-MoonEventSearch::MoonEventSearch(AppState& state, ChosenTime& chosen, DailyDisplay& display)
-    : state_(state), chosen_(chosen), display_(display) {}
+MoonEventSearch::MoonEventSearch(AppState& state, ChosenTime& chosen, DailyDisplay& display,
+                                 const CalculationOptions& options)
+    : state_(state), chosen_(chosen), display_(display), options_(options) {}
 
 void MoonEventSearch::mondwechselber() {
     run(kSignChange);
@@ -69,24 +71,20 @@ void MoonEventSearch::run(const Setting& setting) {
     // The chosen moment is written from the found second at the end; no rebuild of it from
     // offsets is needed on the way (each would read the zone again).
     chosen_.voralleaufnull();
-    const bool sidereal = setting.kind == MoonChangeKind::Nakshatra;
-    if (sidereal) display_.setChecked("is_sidereal", true);
 
-    // Nothing else runs while a search does, so the options are read once. The search counts
-    // whole seconds of UT from the present as the clock tick reads it, so both passes of a
-    // repeated autumn hour are searched.
-    MoonChangeFinder finder({.apparent = display_.isChecked("is_apparent"),
-                             .ephemerisTime = display_.isChecked("et_flag"),
-                             .ayanamsa = options_.ayanamsa});
+    // The search counts whole seconds of UT from the present as the clock tick reads it, so both
+    // passes of a repeated autumn hour are searched.
+    MoonChangeFinder finder(options_);
     if (observer_) finder.setSampleObserver([this](double jd) { observer_({jd}); });
     const double now = chosen_.zone().clock().nowLocal();
     const qint64 nowLocal = toSeconds(now);
     const qint64 startUt = toSeconds(chosen_.zone().GMTTimeAt(now));
     const MoonChangeFinder::Result found =
         finder.firstSecondAfter(setting.kind, state_.*setting.endValue, startUt);
-    // A failure ends the search without a message: the label keeps its text and the flag stays
-    // set; the next search starts afresh.
-    if (found.status != MoonChangeFinder::Status::Found) return;
+    if (found.status != MoonChangeFinder::Status::Found) {
+        fail(setting, found);
+        return;
+    }
 
     const qint64 local = localSecondOfUt(chosen_.zone(), found.second);
     state_.chosenLocal = fromSeconds(local);
@@ -96,8 +94,25 @@ void MoonEventSearch::run(const Setting& setting) {
     state_.offsetSeconds = int(local - nowLocal);
     if (auto text = whenTextOf(local, nowLocal)) state_.*setting.text = *text;
     display_.setText(setting.label, state_.*setting.text);
+    display_.setToolTip(setting.label, QString());
+    lastProblem_.clear();
     state_.*setting.flag = false;
-    if (sidereal) display_.setChecked("is_sidereal", false);
+}
+
+void MoonEventSearch::fail(const Setting& setting, const MoonChangeFinder::Result& found) {
+    // A time that was not found must not look like one: the label goes blank (its text with it)
+    // and says why in its tooltip; no message box, as the clock would repeat it.
+    const QString why = found.status == MoonChangeFinder::Status::BeyondLimit
+                            ? QStringLiteral("kein Wechsel innerhalb der Suchgrenze")
+                            : found.error;
+    const QString reason = QStringLiteral("Der Zeitpunkt ließ sich nicht berechnen: %1").arg(why);
+    qCWarning(lcEphemeris).noquote()
+        << "moon event search" << setting.label.data() << "failed:" << why;
+    (state_.*setting.text).clear();
+    display_.setText(setting.label, QString());
+    display_.setToolTip(setting.label, reason);
+    lastProblem_ = reason;
+    state_.*setting.flag = false;
 }
 
 }  // namespace kd

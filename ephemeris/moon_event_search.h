@@ -11,7 +11,7 @@
 namespace kd {
 
 // One moment a search asked the library for: its Julian day on the sampled time scale (UT, or
-// ephemeris time with "et_flag").
+// ephemeris time with CalculationOptions::ephemerisTime).
 struct SearchSample {
     double jd = 0;
 };
@@ -19,15 +19,17 @@ struct SearchSample {
 // The three moon event searches as one algorithm with three settings. Each starts at the present
 // second in UT and finds, with MoonChangeFinder, the first whole second at which the main window
 // shows the next sign, nakshatra or phase step; only then is that second turned into local wall
-// time, for its label and for the chosen moment, which stays at the found moment.
+// time, for its label and for the chosen moment, which stays at the found moment. The options
+// are those in use when a search starts (the engine's one value, seen through the reference).
 class MoonEventSearch : public MoonEventSearches {
   public:
-    MoonEventSearch(AppState& state, ChosenTime& chosen, DailyDisplay& display);
+    MoonEventSearch(AppState& state, ChosenTime& chosen, DailyDisplay& display,
+                    const CalculationOptions& options);
 
     void mondwechselber() override;
     void konstellationwechselber() override;
     void mondphasenendeber() override;
-    void setOptions(const CalculationOptions& options) override { options_ = options; }
+    QString lastProblem() const override { return lastProblem_; }
 
     // Sees every moment a search samples, in order (the benchmark replays them on the bare
     // library). Empty by default.
@@ -37,12 +39,15 @@ class MoonEventSearch : public MoonEventSearches {
 
   private:
     void run(const Setting& setting);
+    // A search that found no second: its label is blanked and its tooltip says why.
+    void fail(const Setting& setting, const MoonChangeFinder::Result& found);
 
     AppState& state_;
     ChosenTime& chosen_;
     DailyDisplay& display_;
-    CalculationOptions options_;
+    const CalculationOptions& options_;
     std::function<void(const SearchSample&)> observer_;
+    QString lastProblem_;
 };
 
 }  // namespace kd

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ephemeris/calculation_options.h"
+#include <QString>
 
 namespace kd {
 
@@ -12,8 +12,8 @@ public:
     virtual void mondwechselber() = 0;           // next change of the Moon's sign
     virtual void konstellationwechselber() = 0;  // next change of the nakshatra
     virtual void mondphasenendeber() = 0;        // end of the present lunar phase step
-    // The ayanamsa of the nakshatra search from the next search on.
-    virtual void setOptions(const CalculationOptions& /*options*/) {}
+    // Why the last search found no moment; empty after one that found it.
+    virtual QString lastProblem() const { return {}; }
 };
 
 // Searches that do nothing (passes that only need positions).

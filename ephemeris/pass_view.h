@@ -6,17 +6,11 @@
 
 namespace kd {
 
-// Where a calculation pass takes its options from and shows what it computed. The program's
-// presenter writes the main window's controls; tests may record the values instead.
+// Where a calculation pass shows what it computed. The program's presenter writes the main
+// window's controls; tests may record the values instead.
 class PassView {
   public:
-    struct Options {
-        bool ephemerisTime = false;  // the moment is ephemeris time, not universal time
-        bool apparent = false;       // apparent instead of true positions
-    };
-
     virtual ~PassView() = default;
-    virtual Options options() const = 0;
     // The positions, the lunar phase, the sidereal Moon and the nakshatra of a pass.
     virtual void showPositions(const PassResult& result) = 0;
     // The cusps and the house of each body.

@@ -105,7 +105,7 @@ std::optional<PlaceRecord> checkedRecord(const PlaceFields& fields, UserMessages
     }
     PlaceRecord record = recordOfFields(fields);
     const auto id = idOfField(fields[kColId]);
-    record.id = id ? float(*id) : 0.0f;
+    record.id = id.value_or(0);
     return record;
 }
 

@@ -76,61 +76,16 @@ void ChosenTime::voralleaufnull() {
     state_.offsetSeconds = 0;
 }
 
-namespace {
-// Steps stop at the ends of int instead of wrapping round.
-void stepBy(int& offset, int delta) {
-    if (delta > 0 && offset == std::numeric_limits<int>::max()) return;
-    if (delta < 0 && offset == std::numeric_limits<int>::min()) return;
-    offset += delta;
-}
-}  // namespace
-
-void ChosenTime::vorJahr() {
-    stepBy(state_.offsetYears, 1);
-    gmtPre();
-}
-void ChosenTime::zurückJahr() {
-    stepBy(state_.offsetYears, -1);
-    gmtPre();
-}
-void ChosenTime::vorMonat() {
-    stepBy(state_.offsetMonths, 1);
-    gmtPre();
-}
-void ChosenTime::zurückMonat() {
-    stepBy(state_.offsetMonths, -1);
-    gmtPre();
-}
-void ChosenTime::vorTag() {
-    stepBy(state_.offsetDays, 1);
-    gmtPre();
-}
-void ChosenTime::zurückTag() {
-    stepBy(state_.offsetDays, -1);
-    gmtPre();
-}
-void ChosenTime::vorStunde() {
-    stepBy(state_.offsetHours, 1);
-    gmtPre();
-}
-void ChosenTime::zurückStunde() {
-    stepBy(state_.offsetHours, -1);
-    gmtPre();
-}
-void ChosenTime::vorMinute() {
-    stepBy(state_.offsetMinutes, 1);
-    gmtPre();
-}
-void ChosenTime::zurückMinute() {
-    stepBy(state_.offsetMinutes, -1);
-    gmtPre();
-}
-void ChosenTime::vorSekunde() {
-    stepBy(state_.offsetSeconds, 1);
-    gmtPre();
-}
-void ChosenTime::zurückSekunde() {
-    stepBy(state_.offsetSeconds, -1);
+void ChosenTime::step(TimeUnit unit, int delta) {
+    // The offsets by unit, in the order of TimeUnit.
+    static constexpr int AppState::*kOffsets[] = {
+        &AppState::offsetYears, &AppState::offsetMonths,  &AppState::offsetDays,
+        &AppState::offsetHours, &AppState::offsetMinutes, &AppState::offsetSeconds,
+    };
+    int& offset = state_.*kOffsets[static_cast<int>(unit)];
+    // Steps stop at the ends of int instead of wrapping round.
+    offset = int(std::clamp<qint64>(qint64(offset) + delta, std::numeric_limits<int>::min(),
+                                    std::numeric_limits<int>::max()));
     gmtPre();
 }
 

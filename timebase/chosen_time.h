@@ -9,6 +9,9 @@
 
 namespace kd {
 
+// The units of the chosen moment's six offsets, largest first.
+enum class TimeUnit { Year, Month, Day, Hour, Minute, Second };
+
 // The chosen moment: a base moment plus six signed offsets, rebuilt by gmtPre with its own
 // daylight-saving verdict. The timetable and the moon event searches step it.
 class ChosenTime {
@@ -19,18 +22,23 @@ public:
     void gmtPre();
     void voralleaufnull();
 
-    void vorJahr();
-    void zurückJahr();
-    void vorMonat();
-    void zurückMonat();
-    void vorTag();
-    void zurückTag();
-    void vorStunde();
-    void zurückStunde();
-    void vorMinute();
-    void zurückMinute();
-    void vorSekunde();
-    void zurückSekunde();
+    // Moves the offset of one unit by delta (stopping at the ends of int) and rebuilds the
+    // chosen moment.
+    void step(TimeUnit unit, int delta);
+
+    // The timetable's twelve named steps.
+    void vorJahr() { step(TimeUnit::Year, 1); }
+    void zurückJahr() { step(TimeUnit::Year, -1); }
+    void vorMonat() { step(TimeUnit::Month, 1); }
+    void zurückMonat() { step(TimeUnit::Month, -1); }
+    void vorTag() { step(TimeUnit::Day, 1); }
+    void zurückTag() { step(TimeUnit::Day, -1); }
+    void vorStunde() { step(TimeUnit::Hour, 1); }
+    void zurückStunde() { step(TimeUnit::Hour, -1); }
+    void vorMinute() { step(TimeUnit::Minute, 1); }
+    void zurückMinute() { step(TimeUnit::Minute, -1); }
+    void vorSekunde() { step(TimeUnit::Second, 1); }
+    void zurückSekunde() { step(TimeUnit::Second, -1); }
 
     double baseTime() const { return baseTime_; }
     const QString& whenText() const { return whenText_; }

@@ -32,17 +32,22 @@ void ClockTick::tick() {
         // One reading for all three labels, so they show the same second.
         const double local = clock_.nowLocal();
         const double ut = zone_.GMTTimeAt(local);
-        display_.setText("LabelNowD", shortDateText(local));
-        display_.setText("LabelNowT", longTimeText(local));
-        display_.setText("labelgmt", gmt + generalDateText(ut));
+        shown_ = {shortDateText(local), longTimeText(local), gmt + generalDateText(ut)};
+        show();
         state_.calcTime = calcTimeOf(ut);
         return;
     }
-    display_.setText("LabelNowD", QString());
-    display_.setText("LabelNowT", generalDateText(state_.chosenLocal));
+    shown_ = {QString(), generalDateText(state_.chosenLocal),
+              gmt + generalDateText(state_.chosenUtcDateTime)};
+    show();
     display_.setForeColor("LabelNowT", kRgbBlue);
-    display_.setText("labelgmt", gmt + generalDateText(state_.chosenUtcDateTime));
     state_.calcTime = state_.chosenUtc;
+}
+
+void ClockTick::show() {
+    display_.setText("LabelNowD", shown_.date);
+    display_.setText("LabelNowT", shown_.time);
+    display_.setText("labelgmt", shown_.gmt);
 }
 
 }  // namespace kd

@@ -12,15 +12,26 @@ namespace kd {
 // The caller enables the scheduler afterwards.
 class ClockTick {
 public:
+  // The three texts of the last tick, as shown.
+  struct Shown {
+      QString date;  // LabelNowD; empty in timetable mode
+      QString time;  // LabelNowT
+      QString gmt;   // labelgmt
+  };
+
     ClockTick(AppState& state, const TimeZoneFacade& zone, const Clock& clock,
               DailyDisplay& display);
     void tick();
+    const Shown& shown() const { return shown_; }
 
-private:
+  private:
+    void show();
+
     AppState& state_;
     const TimeZoneFacade& zone_;
     const Clock& clock_;
     DailyDisplay& display_;
+    Shown shown_;
 };
 
 // The six CalcTime texts of a date-time value.

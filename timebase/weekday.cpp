@@ -34,6 +34,10 @@ QString dayLabel(int weekday) {
 Weekday::Weekday(const AppState& state, const Clock& clock, DailyDisplay& display)
     : state_(state), clock_(clock), display_(display) {}
 
+QString Weekday::lastText() const {
+    return lastWeekday_ == 0 ? QString() : dayLabel(lastWeekday_);
+}
+
 void Weekday::wochentagber() {
     auto show = [this](double local) {
         const int n = weekdayOfLocal(local);

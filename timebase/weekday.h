@@ -13,9 +13,11 @@ public:
     Weekday(const AppState& state, const Clock& clock, DailyDisplay& display);
 
     void wochentagber();
-    int lastWeekday() const { return lastWeekday_; }  // 1 = Monday .. 7 = Sunday
+    int lastWeekday() const { return lastWeekday_; }  // 1 = Monday .. 7 = Sunday; 0 before
+    // The label's text for the last weekday ("Mo."); empty before the first.
+    QString lastText() const;
 
-private:
+  private:
     const AppState& state_;
     const Clock& clock_;
     DailyDisplay& display_;

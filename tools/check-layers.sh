@@ -3,6 +3,8 @@
 #   base, uikit, timebase, ephemeris, places, engine, app
 # A folder includes only from folders above it (and itself). Widgets stay in the window
 # layers: only uikit/ and the ui/ subfolders include uikit/ or another folder's ui/.
+# The computation takes typed values: outside uikit/ and the ui/ folders no file reads a control's
+# value (a check box's state, a label's or box's text) as its input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,10 +37,19 @@ while IFS= read -r file; do
             failures=$((failures + 1))
         fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+    [ "$in_window_layer" = no ] || continue
+    # Calls only: "isChecked(" and "text(" on a widget pointer, on the display interface
+    # (display, display_, view_) or on a widget's own name; declarations and definitions such as
+    # "bool RecordingDisplay::isChecked(" are not calls on an object.
+    while IFS= read -r hit; do
+        echo "Control read: $file:$hit reads a control's value outside a ui/ folder"
+        failures=$((failures + 1))
+    done < <(grep -nE '(->|\.)[[:space:]]*isChecked[[:space:]]*\(|->[[:space:]]*text[[:space:]]*\([[:space:]]*\)|\b(display_?|view_?)[[:space:]]*(\.|->)[[:space:]]*text[[:space:]]*\(' "$file" |
+        grep -vE '^[0-9]+:[[:space:]]*//' || true)
 done < <(git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp')
 
 if [ "$failures" -gt 0 ]; then
-    echo "$failures include(s) point to a lower layer."
+    echo "$failures include(s) point to a lower layer or read a control outside a ui/ folder."
     exit 1
 fi
-echo "Layers: every include points upward."
+echo "Layers: every include points upward; no computation reads a control."

@@ -2,6 +2,7 @@
 
 #include "app/cli/calculation_choice.h"
 #include "app/cli/calendar_options.h"
+#include "app/cli/exit_codes.h"
 #include "app/cli/moon_calendar_ics.h"
 #include "app/cli/moon_calendar_json.h"
 #include "base/app_state.h"
@@ -20,9 +21,6 @@
 namespace kd {
 namespace {
 
-constexpr int kBadInput = 2;
-constexpr int kOutsideEphemeris = 3;
-
 int fail(int code, const QString& message) {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     return code;
@@ -33,9 +31,9 @@ int fail(int code, const QString& message) {
 int runCalendar(const QStringList& arguments) {
     QString error;
     const auto options = readCalendarOptions(arguments, &error);
-    if (!options) return fail(kBadInput, error);
+    if (!options) return fail(kExitBadInput, error);
     const auto calculation = calculationOptionsOf(arguments, &error);
-    if (!calculation) return fail(kBadInput, error);
+    if (!calculation) return fail(kExitBadInput, error);
 
     // The user's zone as the window reads it; the present only decides which year's record
     // the zone source hands out.
@@ -55,7 +53,7 @@ int runCalendar(const QStringList& arguments) {
         moonCalendar(fromUt, toUt, localOf, {.ayanamsa = calculation->ayanamsa});
     if (!calendar.complete) {
         return fail(
-            kOutsideEphemeris,
+            kExitNotComputable,
             QStringLiteral(
                 "Für diesen Zeitraum liefern die Ephemeridendateien in \"%1\" keine Positionen "
                 "(sie reichen von 1800 bis 2399): %2")
@@ -66,7 +64,8 @@ int runCalendar(const QStringList& arguments) {
                                          : moonCalendarIcs(calendar.changes, nowUt);
     if (std::fwrite(out.constData(), 1, size_t(out.size()), stdout) != size_t(out.size()) ||
         std::fflush(stdout) != 0) {
-        return fail(1, QStringLiteral("Der Kalender ließ sich nicht vollständig ausgeben."));
+        return fail(kExitCannotRun,
+                    QStringLiteral("Der Kalender ließ sich nicht vollständig ausgeben."));
     }
     return 0;
 }

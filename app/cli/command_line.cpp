@@ -4,30 +4,58 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 namespace kd {
 namespace {
 
 const ProgramOption kProgramOptions[] = {
-    {"help", "h", "", "Zeigt diese Hilfe und endet."},
-    {"version", "v", "", "Zeigt die Version und endet."},
-    {"json", "", "", "Rechnet einmal ohne Fenster und gibt das Ergebnis als JSON aus."},
-    {"ut", "", "JJJJ-MM-TT HH:MM:SS", "Zeitpunkt in Weltzeit (UT) für --json."},
-    {"at", "", "JJJJ-MM-TT HH:MM:SS", "Die Uhr des Programms beginnt bei dieser Ortszeit."},
-    {"tray", "", "", "Startet versteckt im Infobereich (Tray); die Erinnerungen laufen."},
-    {"lat", "", "Grad", "Geografische Breite in Dezimalgrad, Nord positiv (für --json)."},
-    {"lon", "", "Grad", "Geografische Länge in Dezimalgrad, Ost positiv (für --json)."},
+    {"help", "h", "", "Zeigt diese Hilfe und endet.", kEveryMode},
+    {"version", "v", "", "Zeigt die Version und endet.", kEveryMode},
+    {"json", "", "", "Rechnet einmal ohne Fenster und gibt das Ergebnis als JSON aus.", kJsonMode},
+    {"ut", "", "JJJJ-MM-TT HH:MM:SS", "Zeitpunkt in Weltzeit (UT) für --json.", kJsonMode},
+    {"at", "", "JJJJ-MM-TT HH:MM:SS", "Die Uhr des Programms beginnt bei dieser Ortszeit.",
+     kWindowMode | kJsonMode},
+    {"tray", "", "", "Startet versteckt im Infobereich (Tray); die Erinnerungen laufen.",
+     kWindowMode},
+    {"lat", "", "Grad", "Geografische Breite in Dezimalgrad, Nord positiv (für --json).",
+     kJsonMode},
+    {"lon", "", "Grad", "Geografische Länge in Dezimalgrad, Ost positiv (für --json).", kJsonMode},
     {"local", "", "JJJJ-MM-TT HH:MM:SS",
-     "Ortszeit, zu der --json rechnet, wie die Zeittafel sie von der Uhr aus erreicht."},
+     "Ortszeit, zu der --json rechnet, wie die Zeittafel sie von der Uhr aus erreicht.", kJsonMode},
     {"houses", "", "Buchstabe",
-     "Häusersystem als Buchstabe wie bei swetest -house (sonst aus den Einstellungen; P)."},
+     "Häusersystem als Buchstabe wie bei swetest -house (sonst aus den Einstellungen; P).",
+     kJsonMode},
     {"ayanamsa", "", "Nummer",
-     "Ayanamsa als Nummer wie bei swetest -sid (sonst aus den Einstellungen; 1 Lahiri)."},
+     "Ayanamsa als Nummer wie bei swetest -sid (sonst aus den Einstellungen; 1 Lahiri).",
+     kJsonMode | kCalendarMode},
     {"calendar", "", "",
-     "Mondkalender: jeder Zeichen-, Nakshatra- und Phasenwechsel eines Zeitraums."},
-    {"from", "", "JJJJ-MM-TT", "Erster Tag des Mondkalenders (ab Mitternacht Ortszeit)."},
-    {"days", "", "N", "Anzahl Tage des Mondkalenders, 1 bis 3660."},
-    {"format", "", "ics|json", "Ausgabe des Mondkalenders: iCalendar (Vorgabe) oder JSON."},
+     "Mondkalender: jeder Zeichen-, Nakshatra- und Phasenwechsel eines Zeitraums.", kCalendarMode},
+    {"from", "", "JJJJ-MM-TT", "Erster Tag des Mondkalenders (ab Mitternacht Ortszeit).",
+     kCalendarMode},
+    {"days", "", "N", "Anzahl Tage des Mondkalenders, 1 bis 3660.", kCalendarMode},
+    {"format", "", "ics|json", "Ausgabe des Mondkalenders: iCalendar (Vorgabe) oder JSON.",
+     kCalendarMode},
+};
+
+// The modes: the option that chooses one (none for the window, the default) and how a message
+// names it. The first chosen mode in this order wins; choosing two is refused.
+struct ModeEntry {
+    ModeSet mode;
+    StartMode start;
+    const char* option;  // "" for the default mode
+    const char* named;   // German, as in "gilt nur für ..."
+};
+const ModeEntry kModes[] = {
+    {kCalendarMode, StartMode::Calendar, "calendar", "--calendar"},
+    {kJsonMode, StartMode::Headless, "json", "--json"},
+    {kWindowMode, StartMode::Window, "", "das Fenster"},
+};
+
+// Options that exclude each other within a mode.
+const std::pair<const char*, const char*> kExclusiveOptions[] = {
+    {"ut", "local"},  // a moment in UT, or a local wall time, not both
 };
 
 // Qt reads these itself when it makes the window (see QGuiApplication); they are not the program's.
@@ -52,6 +80,49 @@ QStringList namesOf(const ProgramOption& option) {
 // The option that lacks its value: Qt's parser stops at the last argument.
 QString optionMissingItsValue(const QStringList& arguments) {
     return arguments.size() > 1 ? arguments.constLast() : QString();
+}
+
+const ModeEntry& chosenMode(const QCommandLineParser& parser) {
+    for (const ModeEntry& entry : kModes) {
+        if (!*entry.option || parser.isSet(QString::fromLatin1(entry.option))) return entry;
+    }
+    return kModes[std::size(kModes) - 1];
+}
+
+// "das Fenster oder --json": the modes of a set as a message names them.
+QString modeNames(unsigned modes) {
+    QStringList names;
+    for (auto it = std::rbegin(kModes); it != std::rend(kModes); ++it) {
+        if (modes & it->mode) names << QString::fromUtf8(it->named);
+    }
+    return names.join(QStringLiteral(" oder "));
+}
+
+// Why the options given do not fit together: two modes chosen, an option of another mode, two
+// options that exclude each other. None when they fit.
+std::optional<QString> modeRefusal(const QCommandLineParser& parser) {
+    const ModeEntry* chosen = nullptr;
+    for (const ModeEntry& entry : kModes) {
+        if (!*entry.option || !parser.isSet(QString::fromLatin1(entry.option))) continue;
+        if (chosen) {
+            return QStringLiteral("--%1 und --%2 schließen einander aus.")
+                .arg(QString::fromLatin1(chosen->option), QString::fromLatin1(entry.option));
+        }
+        chosen = &entry;
+    }
+    const ModeEntry& mode = chosenMode(parser);
+    for (const ProgramOption& option : kProgramOptions) {
+        if ((option.modes & mode.mode) || !parser.isSet(QString::fromUtf8(option.name))) continue;
+        return QStringLiteral("Die Option --%1 gilt nur für %2.")
+            .arg(QString::fromUtf8(option.name), modeNames(option.modes));
+    }
+    for (const auto& [a, b] : kExclusiveOptions) {
+        if (parser.isSet(QString::fromLatin1(a)) && parser.isSet(QString::fromLatin1(b))) {
+            return QStringLiteral("--%1 und --%2 schließen einander aus.")
+                .arg(QString::fromLatin1(a), QString::fromLatin1(b));
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -103,10 +174,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.mode = StartMode::Help;
     } else if (parser.isSet(QStringLiteral("version"))) {
         result.mode = StartMode::Version;
-    } else if (parser.isSet(QStringLiteral("calendar"))) {
-        result.mode = StartMode::Calendar;
-    } else if (parser.isSet(QStringLiteral("json"))) {
-        result.mode = StartMode::Headless;
+    } else if (const auto refused = modeRefusal(parser)) {
+        result.mode = StartMode::BadInput;
+        result.message = *refused + hint();
+    } else {
+        result.mode = chosenMode(parser).start;
     }
     return result;
 }
@@ -137,17 +209,24 @@ QString helpText() {
         text += QStringLiteral("  ") + left[qsizetype(i)].leftJustified(width + 2) +
                 QString::fromUtf8(kProgramOptions[i].description) + QLatin1Char('\n');
     }
-    text += QStringLiteral(
-        "\nDaten:\n"
-        "  Standort und Ortedatenbanken liegen im Ordner Orte/ neben dem Programm, wenn er\n"
-        "  beschreibbar ist, sonst in ~/.local/share/kalvora-daily/Orte (beim ersten Start\n"
-        "  aus /usr/share/kalvora-daily/Orte kopiert).\n\n"
-        "Beispiele:\n"
-        "  %1 --json --ut \"2026-12-16 12:34:56\" --lat 53.55 --lon 9.99\n"
-        "  %1 --calendar --from 2027-01-01 --days 365 > mond-2027.ics\n\n"
-        "Rückgabewerte: 0 in Ordnung, 1 keine grafische Oberfläche, 2 ungültige Eingabe,\n"
-        "3 keine Ephemeriden-Daten für den Zeitpunkt oder ein unbrauchbarer gespeicherter Standort.\n")
-        .arg(kProgram);
+    text +=
+        QStringLiteral(
+            "\nDaten:\n"
+            "  Standort und Ortedatenbanken liegen im Ordner Orte/ neben dem Programm, wenn er\n"
+            "  beschreibbar ist, sonst in ~/.local/share/kalvora-daily/Orte (beim ersten Start\n"
+            "  aus /usr/share/kalvora-daily/Orte kopiert).\n\n"
+            "Beispiele:\n"
+            "  %1 --json --ut \"2026-12-16 12:34:56\" --lat 53.55 --lon 9.99\n"
+            "  %1 --calendar --from 2027-01-01 --days 365 > mond-2027.ics\n\n"
+            "Rückgabewerte: %2 in Ordnung, %3 keine grafische Oberfläche oder Ausgabe nicht "
+            "möglich,\n"
+            "%4 ungültige Eingabe (auch eine Option außerhalb ihrer Betriebsart), %5 keine\n"
+            "Ephemeriden-Daten für den Zeitpunkt oder ein unbrauchbarer gespeicherter Standort.\n")
+            .arg(kProgram)
+            .arg(kExitOk)
+            .arg(kExitCannotRun)
+            .arg(kExitBadInput)
+            .arg(kExitNotComputable);
     return text;
 }
 

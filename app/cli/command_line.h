@@ -1,18 +1,11 @@
 #pragma once
 
+#include "app/cli/exit_codes.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace kd {
-
-// One option of the program's command line. A new option is one more line in kProgramOptions
-// (command_line.cpp): the parser, the help text and the arguments handed on follow from it.
-struct ProgramOption {
-    const char* name;         // long name, "--" + name on the command line
-    const char* shortName;    // one letter ("-h") or ""
-    const char* valueName;    // shown in the help as <value>; "" for a switch
-    const char* description;  // German, one line of the help
-};
 
 enum class StartMode {
     Window,    // the main window (the default)
@@ -20,7 +13,27 @@ enum class StartMode {
     Calendar,  // --calendar: the Moon's changes of a period, without any window
     Help,      // print the help, exit 0
     Version,   // print the version, exit 0
-    BadInput,  // unknown option, missing value, stray argument: message, exit 2
+    BadInput,  // unknown option, missing value, stray argument, option outside its mode: exit 2
+};
+
+// The modes an option belongs to, as bits. A new mode is one more bit here and one more line in
+// kModes (command_line.cpp).
+enum ModeSet : unsigned {
+    kWindowMode = 1u << 0,
+    kJsonMode = 1u << 1,
+    kCalendarMode = 1u << 2,
+    kEveryMode = ~0u,
+};
+
+// One option of the program's command line. A new option is one more line in kProgramOptions
+// (command_line.cpp): the parser, the help text, the check of its mode and the arguments handed
+// on follow from it.
+struct ProgramOption {
+    const char* name;         // long name, "--" + name on the command line
+    const char* shortName;    // one letter ("-h") or ""
+    const char* valueName;    // shown in the help as <value>; "" for a switch
+    const char* description;  // German, one line of the help
+    unsigned modes;           // the modes that take it (ModeSet bits)
 };
 
 struct CommandLine {
@@ -38,8 +51,5 @@ CommandLine parseCommandLine(const QStringList& arguments);
 
 QString helpText();
 QString versionText();
-
-inline constexpr int kExitBadInput = 2;
-inline constexpr int kExitNoDisplay = 1;
 
 }  // namespace kd

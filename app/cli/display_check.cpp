@@ -48,7 +48,7 @@ void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     {
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
         std::fprintf(stderr, "%s\n", noDisplayText().toLocal8Bit().constData());
-        std::_Exit(kExitNoDisplay);
+        std::_Exit(kExitCannotRun);
     }
 }
 

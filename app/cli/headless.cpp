@@ -1,16 +1,17 @@
 #include "app/cli/headless.h"
 
 #include "app/cli/calculation_choice.h"
+#include "app/cli/exit_codes.h"
 #include "app/cli/json_report.h"
 #include "app/cli/option_values.h"
 #include "app/cli/start_options.h"
 #include "base/app_state.h"
 #include "base/recording_display.h"
 #include "base/recording_messages.h"
-#include "engine/coordinate_text.h"
 #include "engine/daily_engine.h"
 #include "engine/pass_presenter.h"
 #include "ephemeris/calculation_pass.h"
+#include "ephemeris/moon_change_texts.h"
 #include "places/place_checks.h"
 #include "places/place_fields.h"
 #include "places/place_list.h"
@@ -28,11 +29,7 @@
 namespace kd {
 namespace {
 
-constexpr int kBadInput = 2;
-constexpr int kNoEphemeris = 3;
-constexpr int kBadStoredLocation = 3;
-
-int fail(const QString& message, int code = kBadInput) {
+int fail(const QString& message, int code = kExitBadInput) {
     // One line: a message box's line breaks become blanks.
     std::fprintf(stderr, "%s\n", message.simplified().toLocal8Bit().constData());
     return code;
@@ -41,13 +38,20 @@ int fail(const QString& message, int code = kBadInput) {
 // A pass that computed nothing: the ephemeris files could not give the moment (exit code 3), or
 // its date is not one (bad input).
 int failedPass(const CalculationPass& pass, const RecordingDisplay& display) {
-    if (!pass.problem().isEmpty()) return fail(pass.problem(), kNoEphemeris);
+    if (!pass.problem().isEmpty()) return fail(pass.problem(), kExitNotComputable);
     return fail(display.messages().constFirst());
 }
 
-void print(const QJsonObject& report) {
+// The report on stdout; a report that could not be written whole (a full disk, a closed pipe)
+// is not a success.
+int print(const QJsonObject& report) {
     const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Indented);
-    std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+    if (std::fwrite(json.constData(), 1, size_t(json.size()), stdout) != size_t(json.size()) ||
+        std::fflush(stdout) != 0) {
+        return fail(QStringLiteral("Das Ergebnis ließ sich nicht vollständig ausgeben."),
+                    kExitCannotRun);
+    }
+    return kExitOk;
 }
 
 QString isoLocal(double value) {
@@ -88,51 +92,63 @@ int runAtUniversalTime(AppState& state, const CalcTime& calcTime,
     PassPresenter presenter(display);
     NoMoonEventSearches searches;
     CalculationPass pass(state, presenter, searches);
-    pass.setOptions(options);
     state.calcTime = calcTime;
-    if (!pass.berechnen()) return failedPass(pass, display);
-    print(passReport(state, pass.result()));
-    return 0;
+    if (!pass.berechnen(options)) return failedPass(pass, display);
+    return print(passReport(state, pass.result(), QString()));
 }
 
 // The location as given, else the current location that the window would load and mirror;
 // what is wrong with the stored location, when it cannot be used.
-std::optional<QString> takeLocation(AppState& state, DailyEngine& engine, const RecordingDisplay& display,
+std::optional<QString> takeLocation(AppState& state, DailyEngine& engine,
                                     const Coordinates& given) {
     if (!given.lat || !given.lon) {
         if (auto problem = loadCurrentLocation(state)) return problem;
         engine.mirror().tick();
-        state.geolatValue = leadingNumber(display.text("geolat"));
-        state.geolonValue = leadingNumber(display.text("geolon"));
     }
-    if (given.lat) state.geolatValue = *given.lat;
-    if (given.lon) state.geolonValue = *given.lon;
+    if (given.lat) state.location.latitude = *given.lat;
+    if (given.lon) state.location.longitude = *given.lon;
     return std::nullopt;
 }
 
-QJsonObject windowReport(const AppState& state, const RecordingDisplay& display, DailyEngine& engine) {
-    QJsonObject report = passReport(state, engine.pass().result());
-    addControlTexts(report, display, {"LabelNowT", "LabelNowD", "labelgmt", "LabelWochentag"});
-    report.insert(QStringLiteral("imgwochentag"), display.picture("imgwochentag"));
-    report.insert(QStringLiteral("standort"), state.currentLocation.Name);
-    report.insert(QStringLiteral("geolat"), state.geolatValue);
-    report.insert(QStringLiteral("geolon"), state.geolonValue);
+QJsonObject windowReport(const AppState& state, DailyEngine& engine) {
+    QJsonObject report = passReport(state, engine.pass().result(), state.currentLocation.Name);
+    const ClockTick::Shown& shown = engine.clockTick().shown();
+    const int weekday = engine.weekday().lastWeekday();
+    report.insert(
+        QStringLiteral("clock"),
+        QJsonObject{
+            {"time", shown.time},
+            {"date", shown.date},
+            {"weekday", engine.weekday().lastText()},
+            {"gmt", shown.gmt},
+            {"dayRuler", weekday == 0 ? QString() : toQString(rulerOfWeekday(weekday).key)},
+        });
     return report;
 }
 
-// The scheduler's steps 2 to 4, the three moon event searches, each label with the moment its
-// search ended at. False when one of them reported a failure.
-bool runSearchSteps(AppState& state, Scheduler& scheduler, const RecordingDisplay& display,
-                    QJsonObject& events) {
+// The scheduler's steps 2 to 4, the three moon event searches, each with the moment it found and
+// the text its label shows. The reason when one of them found none (exit code 3).
+std::optional<QString> runSearchSteps(AppState& state, DailyEngine& engine, QJsonObject& events) {
+    struct Step {
+        MoonChangeKind kind;
+        const QString AppState::*text;
+    };
+    // In the scheduler's order: phase, sign, nakshatra.
+    static constexpr Step kSteps[] = {{MoonChangeKind::Phase, &AppState::phaseEndText},
+                                      {MoonChangeKind::Sign, &AppState::moonChangeText},
+                                      {MoonChangeKind::Nakshatra, &AppState::nakshatraChangeText}};
     state.calcStep = 2;
     int interval = Scheduler::kStartupIntervalMs;
-    for (const char* label : {"labelmondphasenende", "labelmondwechsel", "labelkonstellationwechsel"}) {
-        interval = scheduler.tick(interval);
-        if (!display.messages().isEmpty()) return false;
-        events.insert(QLatin1String(label), QJsonObject{{"text", display.text(label)},
-                                                        {"local", isoLocal(state.chosenLocal)}});
+    for (const Step& step : kSteps) {
+        interval = engine.scheduler().tick(interval);
+        const QString problem = engine.searches().lastProblem();
+        if (!problem.isEmpty()) return problem;
+        events.insert(QLatin1String(moonChangeTexts(step.kind, 1).key),
+                      QJsonObject{{"ut", isoLocal(state.chosenUtcDateTime) + QLatin1Char('Z')},
+                                  {"local", isoLocal(state.chosenLocal)},
+                                  {"text", state.*step.text}});
     }
-    return true;
+    return std::nullopt;
 }
 
 // As the main window runs: the clock tick, the mirror of the location, the scheduler's step 0
@@ -143,21 +159,21 @@ int runLive(AppState& state, const Clock& clock, const Coordinates& given,
     TzZoneSource zone;
     DailyEngine engine(state, clock, zone, display);
     engine.setCalculationOptions(options);
-    if (const auto problem = takeLocation(state, engine, display, given)) {
-        return fail(*problem, kBadStoredLocation);
+    if (const auto problem = takeLocation(state, engine, given)) {
+        return fail(*problem, kExitNotComputable);
     }
 
     engine.clockTick().tick();
     const int interval = engine.scheduler().tick(Scheduler::kStartupIntervalMs);
     if (!display.messages().isEmpty()) return failedPass(engine.pass(), display);
-    QJsonObject report = windowReport(state, display, engine);
+    QJsonObject report = windowReport(state, engine);
 
     QJsonObject events;
     engine.scheduler().tick(interval);  // step 1
-    if (!runSearchSteps(state, engine.scheduler(), display, events)) return fail(display.messages().constFirst());
+    if (const auto problem = runSearchSteps(state, engine, events))
+        return fail(*problem, kExitNotComputable);
     report.insert(QStringLiteral("events"), events);
-    print(report);
-    return 0;
+    return print(report);
 }
 
 // As the timetable computes a chosen local wall time: opened from the present (the base moment
@@ -169,8 +185,8 @@ int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& giv
     TzZoneSource zone;
     DailyEngine engine(state, clock, zone, display);
     engine.setCalculationOptions(options);
-    if (const auto problem = takeLocation(state, engine, display, given)) {
-        return fail(*problem, kBadStoredLocation);
+    if (const auto problem = takeLocation(state, engine, given)) {
+        return fail(*problem, kExitNotComputable);
     }
 
     ChosenTime& chosen = engine.chosenTime();
@@ -185,10 +201,10 @@ int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& giv
     state.offsetSeconds = int(distance - days * kSecondsPerDay);
     chosen.gmtPre();
     engine.clockTick().tick();
-    const bool computed = engine.pass().berechnen();
+    const bool computed = engine.pass().berechnen(engine.options());
     engine.weekday().wochentagber();
     if (!computed) return failedPass(engine.pass(), display);
-    QJsonObject report = windowReport(state, display, engine);
+    QJsonObject report = windowReport(state, engine);
     report.insert(QStringLiteral("chosenUt"), isoLocal(state.chosenUtcDateTime));
 
     FixedClock atChosen(state.chosenLocal);
@@ -197,10 +213,10 @@ int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& giv
     DailyEngine fromChosen(state, atChosen, zone, display);
     fromChosen.setCalculationOptions(options);
     QJsonObject events;
-    if (!runSearchSteps(state, fromChosen.scheduler(), display, events)) return fail(display.messages().constFirst());
+    if (const auto problem = runSearchSteps(state, fromChosen, events))
+        return fail(*problem, kExitNotComputable);
     report.insert(QStringLiteral("events"), events);
-    print(report);
-    return 0;
+    return print(report);
 }
 
 }  // namespace
@@ -233,8 +249,7 @@ int runHeadless(const QStringList& arguments) {
             return fail(QStringLiteral("Ungültige Weltzeit für --ut: \"%1\"").arg(*ut) +
                         (fault.isEmpty() ? QStringLiteral(" (erwartet: JJJJ-MM-TT HH:MM:SS)") : fault));
         }
-        state.geolatValue = given.lat.value_or(0);
-        state.geolonValue = given.lon.value_or(0);
+        state.location = {given.lat.value_or(0), given.lon.value_or(0)};
         return runAtUniversalTime(state, *calcTime, *options);
     }
     if (const auto local = optionValue(arguments, QStringLiteral("--local"))) {

@@ -31,7 +31,7 @@ QString stepName(const std::optional<NamedStep>& step) {
 
 }  // namespace
 
-QJsonObject passReport(const AppState& state, const PassResult& result) {
+QJsonObject passReport(const AppState& state, const PassResult& result, const QString& placeName) {
     QJsonObject bodies;
     for (const BodyInfo& body : kBodies) {
         bodies.insert(toQString(body.key),
@@ -45,7 +45,14 @@ QJsonObject passReport(const AppState& state, const PassResult& result) {
             {"signIndex", result.cusps[i].signIndex},
         });
     }
+    const QJsonObject location{
+        {"lat", state.location.latitude},
+        {"lon", state.location.longitude},
+        {"name", placeName},
+    };
     return QJsonObject{
+        {"schemaVersion", kHeadlessSchemaVersion},
+        {"location", location},
         {"jdUt", state.jdUt},
         {"jdEt", state.jdEt},
         {"bodies", bodies},
@@ -59,12 +66,6 @@ QJsonObject passReport(const AppState& state, const PassResult& result) {
         {"nakshatraEnd", state.nakshatraEnd},
         {"moonSignEnd", state.moonSignEnd},
     };
-}
-
-void addControlTexts(QJsonObject& report, const RecordingDisplay& display,
-                     std::initializer_list<const char*> controls) {
-    for (const char* control : controls)
-        report.insert(QLatin1String(control), display.text(control));
 }
 
 }  // namespace kd

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "base/app_state.h"
-#include "base/recording_display.h"
 #include "ephemeris/pass_result.h"
 
 #include <QJsonObject>
 
 namespace kd {
 
-// The results of a pass as one JSON object: Julian days, the bodies with the texts the window
-// shows for them, the cusps, phase, nakshatra and the event end values.
-QJsonObject passReport(const AppState& state, const PassResult& result);
+// The version of the headless JSON (docs/headless.schema.json); it changes with every key that
+// is renamed or removed.
+inline constexpr int kHeadlessSchemaVersion = 2;
 
-// Adds the texts of the named controls to the object ("LabelNowT" ...).
-void addControlTexts(QJsonObject& report, const RecordingDisplay& display,
-                     std::initializer_list<const char*> controls);
+// The results of a pass as one JSON object: the schema version, Julian days, the bodies with the
+// texts the window shows for them, the cusps, phase, nakshatra, the event end values and the
+// location the houses were computed for (its name as given).
+QJsonObject passReport(const AppState& state, const PassResult& result, const QString& placeName);
 
 }  // namespace kd

@@ -1,6 +1,7 @@
 #include "app/cli/moon_calendar_ics.h"
 
 #include "app/cli/moon_calendar_json.h"
+#include "ephemeris/moon_change_texts.h"
 #include "timebase/date_value.h"
 
 namespace kd {
@@ -34,18 +35,6 @@ QByteArray escapedText(const QString& text) {
         out += c;
     }
     return out;
-}
-
-const char* categoryOf(MoonChangeKind kind) {
-    switch (kind) {
-        case MoonChangeKind::Sign:
-            return "Mondzeichen";
-        case MoonChangeKind::Nakshatra:
-            return "Nakshatra";
-        case MoonChangeKind::Phase:
-            return "Mondphase";
-    }
-    return "";
 }
 
 }  // namespace
@@ -86,12 +75,12 @@ QByteArray moonCalendarIcs(const std::vector<MoonChange>& changes, qint64 stampU
              "@kalvora-daily");
         line("DTSTAMP:" + stamp);
         line("DTSTART:" + start);
-        line("SUMMARY:" + escapedText(moonChangeSummary(c.kind, c.index)));
+        line("SUMMARY:" + escapedText(moonChangeTexts(c.kind, c.index).summary));
         line("DESCRIPTION:" +
              escapedText(QStringLiteral("Ortszeit ") + localText(c.localSecond) +
                          QStringLiteral(": ab dieser Sekunde zeigt Kalvora Daily ") +
                          moonChangeName(c.kind, c.index)));
-        line("CATEGORIES:" + QByteArray(categoryOf(c.kind)));
+        line("CATEGORIES:" + QByteArray(moonChangeTexts(c.kind, c.index).category));
         line("TRANSP:TRANSPARENT");
         line("END:VEVENT");
     }

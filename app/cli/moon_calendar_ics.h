@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ephemeris/moon_calendar.h"
-#include "ephemeris/moon_change_summary.h"
+#include "ephemeris/moon_change_texts.h"
 
 #include <QByteArray>
 

@@ -1,5 +1,6 @@
 #include "app/cli/moon_calendar_json.h"
 
+#include "ephemeris/moon_change_texts.h"
 #include "timebase/date_value.h"
 
 #include <QJsonArray>
@@ -9,15 +10,7 @@
 namespace kd {
 
 const char* moonChangeKindKey(MoonChangeKind kind) {
-    switch (kind) {
-        case MoonChangeKind::Sign:
-            return "sign";
-        case MoonChangeKind::Nakshatra:
-            return "nakshatra";
-        case MoonChangeKind::Phase:
-            return "phase";
-    }
-    return "";
+    return moonChangeTexts(kind, 1).key;
 }
 
 QString isoSecond(qint64 second) {

@@ -20,7 +20,6 @@
 #include "timebase/date_value.h"
 #include "timebase/tz_zone_source.h"
 
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -72,23 +71,16 @@ int runDesktop(QApplication& app, const Clock& clock,
         programAlertClocks(wallOffsetMs(start, zoneFacade)),
         programAlertEventSource(
             [&state] {
-                return GeoPosition{state.geolatValue, state.geolonValue};
+                return state.location;
             },
-            [&window] {
-                return MoonChangeOptions{.apparent = window.isChecked("is_apparent"),
-                                         .ephemerisTime = window.isChecked("et_flag")};
-            }),
+            [&window] { return window.engine().options(); }),
         [&zoneFacade](qint64 ut) { return localSecondOfUt(zoneFacade, ut); }, notifier, &app);
     QObject::connect(&window, &frmdaily::alertSettingsChanged, &alerts,
                      &AlertService::applySettings);
     QObject::connect(&window, &frmdaily::placeChanged, &alerts, &AlertService::refetchChanges);
-    // The Moon's changes move by seconds with apparent positions and ephemeris time.
-    for (const char* option : {"is_apparent", "et_flag"}) {
-        if (auto* box = qobject_cast<QAbstractButton*>(window.control(option))) {
-            QObject::connect(box, &QAbstractButton::toggled, &alerts,
-                             &AlertService::refetchChanges);
-        }
-    }
+    // The nakshatra's changes move with the ayanamsa.
+    QObject::connect(&window, &frmdaily::calculationOptionsChanged, &alerts,
+                     &AlertService::refetchChanges);
     QObject::connect(&alerts, &AlertService::settingsProblems, &window,
                      [&window](const QStringList& problems) {
                          QTimer::singleShot(0, &window, [&window, problems] {

@@ -107,7 +107,6 @@ frmdaily::frmdaily(AppState& state, const Clock& clock, const ZoneSource& zone,
     // The window's outer size includes the menu bar.
     menus_ = buildDailyMenus(*menuBar());
     buildControls();
-    connectCoordinateBoxes();
     engine_ = std::make_unique<DailyEngine>(state, clock, zone, *this, makeSearches);
     // The choice kept from the last run; what the file holds that cannot be used is said once,
     // at load, and the file stays as it is.
@@ -214,20 +213,6 @@ void frmdaily::addControl(const QString& name, QWidget* widget) {
     controls_.insert(name, widget);
 }
 
-void frmdaily::connectCoordinateBoxes() {
-    auto* lat = qobject_cast<QLineEdit*>(control("geolat"));
-    auto* lon = qobject_cast<QLineEdit*>(control("geolon"));
-    connect(lat, &QLineEdit::textChanged, this,
-            [this](const QString& text) { coordinateTextChanged(true, text); });
-    connect(lon, &QLineEdit::textChanged, this,
-            [this](const QString& text) { coordinateTextChanged(false, text); });
-}
-
-void frmdaily::coordinateTextChanged(bool latitude, const QString& text) {
-    (latitude ? state_.geolatValue : state_.geolonValue) = leadingNumber(text);
-    locationMoved_ = true;
-}
-
 void frmdaily::load() {
     state_.placesDbFile = QStringLiteral("de_welt.db");
     // Moved before the platform window exists, the position is that of the frame, which the
@@ -289,15 +274,13 @@ void frmdaily::locationMirrorTick() {
     // The window manager frames the window some time after it is shown, without a move event
     // on every platform: the outer size follows within a tick.
     fitOuterSize();
-    const QString problemBefore = state_.locationProblem;
-    engine_->mirror().tick();
-    // A location that becomes unusable (or usable again) changes the houses as a move does.
-    if (state_.locationProblem != problemBefore) locationMoved_ = true;
+    // A location that moves, or becomes unusable (or usable again), changes the houses.
+    if (engine_->mirror().tick()) locationMoved_ = true;
     // A new location shows its houses at once instead of at the next pass, up to three seconds
     // later (at start the first pass runs before the location has arrived).
     if (locationMoved_) {
         locationMoved_ = false;
-        if (state_.jdUt != 0 && !inScheduler_) engine_->pass().haeuserber();
+        if (state_.jdUt != 0 && !inScheduler_) engine_->pass().haeuserber(engine_->options());
         emit placeChanged();
     }
 }
@@ -308,7 +291,7 @@ frmtimetable& frmdaily::timetableWindow() {
     if (!timetable_) {
         timetable_.emplace(
             state_, engine_->chosenTime(), engine_->weekday(),
-            [this] { return engine_->pass().berechnen(); }, *this, this);
+            [this] { return engine_->pass().berechnen(engine_->options()); }, *this, this);
     }
     return *timetable_;
 }
@@ -330,7 +313,7 @@ void frmdaily::setPlacesMessages(UserMessages* messages) {
 frminfo& frmdaily::infoWindow() {
     if (!info_) {
         info_ = new frminfo(state_, this);
-        info_->showCalculationOptions(engine_->pass().options());
+        info_->showCalculationOptions(engine_->options());
     }
     return *info_;
 }
@@ -338,7 +321,7 @@ frminfo& frmdaily::infoWindow() {
 frmeinstellungen& frmdaily::settingsWindow() {
     if (!settings_) {
         settings_ = new frmeinstellungen(state_, this);
-        settings_->showOptions(engine_->pass().options());
+        settings_->showOptions(engine_->options());
         connect(settings_, &frmeinstellungen::optionsChosen, this,
                 &frmdaily::applyCalculationOptions);
     }
@@ -347,6 +330,7 @@ frmeinstellungen& frmdaily::settingsWindow() {
 
 void frmdaily::applyCalculationOptions(const CalculationOptions& options) {
     engine_->setCalculationOptions(options);
+    emit calculationOptionsChanged();
     if (info_) info_->showCalculationOptions(options);
     QString error;
     if (!writeCalculationSettings(settingsFilePath(), options.houseSystem, options.ayanamsa,

@@ -136,6 +136,8 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     void alertSettingsChanged(const kd::AlertSettings& settings);
     // The current location moved (the coordinates the houses are computed for).
     void placeChanged();
+    // The house system or ayanamsa the user chose changed.
+    void calculationOptionsChanged();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -144,9 +146,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
   private:
     void buildControls();
     void addControl(const QString& name, QWidget* widget);
-    void connectCoordinateBoxes();
     void connectMenus();
-    void coordinateTextChanged(bool latitude, const QString& text);
     void enableScheduler();
     void armClock();
     void fitOuterSize();
@@ -177,7 +177,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     std::function<void()> trayRemoval_;
 
     bool inScheduler_ = false;    // a scheduler step is running (a message box may nest the loop)
-    bool locationMoved_ = false;  // geolat/geolon changed since the houses were last computed
+    bool locationMoved_ = false;  // the location moved since the houses were last computed
     bool unloaded_ = false;
     bool awaitingFrame_ = true;  // the window manager's frame has not been seen yet
 };

@@ -211,13 +211,13 @@ void frmorte::add() {
         return;
     }
     setEditingEnabled(true);
-    const float keptId = state_.selectedPlace.id;
+    const std::int64_t keptId = state_.selectedPlace.id;
     state_.selectedPlace = record;
     state_.selectedPlace.id = keptId;
     // The view now names the new record, so that "Ändern" and "&Löschen" act on it.
     const QString newId = QString::number(outcome.insertedId);
     txtFields.setText(kColId, newId);
-    state_.selectedPlace.id = float(outcome.insertedId);
+    state_.selectedPlace.id = outcome.insertedId;
 
     Timer1.stop();
     fillList(List1, dbPath_, ortsdatenMatching(searchPattern()), kNoRowsFound, messages_);
@@ -299,7 +299,7 @@ void frmorte::handOver() {
         return;
     }
     PlaceRecord& location = state_.currentLocation;
-    const float keptId = location.id;
+    const std::int64_t keptId = location.id;
     location = state_.selectedPlace;
     location.id = keptId;
     emit handoverRequested();

@@ -118,7 +118,7 @@ void frmstandort::save() {
         return;
     }
     if (!id) {
-        record.id = float(outcome.insertedId);
+        record.id = outcome.insertedId;
         txtFields.setText(kColId, QString::number(outcome.insertedId));
     }
     state_.currentLocation = record;

@@ -98,7 +98,7 @@ TEST(CalendarCli, TheWindowsSearchNamesTheSameSecond) {
     ASSERT_EQ(p.exitCode(), 0);
     const QJsonObject event = QJsonDocument::fromJson(p.readAllStandardOutput())
                                   .object()["events"]
-                                  .toObject()["labelkonstellationwechsel"]
+                                  .toObject()["nakshatra"]
                                   .toObject();
     EXPECT_EQ(event["local"].toString(), QStringLiteral("2026-04-05T02:05:42"));
     EXPECT_TRUE(event["text"].toString().endsWith(QStringLiteral("02:05:42")))

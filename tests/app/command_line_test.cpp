@@ -124,6 +124,50 @@ TEST(CommandLineProgram, WithoutDisplay) {
     }
 }
 
+// Every option belongs to its modes: one given outside them, two modes at once, or two options
+// that exclude each other end with exit code 2 and one line naming them, before any display or
+// file is needed.
+TEST(CommandLineProgram, OptionsOutsideTheirModeAreRefused) {
+    struct Case {
+        QStringList args;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"--from", "2027-01-01"}, "Die Option --from gilt nur für --calendar."},
+        {{"--json", "--from", "2027-01-01"}, "Die Option --from gilt nur für --calendar."},
+        {{"--json", "--ut", "2026-12-16 12:00:00", "--days", "3"},
+         "Die Option --days gilt nur für --calendar."},
+        {{"--json", "--ut", "2026-12-16 12:00:00", "--format", "json"},
+         "Die Option --format gilt nur für --calendar."},
+        {{"--lat", "53.5"}, "Die Option --lat gilt nur für --json."},
+        {{"--lon", "10", "--at", "2026-12-16 12:00:00"}, "Die Option --lon gilt nur für --json."},
+        {{"--ut", "2026-12-16 12:00:00"}, "Die Option --ut gilt nur für --json."},
+        {{"--local", "2026-12-16 12:00:00"}, "Die Option --local gilt nur für --json."},
+        {{"--calendar", "--from", "2027-01-01", "--days", "3", "--lat", "5"},
+         "Die Option --lat gilt nur für --json."},
+        {{"--calendar", "--from", "2027-01-01", "--days", "3", "--at", "2026-12-16 12:00:00"},
+         "Die Option --at gilt nur für das Fenster oder --json."},
+        {{"--json", "--ut", "2026-12-16 12:00:00", "--local", "2026-12-16 13:00:00"},
+         "--ut und --local schließen einander aus."},
+        {{"--calendar", "--json", "--from", "2027-01-01", "--days", "3"},
+         "--calendar und --json schließen einander aus."},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = runWithoutDisplay(c.args);
+        const std::string what = c.args.join(' ').toStdString();
+        EXPECT_EQ(run.exitCode, 2) << what << "\n" << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << what;
+        EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.err)))
+            << what << ": " << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << what << ": one line: " << run.err.toStdString();
+    }
+    // Within their modes the same options pass the check (help and version go with any).
+    for (const QStringList& args :
+         {QStringList{"--help", "--from", "2027-01-01"}, QStringList{"--version", "--lat", "5"}}) {
+        EXPECT_EQ(runWithoutDisplay(args).exitCode, 0) << args.join(' ').toStdString();
+    }
+}
+
 // A display that is named but cannot be reached: Qt gives up; the program says so and ends with 1.
 TEST(CommandLineProgram, UnreachableDisplayEndsWithTheMessageNotAnAbort) {
     QProcess p;

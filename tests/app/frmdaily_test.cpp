@@ -287,8 +287,8 @@ TEST_F(DailyWindowTest, RealClockTimerKeepsTheLabelsCurrent) {
 TEST_F(DailyWindowTest, CoordinateBoxesStartWithTheirDesignTextAndValueZero) {
     EXPECT_EQ(text("geolat"), QStringLiteral("53.34"));
     EXPECT_EQ(text("geolon"), QStringLiteral("9.59"));
-    EXPECT_EQ(state_.geolatValue, 0);
-    EXPECT_EQ(state_.geolonValue, 0);
+    EXPECT_EQ(state_.location.latitude, 0);
+    EXPECT_EQ(state_.location.longitude, 0);
 }
 
 struct MirrorCase {
@@ -338,8 +338,8 @@ TEST_P(DailyMirrorTest, MirrorsTheLocationIntoLabelsAndCoordinateBoxes) {
     EXPECT_EQ(text("ew"), p.LaengeEW);
     EXPECT_EQ(text("geolat").toStdString(), c.geolat);
     EXPECT_EQ(text("geolon").toStdString(), c.geolon);
-    EXPECT_DOUBLE_EQ(state_.geolatValue, c.latValue);
-    EXPECT_DOUBLE_EQ(state_.geolonValue, c.lonValue);
+    EXPECT_DOUBLE_EQ(state_.location.latitude, c.latValue);
+    EXPECT_DOUBLE_EQ(state_.location.longitude, c.lonValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -361,18 +361,20 @@ INSTANTIATE_TEST_SUITE_P(
         MirrorCase{"Ostwärts", 10, 0, "N", 20, 75, "E", "53.34", "9.59", 0, 0,
                    "Die Länge in Minuten „75“"}));
 
-TEST_F(DailyWindowTest, CoordinateValuesFollowEveryChangeOfTheBoxes) {
-    const std::vector<std::pair<QString, double>> cases = {{QStringLiteral("-12.25"), -12.25},
-                                                           {QStringLiteral("7.5x"), 7.5},
-                                                           {QString(), 0},
-                                                           {QStringLiteral("abc"), 0},
-                                                           {QStringLiteral("48.1"), 48.1}};
-    for (const auto& [boxText, value] : cases) {
+// The boxes show the position; the houses take it from the checked location, never from a
+// box's text, so a text in a box moves nothing.
+TEST_F(DailyWindowTest, TheCoordinateBoxesAreWrittenFromThePositionAndNeverReadBack) {
+    state_.currentLocation = hamburg();
+    window().locationMirrorTick();
+    const GeoPosition hamburgPosition = state_.location;
+    for (const QString& boxText : {QStringLiteral("-12.25"), QStringLiteral("7.5x"), QString()}) {
         window().setText("geolat", boxText);
         window().setText("geolon", boxText);
-        EXPECT_DOUBLE_EQ(state_.geolatValue, value) << boxText.toStdString();
-        EXPECT_DOUBLE_EQ(state_.geolonValue, value) << boxText.toStdString();
+        EXPECT_EQ(state_.location, hamburgPosition) << boxText.toStdString();
     }
+    window().locationMirrorTick();
+    EXPECT_EQ(text("geolat"), QStringLiteral("53.55"));
+    EXPECT_EQ(text("geolon"), QStringLiteral("9.98"));
 }
 
 TEST_F(DailyWindowTest, PlaceNamesAreShownAsPlainText) {
@@ -430,12 +432,12 @@ TEST_F(DailyWindowTest, HousesFollowANewLocationAtOnce) {
     AppState reference;
     reference.liveMode = true;
     reference.calcTime = state_.calcTime;
-    reference.geolatValue = 53.55;
-    reference.geolonValue = 9.98;
+    reference.location.latitude = 53.55;
+    reference.location.longitude = 9.98;
     RecordingDisplay display;
     NoMoonEventSearches none;
     PassPresenter presenter(display);
-    CalculationPass(reference, presenter, none).berechnen();
+    CalculationPass(reference, presenter, none).berechnen({});
     for (int i = 1; i <= 12; ++i) {
         const std::string name = "haus" + std::to_string(i);
         EXPECT_EQ(text(name.c_str()), display.text(name)) << name;
@@ -662,10 +664,10 @@ TEST_F(DailyWindowTest, RealTimersRunTheStartUpSequence) {
                                                           "konstellationwechselber"}));
     EXPECT_EQ(window().schedulerTimer().interval(), 3000);
     EXPECT_TRUE(kAngleText.match(text("sonnegrad")).hasMatch());
-    EXPECT_TRUE(waitFor([&] { return state_.geolatValue != 0; }, 500));
+    EXPECT_TRUE(waitFor([&] { return state_.location.latitude != 0; }, 500));
     EXPECT_EQ(text("standort"), QStringLiteral("Hamburg"));
-    EXPECT_DOUBLE_EQ(state_.geolatValue, 53.58);
-    EXPECT_DOUBLE_EQ(state_.geolonValue, 10.01);
+    EXPECT_DOUBLE_EQ(state_.location.latitude, 53.58);
+    EXPECT_DOUBLE_EQ(state_.location.longitude, 10.01);
     EXPECT_TRUE(placesMessages_.messages().isEmpty());
     EXPECT_TRUE(location) << "the location window stays open for about a second";
 

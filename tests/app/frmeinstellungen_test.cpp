@@ -35,8 +35,7 @@ class SettingsWindowTest : public DailyWindowTest {
         window_.reset();
         makeWindow();
         state_.currentLocation = hamburg();
-        state_.geolatValue = 53.55;
-        state_.geolonValue = 9.99;
+        state_.location = {53.55, 9.99};
         startLive();
     }
 
@@ -96,8 +95,8 @@ TEST_F(SettingsWindowTest, AChoiceAppliesAtOnceAndSurvivesARestart) {
     EXPECT_TRUE(settingsFilePath().startsWith(configHome_.path()));
 
     restart();
-    EXPECT_EQ(window().engine().pass().options().houseSystem, 'W');
-    EXPECT_EQ(window().engine().pass().options().ayanamsa, 27);
+    EXPECT_EQ(window().engine().options().houseSystem, 'W');
+    EXPECT_EQ(window().engine().options().ayanamsa, 27);
     frmeinstellungen& again = openFromMenu();
     EXPECT_EQ(again.houseSystems()->currentData().toChar(), QChar(u'W'));
     EXPECT_EQ(again.ayanamsas()->currentData().toInt(), 27);
@@ -120,8 +119,8 @@ TEST_F(SettingsWindowTest, AnUnknownValueInTheFileIsSaidOnceAndTheFileKept) {
     window().load();
     ASSERT_EQ(messages_.size(), 1) << messages_.join('\n').toStdString();
     EXPECT_TRUE(messages_.first().contains(QStringLiteral("Häusersystem \"Z\"")));
-    EXPECT_EQ(window().engine().pass().options().houseSystem, 'P');
-    EXPECT_EQ(window().engine().pass().options().ayanamsa, 7);
+    EXPECT_EQ(window().engine().options().houseSystem, 'P');
+    EXPECT_EQ(window().engine().options().ayanamsa, 7);
     QFile f(settingsFilePath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), text);

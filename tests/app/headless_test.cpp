@@ -81,6 +81,9 @@ TEST(Headless, PassAtUniversalTimeGivesEveryField) {
     EXPECT_EQ(o["nakshatra"].toString(), QStringLiteral(" 25. Purvabhadra"));
     EXPECT_EQ(o["nakshatraEnd"].toInt(), 1200000);
     EXPECT_EQ(o["moonSignEnd"].toInt(), 1295999);
+    EXPECT_EQ(o["schemaVersion"].toInt(), 2);
+    EXPECT_EQ(o["location"].toObject(),
+              (QJsonObject{{"lat", 53.55}, {"lon", 9.99}, {"name", QString()}}));
 }
 
 TEST(Headless, BadInputIsNamedOnStderrWithExitCodeTwo) {
@@ -206,25 +209,30 @@ TEST(Headless, LiveModeFollowsTheClockInTheUsersZone) {
         const char* at;
         int y, mo, d, h, mi, s;
         const char* weekday;
+        const char* ruler;  // the day's ruling body: Wednesday Mercury, Saturday Saturn, ...
     };
     const Case cases[] = {
-        {"Europe/Berlin", "2026-07-01 14:00:00", 2026, 7, 1, 14, 0, 0, "Mi."},
-        {"Europe/Dublin", "2025-01-15 09:30:15", 2025, 1, 15, 9, 30, 15, "Mi."},
-        {"America/New_York", "2027-03-20 23:59:59", 2027, 3, 20, 23, 59, 59, "Sa."},
-        {"America/Sao_Paulo", "2021-12-31 22:00:00", 2021, 12, 31, 22, 0, 0, "Fr."},
-        {"Australia/Sydney", "2024-10-13 08:15:00", 2024, 10, 13, 8, 15, 0, "So."},
-        {"Asia/Kolkata", "2028-02-29 12:00:00", 2028, 2, 29, 12, 0, 0, "Di."},
-        {"Asia/Jerusalem", "2029-04-10 06:45:00", 2029, 4, 10, 6, 45, 0, "Di."},
+        {"Europe/Berlin", "2026-07-01 14:00:00", 2026, 7, 1, 14, 0, 0, "Mi.", "merkur"},
+        {"Europe/Dublin", "2025-01-15 09:30:15", 2025, 1, 15, 9, 30, 15, "Mi.", "merkur"},
+        {"America/New_York", "2027-03-20 23:59:59", 2027, 3, 20, 23, 59, 59, "Sa.", "saturn"},
+        {"America/Sao_Paulo", "2021-12-31 22:00:00", 2021, 12, 31, 22, 0, 0, "Fr.", "venus"},
+        {"Australia/Sydney", "2024-10-13 08:15:00", 2024, 10, 13, 8, 15, 0, "So.", "sonne"},
+        {"Asia/Kolkata", "2028-02-29 12:00:00", 2028, 2, 29, 12, 0, 0, "Di.", "mars"},
+        {"Asia/Jerusalem", "2029-04-10 06:45:00", 2029, 4, 10, 6, 45, 0, "Di.", "mars"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = runProgram({"--json", "--at", c.at, "--lat", "10", "--lon", "20"},
                                           QString::fromLatin1(c.tz));
         ASSERT_EQ(run.exitCode, 0) << c.tz << run.err.toStdString();
         const QJsonObject o = json(run);
-        EXPECT_EQ(o["labelgmt"].toString(), cLibraryUt(c.tz, c.y, c.mo, c.d, c.h, c.mi, c.s))
+        const QJsonObject clock = o["clock"].toObject();
+        EXPECT_EQ(clock["gmt"].toString(), cLibraryUt(c.tz, c.y, c.mo, c.d, c.h, c.mi, c.s))
             << c.tz;
-        EXPECT_EQ(o["LabelWochentag"].toString(), QString::fromLatin1(c.weekday)) << c.tz;
-        EXPECT_EQ(o["LabelNowT"].toString(), QString::fromLatin1(c.at).mid(11)) << c.tz;
+        EXPECT_EQ(clock["weekday"].toString(), QString::fromLatin1(c.weekday)) << c.tz;
+        EXPECT_EQ(clock["dayRuler"].toString(), QString::fromLatin1(c.ruler)) << c.tz;
+        EXPECT_EQ(clock["time"].toString(), QString::fromLatin1(c.at).mid(11)) << c.tz;
+        EXPECT_EQ(clock["date"].toString(), QString::asprintf("%02d.%02d.%04d", c.d, c.mo, c.y))
+            << c.tz;
     }
 }
 
@@ -233,13 +241,19 @@ TEST(Headless, LiveModeRunsTheThreeSearchesFromThePresent) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject o = json(run);
     // Without --lat/--lon the location comes from the location database, as in the window.
-    EXPECT_EQ(o["standort"].toString(), QStringLiteral("Hamburg"));
-    EXPECT_NEAR(o["geolat"].toDouble(), 53.58, 0.005);
+    // The location database holds Hamburg, 53°35' N 10°01' E: the houses take 53.58 and 10.01.
+    EXPECT_EQ(o["location"].toObject(),
+              (QJsonObject{{"lat", 53.58}, {"lon", 10.01}, {"name", "Hamburg"}}));
     const QJsonObject events = o["events"].toObject();
-    for (const char* label :
-         {"labelmondphasenende", "labelmondwechsel", "labelkonstellationwechsel"}) {
+    EXPECT_EQ(events.keys(), (QStringList{"nakshatra", "phase", "sign"}));
+    for (const char* label : {"phase", "sign", "nakshatra"}) {
         const QJsonObject e = events[label].toObject();
         const QString local = e["local"].toString();
+        // Berlin's winter time: UT is one hour behind the wall clock.
+        const QDateTime ut = QDateTime::fromString(e["ut"].toString(), Qt::ISODate);
+        ASSERT_TRUE(ut.isValid()) << e["ut"].toString().toStdString();
+        EXPECT_EQ(ut.timeSpec(), Qt::UTC);
+        EXPECT_EQ(ut.toOffsetFromUtc(3600).toString("yyyy-MM-ddTHH:mm:ss"), local) << label;
         EXPECT_GT(local, QStringLiteral("2026-12-16T13:34:56")) << label;
         EXPECT_LT(local, QStringLiteral("2026-12-19T00:00:00")) << label;
         const QString time = local.mid(11);
@@ -248,8 +262,7 @@ TEST(Headless, LiveModeRunsTheThreeSearchesFromThePresent) {
             << label << e["text"].toString().toStdString();
     }
     // The Moon (346°19' on 16 Dec at 12:34:56 UT, some 12.4° a day) leaves Pisces the next day.
-    EXPECT_TRUE(events["labelmondwechsel"].toObject()["text"].toString().startsWith(
-        QStringLiteral("morgen ")));
+    EXPECT_TRUE(events["sign"].toObject()["text"].toString().startsWith(QStringLiteral("morgen ")));
 }
 
 }  // namespace
@@ -309,8 +322,17 @@ TEST(Headless, ChosenLocalTimeReadsTheZoneOfItsOwnTime) {
         const QJsonObject o = json(run);
         EXPECT_EQ(o["chosenUt"].toString(), QString::fromLatin1(c.chosenUt)) << c.tz << " " << c.local;
         // The timetable's clock labels: the chosen moment and its UT.
-        EXPECT_TRUE(o["labelgmt"].toString().startsWith(QStringLiteral("GMT "))) << c.tz;
-        EXPECT_FALSE(o["LabelWochentag"].toString().isEmpty()) << c.tz;
+        const QJsonObject clock = o["clock"].toObject();
+        EXPECT_EQ(clock["gmt"].toString(),
+                  QDateTime::fromString(QString::fromLatin1(c.chosenUt), Qt::ISODate)
+                      .toString(QStringLiteral("'GMT 'dd.MM.yyyy HH:mm:ss")))
+            << c.tz;
+        EXPECT_EQ(clock["time"].toString(),
+                  QDateTime::fromString(QString::fromLatin1(c.local), "yyyy-MM-dd HH:mm:ss")
+                      .toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")))
+            << c.tz;
+        EXPECT_EQ(clock["date"].toString(), QString()) << "the timetable shows no date label";
+        EXPECT_FALSE(clock["weekday"].toString().isEmpty()) << c.tz;
 
         // The pass is the one at that UT.
         const QString ut = QString::fromLatin1(c.chosenUt).replace('T', ' ');
@@ -323,7 +345,7 @@ TEST(Headless, ChosenLocalTimeReadsTheZoneOfItsOwnTime) {
         // The events are searched from the chosen moment.
         const QJsonObject events = o["events"].toObject();
         const QString chosenIso = QString::fromLatin1(c.local).replace(' ', 'T');
-        for (const char* label : {"labelmondphasenende", "labelmondwechsel", "labelkonstellationwechsel"}) {
+        for (const char* label : {"phase", "sign", "nakshatra"}) {
             const QString local = events[label].toObject()["local"].toString();
             const qint64 ahead = QDateTime::fromString(chosenIso, Qt::ISODate)
                                      .secsTo(QDateTime::fromString(local, Qt::ISODate));
@@ -331,7 +353,7 @@ TEST(Headless, ChosenLocalTimeReadsTheZoneOfItsOwnTime) {
             // later but reads earlier on the wall clock: the sidereal Moon enters Visakha at
             // 02:05:42 standard time, 35 minutes after 02:30 daylight time.
             const bool repeatedHour = QLatin1String(c.tz) == QLatin1String("Australia/Sydney");
-            if (repeatedHour && QLatin1String(label) == QLatin1String("labelkonstellationwechsel")) {
+            if (repeatedHour && QLatin1String(label) == QLatin1String("nakshatra")) {
                 EXPECT_EQ(local, QStringLiteral("2026-04-05T02:05:42"));
                 continue;
             }

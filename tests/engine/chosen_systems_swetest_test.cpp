@@ -76,10 +76,8 @@ class ChosenSystems : public testing::Test {
     }
 
     bool passWith(const CalculationOptions& options, double lat, double lon) {
-        state.geolatValue = lat;
-        state.geolonValue = lon;
-        pass.setOptions(options);
-        return pass.berechnen();
+        state.location = {lat, lon};
+        return pass.berechnen(options);
     }
 
     test::ScopedLocale german{test::german()};

@@ -86,13 +86,13 @@ TEST_P(SwetestAgreement, PositionsCuspsHousesPhaseAndNakshatra) {
     auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
     state.calcTime = {QString::number(m.year), two(m.month), two(m.day), two(m.hour),
                       two(m.minute),           two(m.second)};
-    state.geolatValue = m.lat;
-    state.geolonValue = m.lon;
+    state.location.latitude = m.lat;
+    state.location.longitude = m.lon;
     RecordingDisplay display;
     NoMoonEventSearches searches;
     PassPresenter presenter(display);
     CalculationPass pass(state, presenter, searches);
-    pass.berechnen();
+    pass.berechnen({});
 
     const auto decimals = decimalRows(swetest(m, {"-p0123456789tAD", "-fPls"}));
     const auto dms = dmsRows(swetest(m, {"-p01", "-fPZ"}));

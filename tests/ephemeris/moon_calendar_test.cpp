@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ephemeris/local_time_of_ut.h"
+#include "ephemeris/lunar_tables.h"
 #include "ephemeris/moon_calendar.h"
+#include "ephemeris/moon_change_texts.h"
 #include "tests/common/test_support.h"
 #include "tests/ephemeris/pass_probe.h"
 #include "tests/ephemeris/search_reference.h"
@@ -292,6 +294,39 @@ TEST(MoonCalendar, NamesAsTheWindowWritesThem) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(moonChangeName(c.kind, c.index), QString::fromUtf8(c.name));
+}
+
+// One mapping names a change for the window, the JSON and the calendar: the name, the title of
+// an event (the Moon "in" a sign with its article, the exact new and full moon), the category
+// and the machine key; a window label names the same step.
+TEST(MoonCalendar, OneMappingGivesEveryTextOfAChange) {
+    const struct {
+        MoonChangeKind kind;
+        int index;
+        const char* key;
+        const char* category;
+        const char* name;
+        const char* summary;
+    } cases[] = {
+        {MoonChangeKind::Sign, 3, "sign", "Mondzeichen", "Zwillinge", "Mond in den Zwillingen"},
+        {MoonChangeKind::Sign, 5, "sign", "Mondzeichen", "Löwe", "Mond im Löwen"},
+        {MoonChangeKind::Nakshatra, 2, "nakshatra", "Nakshatra", "2. Bharani",
+         "Nakshatra 2. Bharani"},
+        {MoonChangeKind::Phase, 1, "phase", "Mondphase", "1. zunehmende", "Neumond exakt"},
+        {MoonChangeKind::Phase, 16, "phase", "Mondphase", "1.abnehmende", "Vollmond exakt"},
+        {MoonChangeKind::Phase, 20, "phase", "Mondphase", "5. abnehmende", "5. abnehmende"},
+        {MoonChangeKind::Sign, 13, "sign", "Mondzeichen", "", ""},
+    };
+    for (const auto& c : cases) {
+        const MoonChangeTexts texts = moonChangeTexts(c.kind, c.index);
+        EXPECT_STREQ(texts.key, c.key) << c.name;
+        EXPECT_STREQ(texts.category, c.category) << c.name;
+        EXPECT_EQ(texts.name, QString::fromUtf8(c.name));
+        EXPECT_EQ(texts.summary, QString::fromUtf8(c.summary));
+    }
+    // The window's phase label at the first arcsecond of step 20 names the same step.
+    EXPECT_EQ(lunarPhaseOf(19 * 43200 + 1)->name.trimmed(),
+              moonChangeTexts(MoonChangeKind::Phase, 20).name);
 }
 
 }  // namespace

@@ -171,16 +171,32 @@ TEST(MoonEventSearch, TheNakshatraSearchPassesTheBlankAtZero) {
     EXPECT_GE(checked, 2) << "too few whole seconds at sidereal 0";
 }
 
-// Far outside the ephemeris files the library answers no position; the search gives up
-// silently: no message, the label keeps its text and the flag stays set.
-TEST(MoonEventSearch, AMomentTheEphemerisDoesNotCoverEndsTheSearchSilently) {
+// Far outside the ephemeris files the library answers no position. A time that was not found
+// must not look like one: the label (and its stored text) goes blank, the tooltip says why, no
+// message box opens (the clock would repeat it) and the search is no longer marked as running.
+// A later search that finds its moment clears the tooltip again.
+TEST(MoonEventSearch, AFailedSearchBlanksItsLabelAndSaysWhyInItsTooltip) {
     ScopedLocale german(kd::test::german());
-    SearchRig rig(dateValueOf(20000, 1, 1, 12, 0, 0));
-    rig.display.setText("labelmondwechsel", QStringLiteral("vorher"));
-    rig.run(Event::SignChange, 108001);
-    EXPECT_TRUE(rig.display.messages().isEmpty());
-    EXPECT_EQ(rig.display.text("labelmondwechsel"), QStringLiteral("vorher"));
-    EXPECT_TRUE(rig.state.moonSearchActive);
+    for (const EventSetting& s : kSettings) {
+        SCOPED_TRACE(std::string(s.label));
+        SearchRig rig(dateValueOf(20000, 1, 1, 12, 0, 0));
+        rig.display.setText(s.label, QStringLiteral("vorher"));
+        rig.state.*s.text = QStringLiteral("vorher");
+        rig.run(s.event, s.event == Event::PhaseEnd ? 43200 : 108001);
+        EXPECT_TRUE(rig.display.messages().isEmpty());
+        EXPECT_TRUE(rig.display.text(s.label).isEmpty());
+        EXPECT_TRUE((rig.state.*s.text).isEmpty());
+        EXPECT_TRUE(rig.display.toolTip(s.label).startsWith(
+            QStringLiteral("Der Zeitpunkt ließ sich nicht berechnen: ")))
+            << rig.display.toolTip(s.label).toStdString();
+        EXPECT_GT(rig.display.toolTip(s.label).size(), 45) << "the library's reason follows";
+        EXPECT_FALSE(rig.state.*s.flag);
+
+        rig.clock.set(kStart);
+        rig.run(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
+        EXPECT_FALSE(rig.display.text(s.label).isEmpty());
+        EXPECT_TRUE(rig.display.toolTip(s.label).isEmpty());
+    }
 }
 
 TEST(MoonEventSearch, WithTheTimetableOpenNothingChanges) {
@@ -206,23 +222,21 @@ TEST(MoonEventSearch, WithTheTimetableOpenNothingChanges) {
     EXPECT_TRUE(rig.display.messages().isEmpty());
 }
 
-// Only the nakshatra search measures the sidereal Moon: it ticks "is_sidereal" for as long as it
-// runs and clears it at its end.
-TEST(MoonEventSearch, OnlyTheNakshatraSearchTicksSiderealWhileItRuns) {
+// The searches take their options as a value: the window's hidden option boxes are neither
+// read nor written, however they stand.
+TEST(MoonEventSearch, TheOptionBoxesOfTheWindowDoNotSteerTheSearch) {
     ScopedLocale german(kd::test::german());
     for (const EventSetting& s : kSettings) {
         SCOPED_TRACE(std::string(s.label));
-        SearchRig rig(kStart);
-        int tickedSamples = 0;
-        int samples = 0;
-        rig.search.setSampleObserver([&](const SearchSample&) {
-            ++samples;
-            if (rig.display.isChecked("is_sidereal")) ++tickedSamples;
-        });
-        rig.run(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
-        ASSERT_GT(samples, 1);
-        EXPECT_EQ(tickedSamples, s.event == Event::NakshatraChange ? samples : 0);
-        EXPECT_FALSE(rig.display.isChecked("is_sidereal"));
+        SearchRig plain(kStart);
+        plain.run(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
+        SearchRig ticked(kStart);
+        for (const char* box : {"et_flag", "is_apparent", "is_sidereal"})
+            ticked.display.setChecked(box, true);
+        ticked.run(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
+        EXPECT_EQ(ticked.state.chosenUtcDateTime, plain.state.chosenUtcDateTime);
+        for (const char* box : {"et_flag", "is_apparent", "is_sidereal"})
+            EXPECT_TRUE(ticked.display.isChecked(box)) << box;
     }
 }
 

@@ -8,31 +8,26 @@
 namespace kd::test {
 namespace {
 
-// The pass's options, and nothing shown: the probe reads what the pass stored.
-class OptionsOnlyView : public PassView {
+// Nothing shown: the probe reads what the pass stored.
+class SilentView : public PassView {
   public:
-    explicit OptionsOnlyView(test::Options options) : options_{options.ephemerisTime, options.apparent} {}
-    PassView::Options options() const override { return options_; }
     void showPositions(const PassResult&) override {}
     void showHouses(const PassResult&) override {}
     void clearHouses() override {}
     void showMessage(const QString&) override {}
-
-  private:
-    PassView::Options options_;
 };
 
 }  // namespace
 
 std::int32_t passTargetAt(Event event, double jd, std::int32_t previous, Options options) {
     AppState state;
-    OptionsOnlyView view(options);
+    SilentView view;
     NoMoonEventSearches none;
     state.liveMode = true;
     state.calcTime = calcTimeOf(dateValueOfJd(jd));
     state.moonSignEnd = state.nakshatraEnd = state.phaseEnd = previous;
     CalculationPass pass(state, view, none);
-    pass.berechnen();
+    pass.berechnen({.apparent = options.apparent, .ephemerisTime = options.ephemerisTime});
     switch (event) {
         case Event::SignChange:
             return state.moonSignEnd;

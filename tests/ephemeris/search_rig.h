@@ -26,14 +26,13 @@ struct SearchRig {
           zone(std::move(record)),
           facade(state, zone, clock),
           chosen(state, facade, clock, display),
-          search(state, chosen, display) {
+          search(state, chosen, display, options) {
         state.liveMode = true;
         search.setSampleObserver([this](const SearchSample& s) { samples.push_back(s); });
     }
 
-    void setOptions(Options options) {
-        display.setChecked("is_apparent", options.apparent);
-        display.setChecked("et_flag", options.ephemerisTime);
+    void setOptions(Options given) {
+        options = {.apparent = given.apparent, .ephemerisTime = given.ephemerisTime};
     }
 
     void run(Event event, std::int32_t endValue) {
@@ -56,6 +55,7 @@ struct SearchRig {
 
     AppState state;
     RecordingDisplay display;
+    CalculationOptions options;
     FixedClock clock;
     FixedZoneSource zone;
     TimeZoneFacade facade;

@@ -221,6 +221,20 @@ TEST_F(FrmorteTest, InsertionTakesTwoPressesAndTheNewRecordIsTheOneShown) {
     EXPECT_EQ(placesRows().back()[1], "Arnsberg");
 }
 
+// SQLite hands out 64-bit row ids: one above 2^24, which a 32-bit float cannot hold, reaches
+// the selected place exactly.
+TEST_F(FrmorteTest, ARowIdAboveTwoToTheTwentyFourthIsKeptExactly) {
+    test::execSql(placesDb(), QStringLiteral("UPDATE Ortsdaten SET id = 16777217 WHERE id = 11"));
+    open();
+    window->addButton()->click();
+    typeRecord({"Arnsberg", "51", "24", "N", "8", "4", "E", "Europe/Berlin", "1", "2"});
+    window->addButton()->click();
+    ASSERT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(placesRows().back()[0], "16777218");
+    EXPECT_EQ(window->fields().text(kColId), "16777218");
+    EXPECT_EQ(state.selectedPlace.id, 16777218);
+}
+
 TEST_F(FrmorteTest, PagingDuringAPendingInsertionEndsIt) {
     open();
     window->addButton()->click();
@@ -608,7 +622,7 @@ TEST_F(FrmorteTest, HandoverButtonIsOfferedWhileTheLocationWindowIsOpen) {
     EXPECT_EQ(handovers, 1);
     EXPECT_EQ(state.currentLocation.Name, "Augsburg");  // as last shown, not as edited
     EXPECT_FLOAT_EQ(state.currentLocation.Laenge_Minuten, 54.0f);
-    EXPECT_FLOAT_EQ(state.currentLocation.id, 7.0f);
+    EXPECT_EQ(state.currentLocation.id, 7);
     EXPECT_FALSE(state.locationWindowOpen);
     window->timer2Tick();
     EXPECT_TRUE(window->handoverButton()->isVisibleTo(window.get()));  // never hidden again

@@ -282,6 +282,31 @@ TEST_F(ChosenTimeTest, StepsStopAtTheEndOfTheirRange) {
     state.offsetYears = std::numeric_limits<int>::min();
     chosen.zurückJahr();
     EXPECT_EQ(state.offsetYears, std::numeric_limits<int>::min());
+    // Larger steps stop there too, from either side of zero.
+    state.offsetYears = 0;
+    state.offsetDays = -5;
+    chosen.step(TimeUnit::Day, std::numeric_limits<int>::max());
+    EXPECT_EQ(state.offsetDays, std::numeric_limits<int>::max() - 5);
+    chosen.step(TimeUnit::Day, 10);
+    EXPECT_EQ(state.offsetDays, std::numeric_limits<int>::max());
+    state.offsetDays = 5;
+    chosen.step(TimeUnit::Day, std::numeric_limits<int>::min());
+    EXPECT_EQ(state.offsetDays, std::numeric_limits<int>::min() + 5);
+}
+
+// A step of n in one unit is n single steps: 31 January + 1 month clips to the month's end.
+TEST_F(ChosenTimeTest, AStepOfSeveralIsThatManySingleSteps) {
+    const double base = makeDateValue(2025, 1, 31, 12);
+    chooseFrom(base, 0, 0, 0, 0, 0, 0);
+    chosen.step(TimeUnit::Month, 1);
+    EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 2, 28, 12));
+    chosen.step(TimeUnit::Hour, -36);
+    EXPECT_EQ(state.offsetHours, -36);
+    // Hours before months: 30 January 00:00 plus one month.
+    EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 2, 28, 0));
+    chosen.step(TimeUnit::Hour, 36);
+    chosen.step(TimeUnit::Second, 90);
+    EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 2, 28, 12, 1, 30));
 }
 
 }  // namespace

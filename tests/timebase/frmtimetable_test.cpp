@@ -48,8 +48,8 @@ class TimetableTest : public ::testing::Test {
   protected:
     TimetableTest() {
         state.liveMode = true;
-        state.geolatValue = 53.55;
-        state.geolonValue = 9.99;
+        state.location.latitude = 53.55;
+        state.location.longitude = 9.99;
         mainWindow.move(100, 80);
     }
 
