@@ -15,12 +15,15 @@ enum class MoonChangeKind {
     Sign,       // the Moon's tropical sign, 1..12
     Nakshatra,  // the sidereal Moon's nakshatra, 1..27 (none at 0 arcseconds)
     Phase,      // the lunar phase step, 1..30 (none at elongation 0)
+    Yoga,       // sidereal Sun plus sidereal Moon in 27 parts of 13 deg 20', 1..27
+    Karana,     // the phase step's halves: the elongation in 60 parts of 6 deg, 1..60
 };
 
 // The calculation options of the main window that change what the searches measure.
 struct MoonChangeOptions {
     bool apparent = false;       // "is_apparent": apparent instead of true positions
     bool ephemerisTime = false;  // "et_flag": the seconds counted are ephemeris time, not UT
+    std::int32_t ayanamsa = 1;   // the library's sidereal mode of the yoga (Lahiri by default)
 };
 
 // The whole-arcsecond value that decides what the main window shows, measured as the calculation
@@ -29,14 +32,19 @@ struct MoonChangeOptions {
 // Never equal at the start of the next range before the window shows that range.
 std::int32_t shownQuantity(MoonChangeKind kind, double moonDegrees, double sunDegrees);
 
+// For the yoga the quantity is the whole arcseconds of the exact sum of the sidereal Sun and
+// Moon; for the karana it is the phase step's elongation, so that every second karana changes
+// at the very second the phase step does.
+
 // The value the window shows for a quantity: sign, nakshatra or phase step; 0 for none.
+// The yoga 1..27; the karana 1..60 (elongation 0 is the last arcsecond of karana 60).
 int shownIndex(MoonChangeKind kind, std::int32_t quantity);
 
 // The first quantity of the range after the one that ends at endValue (the stored targets
 // moonSignEnd, nakshatraEnd, phaseEnd): the window shows the next value from there on.
 // moonSignEnd 108000k+1 gives 108000k; the Pisces and Revati targets 1295999 give 0 (Aries)
 // and 1 (Aswini, as 0 shows no nakshatra); a phase end 43200n gives 43200n+1, the new-moon
-// end 1296000 gives 1.
+// end 1296000 gives 1. The yoga's and karana's ranges end at their last quantity as well.
 std::int32_t nextRangeStart(MoonChangeKind kind, std::int32_t endValue);
 
 // The one search engine of the window's moon event searches and of the moon calendar.

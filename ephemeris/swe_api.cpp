@@ -83,6 +83,10 @@ void setSidModeLahiri() {
     swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
 }
 
+void setSidMode(std::int32_t mode) {
+    swe_set_sid_mode(mode, 0, 0);
+}
+
 Status housesPlacidus(double jdUt, std::int32_t flags, double lat, double lon,
                       std::array<double, 14>& cusps) {
     double ascmc[11] = {0};  // the library fills ten; one spare as the display always had
@@ -100,6 +104,27 @@ Status housesPlacidus(double jdUt, std::int32_t flags, double lat, double lon,
 
 void close() {
     swe_close();
+}
+
+RiseOutcome riseOrSet(double jdUt, int body, bool rise, double latitude, double longitude) {
+    constexpr double kPressureHpa = 1013.25;
+    constexpr double kTemperatureCelsius = 15.0;
+    double geopos[3] = {longitude, latitude, 0.0};
+    double tret[10] = {0};
+    char serr[AS_MAXCH] = {0};
+    const std::int32_t returned =
+        swe_rise_trans(jdUt, body, nullptr, SEFLG_SWIEPH, rise ? SE_CALC_RISE : SE_CALC_SET, geopos,
+                       kPressureHpa, kTemperatureCelsius, tret, serr);
+    RiseOutcome out;
+    if (returned == ERR) {
+        out.ok = false;
+        out.error = QString::fromLocal8Bit(serr).simplified();
+        qCWarning(lcEphemeris) << "swe_rise_trans body" << body << "jd" << jdUt
+                               << "failed:" << out.error;
+        return out;
+    }
+    if (returned == 0) out.jdUt = tret[0];
+    return out;
 }
 
 std::optional<FileSpan> fileSpan(const QString& folder, QString* error) {

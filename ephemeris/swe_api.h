@@ -59,11 +59,24 @@ CalcOutcome calc(double jdEt, int body, std::int32_t flags);
 // the ephemeris files (outside their range, or a missing file); *error then holds its text.
 std::optional<Longitude> calcFromFiles(double jdEt, int body, std::int32_t flags, QString* error);
 void setSidModeLahiri();
+// The library's sidereal mode (its SE_SIDM_ number), without a user-defined epoch.
+void setSidMode(std::int32_t mode);
 // Placidus cusps 1..12 in cusps[1..12]. Where Placidus is undefined (beyond the polar circles)
 // the library fills Porphyry cusps and says so with ok == false.
 Status housesPlacidus(double jdUt, std::int32_t flags, double lat, double lon,
                       std::array<double, 14>& cusps);
 void close();
+
+// The next rise (or set) of a body's upper limb after jdUt as the library's swe_rise_trans finds
+// it, with refraction for 1013.25 hPa and 15 degrees Celsius at height 0: the times swetest -rise
+// prints. None (with ok) when the body neither rises nor sets there in the library's search
+// (circumpolar or always below); ok false with the library's text when it failed.
+struct RiseOutcome {
+    bool ok = true;
+    std::optional<double> jdUt;
+    QString error;
+};
+RiseOutcome riseOrSet(double jdUt, int body, bool rise, double latitude, double longitude);
 
 // The span of ephemeris time (Julian days) that the data files in the folder cover for every body
 // the pass asks for (the planet, Moon and main asteroid files); none when one of them is missing
