@@ -14,14 +14,18 @@ const ProgramOption kProgramOptions[] = {
     {"json", "", "", "Rechnet einmal ohne Fenster und gibt das Ergebnis als JSON aus."},
     {"ut", "", "JJJJ-MM-TT HH:MM:SS", "Zeitpunkt in Weltzeit (UT) für --json."},
     {"at", "", "JJJJ-MM-TT HH:MM:SS", "Die Uhr des Programms beginnt bei dieser Ortszeit."},
-    {"lat", "", "Grad", "Geografische Breite in Dezimalgrad, Nord positiv (für --json)."},
-    {"lon", "", "Grad", "Geografische Länge in Dezimalgrad, Ost positiv (für --json)."},
+    {"lat", "", "Grad", "Geografische Breite in Dezimalgrad, Nord positiv (für --json, --almanac, --calendar)."},
+    {"lon", "", "Grad", "Geografische Länge in Dezimalgrad, Ost positiv (für --json, --almanac, --calendar)."},
     {"local", "", "JJJJ-MM-TT HH:MM:SS",
      "Ortszeit, zu der --json rechnet, wie die Zeittafel sie von der Uhr aus erreicht."},
     {"calendar", "", "", "Mondkalender: jeder Zeichen-, Nakshatra- und Phasenwechsel eines Zeitraums."},
     {"from", "", "JJJJ-MM-TT", "Erster Tag des Mondkalenders (ab Mitternacht Ortszeit)."},
     {"days", "", "N", "Anzahl Tage des Mondkalenders, 1 bis 3660."},
     {"format", "", "ics|json", "Ausgabe des Mondkalenders: iCalendar (Vorgabe) oder JSON."},
+    {"kinds", "", "Arten",
+     "Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase (Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset."},
+    {"almanac", "", "", "Tageslauf als JSON: Auf- und Untergänge, Planetenstunden, Tithi, Nakshatra, Yoga, Karana, Mond ohne Kurs."},
+    {"date", "", "JJJJ-MM-TT", "Tag des Tageslaufs (Vorgabe: heute)."},
 };
 
 // Qt reads these itself when it makes the window (see QGuiApplication); they are not the program's.
@@ -97,6 +101,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.mode = StartMode::Help;
     } else if (parser.isSet(QStringLiteral("version"))) {
         result.mode = StartMode::Version;
+    } else if (parser.isSet(QStringLiteral("almanac"))) {
+        result.mode = StartMode::Almanac;
     } else if (parser.isSet(QStringLiteral("calendar"))) {
         result.mode = StartMode::Calendar;
     } else if (parser.isSet(QStringLiteral("json"))) {
@@ -138,7 +144,8 @@ QString helpText() {
         "  aus /usr/share/kalvora-daily/Orte kopiert).\n\n"
         "Beispiele:\n"
         "  %1 --json --ut \"2026-12-16 12:34:56\" --lat 53.55 --lon 9.99\n"
-        "  %1 --calendar --from 2027-01-01 --days 365 > mond-2027.ics\n\n"
+        "  %1 --calendar --from 2027-01-01 --days 365 > mond-2027.ics\n"
+        "  %1 --almanac --date 2027-03-28 --lat 53.55 --lon 9.99\n\n"
         "Rückgabewerte: 0 in Ordnung, 1 keine grafische Oberfläche, 2 ungültige Eingabe,\n"
         "3 keine Ephemeriden-Daten für den Zeitpunkt oder ein unbrauchbarer gespeicherter Standort.\n")
         .arg(kProgram);

@@ -18,6 +18,7 @@ enum class StartMode {
     Window,    // the main window (the default)
     Headless,  // --json: one pass without any window
     Calendar,  // --calendar: the Moon's changes of a period, without any window
+    Almanac,   // --almanac: one day's almanac as JSON, without any window
     Help,      // print the help, exit 0
     Version,   // print the version, exit 0
     BadInput,  // unknown option, missing value, stray argument: message, exit 2

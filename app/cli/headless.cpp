@@ -239,4 +239,16 @@ int runHeadless(const QStringList& arguments) {
     return runLive(state, *clock, given);
 }
 
+std::optional<QString> storedGeoPosition(GeoPosition& position) {
+    AppState state;
+    state.placesDbFile = QStringLiteral("de_welt.db");
+    RecordingDisplay display;
+    SystemClock clock;
+    TzZoneSource zone;
+    DailyEngine engine(state, clock, zone, display);
+    if (auto problem = takeLocation(state, engine, display, {})) return problem;
+    position = {state.geolatValue, state.geolonValue};
+    return std::nullopt;
+}
+
 }  // namespace kd

@@ -48,7 +48,20 @@ QByteArray escapedText(const QString& text) {
     return out;
 }
 
-const char* categoryOf(MoonChangeKind kind) {
+const char* categoryOf(const MoonChange& c) {
+    switch (c.entry) {
+        case CalendarKind::Voc:
+            return "Mond ohne Kurs";
+        case CalendarKind::Sunrise:
+        case CalendarKind::Sunset:
+            return "Sonne";
+        case CalendarKind::Moonrise:
+        case CalendarKind::Moonset:
+            return "Mond";
+        default:
+            break;
+    }
+    const MoonChangeKind kind = c.kind;
     switch (kind) {
         case MoonChangeKind::Sign:
             return "Mondzeichen";
@@ -56,6 +69,10 @@ const char* categoryOf(MoonChangeKind kind) {
             return "Nakshatra";
         case MoonChangeKind::Phase:
             return "Mondphase";
+        case MoonChangeKind::Yoga:
+            return "Yoga";
+        case MoonChangeKind::Karana:
+            return "Karana";
     }
     return "";
 }
@@ -73,6 +90,10 @@ QString moonChangeSummary(MoonChangeKind kind, int index) {
             if (index == kNewMoonStep) return QStringLiteral("Neumond exakt");
             if (index == kFullMoonStep) return QStringLiteral("Vollmond exakt");
             return moonChangeName(kind, index);
+        case MoonChangeKind::Yoga:
+            return QStringLiteral("Yoga ") + moonChangeName(kind, index);
+        case MoonChangeKind::Karana:
+            return QStringLiteral("Karana ") + moonChangeName(kind, index);
     }
     return {};
 }
@@ -107,18 +128,27 @@ QByteArray moonCalendarIcs(const std::vector<MoonChange>& changes, qint64 stampU
     const QByteArray stamp = utcStamp(stampUt);
     for (const MoonChange& c : changes) {
         const QByteArray start = utcStamp(c.utSecond);
-        const char* kind = moonChangeKindKey(c.kind);
+        const char* kind = calendarKindKey(c.entry);
+        const bool lunar = c.entry == calendarKindOf(c.kind);
         line("BEGIN:VEVENT");
         line("UID:" + QByteArray(kind) + '-' + QByteArray::number(c.index) + '-' + start +
              "@kalvora-daily");
         line("DTSTAMP:" + stamp);
         line("DTSTART:" + start);
-        line("SUMMARY:" + escapedText(moonChangeSummary(c.kind, c.index)));
-        line("DESCRIPTION:" +
-             escapedText(QStringLiteral("Ortszeit ") + localText(c.localSecond) +
-                         QStringLiteral(": ab dieser Sekunde zeigt Kalvora Daily ") +
-                         moonChangeName(c.kind, c.index)));
-        line("CATEGORIES:" + QByteArray(categoryOf(c.kind)));
+        if (c.endUt) line("DTEND:" + utcStamp(*c.endUt));
+        line("SUMMARY:" +
+             escapedText(lunar ? moonChangeSummary(c.kind, c.index) : calendarEntryName(c)));
+        if (lunar) {
+            line("DESCRIPTION:" +
+                 escapedText(QStringLiteral("Ortszeit ") + localText(c.localSecond) +
+                             QStringLiteral(": ab dieser Sekunde zeigt Kalvora Daily ") +
+                             moonChangeName(c.kind, c.index)));
+        } else {
+            QString text = QStringLiteral("Ortszeit ") + localText(c.localSecond);
+            if (c.endLocal) text += QStringLiteral(" bis ") + localText(*c.endLocal);
+            line("DESCRIPTION:" + escapedText(text));
+        }
+        line("CATEGORIES:" + QByteArray(categoryOf(c)));
         line("TRANSP:TRANSPARENT");
         line("END:VEVENT");
     }
