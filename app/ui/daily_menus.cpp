@@ -1,6 +1,7 @@
 #include "app/ui/daily_menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -45,6 +46,9 @@ DailyMenus buildDailyMenus(QMenuBar& bar) {
     m.mnuinfoorte = addItem(*m.mnuorte, "mnuinfoorte", QStringLiteral("&Info Ortskoordinaten"));
 
     m.mnutimrtable = addItem(bar, "mnutimrtable", QStringLiteral("&TimeTable"));
+    m.mnuextras = addMenu(bar, "mnuextras", QCoreApplication::translate("frmdaily", "E&xtras"));
+    m.mnutageslauf =
+        addItem(*m.mnuextras, "mnutageslauf", QCoreApplication::translate("frmdaily", "Tageslauf"));
     m.mnuinfo = addItem(bar, "mnuinfo", QStringLiteral("&Info"));
 
     m.mnBar = addMenu(bar, "mnBar", QStringLiteral("&Menu"));

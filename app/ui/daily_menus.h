@@ -23,6 +23,8 @@ struct DailyMenus {
     QAction* mnuinfoorte = nullptr;
 
     QAction* mnutimrtable = nullptr;
+    QMenu* mnuextras = nullptr;  // "E&xtras": more windows, after "&TimeTable"
+    QAction* mnutageslauf = nullptr;
     QAction* mnuinfo = nullptr;
 
     QMenu* mnBar = nullptr;

@@ -27,6 +27,7 @@ class DailyTray;
 class UserMessages;
 class TrayIcon;
 class frminfo;
+class frmtageslauf;
 
 // The main window "Kalvora Daily": the display of the present (or chosen) moment, and the
 // timers that drive the whole program — the clock (Timer1), the calculation scheduler (Timer2),
@@ -90,6 +91,8 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     frminfo& infoWindow();
     // The info window if it has been made (null otherwise); closing it needs no new one.
     frminfo* loadedInfoWindow() const;
+    // "Tageslauf" (menu "E&xtras"): made on first use, a child of the window.
+    frmtageslauf& dayCourseWindow();
     // "&TimeTable": opens the timetable and shows its moment in the clock labels at once.
     void openTimetable();
 
@@ -149,6 +152,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     std::optional<PlacesWindows> places_;
     UserMessages* placesMessages_ = nullptr;
     QPointer<frminfo> info_;  // a child of the window that deletes itself when closed
+    frmtageslauf* dayCourse_ = nullptr;  // a child of the window, made on first use
     DailyMenus menus_;
     DailyTray* tray_ = nullptr;  // a child of the window
 

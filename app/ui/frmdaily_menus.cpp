@@ -2,6 +2,7 @@
 #include "app/ui/daily_tray.h"
 #include "app/ui/frmdaily.h"
 #include "app/ui/frminfo.h"
+#include "app/ui/frmtageslauf.h"
 #include "places/ui/places_windows.h"
 
 #include <QAction>
@@ -21,6 +22,12 @@ void frmdaily::connectMenus() {
     on(menus_.mnuinfoorte, [this] { showCoordinatesHint(this); });
 
     on(menus_.mnutimrtable, [this] { openTimetable(); });
+    on(menus_.mnutageslauf, [this] {
+        frmtageslauf& window = dayCourseWindow();
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
     on(menus_.mnuinfo, [this] {
         frminfo& info = infoWindow();
         info.show();
@@ -30,6 +37,12 @@ void frmdaily::connectMenus() {
 
     on(menus_.mnuWiederherstellen, [this] { tray_->anzeigen(); });
     on(menus_.mnExit, [this] { tray_->beenden(); });
+}
+
+frmtageslauf& frmdaily::dayCourseWindow() {
+    if (!dayCourse_)
+        dayCourse_ = new frmtageslauf(state_, engine_->clock(), engine_->facade(), this);
+    return *dayCourse_;
 }
 
 void frmdaily::useTrayIcon(std::unique_ptr<TrayIcon> icon) {

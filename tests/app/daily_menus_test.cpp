@@ -72,22 +72,24 @@ class DailyMenusTest : public DailyWindowTest {
 
 // --- The design ---
 
-TEST_F(DailyMenusTest, MenuBarHoldsTwoMenusTwoDirectItemsAndTheHiddenIconMenu) {
+TEST_F(DailyMenusTest, MenuBarHoldsThreeMenusTwoDirectItemsAndTheHiddenIconMenu) {
     const QList<QAction*> bar = window().menuBar()->actions();
     EXPECT_EQ(entriesOf(bar), (std::vector<Entry>{
                                   {"mnudatei", "&Datei"},
                                   {"mnuorte", "&Orte"},
                                   {"mnutimrtable", "&TimeTable"},
+                                  {"mnuextras", "E&xtras"},
                                   {"mnuinfo", "&Info"},
                                   {"mnBar", "&Menu"},
                               }));
-    ASSERT_EQ(bar.size(), 5);
+    ASSERT_EQ(bar.size(), 6);
     EXPECT_NE(bar[0]->menu(), nullptr);
     EXPECT_NE(bar[1]->menu(), nullptr);
     EXPECT_EQ(bar[2]->menu(), nullptr) << "\"&TimeTable\" acts directly from the bar";
-    EXPECT_EQ(bar[3]->menu(), nullptr) << "\"&Info\" acts directly from the bar";
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(bar[i]->isVisible()) << i;
-    EXPECT_FALSE(bar[4]->isVisible()) << "the icon's menu never shows in the bar";
+    EXPECT_NE(bar[3]->menu(), nullptr);
+    EXPECT_EQ(bar[4]->menu(), nullptr) << "\"&Info\" acts directly from the bar";
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(bar[i]->isVisible()) << i;
+    EXPECT_FALSE(bar[5]->isVisible()) << "the icon's menu never shows in the bar";
 }
 
 TEST_F(DailyMenusTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
@@ -121,7 +123,8 @@ TEST_F(DailyMenusTest, AccessKeysOfTheBarAreDistinct) {
     }
     EXPECT_EQ(keys, (QList<QKeySequence>{
                         QKeySequence(Qt::ALT | Qt::Key_D), QKeySequence(Qt::ALT | Qt::Key_O),
-                        QKeySequence(Qt::ALT | Qt::Key_T), QKeySequence(Qt::ALT | Qt::Key_I)}));
+                        QKeySequence(Qt::ALT | Qt::Key_T), QKeySequence(Qt::ALT | Qt::Key_X),
+                        QKeySequence(Qt::ALT | Qt::Key_I)}));
 }
 
 // --- What the items do ---
