@@ -22,7 +22,12 @@ int localWeekdayOf(const TimeZoneFacade& zone, qint64 utSecond) {
 Almanac almanacOfDay(const CalculationOptions& options, const GeoPosition& place,
                      const TimeZoneFacade& zone, qint64 year, int month, int day,
                      AlmanacSettings settings) {
-    swe::setEphePath(swe::epheFolder());
+    // Setting the folder anew makes the library drop its open files and tables: once is enough.
+    static QString folderSet;
+    if (const QString folder = swe::epheFolder(); folder != folderSet) {
+        swe::setEphePath(folder);
+        folderSet = folder;
+    }
     Almanac a;
     const LocalDay local = localDayOf(zone, year, month, day);
     a.dayStart = local.start;
@@ -55,8 +60,8 @@ Almanac almanacOfDay(const CalculationOptions& options, const GeoPosition& place
     }
     a.sun = sun.times;
     a.moon = moon.times;
-    const PlanetaryDay hours = planetaryDay(place, a.dayStart, a.dayEnd,
-                                            [&](qint64 s) { return localWeekdayOf(zone, s); });
+    const PlanetaryDay hours =
+        planetaryDay(place, a.sun, [&](qint64 s) { return localWeekdayOf(zone, s); });
     if (!hours.ok) {
         a.error = hours.error;
         return a;

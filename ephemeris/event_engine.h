@@ -41,6 +41,12 @@ class EventEngine {
     const MoonChangeFinder& finder() const { return finder_; }
 
   private:
+    bool searchPeriods(MoonChangeKind kind, qint64 from, qint64 to, std::vector<SkyEvent>& out,
+                       QString* error) const;
+    // Adds the changes after the last of found up to to, and the last one's end.
+    bool extendPeriods(MoonChangeKind kind, qint64 to, std::vector<SkyEvent>& found,
+                       QString* error) const;
+
     MoonChangeFinder finder_;
 };
 

@@ -75,6 +75,8 @@ class MoonChangeFinder {
     std::optional<std::int32_t> quantityAt(MoonChangeKind kind, qint64 second,
                                            QString* error = nullptr) const;
 
+    const MoonChangeOptions& options() const { return options_; }
+
     // Sees the Julian day (on the sampled time scale) of every position request, in order.
     void setSampleObserver(std::function<void(double jd)> observer);
 

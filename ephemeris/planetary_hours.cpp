@@ -51,18 +51,26 @@ std::vector<PlanetaryHour> planetaryHoursOf(double sunriseJd, double sunsetJd, d
 
 PlanetaryDay planetaryDay(const GeoPosition& place, qint64 dayStart, qint64 dayEnd,
                           const std::function<int(qint64)>& weekdayOfUt) {
-    PlanetaryDay day;
     const RiseSetResult sun = riseSetIn(swe::kSun, place, dayStart, dayEnd);
     if (!sun.ok) return {false, {}, sun.error};
-    if (!sun.times.riseJd) return day;
-    const double sunrise = *sun.times.riseJd;
-    const NextCrossing sunset = nextRiseOrSet(swe::kSun, false, place, sunrise);
+    return planetaryDay(place, sun.times, weekdayOfUt);
+}
+
+PlanetaryDay planetaryDay(const GeoPosition& place, const RiseSet& sun,
+                          const std::function<int(qint64)>& weekdayOfUt) {
+    PlanetaryDay day;
+    if (!sun.riseJd) return day;
+    const double sunrise = *sun.riseJd;
+    // The day's first sunset is the first after sunrise unless it came before it.
+    NextCrossing sunset{true, sun.setJd, {}};
+    if (!sun.setJd || *sun.setJd < sunrise)
+        sunset = nextRiseOrSet(swe::kSun, false, place, sunrise);
     if (!sunset.ok) return {false, {}, sunset.error};
     if (!sunset.jdUt || *sunset.jdUt - sunrise > 2) return day;
     const NextCrossing next = nextRiseOrSet(swe::kSun, true, place, *sunset.jdUt);
     if (!next.ok) return {false, {}, next.error};
     if (!next.jdUt || *next.jdUt - sunrise > 2) return day;
-    day.hours = planetaryHoursOf(sunrise, *sunset.jdUt, *next.jdUt, weekdayOfUt(*sun.times.rise));
+    day.hours = planetaryHoursOf(sunrise, *sunset.jdUt, *next.jdUt, weekdayOfUt(*sun.rise));
     return day;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/geo_position.h"
+#include "ephemeris/rise_set.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -42,6 +43,10 @@ struct PlanetaryDay {
 // seconds); weekdayOfUt gives the local weekday (1 = Monday .. 7 = Sunday) of a UT second. None
 // when that day has no sunrise, or no sunset and next sunrise follow within two days.
 PlanetaryDay planetaryDay(const GeoPosition& place, qint64 dayStart, qint64 dayEnd,
+                          const std::function<int(qint64)>& weekdayOfUt);
+
+// The same from the day's first sunrise and sunset (riseSetIn), when they are known already.
+PlanetaryDay planetaryDay(const GeoPosition& place, const RiseSet& sun,
                           const std::function<int(qint64)>& weekdayOfUt);
 
 }  // namespace kd

@@ -4,6 +4,7 @@
 #include "ephemeris/swe_api.h"
 
 #include <cmath>
+#include <mutex>
 
 namespace kd {
 namespace {
@@ -20,7 +21,29 @@ qint64 secondAtOrAfter(double jdUt) {
 }
 
 NextCrossing nextRiseOrSet(int body, bool rise, const GeoPosition& place, double jdUt) {
+    // The library's last answer for each body and direction: a search that starts between the
+    // last one's start and what it found finds the same moment (nothing lies between them). The
+    // planetary hours' next sunrise is the next day's sunrise, the Moon's rise after midnight
+    // often the next day's.
+    struct Last {
+        GeoPosition place;
+        double from = 0;
+        double found = 0;
+        bool valid = false;
+    };
+    static std::mutex mutex;
+    static Last last[2][2];
+    Last& slot = last[body == swe::kSun ? 0 : 1][rise ? 0 : 1];
+    {
+        const std::lock_guard lock(mutex);
+        if (slot.valid && slot.place == place && jdUt >= slot.from && jdUt < slot.found)
+            return {true, slot.found, {}};
+    }
     const swe::RiseOutcome r = swe::riseOrSet(jdUt, body, rise, place.latitude, place.longitude);
+    if (r.ok && r.jdUt && (body == swe::kSun || body == swe::kMoon)) {
+        const std::lock_guard lock(mutex);
+        slot = {place, jdUt, *r.jdUt, true};
+    }
     return {r.ok, r.jdUt, r.error};
 }
 

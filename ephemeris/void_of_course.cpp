@@ -6,6 +6,9 @@
 
 #include <array>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace kd {
 namespace {
@@ -39,9 +42,45 @@ std::optional<Relative> relativeAt(int planet, double jdUt, std::int32_t flags, 
                     moon->speed - body->speed};
 }
 
+// The last aspects found for the latest signs: neighbouring days share their signs. Only
+// searches that succeeded are kept.
+struct AspectStore {
+    std::mutex mutex;
+    std::map<std::tuple<qint64, qint64, bool, bool>, std::optional<qint64>> bySign;
+};
+
+AspectStore& aspectStore() {
+    static AspectStore store;
+    return store;
+}
+
+constexpr size_t kKeptSigns = 64;
+
+LastAspect searchLastAspect(const CalculationOptions& options, qint64 ingress, qint64 egress,
+                            bool classical);
+
 }  // namespace
 
 LastAspect lastAspectInSign(const CalculationOptions& options, qint64 ingress, qint64 egress,
+                            bool classical) {
+    const auto key = std::make_tuple(ingress, egress, classical, options.apparent);
+    AspectStore& store = aspectStore();
+    {
+        const std::lock_guard lock(store.mutex);
+        if (const auto it = store.bySign.find(key); it != store.bySign.end())
+            return {true, it->second, {}};
+    }
+    LastAspect found = searchLastAspect(options, ingress, egress, classical);
+    if (!found.ok) return found;
+    const std::lock_guard lock(store.mutex);
+    if (store.bySign.size() >= kKeptSigns) store.bySign.clear();
+    store.bySign[key] = found.second;
+    return found;
+}
+
+namespace {
+
+LastAspect searchLastAspect(const CalculationOptions& options, qint64 ingress, qint64 egress,
                             bool classical) {
     LastAspect out;
     const std::int32_t flags = swe::positionFlags(options.apparent);
@@ -62,7 +101,9 @@ LastAspect lastAspectInSign(const CalculationOptions& options, qint64 ingress, q
         for (const double angle : kAspectAngles) {
             const double ahead = std::fmod(angle - atIn->degrees + 360.0, 360.0);
             if (ahead > gained + 0.5) continue;  // the margin: Newton settles the edge cases
-            double jd = jdIn + ahead / atIn->speed;
+            // The Moon's gain on the planet is nearly even over a sign: start where it would be.
+            double jd = gained > 0 ? jdIn + (jdOut - jdIn) * std::min(ahead / gained, 1.0)
+                                   : jdIn + ahead / atIn->speed;
             bool settled = false;
             for (int step = 0; step < kMaxNewtonSteps; ++step) {
                 const auto r = relativeAt(planet, jd, flags, &out.error);
@@ -85,6 +126,8 @@ LastAspect lastAspectInSign(const CalculationOptions& options, qint64 ingress, q
     if (last) out.second = secondAtOrAfter(*last);
     return out;
 }
+
+}  // namespace
 
 VoidSearch voidOfCourseIn(const EventEngine& engine, const CalculationOptions& options, qint64 from,
                           qint64 to, bool classical) {

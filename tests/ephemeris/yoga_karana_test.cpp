@@ -9,6 +9,7 @@
 
 #include <swephexp.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -178,6 +179,39 @@ TEST(YogaKaranaNames, NamesFollowTheirOrder) {
     EXPECT_EQ(moonChangeName(MoonChangeKind::Karana, 9), QStringLiteral("Bava"));
     EXPECT_EQ(moonChangeName(MoonChangeKind::Karana, 57), QStringLiteral("Vishti"));
     EXPECT_EQ(moonChangeName(MoonChangeKind::Karana, 60), QStringLiteral("Naga"));
+}
+
+}  // namespace
+}  // namespace kd::test
+
+namespace kd::test {
+namespace {
+
+// Day after day, the periods come partly from what the days before found: they must be the
+// very changes a search over the whole span finds.
+TEST(YogaKaranaPeriods, DayAfterDayAgreesWithOneSearch) {
+    swe::setEphePath(swe::epheFolder());
+    const qint64 first = secondOfDate(2027, 6, 1);
+    const EventEngine engine{CalculationOptions{}};
+    for (MoonChangeKind kind : {MoonChangeKind::Sign, MoonChangeKind::Phase, MoonChangeKind::Yoga,
+                                MoonChangeKind::Karana}) {
+        std::vector<SkyEvent> whole;
+        QString error;
+        ASSERT_TRUE(engine.changes(kind, first - 3 * 86400, first + 12 * 86400, whole, &error));
+        for (int day = 0; day < 10; ++day) {
+            const qint64 from = first + day * 86400 + 3600 * (day % 5);  // not only midnights
+            std::vector<SkyEvent> periods;
+            ASSERT_TRUE(engine.periods(kind, from, from + 86400, periods, &error));
+            for (const SkyEvent& p : periods) {
+                const auto same = std::find_if(whole.begin(), whole.end(), [&](const SkyEvent& w) {
+                    return w.start == p.start && w.index == p.index;
+                });
+                ASSERT_NE(same, whole.end()) << day << ' ' << p.start;
+                ASSERT_NE(same + 1, whole.end());
+                EXPECT_EQ(p.end, (same + 1)->start);
+            }
+        }
+    }
 }
 
 }  // namespace
