@@ -3,6 +3,9 @@
 #include "uikit/tool_window.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace kd {
 
@@ -65,6 +68,10 @@ void frmtageslauf::write(const DayCourseView& view) {
             item->setFont(1, font);
         }
     }
+    // Whatever the font: the window is at least wide enough for every row's full text.
+    const int needed = rows_.header()->length() + 2 * rows_.frameWidth() +
+                       rows_.verticalScrollBar()->sizeHint().width() + 4;
+    rows_.setMinimumWidth(std::max(rows_.minimumWidth(), needed));
 }
 
 }  // namespace kd

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFontMetrics>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,21 @@ TEST_F(TageslaufTest, PolarNightSaysSo) {
     EXPECT_FALSE(rows.filter(QStringLiteral("Die Sonne geht heute nicht auf")).isEmpty())
         << rows.join('\n').toStdString();
     EXPECT_FALSE(rows.filter(QStringLiteral("Keine Planetenstunden")).isEmpty());
+}
+
+// Every row shows its whole text: the window widens for the font it gets.
+TEST_F(TageslaufTest, EveryRowFitsWithoutScrollingSideways) {
+    frmtageslauf& w = open(53.55, 9.99);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.rows()->horizontalScrollBar()->maximum(), 0);
+    for (int c = 0; c < 2; ++c) {
+        for (int i = 0; i < w.rows()->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = w.rows()->topLevelItem(i);
+            const QFontMetrics metrics(item->font(c));
+            EXPECT_LE(metrics.horizontalAdvance(item->text(c)), w.rows()->columnWidth(c))
+                << item->text(c).toStdString();
+        }
+    }
 }
 
 TEST_F(TageslaufTest, TenThousandChangesLeaveMemoryFlat) {
