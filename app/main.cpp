@@ -1,3 +1,4 @@
+#include "app/cli/almanac_run.h"
 #include "app/cli/calendar_run.h"
 #include "app/cli/command_line.h"
 #include "app/cli/display_check.h"
@@ -49,6 +50,12 @@ int main(int argc, char** argv) {
             QCoreApplication::setApplicationName(QStringLiteral("kalvora-daily"));
             kd::setUpProgramData(/*window=*/false);
             return kd::runCalendar(line.arguments);
+        }
+        case kd::StartMode::Almanac: {
+            QCoreApplication app(argc, argv);
+            QCoreApplication::setApplicationName(QStringLiteral("kalvora-daily"));
+            kd::setUpProgramData(/*window=*/false);
+            return kd::runAlmanac(line.arguments);
         }
         case kd::StartMode::Window:
             break;

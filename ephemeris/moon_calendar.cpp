@@ -1,5 +1,6 @@
 #include "ephemeris/moon_calendar.h"
 
+#include "ephemeris/event_engine.h"
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/moon_change_texts.h"
 #include "ephemeris/swe_api.h"
@@ -10,63 +11,43 @@
 namespace kd {
 namespace {
 
-// The target the calculation pass stores for a quantity. A blank nakshatra (0 arcseconds)
-// follows Revati and a blank phase (elongation 0) follows the new-moon step: the pass keeps
-// their targets then.
-std::int32_t storedTargetOf(MoonChangeKind kind, std::int32_t q) {
-    switch (kind) {
-        case MoonChangeKind::Sign:
-            return moonSignEndOf(shownIndex(kind, q));
-        case MoonChangeKind::Nakshatra:
-            if (const auto n = nakshatraOf(q)) return n->end;
-            return nakshatraOf(1296000)->end;
-        case MoonChangeKind::Phase:
-            if (const auto p = lunarPhaseOf(q)) return p->end;
-            return lunarPhaseOf(1296000)->end;
-    }
-    return 0;
-}
-
 int kindOrder(MoonChangeKind kind) {
     return static_cast<int>(kind);
 }
 
-// The changes of one kind, in order.
-bool changesOf(MoonChangeKind kind, qint64 fromUt, qint64 toUt, const MoonChangeFinder& finder,
-               const std::function<qint64(qint64)>& localOf, MoonCalendar& out) {
-    // What the window shows the second before the period: a change at its very first second
-    // counts.
-    qint64 second = fromUt - 1;
-    const auto before = finder.quantityAt(kind, second, &out.error);
-    if (!before) return false;
-    std::int32_t target = storedTargetOf(kind, *before);
-    for (;;) {
-        const MoonChangeFinder::Result r = finder.firstSecondAfter(kind, target, second, toUt - 1);
-        if (r.status == MoonChangeFinder::Status::BeyondLimit) return true;
-        if (r.status == MoonChangeFinder::Status::NoPosition) {
-            out.error = r.error;
-            return false;
-        }
-        out.changes.push_back({kind, shownIndex(kind, r.quantity), r.second, localOf(r.second)});
-        target = storedTargetOf(kind, r.quantity);
-        second = r.second;
-    }
+}  // namespace
+
+CalendarKind calendarKindOf(MoonChangeKind kind) {
+    return static_cast<CalendarKind>(static_cast<int>(kind));
 }
 
-}  // namespace
+MoonChange changeAt(CalendarKind entry, int index, qint64 utSecond, qint64 localSecond) {
+    MoonChange c;
+    if (static_cast<int>(entry) <= static_cast<int>(CalendarKind::Karana))
+        c.kind = static_cast<MoonChangeKind>(static_cast<int>(entry));
+    c.entry = entry;
+    c.index = index;
+    c.utSecond = utSecond;
+    c.localSecond = localSecond;
+    return c;
+}
 
 MoonCalendar moonCalendar(qint64 fromUt, qint64 toUt, const std::function<qint64(qint64)>& localOf,
                           CalculationOptions options) {
     MoonCalendar calendar;
     swe::setEphePath(swe::epheFolder());
-    const MoonChangeFinder finder(options);
+    const EventEngine engine(options);
     calendar.complete = true;
     for (MoonChangeKind kind :
          {MoonChangeKind::Sign, MoonChangeKind::Nakshatra, MoonChangeKind::Phase}) {
-        if (!changesOf(kind, fromUt, toUt, finder, localOf, calendar)) {
+        std::vector<SkyEvent> found;
+        if (!engine.changes(kind, fromUt, toUt, found, &calendar.error)) {
             calendar.complete = false;
             break;
         }
+        for (const SkyEvent& e : found)
+            calendar.changes.push_back(
+                changeAt(calendarKindOf(kind), e.index, e.start, localOf(e.start)));
     }
     std::stable_sort(calendar.changes.begin(), calendar.changes.end(),
                      [](const MoonChange& a, const MoonChange& b) {

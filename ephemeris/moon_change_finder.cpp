@@ -62,7 +62,12 @@ std::int32_t shownQuantity(MoonChangeKind kind, double moonDegrees, double sunDe
         case MoonChangeKind::Nakshatra:
             return wholeArcsecOf(moonDegrees);
         case MoonChangeKind::Phase:
+        case MoonChangeKind::Karana:
             return elongationOf(wholeArcsecOf(sunDegrees), wholeArcsecOf(moonDegrees));
+        case MoonChangeKind::Yoga: {
+            const double sum = std::fmod(moonDegrees + sunDegrees, 360.0) * 3600.0;
+            return std::clamp(static_cast<std::int32_t>(std::floor(sum)), 0, kLastArcsec);
+        }
     }
     return 0;
 }
@@ -75,6 +80,11 @@ int shownIndex(MoonChangeKind kind, std::int32_t q) {
             return q >= 1 && q <= kFullCircle ? (q - 1) / 48000 + 1 : 0;
         case MoonChangeKind::Phase:
             return q >= 1 && q <= kFullCircle ? (q - 1) / 43200 + 1 : 0;
+        case MoonChangeKind::Yoga:
+            return q >= 0 && q < kFullCircle ? q / 48000 + 1 : 0;
+        case MoonChangeKind::Karana:
+            if (q == 0) return 60;
+            return q >= 1 && q <= kFullCircle ? (q - 1) / 21600 + 1 : 0;
     }
     return 0;
 }
@@ -88,6 +98,8 @@ std::int32_t nextRangeStart(MoonChangeKind kind, std::int32_t endValue) {
         case MoonChangeKind::Nakshatra:
             return endValue == kLastArcsec ? 1 : (endValue + 1) % kFullCircle;
         case MoonChangeKind::Phase:
+        case MoonChangeKind::Yoga:
+        case MoonChangeKind::Karana:
             return (endValue + 1) % kFullCircle;
     }
     return 0;
@@ -112,11 +124,20 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(MoonChangeKind 
     if (kind == MoonChangeKind::Nakshatra) {
         swe::setSidMode(options_.ayanamsa);  // the library forgets it at every close
         flags += swe::kFlagSidereal;
+    } else if (kind == MoonChangeKind::Yoga) {
+        swe::setSidMode(options_.ayanamsa);
+        flags += swe::kFlagSidereal;
     }
     const auto moon = swe::calcFromFiles(jdEt, swe::kMoon, flags, error);
     if (!moon) return std::nullopt;
     Exact e;
-    if (kind == MoonChangeKind::Phase) {
+    if (kind == MoonChangeKind::Yoga) {
+        const auto sun = swe::calcFromFiles(jdEt, swe::kSun, flags, error);
+        if (!sun) return std::nullopt;
+        e.arcsec = std::fmod((moon->degrees + sun->degrees) * 3600.0, double(kFullCircle));
+        e.arcsecPerDay = (moon->speed + sun->speed) * 3600.0;
+        e.whole = shownQuantity(kind, moon->degrees, sun->degrees);
+    } else if (kind == MoonChangeKind::Phase || kind == MoonChangeKind::Karana) {
         const auto sun = swe::calcFromFiles(jdEt, swe::kSun, flags, error);
         if (!sun) return std::nullopt;
         e.arcsec = std::fmod((moon->degrees - sun->degrees) * 3600.0 + kFullCircle, kFullCircle);
@@ -162,8 +183,8 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(MoonChangeKind kind,
 
     // Near the crossing: Newton's method on the exact quantity, which always grows (the Moon
     // never moves backwards and always outruns the Sun).
-    const double aim =
-        target - (kind == MoonChangeKind::Phase ? kLeadElongationArcsec : kLeadMoonArcsec);
+    const bool elongation = kind == MoonChangeKind::Phase || kind == MoonChangeKind::Karana;
+    const double aim = target - (elongation ? kLeadElongationArcsec : kLeadMoonArcsec);
     const double jdLimit = julianDayOfSecond(std::min(limitSecond, startSecond + 400 * 86400LL));
     double jd = jdStart;
     for (int step = 0;; ++step) {

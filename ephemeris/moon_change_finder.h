@@ -17,6 +17,8 @@ enum class MoonChangeKind {
     Sign,       // the Moon's tropical sign, 1..12
     Nakshatra,  // the sidereal Moon's nakshatra, 1..27 (none at 0 arcseconds)
     Phase,      // the lunar phase step, 1..30 (none at elongation 0)
+    Yoga,       // sidereal Sun plus sidereal Moon in 27 parts of 13 deg 20', 1..27
+    Karana,     // the phase step's halves: the elongation in 60 parts of 6 deg, 1..60
 };
 
 // The whole-arcsecond value that decides what the main window shows, measured as the calculation
@@ -25,14 +27,19 @@ enum class MoonChangeKind {
 // Never equal at the start of the next range before the window shows that range.
 std::int32_t shownQuantity(MoonChangeKind kind, double moonDegrees, double sunDegrees);
 
+// For the yoga the quantity is the whole arcseconds of the exact sum of the sidereal Sun and
+// Moon; for the karana it is the phase step's elongation, so that every second karana changes
+// at the very second the phase step does.
+
 // The value the window shows for a quantity: sign, nakshatra or phase step; 0 for none.
+// The yoga 1..27; the karana 1..60 (elongation 0 is the last arcsecond of karana 60).
 int shownIndex(MoonChangeKind kind, std::int32_t quantity);
 
 // The first quantity of the range after the one that ends at endValue (the stored targets
 // moonSignEnd, nakshatraEnd, phaseEnd): the window shows the next value from there on.
 // moonSignEnd 108000k+1 gives 108000k; the Pisces and Revati targets 1295999 give 0 (Aries)
 // and 1 (Aswini, as 0 shows no nakshatra); a phase end 43200n gives 43200n+1, the new-moon
-// end 1296000 gives 1.
+// end 1296000 gives 1. The yoga's and karana's ranges end at their last quantity as well.
 std::int32_t nextRangeStart(MoonChangeKind kind, std::int32_t endValue);
 
 // The one search engine of the window's moon event searches and of the moon calendar.
@@ -62,6 +69,8 @@ class MoonChangeFinder {
     // The quantity at a whole second; none when the library gives no position from its files.
     std::optional<std::int32_t> quantityAt(MoonChangeKind kind, qint64 second,
                                            QString* error = nullptr) const;
+
+    const CalculationOptions& options() const { return options_; }
 
     // Sees the Julian day (on the sampled time scale) of every position request, in order.
     void setSampleObserver(std::function<void(double jd)> observer);

@@ -19,6 +19,27 @@ constexpr std::array<const char*, 12> kMoonInSign = {
     "Mond im Schützen", "Mond im Steinbock",    "Mond im Wassermann",     "Mond in den Fischen",
 };
 
+constexpr std::array<const char*, 27> kYogaNames = {
+    "Vishkambha", "Priti",  "Ayushman",  "Saubhagya", "Shobhana", "Atiganda",  "Sukarma",
+    "Dhriti",     "Shula",  "Ganda",     "Vriddhi",   "Dhruva",   "Vyaghata",  "Harshana",
+    "Vajra",      "Siddhi", "Vyatipata", "Variyana",  "Parigha",  "Shiva",     "Siddha",
+    "Sadhya",     "Shubha", "Shukla",    "Brahma",    "Indra",    "Vaidhriti",
+};
+
+// The seven moving karanas repeat eight times between the fixed first and the three last.
+constexpr std::array<const char*, 7> kMovingKaranas = {
+    "Bava", "Balava", "Kaulava", "Taitila", "Garaja", "Vanija", "Vishti",
+};
+
+QString karanaName(int index) {
+    if (index == 1) return QStringLiteral("Kimstughna");
+    if (index >= 2 && index <= 57) return QString::fromUtf8(kMovingKaranas[(index - 2) % 7]);
+    if (index == 58) return QStringLiteral("Shakuni");
+    if (index == 59) return QStringLiteral("Chatushpada");
+    if (index == 60) return QStringLiteral("Naga");
+    return {};
+}
+
 constexpr int kNewMoonStep = 1;    // the step that begins at the conjunction
 constexpr int kFullMoonStep = 16;  // the step that begins at the opposition
 
@@ -53,6 +74,20 @@ MoonChangeTexts moonChangeTexts(MoonChangeKind kind, int index) {
                                 : index == kFullMoonStep ? QStringLiteral("Vollmond exakt")
                                                          : texts.name;
             }
+            break;
+        case MoonChangeKind::Yoga:
+            texts.key = "yoga";
+            texts.category = "Yoga";
+            if (index >= 1 && index <= 27) {
+                texts.name = QString::fromUtf8(kYogaNames[index - 1]);
+                texts.summary = QStringLiteral("Yoga ") + texts.name;
+            }
+            break;
+        case MoonChangeKind::Karana:
+            texts.key = "karana";
+            texts.category = "Karana";
+            texts.name = karanaName(index);
+            if (!texts.name.isEmpty()) texts.summary = QStringLiteral("Karana ") + texts.name;
             break;
     }
     return texts;

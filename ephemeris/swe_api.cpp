@@ -117,6 +117,27 @@ void close() {
     swe_close();
 }
 
+RiseOutcome riseOrSet(double jdUt, int body, bool rise, double latitude, double longitude) {
+    constexpr double kPressureHpa = 1013.25;
+    constexpr double kTemperatureCelsius = 15.0;
+    double geopos[3] = {longitude, latitude, 0.0};
+    double tret[10] = {0};
+    char serr[AS_MAXCH] = {0};
+    const std::int32_t returned =
+        swe_rise_trans(jdUt, body, nullptr, SEFLG_SWIEPH, rise ? SE_CALC_RISE : SE_CALC_SET, geopos,
+                       kPressureHpa, kTemperatureCelsius, tret, serr);
+    RiseOutcome out;
+    if (returned == ERR) {
+        out.ok = false;
+        out.error = QString::fromLocal8Bit(serr).simplified();
+        qCWarning(lcEphemeris) << "swe_rise_trans body" << body << "jd" << jdUt
+                               << "failed:" << out.error;
+        return out;
+    }
+    if (returned == 0) out.jdUt = tret[0];
+    return out;
+}
+
 std::optional<FileSpan> fileSpan(const QString& folder, QString* error) {
     // One body from each file, each in a fresh state of the library: the Moon (Moon file), the Sun
     // (planet file) and Chiron (main asteroid file), at J2000, which every file of the library's

@@ -74,6 +74,17 @@ Status houses(double jdUt, std::int32_t flags, double lat, double lon, char syst
               std::array<double, 14>& cusps);
 void close();
 
+// The next rise (or set) of a body's upper limb after jdUt as the library's swe_rise_trans finds
+// it, with refraction for 1013.25 hPa and 15 degrees Celsius at height 0: the times swetest -rise
+// prints. None (with ok) when the body neither rises nor sets there in the library's search
+// (circumpolar or always below); ok false with the library's text when it failed.
+struct RiseOutcome {
+    bool ok = true;
+    std::optional<double> jdUt;
+    QString error;
+};
+RiseOutcome riseOrSet(double jdUt, int body, bool rise, double latitude, double longitude);
+
 // The span of ephemeris time (Julian days) that the data files in the folder cover for every body
 // the pass asks for (the planet, Moon and main asteroid files); none when one of them is missing
 // or damaged, with the library's text in *error.

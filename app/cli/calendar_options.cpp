@@ -1,6 +1,11 @@
 #include "app/cli/calendar_options.h"
 
+#include "app/cli/moon_calendar_json.h"
+#include "app/cli/option_values.h"
+
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace kd {
 namespace {
@@ -48,6 +53,46 @@ std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments,
         return std::nullopt;
     }
     options.json = format == QLatin1String("json");
+
+    if (const auto kinds = valueAfter(arguments, QStringLiteral("--kinds"))) {
+        QStringList known;
+        for (const CalendarKind k : kAllCalendarKinds)
+            known << QString::fromLatin1(calendarKindKey(k));
+        options.kinds.clear();
+        for (const QString& given : kinds->split(QLatin1Char(','))) {
+            const qsizetype i = known.indexOf(given.trimmed());
+            if (i < 0) {
+                *error = QStringLiteral(
+                             "Unbekannte Art für --kinds: \"%1\" (erwartet: eine "
+                             "Liste aus %2)")
+                             .arg(given, known.join(QStringLiteral(", ")));
+                return std::nullopt;
+            }
+            const CalendarKind kind = kAllCalendarKinds[i];
+            if (std::find(options.kinds.begin(), options.kinds.end(), kind) == options.kinds.end())
+                options.kinds.push_back(kind);
+        }
+    }
+
+    const auto lat = valueAfter(arguments, QStringLiteral("--lat"));
+    const auto lon = valueAfter(arguments, QStringLiteral("--lon"));
+    if (lat || lon) {
+        if (!lat || !lon) {
+            *error = QStringLiteral("--lat und --lon gehören zusammen: bitte beide angeben.");
+            return std::nullopt;
+        }
+        const auto latitude = parseDegrees(*lat, 90);
+        if (!latitude) {
+            *error = QStringLiteral("Ungültige Breite für --lat: \"%1\"").arg(*lat);
+            return std::nullopt;
+        }
+        const auto longitude = parseDegrees(*lon, 180);
+        if (!longitude) {
+            *error = QStringLiteral("Ungültige Länge für --lon: \"%1\"").arg(*lon);
+            return std::nullopt;
+        }
+        options.place = GeoPosition{*latitude, *longitude};
+    }
     return options;
 }
 

@@ -3,9 +3,12 @@
 #include "app/cli/calculation_choice.h"
 #include "app/cli/calendar_options.h"
 #include "app/cli/exit_codes.h"
+#include "app/cli/headless.h"
 #include "app/cli/moon_calendar_ics.h"
 #include "app/cli/moon_calendar_json.h"
 #include "base/app_state.h"
+#include "engine/almanac_settings.h"
+#include "ephemeris/day_calendar.h"
 #include "ephemeris/local_time_of_ut.h"
 #include "ephemeris/moon_calendar.h"
 #include "ephemeris/swe_api.h"
@@ -16,6 +19,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kd {
@@ -49,8 +53,17 @@ int runCalendar(const QStringList& arguments) {
     const qint64 toUt =
         utSecondOfLocal(facade, firstLocal + qint64(options->days) * kSecondsPerDay);
 
-    const MoonCalendar calendar =
-        moonCalendar(fromUt, toUt, localOf, {.ayanamsa = calculation->ayanamsa});
+    CalendarRequest request{fromUt, toUt, options->kinds, {}, readAlmanacSettings().vocClassical};
+    const bool risesAndSets = std::any_of(
+        options->kinds.begin(), options->kinds.end(),
+        [](CalendarKind k) { return static_cast<int>(k) > static_cast<int>(CalendarKind::Voc); });
+    if (options->place) {
+        request.place = *options->place;
+    } else if (risesAndSets) {
+        if (const auto problem = storedGeoPosition(request.place))
+            return fail(kExitNotComputable, *problem);
+    }
+    const MoonCalendar calendar = calendarOf(request, *calculation, localOf);
     if (!calendar.complete) {
         return fail(
             kExitNotComputable,

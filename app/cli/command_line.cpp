@@ -16,12 +16,15 @@ const ProgramOption kProgramOptions[] = {
     {"json", "", "", "Rechnet einmal ohne Fenster und gibt das Ergebnis als JSON aus.", kJsonMode},
     {"ut", "", "JJJJ-MM-TT HH:MM:SS", "Zeitpunkt in Weltzeit (UT) für --json.", kJsonMode},
     {"at", "", "JJJJ-MM-TT HH:MM:SS", "Die Uhr des Programms beginnt bei dieser Ortszeit.",
-     kWindowMode | kJsonMode},
+     kWindowMode | kJsonMode | kAlmanacMode},
     {"tray", "", "", "Startet versteckt im Infobereich (Tray); die Erinnerungen laufen.",
      kWindowMode},
-    {"lat", "", "Grad", "Geografische Breite in Dezimalgrad, Nord positiv (für --json).",
-     kJsonMode},
-    {"lon", "", "Grad", "Geografische Länge in Dezimalgrad, Ost positiv (für --json).", kJsonMode},
+    {"lat", "", "Grad",
+     "Geografische Breite in Dezimalgrad, Nord positiv (für --json, --almanac, --calendar).",
+     kJsonMode | kAlmanacMode | kCalendarMode},
+    {"lon", "", "Grad",
+     "Geografische Länge in Dezimalgrad, Ost positiv (für --json, --almanac, --calendar).",
+     kJsonMode | kAlmanacMode | kCalendarMode},
     {"local", "", "JJJJ-MM-TT HH:MM:SS",
      "Ortszeit, zu der --json rechnet, wie die Zeittafel sie von der Uhr aus erreicht.", kJsonMode},
     {"houses", "", "Buchstabe",
@@ -29,7 +32,7 @@ const ProgramOption kProgramOptions[] = {
      kJsonMode},
     {"ayanamsa", "", "Nummer",
      "Ayanamsa als Nummer wie bei swetest -sid (sonst aus den Einstellungen; 1 Lahiri).",
-     kJsonMode | kCalendarMode},
+     kJsonMode | kCalendarMode | kAlmanacMode},
     {"calendar", "", "",
      "Mondkalender: jeder Zeichen-, Nakshatra- und Phasenwechsel eines Zeitraums.", kCalendarMode},
     {"from", "", "JJJJ-MM-TT", "Erster Tag des Mondkalenders (ab Mitternacht Ortszeit).",
@@ -37,6 +40,15 @@ const ProgramOption kProgramOptions[] = {
     {"days", "", "N", "Anzahl Tage des Mondkalenders, 1 bis 3660.", kCalendarMode},
     {"format", "", "ics|json", "Ausgabe des Mondkalenders: iCalendar (Vorgabe) oder JSON.",
      kCalendarMode},
+    {"kinds", "", "Arten",
+     "Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase (Vorgabe), yoga, karana, "
+     "voc, sunrise, sunset, moonrise, moonset.",
+     kCalendarMode},
+    {"almanac", "", "",
+     "Tageslauf als JSON: Auf- und Untergänge, Planetenstunden, Tithi, Nakshatra, Yoga, Karana, "
+     "Mond ohne Kurs.",
+     kAlmanacMode},
+    {"date", "", "JJJJ-MM-TT", "Tag des Tageslaufs (Vorgabe: heute).", kAlmanacMode},
 };
 
 // The modes: the option that chooses one (none for the window, the default) and how a message
@@ -48,6 +60,7 @@ struct ModeEntry {
     const char* named;   // German, as in "gilt nur für ..."
 };
 const ModeEntry kModes[] = {
+    {kAlmanacMode, StartMode::Almanac, "almanac", "--almanac"},
     {kCalendarMode, StartMode::Calendar, "calendar", "--calendar"},
     {kJsonMode, StartMode::Headless, "json", "--json"},
     {kWindowMode, StartMode::Window, "", "das Fenster"},
@@ -217,7 +230,8 @@ QString helpText() {
             "  aus /usr/share/kalvora-daily/Orte kopiert).\n\n"
             "Beispiele:\n"
             "  %1 --json --ut \"2026-12-16 12:34:56\" --lat 53.55 --lon 9.99\n"
-            "  %1 --calendar --from 2027-01-01 --days 365 > mond-2027.ics\n\n"
+            "  %1 --calendar --from 2027-01-01 --days 365 > mond-2027.ics\n"
+            "  %1 --almanac --date 2027-03-28 --lat 53.55 --lon 9.99\n\n"
             "Rückgabewerte: %2 in Ordnung, %3 keine grafische Oberfläche oder Ausgabe nicht "
             "möglich,\n"
             "%4 ungültige Eingabe (auch eine Option außerhalb ihrer Betriebsart), %5 keine\n"

@@ -11,6 +11,7 @@ enum class StartMode {
     Window,    // the main window (the default)
     Headless,  // --json: one pass without any window
     Calendar,  // --calendar: the Moon's changes of a period, without any window
+    Almanac,   // --almanac: one day's almanac as JSON, without any window
     Help,      // print the help, exit 0
     Version,   // print the version, exit 0
     BadInput,  // unknown option, missing value, stray argument, option outside its mode: exit 2
@@ -22,6 +23,7 @@ enum ModeSet : unsigned {
     kWindowMode = 1u << 0,
     kJsonMode = 1u << 1,
     kCalendarMode = 1u << 2,
+    kAlmanacMode = 1u << 3,
     kEveryMode = ~0u,
 };
 

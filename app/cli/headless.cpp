@@ -264,4 +264,16 @@ int runHeadless(const QStringList& arguments) {
     return runLive(state, *clock, given, *options);
 }
 
+std::optional<QString> storedGeoPosition(GeoPosition& position) {
+    AppState state;
+    state.placesDbFile = QStringLiteral("de_welt.db");
+    RecordingDisplay display;
+    SystemClock clock;
+    TzZoneSource zone;
+    DailyEngine engine(state, clock, zone, display);
+    if (auto problem = takeLocation(state, engine, {})) return problem;
+    position = state.location;
+    return std::nullopt;
+}
+
 }  // namespace kd

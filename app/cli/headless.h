@@ -1,6 +1,11 @@
 #pragma once
 
+#include "base/geo_position.h"
+
+#include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace kd {
 
@@ -10,5 +15,9 @@ namespace kd {
 // chosen local wall time as the timetable would, stepped there from the present (--at or the
 // clock), and adds "chosenUt". Exit code 2 for bad input.
 int runHeadless(const QStringList& arguments);
+
+// The stored current location as the window loads it; the message to print when it cannot be
+// used.
+std::optional<QString> storedGeoPosition(GeoPosition& position);
 
 }  // namespace kd

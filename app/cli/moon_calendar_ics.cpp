@@ -37,6 +37,21 @@ QByteArray escapedText(const QString& text) {
     return out;
 }
 
+const char* categoryOf(const MoonChange& c) {
+    switch (c.entry) {
+        case CalendarKind::Voc:
+            return "Mond ohne Kurs";
+        case CalendarKind::Sunrise:
+        case CalendarKind::Sunset:
+            return "Sonne";
+        case CalendarKind::Moonrise:
+        case CalendarKind::Moonset:
+            return "Mond";
+        default:
+            return moonChangeTexts(c.kind, c.index).category;
+    }
+}
+
 }  // namespace
 
 QByteArray foldedContentLine(const QByteArray& line) {
@@ -69,18 +84,27 @@ QByteArray moonCalendarIcs(const std::vector<MoonChange>& changes, qint64 stampU
     const QByteArray stamp = utcStamp(stampUt);
     for (const MoonChange& c : changes) {
         const QByteArray start = utcStamp(c.utSecond);
-        const char* kind = moonChangeKindKey(c.kind);
+        const char* kind = calendarKindKey(c.entry);
+        const bool lunar = c.entry == calendarKindOf(c.kind);
         line("BEGIN:VEVENT");
         line("UID:" + QByteArray(kind) + '-' + QByteArray::number(c.index) + '-' + start +
              "@kalvora-daily");
         line("DTSTAMP:" + stamp);
         line("DTSTART:" + start);
-        line("SUMMARY:" + escapedText(moonChangeTexts(c.kind, c.index).summary));
-        line("DESCRIPTION:" +
-             escapedText(QStringLiteral("Ortszeit ") + localText(c.localSecond) +
-                         QStringLiteral(": ab dieser Sekunde zeigt Kalvora Daily ") +
-                         moonChangeName(c.kind, c.index)));
-        line("CATEGORIES:" + QByteArray(moonChangeTexts(c.kind, c.index).category));
+        if (c.endUt) line("DTEND:" + utcStamp(*c.endUt));
+        line("SUMMARY:" +
+             escapedText(lunar ? moonChangeTexts(c.kind, c.index).summary : calendarEntryName(c)));
+        if (lunar) {
+            line("DESCRIPTION:" +
+                 escapedText(QStringLiteral("Ortszeit ") + localText(c.localSecond) +
+                             QStringLiteral(": ab dieser Sekunde zeigt Kalvora Daily ") +
+                             moonChangeName(c.kind, c.index)));
+        } else {
+            QString text = QStringLiteral("Ortszeit ") + localText(c.localSecond);
+            if (c.endLocal) text += QStringLiteral(" bis ") + localText(*c.endLocal);
+            line("DESCRIPTION:" + escapedText(text));
+        }
+        line("CATEGORIES:" + QByteArray(categoryOf(c)));
         line("TRANSP:TRANSPARENT");
         line("END:VEVENT");
     }

@@ -13,6 +13,40 @@ const char* moonChangeKindKey(MoonChangeKind kind) {
     return moonChangeTexts(kind, 1).key;
 }
 
+const char* calendarKindKey(CalendarKind kind) {
+    switch (kind) {
+        case CalendarKind::Voc:
+            return "voc";
+        case CalendarKind::Sunrise:
+            return "sunrise";
+        case CalendarKind::Sunset:
+            return "sunset";
+        case CalendarKind::Moonrise:
+            return "moonrise";
+        case CalendarKind::Moonset:
+            return "moonset";
+        default:
+            return moonChangeKindKey(static_cast<MoonChangeKind>(static_cast<int>(kind)));
+    }
+}
+
+QString calendarEntryName(const MoonChange& c) {
+    switch (c.entry) {
+        case CalendarKind::Voc:
+            return QStringLiteral("Mond ohne Kurs");
+        case CalendarKind::Sunrise:
+            return QStringLiteral("Sonnenaufgang");
+        case CalendarKind::Sunset:
+            return QStringLiteral("Sonnenuntergang");
+        case CalendarKind::Moonrise:
+            return QStringLiteral("Mondaufgang");
+        case CalendarKind::Moonset:
+            return QStringLiteral("Monduntergang");
+        default:
+            return moonChangeName(c.kind, c.index);
+    }
+}
+
 QString isoSecond(qint64 second) {
     const DateFields f = splitSeconds(second);
     return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day, f.hour,
@@ -22,13 +56,15 @@ QString isoSecond(qint64 second) {
 QByteArray moonCalendarJson(const std::vector<MoonChange>& changes) {
     QJsonArray array;
     for (const MoonChange& c : changes) {
-        array.append(QJsonObject{
-            {"kind", QLatin1String(moonChangeKindKey(c.kind))},
+        QJsonObject element{
+            {"kind", QLatin1String(calendarKindKey(c.entry))},
             {"index", c.index},
-            {"name", moonChangeName(c.kind, c.index)},
+            {"name", calendarEntryName(c)},
             {"ut", isoSecond(c.utSecond) + QLatin1Char('Z')},
             {"local", isoSecond(c.localSecond)},
-        });
+        };
+        if (c.endUt) element.insert(QStringLiteral("end"), isoSecond(*c.endUt) + QLatin1Char('Z'));
+        array.append(element);
     }
     return QJsonDocument(array).toJson(QJsonDocument::Indented);
 }

@@ -47,10 +47,12 @@ DailyMenus buildDailyMenus(QMenuBar& bar) {
 
     m.mnutimrtable = addItem(bar, "mnutimrtable", QStringLiteral("&TimeTable"));
     m.mnuextras = addMenu(bar, "mnuextras", QCoreApplication::translate("DailyMenus", "E&xtras"));
-    m.mnueinstellungen = addItem(*m.mnuextras, "mnueinstellungen",
-                                 QCoreApplication::translate("DailyMenus", "Einstellungen"));
+    m.mnutageslauf = addItem(*m.mnuextras, "mnutageslauf",
+                             QCoreApplication::translate("DailyMenus", "Tageslauf"));
     m.mnuerinnerungen = addItem(*m.mnuextras, "mnuerinnerungen",
                                 QCoreApplication::translate("DailyMenus", "Erinnerungen"));
+    m.mnueinstellungen = addItem(*m.mnuextras, "mnueinstellungen",
+                                 QCoreApplication::translate("DailyMenus", "Einstellungen"));
     m.mnuinfo = addItem(bar, "mnuinfo", QStringLiteral("&Info"));
 
     m.mnBar = addMenu(bar, "mnBar", QStringLiteral("&Menu"));

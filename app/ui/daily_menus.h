@@ -23,9 +23,10 @@ struct DailyMenus {
     QAction* mnuinfoorte = nullptr;
 
     QAction* mnutimrtable = nullptr;
-    QMenu* mnuextras = nullptr;  // after "&TimeTable"; the program's settings and tools
-    QAction* mnueinstellungen = nullptr;
+    QMenu* mnuextras = nullptr;  // "E&xtras": more windows, after "&TimeTable"
+    QAction* mnutageslauf = nullptr;
     QAction* mnuerinnerungen = nullptr;
+    QAction* mnueinstellungen = nullptr;
     QAction* mnuinfo = nullptr;
 
     QMenu* mnBar = nullptr;

@@ -30,6 +30,7 @@ class TrayIcon;
 class frminfo;
 class frmeinstellungen;
 class frmerinnerungen;
+class frmtageslauf;
 
 // The main window "Kalvora Daily": the display of the present (or chosen) moment, and the
 // timers that drive the whole program — the clock (Timer1), the calculation scheduler (Timer2),
@@ -99,6 +100,8 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     void applyCalculationOptions(const CalculationOptions& options);
     // "Erinnerungen" (menu "Extras"), made on first use; saving it sends alertSettingsChanged.
     frmerinnerungen& alertsWindow();
+    // "Tageslauf" (menu "E&xtras"): made on first use, a child of the window.
+    frmtageslauf& dayCourseWindow();
     // "&TimeTable": opens the timetable and shows its moment in the clock labels at once.
     void openTimetable();
 
@@ -165,6 +168,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     QPointer<frmeinstellungen> settings_;  // a child of the window
     QStringList settingsProblems_;  // what the settings file held that cannot be used, for load()
     frmerinnerungen* alerts_ = nullptr;  // a child of the window, kept when closed
+    frmtageslauf* dayCourse_ = nullptr;  // a child of the window, made on first use
     DailyMenus menus_;
     DailyTray* tray_ = nullptr;  // a child of the window
 

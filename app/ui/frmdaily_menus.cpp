@@ -6,6 +6,7 @@
 #include "app/ui/frminfo.h"
 #include "engine/autostart_entry.h"
 #include "base/settings_file.h"
+#include "app/ui/frmtageslauf.h"
 #include "places/ui/places_windows.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,12 @@ void frmdaily::connectMenus() {
     on(menus_.mnuinfoorte, [this] { showCoordinatesHint(this); });
 
     on(menus_.mnutimrtable, [this] { openTimetable(); });
+    on(menus_.mnutageslauf, [this] {
+        frmtageslauf& window = dayCourseWindow();
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
     on(menus_.mnueinstellungen, [this] {
         frmeinstellungen& settings = settingsWindow();
         settings.show();
@@ -60,6 +67,13 @@ frmerinnerungen& frmdaily::alertsWindow() {
             [this](const AlertSettings& settings) { emit alertSettingsChanged(settings); }, this);
     }
     return *alerts_;
+}
+
+frmtageslauf& frmdaily::dayCourseWindow() {
+    if (!dayCourse_)
+        dayCourse_ = new frmtageslauf(state_, engine_->clock(), engine_->facade(),
+                                      engine_->options(), this);
+    return *dayCourse_;
 }
 
 void frmdaily::useTrayIcon(std::unique_ptr<TrayIcon> icon) {

@@ -106,8 +106,9 @@ TEST_F(DailyMenusTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
                   {"mnuinfoorte", "&Info Ortskoordinaten"},
               }));
     EXPECT_EQ(entriesOf(menu("mnuextras")->actions()),
-              (std::vector<Entry>{{"mnueinstellungen", "Einstellungen"},
-                                  {"mnuerinnerungen", "Erinnerungen"}}));
+              (std::vector<Entry>{{"mnutageslauf", "Tageslauf"},
+                                  {"mnuerinnerungen", "Erinnerungen"},
+                                  {"mnueinstellungen", "Einstellungen"}}));
     EXPECT_EQ(entriesOf(menu("mnBar")->actions()), (std::vector<Entry>{
                                                        {"mnuWiederherstellen", "Anzeigen"},
                                                        {"bar3", "-"},

@@ -26,4 +26,8 @@ void replayFuzzCorpus(const QString& target, int (*entry)(const std::uint8_t*, s
     }
 }
 
+QString sourcePath(const QString& relative) {
+    return QString::fromUtf8(KD_SOURCE_DIR) + QLatin1Char('/') + relative;
+}
+
 }  // namespace kd::test

@@ -40,4 +40,7 @@ inline QLocale english() { return QLocale(QLocale::English, QLocale::UnitedState
 // fuzzer did when the file found a fault; fails when the folder holds no input.
 void replayFuzzCorpus(const QString& target, int (*entry)(const std::uint8_t*, std::size_t));
 
+// A file of the source tree ("docs/almanac.schema.json").
+QString sourcePath(const QString& relative);
+
 }  // namespace kd::test

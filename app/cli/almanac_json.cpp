@@ -1,0 +1,142 @@
+#include "app/cli/almanac_json.h"
+
+#include "ephemeris/moon_calendar.h"
+#include "timebase/date_value.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+
+#include <optional>
+
+namespace kd {
+namespace {
+
+// Writes the object by hand so that its keys keep the documented order.
+class Writer {
+  public:
+    void open(char c) {
+        text_ += c;
+        first_ = true;
+    }
+    void close(char c) {
+        text_ += c;
+        first_ = false;
+    }
+    void key(const char* name) {
+        if (!first_) text_ += ',';
+        text_ += '"';
+        text_ += name;
+        text_ += "\":";
+        first_ = true;
+    }
+    void element() {
+        if (!first_) text_ += ',';
+        first_ = true;
+    }
+    void value(const QString& s) {
+        // Qt writes the string's escapes.
+        const QByteArray quoted = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
+        text_ += quoted.mid(1, quoted.size() - 2);
+        first_ = false;
+    }
+    void value(int n) {
+        text_ += QByteArray::number(n);
+        first_ = false;
+    }
+    void time(std::optional<qint64> second) {
+        if (second) {
+            value(utText(*second));
+        } else {
+            text_ += "null";
+            first_ = false;
+        }
+    }
+    QByteArray text() const { return text_ + '\n'; }
+
+  private:
+    QByteArray text_;
+    bool first_ = true;
+};
+
+void riseSet(Writer& w, const char* name, const RiseSet& r) {
+    w.key(name);
+    w.open('{');
+    w.key("rise");
+    w.time(r.rise);
+    w.key("set");
+    w.time(r.set);
+    w.close('}');
+}
+
+void values(Writer& w, const char* name, const std::vector<SkyEvent>& list) {
+    w.key(name);
+    w.open('[');
+    for (const SkyEvent& e : list) {
+        w.element();
+        w.open('{');
+        w.key("index");
+        w.value(e.index);
+        w.key("name");
+        w.value(moonChangeName(e.kind, e.index));
+        w.key("start");
+        w.time(e.start);
+        w.key("end");
+        w.time(e.end);
+        w.close('}');
+    }
+    w.close(']');
+}
+
+}  // namespace
+
+QString utText(qint64 second) {
+    const DateFields f = splitSeconds(second);
+    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02dZ", f.year, f.month, f.day, f.hour,
+                             f.minute, f.second);
+}
+
+QByteArray almanacJson(const QDate& date, const Almanac& a) {
+    Writer w;
+    w.open('{');
+    w.key("schemaVersion");
+    w.value(kAlmanacSchemaVersion);
+    w.key("date");
+    w.value(date.toString(QStringLiteral("yyyy-MM-dd")));
+    riseSet(w, "sun", a.sun);
+    riseSet(w, "moon", a.moon);
+    w.key("planetaryHours");
+    w.open('[');
+    for (const PlanetaryHour& h : a.planetaryHours) {
+        w.element();
+        w.open('{');
+        w.key("start");
+        w.time(h.start);
+        w.key("end");
+        w.time(h.end);
+        w.key("ruler");
+        w.value(QString::fromLatin1(hourRulerKey(h.ruler)));
+        w.close('}');
+    }
+    w.close(']');
+    values(w, "tithi", a.tithi);
+    values(w, "nakshatra", a.nakshatra);
+    values(w, "yoga", a.yoga);
+    values(w, "karana", a.karana);
+    w.key("voidOfCourse");
+    w.open('[');
+    for (const VoidPeriod& v : a.voidOfCourse) {
+        w.element();
+        w.open('{');
+        w.key("start");
+        w.time(v.start);
+        w.key("end");
+        w.time(v.end);
+        w.close('}');
+    }
+    w.close(']');
+    w.close('}');
+    return w.text();
+}
+
+}  // namespace kd

@@ -1,0 +1,177 @@
+#include "engine/day_course.h"
+
+#include "engine/almanac_settings.h"
+#include "ephemeris/local_time_of_ut.h"
+#include "ephemeris/moon_calendar.h"
+#include "timebase/date_value.h"
+
+#include <QCoreApplication>
+#include <QDate>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kd {
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Tageslauf", text);
+}
+
+QString rulerName(HourRuler ruler) {
+    switch (ruler) {
+        case HourRuler::Saturn:
+            return tr("Saturn");
+        case HourRuler::Jupiter:
+            return tr("Jupiter");
+        case HourRuler::Mars:
+            return tr("Mars");
+        case HourRuler::Sun:
+            return tr("Sonne");
+        case HourRuler::Venus:
+            return tr("Venus");
+        case HourRuler::Mercury:
+            return tr("Merkur");
+        case HourRuler::Moon:
+            return tr("Mond");
+    }
+    return {};
+}
+
+// "07:30:58", or "16.12. 07:30:58" when the moment lies on another local day than the shown one.
+QString localClock(const TimeZoneFacade& zone, qint64 ut, qint64 dayStartLocal) {
+    const qint64 local = localSecondOfUt(zone, ut);
+    const DateFields f = splitSeconds(local);
+    const QString time = QString::asprintf("%02d:%02d:%02d", f.hour, f.minute, f.second);
+    if (local >= dayStartLocal && local < dayStartLocal + kSecondsPerDay) return time;
+    return QString::asprintf("%02d.%02d. ", f.day, f.month) + time;
+}
+
+void addRiseSet(DayCourseSection& s, const TimeZoneFacade& zone, qint64 dayLocal, const RiseSet& r,
+                bool sun) {
+    s.rows.push_back({sun ? tr("Sonnenaufgang") : tr("Mondaufgang"),
+                      r.rise ? localClock(zone, *r.rise, dayLocal)
+                             : (sun ? tr("Die Sonne geht heute nicht auf")
+                                    : tr("Der Mond geht heute nicht auf")),
+                      false});
+    s.rows.push_back({sun ? tr("Sonnenuntergang") : tr("Monduntergang"),
+                      r.set ? localClock(zone, *r.set, dayLocal)
+                            : (sun ? tr("Die Sonne geht heute nicht unter")
+                                   : tr("Der Mond geht heute nicht unter")),
+                      false});
+}
+
+DayCourseSection valuesSection(const QString& title, const std::vector<SkyEvent>& list,
+                               const TimeZoneFacade& zone, qint64 dayLocal, qint64 now) {
+    DayCourseSection s{title, {}};
+    for (const SkyEvent& e : list) {
+        s.rows.push_back({moonChangeName(e.kind, e.index),
+                          localClock(zone, e.start, dayLocal) + QStringLiteral(" – ") +
+                              localClock(zone, e.end, dayLocal),
+                          e.start <= now && now < e.end});
+    }
+    return s;
+}
+
+}  // namespace
+
+DayCourseView dayCourseView(const Almanac& a, const TimeZoneFacade& zone, qint64 now,
+                            const std::optional<Almanac>& previousDay) {
+    DayCourseView v;
+    const qint64 dayLocal = localSecondOfUt(zone, a.dayStart);
+    const DateFields d = splitSeconds(dayLocal);
+    v.heading = tr("Tageslauf am %1 (Ortszeit)")
+                    .arg(QString::asprintf("%02d.%02d.%04d", d.day, d.month, d.year));
+    if (!a.ok) {
+        v.problem =
+            tr("Für diesen Tag liefern die Ephemeridendateien keine Positionen: %1").arg(a.error);
+        return v;
+    }
+    DayCourseSection lights{tr("Sonne und Mond"), {}};
+    addRiseSet(lights, zone, dayLocal, a.sun, true);
+    addRiseSet(lights, zone, dayLocal, a.moon, false);
+    v.sections.push_back(std::move(lights));
+
+    // Before sunrise the night hours of the day before hold.
+    DayCourseSection hours{tr("Planetenstunden"), {}};
+    auto addHours = [&](const std::vector<PlanetaryHour>& list, bool onlyBeforeSunrise) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            const PlanetaryHour& h = list[i];
+            if (onlyBeforeSunrise && h.end <= a.dayStart) continue;
+            if (onlyBeforeSunrise && i < 12) continue;
+            hours.rows.push_back(
+                {(i < 12 ? tr("%1. Tagstunde") : tr("%1. Nachtstunde")).arg(i % 12 + 1) +
+                     QStringLiteral(" ") + rulerName(h.ruler),
+                 localClock(zone, h.start, dayLocal) + QStringLiteral(" – ") +
+                     localClock(zone, h.end, dayLocal),
+                 h.start <= now && now < h.end});
+        }
+    };
+    if (previousDay && previousDay->ok && !a.planetaryHours.empty())
+        addHours(previousDay->planetaryHours, true);
+    addHours(a.planetaryHours, false);
+    if (hours.rows.empty())
+        hours.rows.push_back(
+            {tr("Keine Planetenstunden: kein Sonnenauf- oder -untergang"), {}, false});
+    v.sections.push_back(std::move(hours));
+
+    v.sections.push_back(valuesSection(tr("Tithi"), a.tithi, zone, dayLocal, now));
+    v.sections.push_back(valuesSection(tr("Nakshatra"), a.nakshatra, zone, dayLocal, now));
+    v.sections.push_back(valuesSection(tr("Yoga"), a.yoga, zone, dayLocal, now));
+    v.sections.push_back(valuesSection(tr("Karana"), a.karana, zone, dayLocal, now));
+
+    DayCourseSection voids{tr("Mond ohne Kurs"), {}};
+    for (const VoidPeriod& p : a.voidOfCourse) {
+        voids.rows.push_back({tr("Mond ohne Kurs"),
+                              localClock(zone, p.start, dayLocal) + QStringLiteral(" – ") +
+                                  localClock(zone, p.end, dayLocal),
+                              p.start <= now && now < p.end});
+    }
+    if (voids.rows.empty()) voids.rows.push_back({tr("Heute nicht"), {}, false});
+    v.sections.push_back(std::move(voids));
+    return v;
+}
+
+qint64 nextDayCourseChange(const Almanac& a, qint64 now) {
+    qint64 next = a.dayEnd;
+    auto consider = [&](qint64 s) {
+        if (s > now && s < next) next = s;
+    };
+    for (const PlanetaryHour& h : a.planetaryHours) consider(h.end);
+    for (const auto* list : {&a.tithi, &a.nakshatra, &a.yoga, &a.karana})
+        for (const SkyEvent& e : *list) consider(e.end);
+    for (const VoidPeriod& p : a.voidOfCourse) {
+        consider(p.start);
+        consider(p.end);
+    }
+    return next;
+}
+
+DayCourse::DayCourse(const AppState& state, const Clock& clock, const TimeZoneFacade& zone,
+                     const CalculationOptions& options)
+    : state_(state), clock_(clock), zone_(zone), options_(options) {}
+
+DayCourseView DayCourse::view() {
+    // The moment the main window shows: the timetable's chosen one, or the clock's.
+    const double local = state_.timetableOpen ? state_.chosenLocal : clock_.nowLocal();
+    const qint64 localSecond = toSeconds(local);
+    const qint64 now = utSecondOfLocal(zone_, localSecond);
+    const DateFields f = splitSeconds(localSecond);
+    const GeoPosition place = state_.location;
+    const qint64 key = daysFromCivil(f.year, f.month, f.day);
+    if (!today_ || key != todayKey_ || !(place == place_) || !(options_ == usedOptions_)) {
+        place_ = place;
+        usedOptions_ = options_;
+        todayKey_ = key;
+        const AlmanacSettings settings = readAlmanacSettings();
+        const QDate date = QDate(f.year, f.month, f.day);
+        const QDate before = date.addDays(-1);
+        today_ = almanacOfDay(usedOptions_, place, zone_, f.year, f.month, f.day, settings);
+        previous_ = almanacOfDay(usedOptions_, place, zone_, before.year(), before.month(),
+                                 before.day(), settings);
+    }
+    lastMoment_ = now;
+    return dayCourseView(*today_, zone_, now, previous_);
+}
+
+}  // namespace kd

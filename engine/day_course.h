@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/app_state.h"
+#include "base/geo_position.h"
+#include "ephemeris/almanac.h"
+#include "ephemeris/calculation_options.h"
+#include "timebase/clock.h"
+#include "timebase/time_zone_facade.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+namespace kd {
+
+// One line of the "Tageslauf" window: a caption, its local times, and whether it holds now.
+struct DayCourseRow {
+    QString caption;
+    QString value;
+    bool current = false;
+    bool operator==(const DayCourseRow&) const = default;
+};
+
+struct DayCourseSection {
+    QString title;
+    std::vector<DayCourseRow> rows;
+    bool operator==(const DayCourseSection&) const = default;
+};
+
+struct DayCourseView {
+    QString heading;  // "Mittwoch, 16.12.2026 – 14:03:12 Ortszeit"
+    QString problem;  // the library's failure, in German; empty when computed
+    std::vector<DayCourseSection> sections;
+    bool operator==(const DayCourseView&) const = default;
+};
+
+// The rows the window shows for an almanac at a moment (UT seconds): local times, the present
+// planetary hour and the values in force marked. The moment's own clock text is not part of
+// the rows, so they change only when something in the day changes.
+DayCourseView dayCourseView(const Almanac& almanac, const TimeZoneFacade& zone, qint64 nowUt,
+                            const std::optional<Almanac>& previousDay);
+
+// The next second after nowUt at which the rows change (an hour, a value or a day ends).
+qint64 nextDayCourseChange(const Almanac& almanac, qint64 nowUt);
+
+// Follows the moment the main window shows (the clock, or the timetable's chosen moment) and
+// keeps the almanac of its local day, computing a day only when the moment reaches another.
+class DayCourse {
+  public:
+    // options is the main window's own value: a new ayanamsa moves the yoga at the next view.
+    DayCourse(const AppState& state, const Clock& clock, const TimeZoneFacade& zone,
+              const CalculationOptions& options);
+
+    // The view at the moment the main window shows now.
+    DayCourseView view();
+
+    // The moment (UT seconds) the last view was made for.
+    qint64 lastMoment() const { return lastMoment_; }
+
+  private:
+    const AppState& state_;
+    const Clock& clock_;
+    const TimeZoneFacade& zone_;
+    const CalculationOptions& options_;
+    CalculationOptions usedOptions_;  // the options today_ and previous_ were computed with
+    std::optional<Almanac> today_;
+    std::optional<Almanac> previous_;  // the day before: its night hours run until sunrise
+    qint64 todayKey_ = 0;
+    qint64 lastMoment_ = 0;
+    GeoPosition place_;
+};
+
+}  // namespace kd

@@ -1,0 +1,74 @@
+#include "ephemeris/almanac.h"
+
+#include "ephemeris/local_time_of_ut.h"
+#include "ephemeris/swe_api.h"
+#include "timebase/date_value.h"
+
+namespace kd {
+
+LocalDay localDayOf(const TimeZoneFacade& zone, qint64 year, int month, int day) {
+    const qint64 midnight = daysFromCivil(year, month, day) * kSecondsPerDay;
+    return {utSecondOfLocal(zone, midnight), utSecondOfLocal(zone, midnight + kSecondsPerDay)};
+}
+
+int localWeekdayOf(const TimeZoneFacade& zone, qint64 utSecond) {
+    const qint64 local = localSecondOfUt(zone, utSecond);
+    qint64 days = local / kSecondsPerDay;
+    if (local % kSecondsPerDay < 0) --days;
+    // 1899-12-30 was a Saturday.
+    return int(((days % 7) + 7 + 5) % 7) + 1;
+}
+
+Almanac almanacOfDay(const CalculationOptions& options, const GeoPosition& place,
+                     const TimeZoneFacade& zone, qint64 year, int month, int day,
+                     AlmanacSettings settings) {
+    // Setting the folder anew makes the library drop its open files and tables: once is enough.
+    static QString folderSet;
+    if (const QString folder = swe::epheFolder(); folder != folderSet) {
+        swe::setEphePath(folder);
+        folderSet = folder;
+    }
+    Almanac a;
+    const LocalDay local = localDayOf(zone, year, month, day);
+    a.dayStart = local.start;
+    a.dayEnd = local.end;
+    CalculationOptions ut = options;
+    ut.ephemerisTime = false;
+    const EventEngine engine(ut);
+    const std::pair<MoonChangeKind, std::vector<SkyEvent>*> lists[] = {
+        {MoonChangeKind::Phase, &a.tithi},
+        {MoonChangeKind::Nakshatra, &a.nakshatra},
+        {MoonChangeKind::Yoga, &a.yoga},
+        {MoonChangeKind::Karana, &a.karana},
+    };
+    for (const auto& [kind, list] : lists) {
+        if (!engine.periods(kind, a.dayStart, a.dayEnd, *list, &a.error)) return a;
+    }
+    VoidSearch voids = voidOfCourseIn(engine, ut, a.dayStart, a.dayEnd, settings.vocClassical);
+    if (!voids.ok) {
+        a.error = voids.error;
+        return a;
+    }
+    a.voidOfCourse = std::move(voids.periods);
+    const RiseSetResult sun = riseSetIn(swe::kSun, place, a.dayStart, a.dayEnd);
+    const RiseSetResult moon = riseSetIn(swe::kMoon, place, a.dayStart, a.dayEnd);
+    for (const RiseSetResult* r : {&sun, &moon}) {
+        if (!r->ok) {
+            a.error = r->error;
+            return a;
+        }
+    }
+    a.sun = sun.times;
+    a.moon = moon.times;
+    const PlanetaryDay hours =
+        planetaryDay(place, a.sun, [&](qint64 s) { return localWeekdayOf(zone, s); });
+    if (!hours.ok) {
+        a.error = hours.error;
+        return a;
+    }
+    a.planetaryHours = hours.hours;
+    a.ok = true;
+    return a;
+}
+
+}  // namespace kd

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/geo_position.h"
+#include "ephemeris/rise_set.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace kd {
+
+// The seven rulers in the Chaldean order in which they follow each other hour by hour.
+enum class HourRuler { Saturn, Jupiter, Mars, Sun, Venus, Mercury, Moon };
+
+// "saturn" ... "moon", for machine output.
+const char* hourRulerKey(HourRuler ruler);
+
+// The ruler of a weekday, 1 = Monday (the Moon) .. 7 = Sunday (the Sun).
+HourRuler weekdayRuler(int weekday);
+
+struct PlanetaryHour {
+    qint64 start = 0;  // UT seconds since 1899-12-30 00:00, at or after the exact boundary
+    qint64 end = 0;    // the next hour's start
+    HourRuler ruler = HourRuler::Sun;
+};
+
+// The 24 hours of a planetary day from its sunrise (Julian day UT) to the first sunset after it
+// and on to the next sunrise; the first hour's ruler is the ruler of sunrise's local weekday
+// (1 = Monday .. 7 = Sunday).
+std::vector<PlanetaryHour> planetaryHoursOf(double sunriseJd, double sunsetJd, double nextSunriseJd,
+                                            int weekday);
+
+struct PlanetaryDay {
+    bool ok = true;
+    std::vector<PlanetaryHour> hours;  // 24, or none when a sunrise or sunset is missing
+    QString error;
+};
+
+// The planetary day that begins at the first sunrise of the local day [dayStart, dayEnd) (UT
+// seconds); weekdayOfUt gives the local weekday (1 = Monday .. 7 = Sunday) of a UT second. None
+// when that day has no sunrise, or no sunset and next sunrise follow within two days.
+PlanetaryDay planetaryDay(const GeoPosition& place, qint64 dayStart, qint64 dayEnd,
+                          const std::function<int(qint64)>& weekdayOfUt);
+
+// The same from the day's first sunrise and sunset (riseSetIn), when they are known already.
+PlanetaryDay planetaryDay(const GeoPosition& place, const RiseSet& sun,
+                          const std::function<int(qint64)>& weekdayOfUt);
+
+}  // namespace kd

@@ -1,0 +1,152 @@
+// The day's almanac as a script sees it: kalvora-daily --almanac, checked against its JSON Schema
+// (python3-jsonschema) and against swetest's figures.
+#include <gtest/gtest.h>
+
+#include "tests/common/test_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+ProgramRun runAlmanac(const QStringList& args, const QString& tz) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZ"), tz);
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"),
+            QStringList{QStringLiteral("--almanac")} + args);
+    p.waitForFinished(120000);
+    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// python3-jsonschema's verdict on the output: empty when it validates.
+QString schemaProblems(const QByteArray& json) {
+    QProcess p;
+    p.start(QStringLiteral("python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import json, sys, jsonschema\n"
+                            "schema = json.load(open(sys.argv[1]))\n"
+                            "jsonschema.Draft202012Validator.check_schema(schema)\n"
+                            "errors = list(jsonschema.Draft202012Validator(schema).iter_errors("
+                            "json.load(sys.stdin)))\n"
+                            "for e in errors: print(e.json_path, e.message)\n"
+                            "sys.exit(1 if errors else 0)\n"),
+             kd::test::sourcePath(QStringLiteral("docs/almanac.schema.json"))});
+    p.waitForStarted();
+    p.write(json);
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    if (p.exitCode() == 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+TEST(AlmanacCli, HamburgInDecemberFollowsTheSchemaAndSwetest) {
+    const ProgramRun run =
+        runAlmanac({"--date", "2026-12-16", "--lat", "53.55", "--lon", "9.99"}, "Europe/Berlin");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(schemaProblems(run.out), QString());
+    const QJsonObject a = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(a.value("date").toString(), QStringLiteral("2026-12-16"));
+    // swetest -rise -b16.12.2026 -geopos9.99,53.55,0: rise 07:30:57.9, set 15:00:11.8 UT.
+    EXPECT_EQ(a.value("sun").toObject().value("rise").toString(),
+              QStringLiteral("2026-12-16T07:30:58Z"));
+    EXPECT_EQ(a.value("sun").toObject().value("set").toString(),
+              QStringLiteral("2026-12-16T15:00:12Z"));
+    const QJsonArray hours = a.value("planetaryHours").toArray();
+    ASSERT_EQ(hours.size(), 24);
+    EXPECT_EQ(hours.first().toObject().value("start"), a.value("sun").toObject().value("rise"));
+    EXPECT_EQ(hours.first().toObject().value("ruler").toString(), QStringLiteral("mercury"));
+    EXPECT_EQ(hours.at(12).toObject().value("start"), a.value("sun").toObject().value("set"));
+    // The next sunrise: swetest 17.12.2026 07:31:45.3.
+    EXPECT_EQ(hours.last().toObject().value("end").toString(),
+              QStringLiteral("2026-12-17T07:31:46Z"));
+    // Each list starts with the value in force at local midnight (23:00 UT the day before).
+    for (const char* list : {"tithi", "nakshatra", "yoga", "karana"}) {
+        SCOPED_TRACE(list);
+        const QJsonArray values = a.value(QLatin1String(list)).toArray();
+        ASSERT_FALSE(values.isEmpty());
+        EXPECT_LE(values.first().toObject().value("start").toString(),
+                  QStringLiteral("2026-12-15T23:00:00Z"));
+        EXPECT_GT(values.last().toObject().value("end").toString(),
+                  QStringLiteral("2026-12-16T22:59:59Z"));
+    }
+}
+
+TEST(AlmanacCli, PolarNightGivesNullsAndNoHours) {
+    const ProgramRun run =
+        runAlmanac({"--date", "2026-12-16", "--lat", "69.65", "--lon", "18.96"}, "Europe/Oslo");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(schemaProblems(run.out), QString());
+    const QJsonObject a = QJsonDocument::fromJson(run.out).object();
+    EXPECT_TRUE(a.value("sun").toObject().value("rise").isNull());
+    EXPECT_TRUE(a.value("sun").toObject().value("set").isNull());
+    EXPECT_TRUE(a.value("planetaryHours").toArray().isEmpty());
+}
+
+TEST(AlmanacCli, BadInputAndDaysOutsideTheEphemeris) {
+    const struct {
+        QStringList args;
+        int exitCode;
+        const char* mentions;
+    } cases[] = {
+        {{"--date", "2027-02-30", "--lat", "53.55", "--lon", "9.99"}, 2, "2027-02-30"},
+        {{"--date", "16.12.2026", "--lat", "53.55", "--lon", "9.99"}, 2, "16.12.2026"},
+        {{"--date", "2026-12-16", "--lat", "53.55"}, 2, "--lon"},
+        {{"--date", "2026-12-16", "--lat", "95", "--lon", "9.99"}, 2, "95"},
+        {{"--date", "1700-01-01", "--lat", "53.55", "--lon", "9.99"}, 3, "Ephemeriden"},
+        {{"--date", "2400-06-01", "--lat", "53.55", "--lon", "9.99"}, 3, "Ephemeriden"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const ProgramRun run = runAlmanac(c.args, QStringLiteral("Europe/Berlin"));
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.mentions))) << run.err.toStdString();
+    }
+}
+
+// The setting [Almanach] vocKlassisch in the user's settings file limits the planets.
+TEST(AlmanacCli, ClassicalVoidOfCourseSettingIsRead) {
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    QDir(config.path()).mkpath(QStringLiteral("kalvora-daily"));
+    QFile file(config.path() + QStringLiteral("/kalvora-daily/kalvora-daily.conf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Almanach]\nvocKlassisch=true\n");
+    file.close();
+    // 2020-06-06: an outer planet makes the Moon's last aspect in its sign; without it the
+    // Moon is void of course from the evening before (swetest-independent figures are in the
+    // ephemeris tests).
+    QByteArray outputs[2];
+    for (int classical = 0; classical < 2; ++classical) {
+        qputenv("XDG_CONFIG_HOME", classical ? config.path().toUtf8() : QByteArray("/nonexistent"));
+        const ProgramRun run =
+            runAlmanac({"--date", "2020-06-06", "--lat", "53.55", "--lon", "9.99"},
+                       QStringLiteral("Europe/Berlin"));
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QJsonArray voids =
+            QJsonDocument::fromJson(run.out).object().value("voidOfCourse").toArray();
+        ASSERT_FALSE(voids.isEmpty());
+        outputs[classical] = QJsonDocument(voids).toJson(QJsonDocument::Compact);
+    }
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_NE(outputs[0], outputs[1]);
+}
+
+}  // namespace
