@@ -1,10 +1,13 @@
 #include "ephemeris/moon_change_finder.h"
 
 #include "ephemeris/angle_text.h"
+#include "ephemeris/ephemeris_problem.h"
 #include "ephemeris/logging.h"
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/date_value.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -98,7 +101,28 @@ double julianDayOfSecond(qint64 second) {
     return swe::julday(f.year, f.month, f.day, f.hour + f.minute / 60.0 + f.second / 3600.0);
 }
 
-MoonChangeFinder::MoonChangeFinder(MoonChangeOptions options) : options_(options) {}
+MoonChangeFinder::MoonChangeFinder(MoonChangeOptions options)
+    : options_(options), folder_(swe::epheFolder()) {
+    span_ = swe::fileSpan(folder_, &filesProblem_);
+}
+
+double MoonChangeFinder::ephemerisTimeOf(double jd) const {
+    return options_.ephemerisTime ? jd : jd + swe::deltat(jd);
+}
+
+QString MoonChangeFinder::problemText(const QString& libraryError, double jdEt) const {
+    const swe::Status status{false, false, span_ ? libraryError : filesProblem_};
+    return ephemerisProblemText(status, jdEt, span_, folder_);
+}
+
+std::optional<QString> MoonChangeFinder::coverageProblem(qint64 fromSecond, qint64 toSecond) const {
+    for (const qint64 second : {fromSecond, toSecond}) {
+        const double jdEt = ephemerisTimeOf(julianDayOfSecond(second));
+        if (!span_ || jdEt < span_->startEt || jdEt > span_->endEt)
+            return problemText(QString(), jdEt);
+    }
+    return std::nullopt;
+}
 
 void MoonChangeFinder::setSampleObserver(std::function<void(double)> observer) {
     observer_ = std::move(observer);
@@ -107,18 +131,31 @@ void MoonChangeFinder::setSampleObserver(std::function<void(double)> observer) {
 std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(MoonChangeKind kind, double jd,
                                                                  QString* error) const {
     if (observer_) observer_(jd);
-    const double jdEt = options_.ephemerisTime ? jd : jd + swe::deltat(jd);
+    const double jdEt = ephemerisTimeOf(jd);
+    // Nothing past the files' end: the library would still answer there for a while, from the
+    // last block of its files or from its analytical fallback.
+    if (!span_ || jdEt < span_->startEt || jdEt > span_->endEt) {
+        if (error) *error = problemText(QString(), jdEt);
+        return std::nullopt;
+    }
     std::int32_t flags = swe::positionFlags(options_.apparent);
     if (kind == MoonChangeKind::Nakshatra) {
         swe::setSidModeLahiri();  // the library forgets it at every close
         flags += swe::kFlagSidereal;
     }
-    const auto moon = swe::calcFromFiles(jdEt, swe::kMoon, flags, error);
-    if (!moon) return std::nullopt;
+    QString libraryError;
+    const auto moon = swe::calcFromFiles(jdEt, swe::kMoon, flags, &libraryError);
+    if (!moon) {
+        if (error) *error = problemText(libraryError, jdEt);
+        return std::nullopt;
+    }
     Exact e;
     if (kind == MoonChangeKind::Phase) {
-        const auto sun = swe::calcFromFiles(jdEt, swe::kSun, flags, error);
-        if (!sun) return std::nullopt;
+        const auto sun = swe::calcFromFiles(jdEt, swe::kSun, flags, &libraryError);
+        if (!sun) {
+            if (error) *error = problemText(libraryError, jdEt);
+            return std::nullopt;
+        }
         e.arcsec = std::fmod((moon->degrees - sun->degrees) * 3600.0 + kFullCircle, kFullCircle);
         e.arcsecPerDay = (moon->speed - sun->speed) * 3600.0;
         e.whole = shownQuantity(kind, moon->degrees, sun->degrees);
@@ -166,10 +203,16 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(MoonChangeKind kind,
         target - (kind == MoonChangeKind::Phase ? kLeadElongationArcsec : kLeadMoonArcsec);
     const double jdLimit = julianDayOfSecond(std::min(limitSecond, startSecond + 400 * 86400LL));
     double jd = jdStart;
+    const QString noCrossing =
+        QCoreApplication::translate(
+            "kd::MoonChangeFinder",
+            "Der nächste Wechsel ließ sich aus den Positionen der Ephemeriden-Dateien nicht "
+            "bestimmen. Prüfen Sie bitte die Dateien im Ordner %1 und ersetzen Sie sie "
+            "gegebenenfalls "
+            "durch die Dateien des Pakets swe-basic-data.")
+            .arg(folder_);
     for (int step = 0;; ++step) {
-        if (step == kMaxNewtonSteps || !(exact->arcsecPerDay > 0)) {
-            return noPosition(QStringLiteral("no crossing found"));
-        }
+        if (step == kMaxNewtonSteps || !(exact->arcsecPerDay > 0)) return noPosition(noCrossing);
         const double days = remainingOf(aim, exact->arcsec) / exact->arcsecPerDay;
         jd += days;
         if (std::fabs(days) < kNewtonToleranceDays) break;
@@ -196,7 +239,7 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(MoonChangeKind kind,
         return reached(target, *q);
     };
     for (int n = 0;; ++n, ++second) {
-        if (n == kMaxSettleSeconds) return noPosition(QStringLiteral("no crossing found"));
+        if (n == kMaxSettleSeconds) return noPosition(noCrossing);
         const auto r = shows(second);
         if (!r) return noPosition(error);
         if (*r) break;

@@ -83,9 +83,13 @@ void MoonEventSearch::run(const Setting& setting) {
     const qint64 startUt = toSeconds(chosen_.zone().GMTTimeAt(now));
     const MoonChangeFinder::Result found =
         finder.firstSecondAfter(setting.kind, state_.*setting.endValue, startUt);
-    // A failure ends the search without a message: the label keeps its text and the flag stays
-    // set; the next search starts afresh.
-    if (found.status != MoonChangeFinder::Status::Found) return;
+    // A failure ends the search without a message box: the flag stays set, the label's tooltip
+    // says why; the next search starts afresh.
+    if (found.status != MoonChangeFinder::Status::Found) {
+        display_.setToolTip(setting.label, found.error);
+        return;
+    }
+    display_.setToolTip(setting.label, QString());
 
     const qint64 local = localSecondOfUt(chosen_.zone(), found.second);
     state_.chosenLocal = fromSeconds(local);

@@ -18,6 +18,7 @@
 #include "timebase/date_value.h"
 #include "timebase/tz_zone_source.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 
 #include <cmath>
@@ -44,9 +45,29 @@ int failedPass(const CalculationPass& pass, const RecordingDisplay& display) {
     return fail(display.messages().constFirst());
 }
 
-void print(const QJsonObject& report) {
+// A search that ended without its moment: exit code 3 with its reason, or the message it gave.
+int failedSearch(const RecordingDisplay& display, const QString& failure) {
+    if (!display.messages().isEmpty()) return fail(display.messages().constFirst());
+    return fail(failure.isEmpty()
+                    ? QStringLiteral("Der nächste Wechsel des Mondes ließ sich nicht berechnen.")
+                    : failure,
+                kNoEphemeris);
+}
+
+constexpr int kOutputFailed = 1;
+
+// The report on stdout; exit code 1 when it cannot be written whole (a full disk, a closed pipe).
+int print(const QJsonObject& report) {
     const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Indented);
-    std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+    if (std::fwrite(json.constData(), 1, size_t(json.size()), stdout) != size_t(json.size()) ||
+        std::fflush(stdout) != 0) {
+        return fail(QCoreApplication::translate(
+                        "kd::Headless",
+                        "Der Bericht ließ sich nicht vollständig ausgeben. Prüfen Sie bitte, ob "
+                        "das Ziel der Ausgabe beschreibbar ist und freien Platz hat."),
+                    kOutputFailed);
+    }
+    return 0;
 }
 
 QString isoLocal(double value) {
@@ -88,8 +109,7 @@ int runAtUniversalTime(AppState& state, const CalcTime& calcTime) {
     CalculationPass pass(state, presenter, searches);
     state.calcTime = calcTime;
     if (!pass.berechnen()) return failedPass(pass, display);
-    print(passReport(state, pass.result()));
-    return 0;
+    return print(passReport(state, pass.result()));
 }
 
 // The location as given, else the current location that the window would load and mirror;
@@ -120,12 +140,22 @@ QJsonObject windowReport(const AppState& state, const RecordingDisplay& display,
 // The scheduler's steps 2 to 4, the three moon event searches, each label with the moment its
 // search ended at. False when one of them reported a failure.
 bool runSearchSteps(AppState& state, Scheduler& scheduler, const RecordingDisplay& display,
-                    QJsonObject& events) {
+                    QJsonObject& events, QString* failure) {
     state.calcStep = 2;
     int interval = Scheduler::kStartupIntervalMs;
+    const bool AppState::*const searching[] = {&AppState::phaseSearchActive,
+                                               &AppState::moonSearchActive,
+                                               &AppState::nakshatraSearchActive};
+    int step = 0;
     for (const char* label : {"labelmondphasenende", "labelmondwechsel", "labelkonstellationwechsel"}) {
         interval = scheduler.tick(interval);
         if (!display.messages().isEmpty()) return false;
+        // A search that found nothing (past the files' end, a damaged file) leaves its flag set
+        // and says why in its label's tooltip: no moment is reported for it.
+        if (state.*searching[step++]) {
+            *failure = display.toolTip(label);
+            return false;
+        }
         events.insert(QLatin1String(label), QJsonObject{{"text", display.text(label)},
                                                         {"local", isoLocal(state.chosenLocal)}});
     }
@@ -149,10 +179,12 @@ int runLive(AppState& state, const Clock& clock, const Coordinates& given) {
 
     QJsonObject events;
     engine.scheduler().tick(interval);  // step 1
-    if (!runSearchSteps(state, engine.scheduler(), display, events)) return fail(display.messages().constFirst());
+    QString searchFailure;
+    if (!runSearchSteps(state, engine.scheduler(), display, events, &searchFailure)) {
+        return failedSearch(display, searchFailure);
+    }
     report.insert(QStringLiteral("events"), events);
-    print(report);
-    return 0;
+    return print(report);
 }
 
 // As the timetable computes a chosen local wall time: opened from the present (the base moment
@@ -189,10 +221,12 @@ int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& giv
     state.liveMode = true;
     DailyEngine fromChosen(state, atChosen, zone, display);
     QJsonObject events;
-    if (!runSearchSteps(state, fromChosen.scheduler(), display, events)) return fail(display.messages().constFirst());
+    QString searchFailure;
+    if (!runSearchSteps(state, fromChosen.scheduler(), display, events, &searchFailure)) {
+        return failedSearch(display, searchFailure);
+    }
     report.insert(QStringLiteral("events"), events);
-    print(report);
-    return 0;
+    return print(report);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ephemeris_folder_check.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/tz_zone_source.h"
+#include "uikit/plain_text.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -40,7 +41,7 @@ int runDesktop(QApplication& app, const Clock& clock,
 
     if (const auto problem = ephemerisFolderProblem(swe::epheFolder())) {
         QTimer::singleShot(0, &window, [&window, text = *problem] {
-            QMessageBox::warning(&window, window.windowTitle(), text);
+            QMessageBox::warning(&window, window.windowTitle(), asPlainText(text));
         });
     }
     return app.exec();
