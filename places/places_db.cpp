@@ -198,8 +198,11 @@ ChangeOutcome PlacesDatabase::change(const PlaceStatement& statement) {
     outcome.insertedId = sqlite3_last_insert_rowid(connection_.get());
     outcome.changedRows = sqlite3_changes(connection_.get());
     // Every change of a row the windows make is to one row: none means the row was no longer
-    // there. (Transaction statements change no row and count as read-only.)
-    if (sqlite3_stmt_readonly(stmt.get()) == 0 && outcome.changedRows != 1) {
+    // there. (Other statements, such as a transaction's, change no row.)
+    const QString verb = statement.sql.section(QLatin1Char(' '), 0, 0).toUpper();
+    const bool rowChange = verb == QLatin1String("INSERT") || verb == QLatin1String("UPDATE") ||
+                           verb == QLatin1String("DELETE");
+    if (rowChange && outcome.changedRows != 1) {
         outcome.status = DbStatus::unchanged;
         outcome.error = QCoreApplication::translate(
                             "kd::PlacesDatabase",
