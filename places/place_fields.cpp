@@ -84,6 +84,15 @@ PlaceFields fieldsOfRecord(const QString& idText, const PlaceRecord& r) {
             placeNumberText(r.Sommerzeit)};
 }
 
+PlaceFields fieldsOfStoredRow(const PlaceRow& row, const PlaceRecord& record) {
+    PlaceFields fields = fieldsOfRecord(row.cells[kColId], record);
+    for (int column = kColName; column < kPlaceColumnCount; ++column) {
+        if (kRules[column - kColName].numberName && !readStoredNumber(row.cells[column]))
+            fields[column] = row.cells[column];
+    }
+    return fields;
+}
+
 std::optional<QString> validationMessage(const PlaceFields& fields) {
     for (int column = kColName; column < kPlaceColumnCount; ++column) {
         const FieldRule& rule = kRules[column - kColName];

@@ -363,21 +363,40 @@ TEST_F(FrmorteTest, RefusedPlaceValuesLeaveTheDatabaseUnchanged) {
 }
 
 TEST_F(FrmorteTest, AStoredPlaceThatFailsTheRulesIsShownButNeverHandedOver) {
-    test::execSql(placesDb(), "UPDATE Ortsdaten SET Breite_Grad = '95' WHERE Name = 'Aachen'");
-    state.locationWindowOpen = true;
-    state.currentLocation.Name = "Hamburg";
-    open();
-    EXPECT_EQ(shownName(), "Aachen");
-    EXPECT_EQ(window->fields().text(kColBreiteGrad), "95");  // shown as stored
-    bool handedOver = false;
-    QObject::connect(window.get(), &frmorte::handoverRequested, [&] { handedOver = true; });
-    window->timer2Tick();
-    messages.clear();
-    window->handoverButton()->click();
-    EXPECT_FALSE(handedOver);
-    EXPECT_EQ(state.currentLocation.Name, "Hamburg");
-    ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_TRUE(messages.messages()[0].text.contains("Die Breite in Grad „95“"));
+    // Out of range, and cells that are no number at all (never shown or used as 0).
+    const struct {
+        const char* value;  // SQL
+        const char* shown;
+        const char* says;
+    } cases[] = {
+        {"'95'", "95", "Die Breite in Grad „95“"},
+        {"'abc'", "abc", "Die Breite in Grad „abc“ ist keine Zahl"},
+        {"NULL", "", "Die Breite in Grad „“ ist keine Zahl"},
+        {"''", "", "Die Breite in Grad „“ ist keine Zahl"},
+        {"x'3533'", "(Binärdaten)", "Die Breite in Grad „(Binärdaten)“ ist keine Zahl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        test::execSql(placesDb(),
+                      QStringLiteral("UPDATE Ortsdaten SET Breite_Grad = %1 WHERE Name = 'Aachen'")
+                          .arg(c.value));
+        state.locationWindowOpen = true;
+        state.currentLocation.Name = "Hamburg";
+        open();
+        EXPECT_EQ(shownName(), "Aachen");
+        EXPECT_EQ(window->fields().text(kColBreiteGrad),
+                  QString::fromUtf8(c.shown));  // shown as stored
+        bool handedOver = false;
+        QObject::connect(window.get(), &frmorte::handoverRequested, [&] { handedOver = true; });
+        window->timer2Tick();
+        messages.clear();
+        window->handoverButton()->click();
+        EXPECT_FALSE(handedOver);
+        EXPECT_EQ(state.currentLocation.Name, "Hamburg");
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_TRUE(messages.messages()[0].text.contains(QString::fromUtf8(c.says)))
+            << messages.messages()[0].text.toStdString();
+    }
 }
 
 TEST_F(FrmorteTest, ChangeWritesTheShownRecordAndListsItAlone) {
