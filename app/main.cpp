@@ -17,7 +17,19 @@
 namespace {
 
 int say(FILE* stream, const QString& text, int exitCode) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    // A text that cannot be written (a full disk, a closed pipe) is no success.
+    if (std::fputs(text.toLocal8Bit().constData(), stream) < 0 || std::fflush(stream) != 0) {
+        if (stream == stdout) {
+            std::fputs(QCoreApplication::translate(
+                           "kd::main",
+                           "Die Ausgabe ließ sich nicht schreiben. Prüfen Sie bitte, ob "
+                           "das Ziel der Ausgabe beschreibbar ist und freien Platz hat.\n")
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
+        }
+        return 1;
+    }
     return exitCode;
 }
 

@@ -19,6 +19,9 @@ struct PlaceRecord {
     QString Zeitzone;
     float Normalzeit = 0;
     float Sommerzeit = 0;
+    // Read from a database: the first number cell that holds no number, as a German sentence
+    // naming the field; such a place is refused like one outside the place rules.
+    QString unreadableNumber;
 };
 
 }  // namespace kd

@@ -1,5 +1,6 @@
 #include "base/user_data.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -86,6 +87,16 @@ QString copyFailed(const QString& folder) {
         .arg(QDir::toNativeSeparators(folder));
 }
 
+QString readOnlyData(const QString& folder) {
+    return QCoreApplication::translate(
+               "kd::UserData",
+               "Die Ortedatenbanken konnten nicht nach %1 kopiert werden. Das Programm zeigt die "
+               "mitgelieferten Orte und den mitgelieferten Standort; Änderungen an Standort und "
+               "Orten lassen sich nicht speichern. Damit Sie speichern können, geben Sie bitte "
+               "diesen Ordner zum Schreiben frei.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
 }  // namespace
 
 bool isWritableByUs(const QString& path) {
@@ -129,6 +140,14 @@ OrteChoice chooseOrteFolder(const QString& shippedOrte, const QString& userOrte,
         }
     }
     if (failed || !writeShippedState(userOrte, state)) choice.error = copyFailed(userOrte);
+    if (failed && !QFileInfo(userOrte + QStringLiteral("/standort.db")).isFile()) {
+        // A copy without the location would show no location at all: the shipped data is read
+        // as it is instead, and nothing can be saved (the message says so once).
+        choice.folder = shippedOrte;
+        choice.copiedNow = false;
+        choice.newerShipped.clear();
+        choice.error = readOnlyData(userOrte);
+    }
     return choice;
 }
 

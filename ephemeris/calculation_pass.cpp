@@ -6,6 +6,8 @@
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/swe_api.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <string_view>
 
@@ -45,7 +47,11 @@ bool CalculationPass::computePositions(const CalculationOptions& options) {
     if (swe::dateConversion(m.year, m.month, m.day, m.hour, &j) != 0) {
         // The displays keep the previous pass; the library stays open and no houses are computed.
         problem_.clear();
-        view_.showMessage(QStringLiteral("Illegal Date"));
+        view_.showMessage(QStringLiteral("Illegal Date\n\n") +
+                          QCoreApplication::translate(
+                              "kd::CalculationPass",
+                              "Dieser Zeitpunkt ist kein gültiges Datum des gregorianischen "
+                              "Kalenders. Wählen Sie bitte ein anderes Datum."));
         return false;
     }
     const double jdEt = options.ephemerisTime ? j : j + swe::deltat(j);

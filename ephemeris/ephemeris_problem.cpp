@@ -47,17 +47,21 @@ QString ephemerisProblemText(const swe::Status& status, double jdEt,
     }
     const QString file = fileNamed(status.error);
     if (status.error.contains(QLatin1String("not found")) && !file.isEmpty()) {
-        return QStringLiteral("Die Ephemeriden-Datei %1 fehlt im Ordner %2.")
+        return QStringLiteral(
+                   "Die Ephemeriden-Datei %1 fehlt im Ordner %2. Legen Sie sie bitte aus dem "
+                   "Paket swe-basic-data wieder dorthin.")
             .arg(file, QDir::toNativeSeparators(folder));
     }
     if (status.error.contains(QLatin1String("damaged")) && !file.isEmpty()) {
         return QStringLiteral(
-                   "Die Ephemeriden-Datei %1 im Ordner %2 ist beschädigt oder unvollständig.")
+                   "Die Ephemeriden-Datei %1 im Ordner %2 ist beschädigt, unvollständig oder keine "
+                   "gewöhnliche Datei. Ersetzen Sie sie bitte durch die Datei aus dem Paket "
+                   "swe-basic-data.")
             .arg(file, QDir::toNativeSeparators(folder));
     }
     return QStringLiteral(
                "Die Ephemeriden-Dateien im Ordner %1 liefern für diesen Zeitpunkt keine Position "
-               "(%2).")
+               "(%2). Ersetzen Sie sie bitte durch die Dateien aus dem Paket swe-basic-data.")
         .arg(QDir::toNativeSeparators(folder), status.error.simplified());
 }
 

@@ -37,6 +37,11 @@ MoonCalendar moonCalendar(qint64 fromUt, qint64 toUt, const std::function<qint64
     MoonCalendar calendar;
     swe::setEphePath(swe::epheFolder());
     const EventEngine engine(options);
+    // A span reaching past the files is refused whole, not cut short at their end.
+    if (auto problem = engine.finder().coverageProblem(fromUt - 1, toUt)) {
+        calendar.error = *problem;
+        return calendar;
+    }
     calendar.complete = true;
     for (MoonChangeKind kind :
          {MoonChangeKind::Sign, MoonChangeKind::Nakshatra, MoonChangeKind::Phase}) {

@@ -1,10 +1,16 @@
 #include "ephemeris/moon_change_finder.h"
 
 #include "ephemeris/angle_text.h"
+#include "ephemeris/ephemeris_problem.h"
 #include "ephemeris/logging.h"
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/date_value.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +18,43 @@
 
 namespace kd {
 namespace {
+
+// What a folder's entries are: names, kinds, sizes and times. A replaced, damaged or removed
+// file changes it.
+QString folderFingerprint(const QString& folder) {
+    QString print;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                       QDir::NoDotAndDotDot,
+                                   QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        print += entry.fileName() + QLatin1Char('|') + QString::number(entry.isFile()) +
+                 QLatin1Char('|') + QString::number(entry.size()) + QLatin1Char('|') +
+                 QString::number(entry.lastModified().toMSecsSinceEpoch()) + QLatin1Char('\n');
+    }
+    return print;
+}
+
+struct SpanReading {
+    std::optional<swe::FileSpan> span;
+    QString problem;
+};
+
+// The files' span, read again only when the folder or its entries changed: reading it reopens
+// three files, and a finder is made for every search and every almanac day.
+SpanReading spanOfFolder(const QString& folder) {
+    static QString lastFolder;
+    static QString lastPrint;
+    static std::optional<SpanReading> last;
+    const QString print = folderFingerprint(folder);
+    if (last && folder == lastFolder && print == lastPrint) return *last;
+    SpanReading reading;
+    reading.span = swe::fileSpan(folder, &reading.problem);
+    lastFolder = folder;
+    lastPrint = print;
+    last = reading;
+    return reading;
+}
 
 constexpr std::int32_t kFullCircle = 1296000;
 constexpr std::int32_t kHalfCircle = 648000;
@@ -110,7 +153,30 @@ double julianDayOfSecond(qint64 second) {
     return swe::julday(f.year, f.month, f.day, f.hour + f.minute / 60.0 + f.second / 3600.0);
 }
 
-MoonChangeFinder::MoonChangeFinder(CalculationOptions options) : options_(options) {}
+MoonChangeFinder::MoonChangeFinder(CalculationOptions options)
+    : options_(options), folder_(swe::epheFolder()) {
+    const SpanReading reading = spanOfFolder(folder_);
+    span_ = reading.span;
+    filesProblem_ = reading.problem;
+}
+
+double MoonChangeFinder::ephemerisTimeOf(double jd) const {
+    return options_.ephemerisTime ? jd : jd + swe::deltat(jd);
+}
+
+QString MoonChangeFinder::problemText(const QString& libraryError, double jdEt) const {
+    const swe::Status status{false, false, span_ ? libraryError : filesProblem_};
+    return ephemerisProblemText(status, jdEt, span_, folder_);
+}
+
+std::optional<QString> MoonChangeFinder::coverageProblem(qint64 fromSecond, qint64 toSecond) const {
+    for (const qint64 second : {fromSecond, toSecond}) {
+        const double jdEt = ephemerisTimeOf(julianDayOfSecond(second));
+        if (!span_ || jdEt < span_->startEt || jdEt > span_->endEt)
+            return problemText(QString(), jdEt);
+    }
+    return std::nullopt;
+}
 
 void MoonChangeFinder::setSampleObserver(std::function<void(double)> observer) {
     observer_ = std::move(observer);
@@ -119,7 +185,13 @@ void MoonChangeFinder::setSampleObserver(std::function<void(double)> observer) {
 std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(MoonChangeKind kind, double jd,
                                                                  QString* error) const {
     if (observer_) observer_(jd);
-    const double jdEt = options_.ephemerisTime ? jd : jd + swe::deltat(jd);
+    const double jdEt = ephemerisTimeOf(jd);
+    // Nothing past the files' end: the library would still answer there for a while, from the
+    // last block of its files or from its analytical fallback.
+    if (!span_ || jdEt < span_->startEt || jdEt > span_->endEt) {
+        if (error) *error = problemText(QString(), jdEt);
+        return std::nullopt;
+    }
     std::int32_t flags = swe::positionFlags(options_.apparent);
     if (kind == MoonChangeKind::Nakshatra) {
         swe::setSidMode(options_.ayanamsa);  // the library forgets it at every close
@@ -128,20 +200,28 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(MoonChangeKind 
         swe::setSidMode(options_.ayanamsa);
         flags += swe::kFlagSidereal;
     }
-    const auto moon = swe::calcFromFiles(jdEt, swe::kMoon, flags, error);
-    if (!moon) return std::nullopt;
+    QString libraryError;
+    const auto moon = swe::calcFromFiles(jdEt, swe::kMoon, flags, &libraryError);
+    if (!moon) {
+        if (error) *error = problemText(libraryError, jdEt);
+        return std::nullopt;
+    }
     Exact e;
-    if (kind == MoonChangeKind::Yoga) {
-        const auto sun = swe::calcFromFiles(jdEt, swe::kSun, flags, error);
-        if (!sun) return std::nullopt;
-        e.arcsec = std::fmod((moon->degrees + sun->degrees) * 3600.0, double(kFullCircle));
-        e.arcsecPerDay = (moon->speed + sun->speed) * 3600.0;
-        e.whole = shownQuantity(kind, moon->degrees, sun->degrees);
-    } else if (kind == MoonChangeKind::Phase || kind == MoonChangeKind::Karana) {
-        const auto sun = swe::calcFromFiles(jdEt, swe::kSun, flags, error);
-        if (!sun) return std::nullopt;
-        e.arcsec = std::fmod((moon->degrees - sun->degrees) * 3600.0 + kFullCircle, kFullCircle);
-        e.arcsecPerDay = (moon->speed - sun->speed) * 3600.0;
+    if (kind == MoonChangeKind::Yoga || kind == MoonChangeKind::Phase ||
+        kind == MoonChangeKind::Karana) {
+        const auto sun = swe::calcFromFiles(jdEt, swe::kSun, flags, &libraryError);
+        if (!sun) {
+            if (error) *error = problemText(libraryError, jdEt);
+            return std::nullopt;
+        }
+        if (kind == MoonChangeKind::Yoga) {
+            e.arcsec = std::fmod((moon->degrees + sun->degrees) * 3600.0, double(kFullCircle));
+            e.arcsecPerDay = (moon->speed + sun->speed) * 3600.0;
+        } else {
+            e.arcsec =
+                std::fmod((moon->degrees - sun->degrees) * 3600.0 + kFullCircle, kFullCircle);
+            e.arcsecPerDay = (moon->speed - sun->speed) * 3600.0;
+        }
         e.whole = shownQuantity(kind, moon->degrees, sun->degrees);
     } else {
         e.arcsec = moon->degrees * 3600.0;
@@ -187,10 +267,16 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(MoonChangeKind kind,
     const double aim = target - (elongation ? kLeadElongationArcsec : kLeadMoonArcsec);
     const double jdLimit = julianDayOfSecond(std::min(limitSecond, startSecond + 400 * 86400LL));
     double jd = jdStart;
+    const QString noCrossing =
+        QCoreApplication::translate(
+            "kd::MoonChangeFinder",
+            "Der nächste Wechsel ließ sich aus den Positionen der Ephemeriden-Dateien nicht "
+            "bestimmen. Prüfen Sie bitte die Dateien im Ordner %1 und ersetzen Sie sie "
+            "gegebenenfalls "
+            "durch die Dateien des Pakets swe-basic-data.")
+            .arg(folder_);
     for (int step = 0;; ++step) {
-        if (step == kMaxNewtonSteps || !(exact->arcsecPerDay > 0)) {
-            return noPosition(QStringLiteral("no crossing found"));
-        }
+        if (step == kMaxNewtonSteps || !(exact->arcsecPerDay > 0)) return noPosition(noCrossing);
         const double days = remainingOf(aim, exact->arcsec) / exact->arcsecPerDay;
         jd += days;
         if (std::fabs(days) < kNewtonToleranceDays) break;
@@ -217,7 +303,7 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(MoonChangeKind kind,
         return reached(target, *q);
     };
     for (int n = 0;; ++n, ++second) {
-        if (n == kMaxSettleSeconds) return noPosition(QStringLiteral("no crossing found"));
+        if (n == kMaxSettleSeconds) return noPosition(noCrossing);
         const auto r = shows(second);
         if (!r) return noPosition(error);
         if (*r) break;

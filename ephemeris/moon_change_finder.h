@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ephemeris/calculation_options.h"
+#include "ephemeris/swe_api.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -47,9 +48,13 @@ std::int32_t nextRangeStart(MoonChangeKind kind, std::int32_t endValue);
 // Moments are whole seconds counted from 1899-12-30 00:00 on the sampled time scale (UT, or
 // ephemeris time with CalculationOptions::ephemerisTime). The finder gets near the crossing with
 // a Newton iteration on the library's positions and speeds, then settles the exact whole second
-// by measuring the quantity as the window does, second by second.
+// by measuring the quantity as the window does, second by second. It asks for no position
+// outside the span the ephemeris files cover: a search that would go past their end stops there
+// with NoPosition, as a missing or damaged file stops it.
 class MoonChangeFinder {
   public:
+    // Reads the span of the files in the program's ephemeris folder (the library is closed and
+    // set to that folder).
     explicit MoonChangeFinder(CalculationOptions options = {});
 
     enum class Status { Found, BeyondLimit, NoPosition };
@@ -57,8 +62,12 @@ class MoonChangeFinder {
         Status status = Status::NoPosition;
         qint64 second = 0;          // Found: the first second at which the next range is shown
         std::int32_t quantity = 0;  // Found: the quantity at that second
-        QString error;              // NoPosition: the library's text
+        QString error;              // NoPosition: what went wrong, as a German sentence
     };
+
+    // Why the seconds fromSecond to toSecond cannot all be searched (a missing or damaged file,
+    // or a span reaching past the files), as a German sentence; none when they can.
+    std::optional<QString> coverageProblem(qint64 fromSecond, qint64 toSecond) const;
 
     // The first whole second after startSecond at which the window shows the range after the
     // one ending at endValue; startSecond itself when it already shows it (or a later one, the
@@ -82,8 +91,13 @@ class MoonChangeFinder {
         std::int32_t whole = 0;   // the quantity as the window measures it
     };
     std::optional<Exact> measure(MoonChangeKind kind, double jd, QString* error) const;
+    double ephemerisTimeOf(double jd) const;
+    QString problemText(const QString& libraryError, double jdEt) const;
 
     CalculationOptions options_;
+    QString folder_;
+    std::optional<swe::FileSpan> span_;  // none when a file is missing or damaged
+    QString filesProblem_;               // the library's text then
     std::function<void(double)> observer_;
 };
 

@@ -3,6 +3,9 @@
 #include "base/program_folder.h"
 #include "ephemeris/logging.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <swephexp.h>
 
 #include <algorithm>
@@ -27,11 +30,66 @@ QString damagedFile() {
     return {};
 }
 
+// The first entry of the folder that the library could open and that is not a regular file (a
+// FIFO would block its open for ever, a folder or a device gives no data); empty when none is.
+QString irregularFileIn(const QString& folder) {
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        {QStringLiteral("*.se1"), QStringLiteral("*.txt")},
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        // A dangling link is a missing file; the library says so itself.
+        if (entry.exists() && !entry.isFile()) return entry.absoluteFilePath();
+    }
+    return {};
+}
+
+// Set by setEphePath: an entry of the folder that is not a regular file. While there is one, no
+// position is asked of the library at all.
+QString& irregularFile() {
+    static QString file;
+    return file;
+}
+
+// The data file a body's position comes from: the Moon file for the Moon and the lunar points,
+// the main asteroid file for Chiron, the planet file for the rest.
+int fileNumberOfBody(int body) {
+    if (body == SE_MOON || body == SE_MEAN_NODE || body == SE_TRUE_NODE || body == SE_MEAN_APOG ||
+        body == SE_OSCU_APOG)
+        return 1;
+    if (body == SE_CHIRON) return 2;
+    return 0;
+}
+
+QString currentFileOfBody(int body) {
+    double start = 0;
+    double end = 0;
+    int denum = 0;
+    const char* name = swe_get_current_file_data(fileNumberOfBody(body), &start, &end, &denum);
+    return name != nullptr ? QString::fromLocal8Bit(name) : QString();
+}
+
+// No body the program asks for moves faster than the Moon, some 15.4 degrees a day; a longitude
+// outside the circle or a speed beyond this comes from damaged data, not from the sky.
+constexpr double kMaxPlausibleSpeed = 20.0;
+
+bool plausible(const double (&xx)[6]) {
+    for (double x : xx) {
+        if (!std::isfinite(x)) return false;
+    }
+    return xx[0] >= 0 && xx[0] < 360 && std::fabs(xx[3]) <= kMaxPlausibleSpeed;
+}
+
 }  // namespace
 
 void setEphePath(const QString& folder) {
-    // The library takes 8-bit text; the local 8-bit encoding is what its file calls expect.
-    QByteArray path = folder.toLocal8Bit();
+    irregularFile() = irregularFileIn(folder);
+    // The library takes 8-bit text; the local 8-bit encoding is what its file calls expect. With
+    // an entry it must not open, it gets a folder that does not exist, so that no call of it
+    // (the Delta T table included) opens anything there.
+    QByteArray path =
+        (irregularFile().isEmpty() ? folder
+                                   : folder + QStringLiteral("/.kalvora-not-a-regular-file"))
+            .toLocal8Bit();
     swe_set_ephe_path(path.data());
 }
 
@@ -48,15 +106,33 @@ double deltat(double jd) {
 }
 
 CalcOutcome calc(double jdEt, int body, std::int32_t flags) {
+    CalcOutcome out;
+    if (!irregularFile().isEmpty()) {
+        out.status = {false, false,
+                      QStringLiteral("Ephemeris file %1 is damaged").arg(irregularFile())};
+        qCWarning(lcEphemeris) << "not a regular file:" << irregularFile();
+        return out;
+    }
     double xx[6] = {0, 0, 0, 0, 0, 0};
     char serr[AS_MAXCH] = {0};
     const std::int32_t returned = swe_calc(jdEt, body, flags, xx, serr);
-    CalcOutcome out{{xx[0], xx[3]}, {}};
+    out.longitude = {xx[0], xx[3]};
     out.status.ok = returned != ERR;
-    // The library answers from its built-in analytical ephemeris when a file it needs is missing
-    // or does not cover the moment; it then drops the file flag from what it returns.
-    out.status.fromFiles = out.status.ok && (!(flags & SEFLG_SWIEPH) || (returned & SEFLG_SWIEPH));
     if (serr[0] != 0) out.status.error = QString::fromLocal8Bit(serr);
+    // The library answers from its built-in analytical ephemeris when a file it needs is missing
+    // or does not cover the moment; it then drops the file flag from what it returns. For a
+    // missing Moon file it keeps the flag and only its text says "using Moshier eph.".
+    out.status.fromFiles = out.status.ok &&
+                           (!(flags & SEFLG_SWIEPH) || (returned & SEFLG_SWIEPH)) &&
+                           !out.status.error.contains(QLatin1String("Moshier"));
+    if (out.status.ok && !plausible(xx)) {
+        // Damaged data reads as numbers that are none (NaN) or no place in the sky, with the file
+        // flag set and no text at all.
+        out.status.ok = false;
+        out.status.fromFiles = false;
+        out.status.error =
+            QStringLiteral("Ephemeris file %1 is damaged").arg(currentFileOfBody(body));
+    }
     if (!out.status.ok && out.status.error.contains(QLatin1String("damaged"))) {
         if (const QString damaged = damagedFile(); !damaged.isEmpty()) {
             out.status.error = QStringLiteral("Ephemeris file %1 is damaged").arg(damaged);

@@ -1,5 +1,6 @@
 #include "places/place_checks.h"
 
+#include "base/visible_text.h"
 #include "places/place_numbers.h"
 #include "timebase/zone_names.h"
 
@@ -32,18 +33,20 @@ std::optional<QString> letterMessage(const char* field, const QString& letter, c
                                      const char* b) {
     if (letter == QLatin1String(a) || letter == QLatin1String(b)) return std::nullopt;
     return QStringLiteral("%1 „%2“ ist nicht erlaubt. Erlaubt ist %3 oder %4.")
-        .arg(QString::fromUtf8(field), letter.left(20), QString::fromLatin1(a), QString::fromLatin1(b));
+        .arg(QString::fromUtf8(field), leftVisible(letter, 20), QString::fromLatin1(a),
+             QString::fromLatin1(b));
 }
 
 }  // namespace
 
 std::optional<QString> placeRuleMessage(const PlaceRecord& p) {
+    if (!p.unreadableNumber.isEmpty()) return p.unreadableNumber;
     if (p.Name.contains(QLatin1Char('\n')) || p.Name.contains(QLatin1Char('\r'))) {
         return QStringLiteral("Der Ortsname darf keinen Zeilenumbruch enthalten.");
     }
-    if (p.Name.size() > kMaxPlaceNameLength) {
+    if (const int length = visibleLength(p.Name); length > kMaxPlaceNameLength) {
         return QStringLiteral("Der Ortsname hat %1 Zeichen. Erlaubt sind höchstens %2 Zeichen.")
-            .arg(p.Name.size())
+            .arg(length)
             .arg(kMaxPlaceNameLength);
     }
     if (auto m = angleMessage("Die Breite in Grad", p.Breite_Grad, 90, "0 bis 90",
@@ -61,7 +64,7 @@ std::optional<QString> placeRuleMessage(const PlaceRecord& p) {
         return QStringLiteral(
                    "Die Zeitzone „%1“ ist in der Zeitzonen-Datenbank nicht bekannt. Erlaubt ist "
                    "ein Name wie Europe/Berlin oder ein leeres Feld.")
-            .arg(zone.left(60));
+            .arg(leftVisible(zone, 60));
     }
     if (!within(p.Normalzeit, -12, 14)) {
         return rangeMessage("Die Normalzeit", p.Normalzeit, "-12 bis +14 Stunden");
@@ -74,7 +77,8 @@ std::optional<QString> placeRuleMessage(const PlaceRecord& p) {
 
 QString storedPlaceMessage(const PlaceRecord& place, const QString& ruleMessage) {
     return QStringLiteral("Der gespeicherte Ort „%1“ kann nicht verwendet werden: %2")
-        .arg(place.Name.left(kMaxPlaceNameLength).section(QLatin1Char('\n'), 0, 0), ruleMessage);
+        .arg(leftVisible(place.Name, kMaxPlaceNameLength).section(QLatin1Char('\n'), 0, 0),
+             ruleMessage);
 }
 
 }  // namespace kd

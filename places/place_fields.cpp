@@ -1,8 +1,11 @@
 #include "places/place_fields.h"
 
 #include "base/program_locale.h"
+#include "base/visible_text.h"
 #include "places/place_checks.h"
 #include "places/place_numbers.h"
+
+#include <QCoreApplication>
 
 namespace kd {
 namespace {
@@ -40,16 +43,31 @@ QString hemisphereLetter(const QString& typed) {
 
 void takeRowIntoRecord(const PlaceRow& row, PlaceRecord& record) {
     const auto& c = row.cells;
+    record.unreadableNumber.clear();
+    auto number = [&](int column) {
+        const auto value = readStoredNumber(c[column]);
+        if (!value && record.unreadableNumber.isEmpty()) {
+            QString field = QString::fromUtf8(kRules[column - kColName].numberName);
+            field[0] = field[0].toUpper();
+            record.unreadableNumber =
+                QCoreApplication::translate(
+                    "kd::PlaceFields",
+                    "%1 „%2“ ist keine Zahl. Geben Sie den Ort bitte im Ortsfenster neu ein und "
+                    "speichern Sie ihn.")
+                    .arg(field, leftVisible(c[column], 40));
+        }
+        return value.value_or(0.0f);
+    };
     record.Name = c[kColName];
-    record.Breite_Grad = readStoredNumber(c[kColBreiteGrad]);
-    record.Breite_Minuten = readStoredNumber(c[kColBreiteMinuten]);
+    record.Breite_Grad = number(kColBreiteGrad);
+    record.Breite_Minuten = number(kColBreiteMinuten);
     record.BreiteNS = c[kColBreiteNS];
-    record.Laenge_Grad = readStoredNumber(c[kColLaengeGrad]);
-    record.Laenge_Minuten = readStoredNumber(c[kColLaengeMinuten]);
+    record.Laenge_Grad = number(kColLaengeGrad);
+    record.Laenge_Minuten = number(kColLaengeMinuten);
     record.LaengeEW = c[kColLaengeEW];
     record.Zeitzone = c[kColZeitzone];
-    record.Normalzeit = readStoredNumber(c[kColNormalzeit]);
-    record.Sommerzeit = readStoredNumber(c[kColSommerzeit]);
+    record.Normalzeit = number(kColNormalzeit);
+    record.Sommerzeit = number(kColSommerzeit);
 }
 
 PlaceFields fieldsOfRecord(const QString& idText, const PlaceRecord& r) {
@@ -64,6 +82,15 @@ PlaceFields fieldsOfRecord(const QString& idText, const PlaceRecord& r) {
             r.Zeitzone,
             placeNumberText(r.Normalzeit),
             placeNumberText(r.Sommerzeit)};
+}
+
+PlaceFields fieldsOfStoredRow(const PlaceRow& row, const PlaceRecord& record) {
+    PlaceFields fields = fieldsOfRecord(row.cells[kColId], record);
+    for (int column = kColName; column < kPlaceColumnCount; ++column) {
+        if (kRules[column - kColName].numberName && !readStoredNumber(row.cells[column]))
+            fields[column] = row.cells[column];
+    }
+    return fields;
 }
 
 std::optional<QString> validationMessage(const PlaceFields& fields) {

@@ -21,6 +21,10 @@ void takeRowIntoRecord(const PlaceRow& row, PlaceRecord& record);
 // The view of a record: the id text as given, numbers as the program's number text.
 PlaceFields fieldsOfRecord(const QString& idText, const PlaceRecord& record);
 
+// The view of a stored row taken into record (takeRowIntoRecord): a number cell that holds no
+// number is shown as stored, not as the 0 the record holds for it.
+PlaceFields fieldsOfStoredRow(const PlaceRow& row, const PlaceRecord& record);
+
 // The message that stops a save, for the first field (in column order) that is empty or, for a
 // number field, does not read as a number, and then for the first field outside the place rules
 // (placeRuleMessage); none when the view may be saved. Blanks count as text in the text fields.

@@ -1,5 +1,8 @@
 #include "places/place_list.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -59,7 +62,18 @@ int fillList(PlaceList& list, const QString& dbPath, const PlaceStatement& query
         return 0;
     }
     if (list.count() < 1) {
-        messages.inform(kProgramTitle, noRowsMessage);
+        // The short English text the program always showed, with what it means.
+        const QString detail =
+            noRowsMessage == QLatin1String("No rows Returned")
+                ? QCoreApplication::translate(
+                      "kd::PlaceList",
+                      "In der Datenbank „%1“ ist kein Ort gespeichert, der zur Abfrage passt. "
+                      "Geben "
+                      "Sie bitte einen Ort ein und speichern Sie ihn, oder wählen Sie eine andere "
+                      "Datenbank.")
+                      .arg(QFileInfo(dbPath).fileName())
+                : QString();
+        messages.inform(kProgramTitle, noRowsMessage, detail);
         return 0;
     }
     if (outcome.truncated) {

@@ -3,6 +3,7 @@
 #include "base/program_locale.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -33,13 +34,21 @@ std::optional<float> readTypedNumber(const QString& text) {
     return readFinite(numberLocale(), text);
 }
 
-float readStoredNumber(const QString& text) {
-    if (const auto value = readFinite(numberLocale(), text)) return *value;
-    QString swapped = text;
-    swapped.replace(QLatin1Char(','), QLatin1Char('.'));
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    return readFinite(c, swapped).value_or(0.0f);
+QString storedNumberText(float value) {
+    if (value == 0) return QStringLiteral("0");  // no "-0"
+    return QString::number(double(value), 'g', 7);
+}
+
+std::optional<float> readStoredNumber(const QString& text) {
+    // Only ASCII: QLocale::c() would take neither other digits nor group separators either, but
+    // the pattern also keeps out "nan", "inf" and blanks inside.
+    static const QRegularExpression stored(
+        QStringLiteral("^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][+-]?[0-9]+)?$"));
+    const QString trimmed = text.trimmed();
+    if (!stored.match(trimmed).hasMatch()) return std::nullopt;
+    QString pointed = trimmed;
+    pointed.replace(QLatin1Char(','), QLatin1Char('.'));
+    return readFinite(QLocale::c(), pointed);
 }
 
 }  // namespace kd

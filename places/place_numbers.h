@@ -15,9 +15,13 @@ QString placeNumberText(float value);
 // that a German "5.5" is not taken for 55). None when the text does not read as a finite float.
 std::optional<float> readTypedNumber(const QString& text);
 
-// A number cell from a database. Read in the program locale; a cell written under the other
-// decimal separator ("5,5" read under an English locale) is still read by its value, and a cell
-// that is no number at all counts as 0.
-float readStoredNumber(const QString& text);
+// The text a place's number is stored as, in every locale: ASCII digits, a point as the decimal
+// separator, at most seven significant digits ("5.5", "-3", "1e-05").
+QString storedNumberText(float value);
+
+// A number cell from a database: the stored form, or a comma as the decimal separator (the
+// shipped databases and files written by earlier versions). None for anything else: other
+// digits, words, "nan", an empty cell (NULL reads as empty) or a blob.
+std::optional<float> readStoredNumber(const QString& text);
 
 }  // namespace kd

@@ -1,6 +1,7 @@
 #include "places/place_statements.h"
 
 #include "places/place_fields.h"
+#include "places/place_numbers.h"
 
 namespace kd {
 namespace {
@@ -14,10 +15,19 @@ QString tableName(PlaceTable table) {
                                           : QStringLiteral("Standortdaten");
 }
 
-// The ten values after the id, as text in column order, as the record view would show them.
+// The ten values after the id, as text in column order; numbers in their stored form, the same
+// in every locale.
 QList<QVariant> recordValues(const PlaceRecord& r) {
-    const PlaceFields fields = fieldsOfRecord(QString(), r);
-    return QList<QVariant>(fields.begin() + 1, fields.end());
+    return {r.Name,
+            storedNumberText(r.Breite_Grad),
+            storedNumberText(r.Breite_Minuten),
+            r.BreiteNS,
+            storedNumberText(r.Laenge_Grad),
+            storedNumberText(r.Laenge_Minuten),
+            r.LaengeEW,
+            r.Zeitzone,
+            storedNumberText(r.Normalzeit),
+            storedNumberText(r.Sommerzeit)};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "places/places_db.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -31,6 +32,8 @@ bool bindAll(sqlite3_stmt* stmt, const QList<QVariant>& params) {
 }
 
 QByteArrayView cellBytes(sqlite3_stmt* stmt, int column) {
+    // A blob is no text: it reads as this marker, which no number or place rule takes.
+    if (sqlite3_column_type(stmt, column) == SQLITE_BLOB) return QByteArrayView("(Binärdaten)");
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
     if (!text) return {};
     return QByteArrayView(text, sqlite3_column_bytes(stmt, column));
@@ -49,6 +52,57 @@ QString notADatabaseText(const QString& path) {
             .arg(name);
     }
     return QStringLiteral("Die Datei „%1“ ist keine SQLite-Datenbank.").arg(name);
+}
+
+// What SQLite's error means for the user and what to do, by its primary result code; its own
+// English text goes into the message's detail.
+QString sqliteProblemText(int code, const QString& sqliteText, const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    auto say = [&](const char* text) {
+        return QCoreApplication::translate("kd::PlacesDatabase", text).arg(name);
+    };
+    switch (code) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return say(
+                "Die Datenbank „%1“ ist gerade von einem anderen Programm gesperrt. "
+                "Schließen Sie bitte das andere Programm oder versuchen Sie es gleich noch "
+                "einmal.");
+        case SQLITE_FULL:
+            return say(
+                "Der Datenträger der Datenbank „%1“ ist voll. Geben Sie bitte Platz frei "
+                "und versuchen Sie es noch einmal.");
+        case SQLITE_CORRUPT:
+            return say(
+                "Die Datenbank „%1“ ist beschädigt. Ersetzen Sie sie bitte durch eine "
+                "Sicherung oder durch die mit dem Programm gelieferte Datei.");
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return say(
+                "Die Datenbank „%1“ darf nicht geschrieben werden. Prüfen Sie bitte die "
+                "Schreibrechte der Datei und ihres Ordners.");
+        case SQLITE_CANTOPEN:
+            return say(
+                "Die Datenbank „%1“ fehlt oder kann nicht geöffnet werden. Prüfen Sie "
+                "bitte, ob die Datei vorhanden und lesbar ist.");
+        case SQLITE_IOERR:
+            return say(
+                "Die Datenbank „%1“ ließ sich nicht lesen oder schreiben (ein Fehler des "
+                "Datenträgers). Prüfen Sie bitte den Datenträger und versuchen Sie es noch "
+                "einmal.");
+        default:
+            break;
+    }
+    if (sqliteText.contains(QLatin1String("no such table")) ||
+        sqliteText.contains(QLatin1String("no such column"))) {
+        return say(
+            "Die Datei „%1“ ist keine Orte-Datenbank dieses Programms: Ihr fehlt eine "
+            "Tabelle oder Spalte. Wählen Sie bitte eine Datenbank aus dem Ordner Orte.");
+    }
+    return say(
+        "Die Datenbank „%1“ meldet einen Fehler. Prüfen Sie bitte die Datei oder ersetzen "
+        "Sie sie durch die mit dem Programm gelieferte.");
 }
 
 // Stops a statement that runs past its deadline (SQLite then reports SQLITE_INTERRUPT).
@@ -86,13 +140,16 @@ DbOutcome PlacesDatabase::failure() const {
     DbOutcome outcome;
     outcome.status = DbStatus::failed;
     outcome.path = path_;
-    outcome.error = connection_.errorText();
-    if (connection_.errorCode() == SQLITE_CANTOPEN) outcome.status = DbStatus::cannotOpen;
-    if (connection_.errorCode() == SQLITE_INTERRUPT) outcome.status = DbStatus::interrupted;
-    if (connection_.errorCode() == SQLITE_NOTADB) {
-        outcome.errorDetail = outcome.error;
-        outcome.error = notADatabaseText(path_);
+    const int code = connection_.errorCode() & 0xff;
+    if (code == SQLITE_CANTOPEN) outcome.status = DbStatus::cannotOpen;
+    if (code == SQLITE_INTERRUPT) {
+        outcome.status = DbStatus::interrupted;
+        outcome.error = connection_.errorText();
+        return outcome;
     }
+    outcome.errorDetail = connection_.errorText();
+    outcome.error = code == SQLITE_NOTADB ? notADatabaseText(path_)
+                                          : sqliteProblemText(code, connection_.errorText(), path_);
     return outcome;
 }
 
@@ -140,6 +197,21 @@ ChangeOutcome PlacesDatabase::change(const PlaceStatement& statement) {
     }
     outcome.insertedId = sqlite3_last_insert_rowid(connection_.get());
     outcome.changedRows = sqlite3_changes(connection_.get());
+    // Every change of a row the windows make is to one row: none means the row was no longer
+    // there. (Other statements, such as a transaction's, change no row.)
+    const QString verb = statement.sql.section(QLatin1Char(' '), 0, 0).toUpper();
+    const bool rowChange = verb == QLatin1String("INSERT") || verb == QLatin1String("UPDATE") ||
+                           verb == QLatin1String("DELETE");
+    if (rowChange && outcome.changedRows != 1) {
+        outcome.status = DbStatus::unchanged;
+        outcome.error = QCoreApplication::translate(
+                            "kd::PlacesDatabase",
+                            "Es wurde nichts geändert: Der Ort ist in der Datenbank „%1“ nicht "
+                            "mehr vorhanden; ein anderes Programm hat ihn inzwischen geändert oder "
+                            "gelöscht. Ihre Eingaben bleiben im Fenster. Schließen Sie bitte das "
+                            "Fenster, öffnen Sie es wieder und versuchen Sie es erneut.")
+                            .arg(QFileInfo(path_).fileName());
+    }
     return outcome;
 }
 
@@ -175,6 +247,9 @@ void reportFailure(const DbOutcome& outcome, UserMessages& messages) {
             return;
         case DbStatus::failed:
             messages.inform(QStringLiteral("SQLite Error"), outcome.error, outcome.errorDetail);
+            return;
+        case DbStatus::unchanged:
+            messages.inform(kProgramTitle, outcome.error);
             return;
     }
 }

@@ -23,7 +23,9 @@ struct PlaceStatement {
 };
 
 // interrupted: the statement ran longer than kQueryTimeLimitMs and was stopped.
-enum class DbStatus { ok, cannotOpen, failed, interrupted };
+// unchanged: a change ran but changed no row (or more than one), for example because another
+// program changed or deleted the row meanwhile.
+enum class DbStatus { ok, cannotOpen, failed, interrupted, unchanged };
 
 // The longest a query may run before it is stopped, so that no search holds up the window.
 inline constexpr int kQueryTimeLimitMs = 1000;
@@ -31,8 +33,8 @@ inline constexpr int kQueryTimeLimitMs = 1000;
 struct DbOutcome {
     DbStatus status = DbStatus::ok;
     QString path;
-    QString error;        // SQLite's text, or what we can say about the file instead
-    QString errorDetail;  // SQLite's own text when the error says more in German
+    QString error;        // what happened and what to do, in German
+    QString errorDetail;  // SQLite's own text, when it said something
     bool ok() const { return status == DbStatus::ok; }
 };
 

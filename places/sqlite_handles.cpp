@@ -1,5 +1,7 @@
 #include "places/sqlite_handles.h"
 
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 #include <utility>
@@ -12,6 +14,9 @@ constexpr int kBusyTimeoutMs = 2000;
 
 SqliteConnection::SqliteConnection(const QString& path) {
     if (path.isEmpty()) return;  // SQLite would make a private temporary database of ""
+    // Only a regular file is a database: a FIFO, a device or a folder counts as one that cannot
+    // be opened (reading a FIFO could wait for ever).
+    if (!QFileInfo(path).isFile()) return;
     const QByteArray file = path.toUtf8();
     sqlite3* db = nullptr;
     // Only the user interface thread touches a connection, so it needs no mutex of its own.

@@ -4,6 +4,7 @@
 #include "timebase/daylight_rules.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace kd {
@@ -47,7 +48,13 @@ double TimeZoneFacade::GMTTimeAt(double presentLocal) const {
     const ZoneReading r = zone_.read(presentLocal);
     const std::int16_t bias =
         offsetEast(r.record.Bias, r.daylightNow ? r.record.DaylightBias : r.record.StandardBias);
-    return addSeconds(presentLocal, -qint64(bias) * 60);
+    // The record counts whole minutes; the zone's history also has offsets with seconds (local
+    // mean time, Monrovia until 1972). Where it names the same offset to the minute, its exact
+    // seconds count, so that the moment follows the tz database to the second.
+    qint64 offsetSeconds = qint64(bias) * 60;
+    const int exact = zone_.atLocal(toSeconds(presentLocal)).offset;
+    if (std::abs(exact - offsetSeconds) < 60) offsetSeconds = exact;
+    return addSeconds(presentLocal, -offsetSeconds);
 }
 
 std::int16_t TimeZoneFacade::StandardBias2() const {

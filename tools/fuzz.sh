@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.." || exit 2
 minutes=${1:-10}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(zone-file posix-rule place-numbers place-fields angle-text option-values)
+[ ${#targets[@]} -gt 0 ] || targets=(zone-file posix-rule place-numbers place-fields angle-text ephemeris-file option-values)
 
 command -v clang++ >/dev/null || { echo "clang++ is missing (apt-get install clang)" >&2; exit 2; }
 # FUZZ_NO_BUILD=1 runs the targets as they are built.

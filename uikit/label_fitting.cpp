@@ -1,5 +1,7 @@
 #include "uikit/label_fitting.h"
 
+#include "uikit/plain_text.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
@@ -134,7 +136,7 @@ void fitLabelText(QLabel* label) {
     if (label->font() != font) label->setFont(font);
     label->setProperty(kFullText, text);
     label->setProperty(kShownText, shown);
-    label->setToolTip(tip);
+    label->setToolTip(asPlainText(tip));
     if (label->text() != shown) label->setText(shown);
 }
 

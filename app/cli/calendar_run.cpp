@@ -67,10 +67,7 @@ int runCalendar(const QStringList& arguments) {
     if (!calendar.complete) {
         return fail(
             kExitNotComputable,
-            QStringLiteral(
-                "Für diesen Zeitraum liefern die Ephemeridendateien in \"%1\" keine Positionen "
-                "(sie reichen von 1800 bis 2399): %2")
-                .arg(swe::epheFolder(), calendar.error));
+            QStringLiteral("Der Mondkalender wurde nicht berechnet. %1").arg(calendar.error));
     }
     const qint64 nowUt = toSeconds(fromQDateTime(QDateTime::currentDateTimeUtc()));
     const QByteArray out = options->json ? moonCalendarJson(calendar.changes)

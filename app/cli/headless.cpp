@@ -20,6 +20,7 @@
 #include "timebase/date_value.h"
 #include "timebase/tz_zone_source.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 
 #include <cmath>
@@ -48,7 +49,10 @@ int print(const QJsonObject& report) {
     const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Indented);
     if (std::fwrite(json.constData(), 1, size_t(json.size()), stdout) != size_t(json.size()) ||
         std::fflush(stdout) != 0) {
-        return fail(QStringLiteral("Das Ergebnis ließ sich nicht vollständig ausgeben."),
+        return fail(QCoreApplication::translate(
+                        "kd::Headless",
+                        "Der Bericht ließ sich nicht vollständig ausgeben. Prüfen Sie bitte, ob "
+                        "das Ziel der Ausgabe beschreibbar ist und freien Platz hat."),
                     kExitCannotRun);
     }
     return kExitOk;

@@ -19,6 +19,7 @@
 #include "ephemeris/swe_api.h"
 #include "timebase/date_value.h"
 #include "timebase/tz_zone_source.h"
+#include "uikit/plain_text.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -101,7 +102,7 @@ int runDesktop(QApplication& app, const Clock& clock,
 
     if (const auto problem = ephemerisFolderProblem(swe::epheFolder())) {
         QTimer::singleShot(0, &window, [&window, text = *problem] {
-            QMessageBox::warning(&window, window.windowTitle(), text);
+            QMessageBox::warning(&window, window.windowTitle(), asPlainText(text));
         });
     }
     return app.exec();

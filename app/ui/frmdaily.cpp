@@ -15,10 +15,12 @@
 #include "timebase/ui/frmtimetable.h"
 #include "uikit/design_font.h"
 #include "uikit/label_fitting.h"
+#include "uikit/plain_text.h"
 #include "uikit/twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
@@ -49,9 +51,10 @@ void setForeground(QWidget* widget, quint32 rgb) {
 }
 
 // Reads the picture from its file every time (no cache), so a picture always shows what the
-// file holds now; an unreadable or missing file gives an empty picture.
+// file holds now; an unreadable or missing file gives an empty picture, and so does anything
+// that is not a regular file (reading a FIFO would wait for ever).
 QPixmap readPicture(const QString& file) {
-    if (file.isEmpty()) return {};
+    if (file.isEmpty() || !QFileInfo(file).isFile()) return {};
     QImageReader reader(file);
     const QImage image = reader.read();
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
@@ -447,7 +450,8 @@ void frmdaily::setForeColor(std::string_view control, std::uint32_t rgb) {
 }
 
 void frmdaily::setToolTip(std::string_view control, const QString& text) {
-    if (QWidget* widget = this->control(control)) widget->setToolTip(text);
+    // Tooltips name the place as stored: shown as text, never as markup.
+    if (QWidget* widget = this->control(control)) widget->setToolTip(asPlainText(text));
 }
 
 void frmdaily::setVisible(std::string_view control, bool visible) {
@@ -469,6 +473,7 @@ void frmdaily::showMessage(const QString& text) {
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -1,5 +1,7 @@
 #include "app/ui/shipped_databases_offer.h"
 
+#include "uikit/plain_text.h"
+
 #include <QMessageBox>
 #include <QWidget>
 
@@ -7,7 +9,7 @@ namespace kd {
 
 void reportAndOfferShippedDatabases(QWidget* parent, const OrteChoice& choice) {
     const QString title = parent ? parent->windowTitle() : QStringLiteral("Kalvora Daily");
-    if (!choice.error.isEmpty()) QMessageBox::warning(parent, title, choice.error);
+    if (!choice.error.isEmpty()) QMessageBox::warning(parent, title, asPlainText(choice.error));
     for (const QString& relative : choice.newerShipped) {
         const auto answer = QMessageBox::question(
             parent, title,
@@ -19,7 +21,7 @@ void reportAndOfferShippedDatabases(QWidget* parent, const OrteChoice& choice) {
         QString error;
         if (answer == QMessageBox::Yes &&
             !takeShippedDatabase(choice.shippedFolder, choice.folder, relative, &error)) {
-            QMessageBox::warning(parent, title, error);
+            QMessageBox::warning(parent, title, asPlainText(error));
         }
     }
     if (!choice.newerShipped.isEmpty())

@@ -139,7 +139,7 @@ void frmorte::timer1Tick() {
     const std::optional<PlaceRow> row = List1.selectedRow();
     if (!row) return;
     takeRowIntoRecord(*row, state_.selectedPlace);
-    txtFields.setTexts(fieldsOfRecord(row->cells[kColId], state_.selectedPlace));
+    txtFields.setTexts(fieldsOfStoredRow(*row, state_.selectedPlace));
     Text3->setText(QString::number(List1.count()));
     Text1->setText(QString::number(List1.selectedPosition()));
     if (!txtFields.text(kColName).isEmpty()) cmdAdd->setText(kHinzufuegen);

@@ -79,7 +79,7 @@ void frmstandort::timer1Tick() {
         return;
     }
     takeRowIntoRecord(*row, state_.currentLocation);
-    txtFields.setTexts(fieldsOfRecord(row->cells[kColId], state_.currentLocation));
+    txtFields.setTexts(fieldsOfStoredRow(*row, state_.currentLocation));
     // Shown as stored; the main window computes no houses for it (its mirror checks it too).
     if (const auto problem = placeRuleMessage(state_.currentLocation)) {
         messages_.inform(kProgramTitle, storedPlaceMessage(state_.currentLocation, *problem));

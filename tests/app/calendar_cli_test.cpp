@@ -51,6 +51,8 @@ TEST(CalendarCli, BadInputGivesOneGermanLineAndNothingOnStdout) {
         {{"--from", "2027-01-01", "--days", "5", "--format", "csv"}, 2, "csv"},
         {{"--from", "1700-01-01", "--days", "5"}, 3, "Ephemeriden"},
         {{"--from", "2399-12-01", "--days", "60"}, 3, "Ephemeriden"},
+        {{"--from", "2399-12-31", "--days", "2"}, 3, "Ephemeriden"},  // refused whole
+        {{"--from", "2399-12-30", "--days", "2"}, 3, "Ephemeriden"},  // ends 2400-01-01 00:00
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());

@@ -12,17 +12,24 @@
 #include "tests/common/wait.h"
 #include "timebase/clock_tick.h"
 #include "timebase/ui/frmtimetable.h"
+#include "uikit/message_box_messages.h"
 #include "uikit/twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace kd::test {
 namespace {
@@ -387,6 +394,64 @@ TEST_F(DailyWindowTest, PlaceNamesAreShownAsPlainText) {
     EXPECT_EQ(label->text(), QStringLiteral("<b>Köln</b>"));
 }
 
+// What a tooltip shows to the user: its text, or the text of its markup.
+QString shownToolTip(const QString& tip) {
+    if (!Qt::mightBeRichText(tip)) return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
+// Names from a database, in a tooltip or a message box, show their characters, never markup.
+TEST_F(DailyWindowTest, NamesInTooltipsAndMessageBoxesAreShownAsPlainText) {
+    const QString long_ = QString(80, QLatin1Char('x'));
+    const QString names[] = {
+        QStringLiteral("<h1 style=\"color:red\">X</h1><img src=\"Img/kalvora.png\">") + long_,
+        QStringLiteral("A<h1>GROSS</h1>") + long_,
+        QStringLiteral("<b>Köln</b> & <i>Bonn</i>") + long_,
+        QStringLiteral("Hamburg") + long_,
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        // The elided location label keeps the whole name in its tooltip.
+        state_.currentLocation = hamburg();
+        state_.currentLocation.Name = name;
+        window().locationMirrorTick();
+        QWidget* label = window().control("standort");
+        ASSERT_NE(label, nullptr);
+        if (!label->toolTip().isEmpty()) EXPECT_EQ(shownToolTip(label->toolTip()), name);
+        // Any tooltip the computation writes.
+        window().setToolTip("haussystem", name);
+        EXPECT_EQ(shownToolTip(window().control("haussystem")->toolTip()), name);
+
+        // The "Ort löschen" question and a message with a detail.
+        MessageBoxMessages boxes(&window());
+        for (int kind = 0; kind < 2; ++kind) {
+            Qt::TextFormat format = Qt::AutoText;
+            QString text;
+            QString detail;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                format = box->textFormat();
+                text = box->text();
+                detail = box->informativeText();
+                box->done(QMessageBox::No);
+            });
+            const QString question =
+                QStringLiteral("Möchten Sie den Ort ") + name + QStringLiteral(" löschen?");
+            if (kind == 0) {
+                boxes.askYesNo(QStringLiteral("Ort löschen"), question);
+            } else {
+                boxes.inform(QStringLiteral("SQLite Error"), question, name);
+                EXPECT_EQ(shownToolTip(detail), name);
+            }
+            EXPECT_EQ(format, Qt::PlainText);
+            EXPECT_EQ(text, question);
+        }
+    }
+}
+
 // --- What a pass writes ---
 
 TEST_F(DailyWindowTest, APassFillsTheWindow) {
@@ -515,7 +580,12 @@ TEST_F(DailyPictureTest, AMissingOrUnreadableFileLeavesThePictureEmpty) {
     file.write("GIF89a kaputt");
     file.close();
 
-    for (const QString& bad : {dir_.filePath(QStringLiteral("fehlt.gif")), broken, QString()}) {
+    // A FIFO would block the read for ever.
+    const QString fifo = dir_.filePath(QStringLiteral("fifo.gif"));
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
+
+    for (const QString& bad :
+         {dir_.filePath(QStringLiteral("fehlt.gif")), broken, QString(), fifo, dir_.path()}) {
         window().setPicture("imgzeichenmo", good);
         ASSERT_FALSE(window().picture("imgzeichenmo").isNull());
         window().setPicture("imgzeichenmo", bad);

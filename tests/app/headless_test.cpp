@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <ctime>
 #include <utility>
@@ -42,6 +43,26 @@ ProgramRun runProgram(const QStringList& args, const QString& tz = QStringLitera
 
 QJsonObject json(const ProgramRun& run) {
     return QJsonDocument::fromJson(run.out).object();
+}
+
+// A run that may hang: stopped after the timeout, with exitCode -2 then.
+ProgramRun runWithTimeout(const QString& program, const QStringList& args, int timeoutMs = 30000,
+                          const QString& tz = QStringLiteral("Europe/Berlin"),
+                          const QString& stdoutFile = {}) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZ"), tz);
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    p.setProcessEnvironment(env);
+    if (!stdoutFile.isEmpty()) p.setStandardOutputFile(stdoutFile);
+    p.start(program, args);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return {-2, {}, QStringLiteral("hung")};
+    }
+    return {p.exitCode(), p.readAllStandardOutput(),
+            QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
 TEST(Headless, PassAtUniversalTimeGivesEveryField) {
@@ -155,23 +176,55 @@ TEST(Headless, AnUnusableStoredLocationGivesExitCodeThree) {
         const char* says;
     };
     const Case cases[] = {
-        {"text file", [](const QString& db) {
+        {"text file",
+         [](const QString& db) {
              QFile f(db);
              ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
              f.write("Hamburg 53 35 N 10 1 E\n");
-         }, "ist keine SQLite-Datenbank"},
-        {"missing", [](const QString& db) { QFile::remove(db); }, "fehlt oder kann nicht geöffnet werden"},
-        {"latitude 95", [](const QString& db) { execOn(db, "UPDATE Standortdaten SET Breite_Grad = '95'"); },
+         },
+         "ist keine SQLite-Datenbank"},
+        {"missing", [](const QString& db) { QFile::remove(db); },
+         "fehlt oder kann nicht geöffnet werden"},
+        {"latitude 95",
+         [](const QString& db) { execOn(db, "UPDATE Standortdaten SET Breite_Grad = '95'"); },
          "Die Breite in Grad „95“"},
         {"N/S X", [](const QString& db) { execOn(db, "UPDATE Standortdaten SET BreiteNS = 'X'"); },
          "Die Breite N/S „X“"},
-        {"no row", [](const QString& db) { execOn(db, "DELETE FROM Standortdaten"); }, "kein Standort gespeichert"},
+        {"no row", [](const QString& db) { execOn(db, "DELETE FROM Standortdaten"); },
+         "kein Standort gespeichert"},
+        // A number cell that is no number names its field instead of reading as 0.
+        {"latitude abc",
+         [](const QString& db) { execOn(db, "UPDATE Standortdaten SET Breite_Grad = 'abc'"); },
+         "Die Breite in Grad „abc“ ist keine Zahl"},
+        {"latitude NULL",
+         [](const QString& db) { execOn(db, "UPDATE Standortdaten SET Breite_Grad = NULL"); },
+         "Die Breite in Grad „“ ist keine Zahl"},
+        {"latitude empty",
+         [](const QString& db) { execOn(db, "UPDATE Standortdaten SET Breite_Grad = ''"); },
+         "Die Breite in Grad „“ ist keine Zahl"},
+        {"latitude nan",
+         [](const QString& db) { execOn(db, "UPDATE Standortdaten SET Breite_Grad = 'nan'"); },
+         "Die Breite in Grad „nan“ ist keine Zahl"},
+        {"latitude blob",
+         [](const QString& db) { execOn(db, "UPDATE Standortdaten SET Breite_Grad = x'3533'"); },
+         "Die Breite in Grad „(Binärdaten)“ ist keine Zahl"},
+        {"Arabic-Indic minutes",
+         [](const QString& db) {
+             execOn(db, "UPDATE Standortdaten SET Laenge_Minuten = '\u0665\u0663'");
+         },
+         "Die Länge in Minuten „\u0665\u0663“ ist keine Zahl"},
+        {"a FIFO",
+         [](const QString& db) {
+             QFile::remove(db);
+             ASSERT_EQ(mkfifo(db.toLocal8Bit().constData(), 0644), 0);
+         },
+         "fehlt oder kann nicht geöffnet werden"},
     };
     for (const Case& c : cases) {
         ProgramCopy copy;
         c.damage(copy.standortDb());
-        const ProgramRun run = runProgram({"--json", "--at", "2026-12-16 13:34:56"}, QStringLiteral("Europe/Berlin"),
-                                          copy.program());
+        const ProgramRun run =
+            runWithTimeout(copy.program(), {"--json", "--at", "2026-12-16 13:34:56"});
         EXPECT_EQ(run.exitCode, 3) << c.name << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << c.name;
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("Der Standort kann nicht geladen werden: ")) ||
@@ -179,6 +232,25 @@ TEST(Headless, AnUnusableStoredLocationGivesExitCodeThree) {
             << c.name << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.says))) << c.name << run.err.toStdString();
     }
+}
+
+// A location database another program holds locked says so, in German, with what to do.
+TEST(Headless, ALockedLocationDatabaseSaysItIsLocked) {
+    ProgramCopy copy;
+    execOn(copy.standortDb(), "PRAGMA journal_mode = DELETE");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(copy.standortDb().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
+                              nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const ProgramRun run =
+        runWithTimeout(copy.program(), {"--json", "--at", "2026-12-16 13:34:56"});
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8("gerade von einem anderen Programm gesperrt")))
+        << run.err.toStdString();
 }
 
 // The UT of a local reading as the C library's own conversion gives it under that TZ.
@@ -378,6 +450,162 @@ TEST(Headless, NoAngleShowsSixtySeconds) {
             EXPECT_FALSE(d.contains(QStringLiteral(" 60'"))) << lat << " " << d.toStdString();
             EXPECT_FALSE(d.startsWith(QStringLiteral("30"))) << lat << " " << d.toStdString();
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of the program whose Ephe folder is a copy of its own, to damage.
+class EpheCopy {
+  public:
+    EpheCopy() {
+        const QString bin = QCoreApplication::applicationDirPath();
+        QDir(dir_.path()).mkpath(QStringLiteral("Ephe"));
+        QFile::copy(bin + QStringLiteral("/kalvora-daily"), program());
+        for (const char* folder : {"Img", "Orte"})
+            QFile::link(bin + QLatin1Char('/') + QLatin1String(folder),
+                        dir_.path() + QLatin1Char('/') + QLatin1String(folder));
+        for (const QString& name : QDir(bin + QStringLiteral("/Ephe")).entryList(QDir::Files))
+            QFile::copy(bin + QStringLiteral("/Ephe/") + name, ephe(name));
+    }
+    QString program() const { return dir_.path() + QStringLiteral("/kalvora-daily"); }
+    QString ephe(const QString& name) const {
+        return dir_.path() + QStringLiteral("/Ephe/") + name;
+    }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+void overwrite(const QString& path, qint64 offset, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(offset));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// A damaged, missing, cut or irregular Moon file stops the pass, the searches and the calendar
+// with a German line naming the file and exit code 3; nothing is printed as computed, and a FIFO
+// does not hold the program up.
+TEST(Headless, ADamagedOrMissingEphemerisFileGivesExitCodeThree) {
+    struct Case {
+        const char* name;
+        std::function<void(const EpheCopy&)> damage;
+        const char* says;
+    };
+    const QString moon = QStringLiteral("semo_18.se1");
+    const Case cases[] = {
+        {"50 bytes 0xff at 300",
+         [&](const EpheCopy& c) { overwrite(c.ephe(moon), 300, QByteArray(50, '\xff')); },
+         "beschädigt"},
+        {"missing", [&](const EpheCopy& c) { QFile::remove(c.ephe(moon)); }, "fehlt"},
+        {"cut short", [&](const EpheCopy& c) { QFile::resize(c.ephe(moon), 1000); }, "semo_18.se1"},
+        {"a FIFO",
+         [&](const EpheCopy& c) {
+             QFile::remove(c.ephe(moon));
+             ASSERT_EQ(mkfifo(c.ephe(moon).toLocal8Bit().constData(), 0644), 0);
+         },
+         "beschädigt"},
+        {"a folder",
+         [&](const EpheCopy& c) {
+             QFile::remove(c.ephe(moon));
+             QDir().mkpath(c.ephe(moon));
+         },
+         "beschädigt"},
+    };
+    const QList<QStringList> modes = {
+        {"--json", "--ut", "2026-12-16 12:34:56"},
+        {"--json", "--at", "2026-12-16 13:34:56", "--lat", "53.55", "--lon", "9.99"},
+        {"--json", "--at", "2026-12-16 13:34:56", "--local", "2027-01-05 12:00:00", "--lat",
+         "53.55", "--lon", "9.99"},
+        {"--calendar", "--from", "2027-01-01", "--days", "30"},
+    };
+    for (const Case& c : cases) {
+        EpheCopy copy;
+        c.damage(copy);
+        for (const QStringList& args : modes) {
+            SCOPED_TRACE(std::string(c.name) + ": " + args.join(' ').toStdString());
+            const ProgramRun run = runWithTimeout(copy.program(), args);
+            EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
+            EXPECT_TRUE(run.out.isEmpty()) << run.out.left(200).toStdString();
+            EXPECT_TRUE(run.err.contains(moon)) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.says))) << run.err.toStdString();
+            EXPECT_FALSE(run.err.contains(QStringLiteral("-4713"))) << run.err.toStdString();
+            EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        }
+    }
+}
+
+// The searches end where the files end: from the last evening the files cover, a search whose
+// change lies in 2400 is reported as failed (exit code 3), not as a moment in 2400.
+TEST(Headless, ASearchPastTheFilesEndGivesExitCodeThree) {
+    const ProgramRun run = runWithTimeout(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"),
+        {"--json", "--at", "2399-12-31 22:00:00", "--lat", "53.55", "--lon", "9.99"});
+    EXPECT_EQ(run.exitCode, 3) << run.out.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Ephemeriden"))) << run.err.toStdString();
+}
+
+// Output that cannot be written is no success, in every mode that writes to stdout.
+TEST(Headless, OutputThatCannotBeWrittenGivesExitCodeOne) {
+    const QList<QStringList> modes = {
+        {"--json", "--ut", "2026-12-16 12:34:56"},
+        {"--json", "--at", "2026-12-16 13:34:56", "--lat", "53.55", "--lon", "9.99"},
+        {"--json", "--at", "2026-12-16 13:34:56", "--local", "2026-12-20 12:00:00", "--lat",
+         "53.55", "--lon", "9.99"},
+        {"--calendar", "--from", "2027-01-01", "--days", "3"},
+        {"--version"},
+        {"--help"},
+    };
+    for (const QStringList& args : modes) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const ProgramRun run = runWithTimeout(
+            QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"), args, 60000,
+            QStringLiteral("Europe/Berlin"), QStringLiteral("/dev/full"));
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+}
+
+QString gmtTextOfIso(const QString& iso) {
+    const QDateTime t = QDateTime::fromString(iso, Qt::ISODate);
+    return t.toString(QStringLiteral("'GMT 'dd.MM.yyyy HH:mm:ss"));
+}
+
+// Offsets with seconds (local mean time, Monrovia's -0:44:30 until 1972) are followed to the
+// second by --at and by --local alike, as the C library reads the tz database.
+TEST(Headless, OffsetsWithSecondsFollowTheZoneToTheSecond) {
+    struct Case {
+        const char* tz;
+        const char* at;
+        int y, mo, d, h, mi, s;
+    };
+    const Case cases[] = {
+        {"Africa/Monrovia", "1970-06-01 12:00:00", 1970, 6, 1, 12, 0, 0},    // MMT -0:44:30
+        {"Africa/Monrovia", "1900-03-10 08:15:20", 1900, 3, 10, 8, 15, 20},  // MMT -0:43:08
+        {"Europe/Berlin", "1890-06-01 12:00:00", 1890, 6, 1, 12, 0, 0},      // LMT +0:53:28
+        {"Asia/Kolkata", "1880-01-15 06:00:00", 1880, 1, 15, 6, 0, 0},       // LMT +5:53:28
+        {"Africa/Monrovia", "1975-06-01 12:00:00", 1975, 6, 1, 12, 0, 0},    // GMT
+    };
+    const QString program =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tz) + " " + c.at);
+        const QString reference = cLibraryUt(c.tz, c.y, c.mo, c.d, c.h, c.mi, c.s);
+        const ProgramRun at =
+            runWithTimeout(program, {"--json", "--at", c.at, "--lat", "6.3", "--lon", "-10.8"},
+                           60000, QString::fromLatin1(c.tz));
+        ASSERT_EQ(at.exitCode, 0) << at.err.toStdString();
+        EXPECT_EQ(json(at)["labelgmt"].toString(), reference);
+        const ProgramRun local = runWithTimeout(program,
+                                                {"--json", "--at", "2026-12-16 13:34:56", "--local",
+                                                 c.at, "--lat", "6.3", "--lon", "-10.8"},
+                                                60000, QString::fromLatin1(c.tz));
+        ASSERT_EQ(local.exitCode, 0) << local.err.toStdString();
+        EXPECT_EQ(gmtTextOfIso(json(local)["chosenUt"].toString()), reference);
     }
 }
 

@@ -110,6 +110,30 @@ TEST_F(UserDataTest, CopyThatCannotBeMadeIsReportedInGerman) {
         << choice.error.toStdString();
 }
 
+// With no writable place for the user's data (neither the shipped folder nor the data home),
+// the shipped data is read as it is, and the one message says that nothing can be saved.
+TEST_F(UserDataTest, NoWritablePlaceReadsTheShippedDataAsItIs) {
+    const struct {
+        const char* name;
+        const char* blocker;  // a file where a folder of the data home should be
+    } cases[] = {
+        {"data home is a file", "/home/.local/share/kalvora-daily"},
+        {"share is a file", "/home/.local/share"},
+        {"Orte is a file", "/home/.local/share/kalvora-daily/Orte"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dir_.path() + "/home").removeRecursively();
+        write(dir_.path() + c.blocker, "not a folder");
+        const OrteChoice choice = chooseOrteFolder(shipped, user, neverWritable);
+        EXPECT_EQ(choice.folder, shipped);
+        EXPECT_TRUE(choice.newerShipped.isEmpty());
+        EXPECT_TRUE(choice.error.contains("lassen sich nicht speichern"))
+            << choice.error.toStdString();
+        EXPECT_EQ(read(choice.folder + "/standort.db"), "shipped Hamburg");
+    }
+}
+
 // The real check, on a folder the program truly cannot write: read-only rights, and as root the
 // check runs as the user "nobody" (root may write anything).
 TEST_F(UserDataTest, ReadOnlyProgramFolderIsCopiedForTheUser) {

@@ -5,6 +5,7 @@
 #include "base/recording_display.h"
 #include "engine/pass_presenter.h"
 #include "ephemeris/calculation_pass.h"
+#include "ephemeris/swe_api.h"
 #include "tests/common/recording_searches.h"
 #include "tests/common/test_support.h"
 
@@ -12,6 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <functional>
 
 namespace kd {
 namespace {
@@ -124,7 +129,9 @@ TEST_F(CalculationPassTest, IllegalDateKeepsThePreviousDisplayAndSkipsTheHouses)
 
     state.calcTime = {"2026", "02", "30", "12", "00", "00"};
     pass.berechnen({});
-    EXPECT_EQ(display.messages(), QStringList{QStringLiteral("Illegal Date")});
+    ASSERT_EQ(display.messages().size(), 1);
+    EXPECT_TRUE(display.messages()[0].startsWith(
+        QStringLiteral("Illegal Date\n\nDieser Zeitpunkt ist kein gültiges Datum")));
     EXPECT_EQ(display.text("sonnegrad"), sun);
     EXPECT_EQ(display.text("haus1"), cusp);
     EXPECT_EQ(state.jdUt, jd);
@@ -257,6 +264,63 @@ TEST_F(CalculationPassTest, ADamagedFileIsNamedAndNothingIsShownFromIt) {
     EXPECT_TRUE(display.messages().constFirst().contains(QStringLiteral("sepl_18.se1")))
         << display.messages().constFirst().toStdString();
     EXPECT_TRUE(display.messages().constFirst().contains(QStringLiteral("beschädigt")));
+}
+
+// Damage that the library does not report itself: bytes over the Moon file's header give NaN
+// with the file flag set, a missing Moon file gives its analytical Moon with the flag set and
+// only its text says so, a FIFO would hold the library's open for ever. Each stops the pass with
+// the file named; the window keeps the last pass it computed.
+TEST_F(CalculationPassTest, ADamagedMissingOrIrregularMoonFileKeepsTheLastPass) {
+    const QString moon = QStringLiteral("semo_18.se1");
+    const struct {
+        const char* name;
+        std::function<void(const QString& file)> damage;
+        const char* says;
+    } cases[] = {
+        {"50 bytes 0xff at 300",
+         [](const QString& file) {
+             QFile f(file);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.seek(300));
+             f.write(QByteArray(50, '\xff'));
+         },
+         "beschädigt"},
+        {"missing", [](const QString& file) { QFile::remove(file); }, "fehlt"},
+        {"a FIFO",
+         [](const QString& file) {
+             QFile::remove(file);
+             ASSERT_EQ(mkfifo(file.toLocal8Bit().constData(), 0644), 0);
+         },
+         "beschädigt"},
+    };
+    ASSERT_TRUE(pass.berechnen({}));
+    const QString shown = display.text("mondgrad");
+    ASSERT_FALSE(shown.isEmpty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QDir shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/Ephe"));
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Ephe")));
+        for (const QString& name : shipped.entryList(QDir::Files))
+            QFile::copy(shipped.filePath(name), folder.filePath(QStringLiteral("Ephe/") + name));
+        c.damage(folder.filePath(QStringLiteral("Ephe/") + moon));
+        RecordingDisplay damagedDisplay;
+        PassPresenter damagedPresenter{damagedDisplay};
+        CalculationPass damagedPass{state, damagedPresenter, searches};
+        damagedDisplay.setText("mondgrad", shown);
+        const QString program = programFolder();
+        setProgramFolder(folder.path());
+        const bool computed = damagedPass.berechnen({});
+        setProgramFolder(program);
+        EXPECT_FALSE(computed);
+        EXPECT_EQ(damagedDisplay.text("mondgrad"), shown);
+        ASSERT_EQ(damagedDisplay.messages().size(), 1);
+        const QString message = damagedDisplay.messages().constFirst();
+        EXPECT_TRUE(message.contains(moon)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("Moshier"))) << message.toStdString();
+    }
+    swe::setEphePath(swe::epheFolder());
 }
 
 }  // namespace

@@ -8,6 +8,9 @@ namespace kd {
 namespace {
 
 TEST(FuzzCorpus, AngleText) { test::replayFuzzCorpus(QStringLiteral("angle-text"), fuzz::angleText); }
+TEST(FuzzCorpus, EphemerisFile) {
+    test::replayFuzzCorpus(QStringLiteral("ephemeris-file"), fuzz::ephemerisFile);
+}
 
 }  // namespace
 }  // namespace kd

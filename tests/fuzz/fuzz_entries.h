@@ -15,6 +15,7 @@ int posixRule(const std::uint8_t* data, std::size_t size);     // tests/timebase
 int placeNumbers(const std::uint8_t* data, std::size_t size);  // tests/places
 int placeFields(const std::uint8_t* data, std::size_t size);   // tests/places
 int angleText(const std::uint8_t* data, std::size_t size);     // tests/ephemeris
+int ephemerisFile(const std::uint8_t* data, std::size_t size);  // tests/ephemeris
 int optionValues(const std::uint8_t* data, std::size_t size);  // tests/app
 
 }  // namespace kd::fuzz

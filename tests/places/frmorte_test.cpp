@@ -2,12 +2,14 @@
 #include "places/ui/frmorte.h"
 #include "tests/places/places_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kd {
@@ -208,7 +210,7 @@ TEST_F(FrmorteTest, InsertionTakesTwoPressesAndTheNewRecordIsTheOneShown) {
     // "Ändern" right after acts on the new record, not on the one shown before.
     window->fields().setText(kColNormalzeit, "5,5");
     window->updateButton()->click();
-    EXPECT_EQ(placesRows().back()[9], "5,5");
+    EXPECT_EQ(placesRows().back()[9], "5.5");  // stored with a point
     EXPECT_EQ(placesRows()[0][9], "1");
 
     // And so does "&Löschen" after another insertion.
@@ -312,7 +314,7 @@ TEST_F(FrmorteTest, BlanksInATextFieldPassAndLettersAreStoredUpperCase) {
     window->addButton()->click();
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(placesRows().back().mid(1),
-              QStringList({"   ", "51", "24", "S", "8", "4", "W", " ", "-3,5", "-2,5"}));
+              QStringList({"   ", "51", "24", "S", "8", "4", "W", " ", "-3.5", "-2.5"}));
 }
 
 TEST_F(FrmorteTest, QuotesPercentBracketsAndSqlInTheNameAreStoredAsTyped) {
@@ -375,21 +377,40 @@ TEST_F(FrmorteTest, RefusedPlaceValuesLeaveTheDatabaseUnchanged) {
 }
 
 TEST_F(FrmorteTest, AStoredPlaceThatFailsTheRulesIsShownButNeverHandedOver) {
-    test::execSql(placesDb(), "UPDATE Ortsdaten SET Breite_Grad = '95' WHERE Name = 'Aachen'");
-    state.locationWindowOpen = true;
-    state.currentLocation.Name = "Hamburg";
-    open();
-    EXPECT_EQ(shownName(), "Aachen");
-    EXPECT_EQ(window->fields().text(kColBreiteGrad), "95");  // shown as stored
-    bool handedOver = false;
-    QObject::connect(window.get(), &frmorte::handoverRequested, [&] { handedOver = true; });
-    window->timer2Tick();
-    messages.clear();
-    window->handoverButton()->click();
-    EXPECT_FALSE(handedOver);
-    EXPECT_EQ(state.currentLocation.Name, "Hamburg");
-    ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_TRUE(messages.messages()[0].text.contains("Die Breite in Grad „95“"));
+    // Out of range, and cells that are no number at all (never shown or used as 0).
+    const struct {
+        const char* value;  // SQL
+        const char* shown;
+        const char* says;
+    } cases[] = {
+        {"'95'", "95", "Die Breite in Grad „95“"},
+        {"'abc'", "abc", "Die Breite in Grad „abc“ ist keine Zahl"},
+        {"NULL", "", "Die Breite in Grad „“ ist keine Zahl"},
+        {"''", "", "Die Breite in Grad „“ ist keine Zahl"},
+        {"x'3533'", "(Binärdaten)", "Die Breite in Grad „(Binärdaten)“ ist keine Zahl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        test::execSql(placesDb(),
+                      QStringLiteral("UPDATE Ortsdaten SET Breite_Grad = %1 WHERE Name = 'Aachen'")
+                          .arg(c.value));
+        state.locationWindowOpen = true;
+        state.currentLocation.Name = "Hamburg";
+        open();
+        EXPECT_EQ(shownName(), "Aachen");
+        EXPECT_EQ(window->fields().text(kColBreiteGrad),
+                  QString::fromUtf8(c.shown));  // shown as stored
+        bool handedOver = false;
+        QObject::connect(window.get(), &frmorte::handoverRequested, [&] { handedOver = true; });
+        window->timer2Tick();
+        messages.clear();
+        window->handoverButton()->click();
+        EXPECT_FALSE(handedOver);
+        EXPECT_EQ(state.currentLocation.Name, "Hamburg");
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_TRUE(messages.messages()[0].text.contains(QString::fromUtf8(c.says)))
+            << messages.messages()[0].text.toStdString();
+    }
 }
 
 TEST_F(FrmorteTest, ChangeWritesTheShownRecordAndListsItAlone) {
@@ -405,7 +426,7 @@ TEST_F(FrmorteTest, ChangeWritesTheShownRecordAndListsItAlone) {
     EXPECT_EQ(shownName(), "Augsburg (Schwaben)");
     const auto rows = placesRows();
     EXPECT_EQ(rows[2], QStringList({"3", "Augsburg (Schwaben)", "48", "22", "N", "10", "54", "E",
-                                    "Europe/Berlin", "1,5", "2"}));
+                                    "Europe/Berlin", "1.5", "2"}));
     EXPECT_EQ(rows[0][1], "Aachen");
     EXPECT_EQ(state.selectedPlace.Name, "Augsburg (Schwaben)");
     EXPECT_FLOAT_EQ(state.selectedPlace.Normalzeit, 1.5f);
@@ -414,13 +435,16 @@ TEST_F(FrmorteTest, ChangeWritesTheShownRecordAndListsItAlone) {
     EXPECT_EQ(window->list().count(), 5);
 }
 
-TEST_F(FrmorteTest, ChangeOfARecordDeletedMeanwhileSaysNothingWasFound) {
+TEST_F(FrmorteTest, ChangeOfARecordDeletedMeanwhileSaysNothingWasChanged) {
     open();
     test::execSql(placesDb(), "DELETE FROM Ortsdaten WHERE id = 1");
+    window->fields().setText(kColName, "Aachen-Mitte");
     window->updateButton()->click();
-    EXPECT_EQ(messages.texts(), QStringList{"keine Datensätze gefunden"});
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].startsWith(QString::fromUtf8("Es wurde nichts geändert")))
+        << messages.texts()[0].toStdString();
     EXPECT_FALSE(window->timer1().isActive());
-    EXPECT_EQ(shownName(), "Aachen");
+    EXPECT_EQ(shownName(), "Aachen-Mitte");
 }
 
 TEST_F(FrmorteTest, DeletionAsksAndReturnsToTheNamesBeginningWithA) {
@@ -474,7 +498,8 @@ TEST_F(FrmorteTest, ListOfOneAtLoadDisablesDeletionAndAnEmptyListDeletesNothing)
 }
 
 // A statement that fails (here: refused by the database, as a full disk or a read-only file
-// would) is reported with SQLite's text, and nothing is shown as done.
+// would) is reported with a German sentence and SQLite's text as the detail, and nothing is shown
+// as done.
 TEST_F(FrmorteTest, FailingStatementsAreReportedAndNeverShownAsDone) {
     test::execSql(placesDb(),
                   "CREATE TRIGGER no_insert BEFORE INSERT ON Ortsdaten BEGIN "
@@ -491,7 +516,10 @@ TEST_F(FrmorteTest, FailingStatementsAreReportedAndNeverShownAsDone) {
     window->addButton()->click();
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].title, "SQLite Error");
-    EXPECT_EQ(messages.messages()[0].text, "disk I/O error");
+    EXPECT_TRUE(
+        messages.messages()[0].text.startsWith(QString::fromUtf8("Die Datenbank „de_welt.db“")))
+        << messages.messages()[0].text.toStdString();
+    EXPECT_EQ(messages.messages()[0].detail, "disk I/O error");
     EXPECT_EQ(window->addButton()->text(), "Speichern");
     EXPECT_EQ(shownName(), "Arnsberg");
 
@@ -499,14 +527,16 @@ TEST_F(FrmorteTest, FailingStatementsAreReportedAndNeverShownAsDone) {
     messages.clear();
     window->fields().setText(kColName, "Aachen-Neu");
     window->updateButton()->click();
-    EXPECT_EQ(messages.texts(), QStringList{"attempt to write a readonly database"});
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].detail, "attempt to write a readonly database");
     EXPECT_EQ(shownName(), "Aachen-Neu");
     EXPECT_EQ(state.selectedPlace.Name, "Aachen");
     EXPECT_FALSE(window->timer1().isActive());
 
     messages.clear();
     window->deleteButton()->click();
-    EXPECT_EQ(messages.texts(), QStringList{"database is locked"});
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].detail, "database is locked");
     EXPECT_EQ(placesRows(), before);
 }
 
@@ -546,7 +576,10 @@ TEST_F(FrmorteTest, ReadOnlyDatabaseFileIsReportedAndLeftAlone) {
     ASSERT_EQ(messages.messages().size(), 2) << messages.texts().join("|").toStdString();
     for (const auto& m : messages.messages()) {
         EXPECT_EQ(m.title, "SQLite Error");
-        EXPECT_EQ(m.text, "attempt to write a readonly database");
+        EXPECT_EQ(m.text, QString::fromUtf8(
+                              "Die Datenbank „de_welt.db“ darf nicht geschrieben werden. Prüfen "
+                              "Sie bitte die Schreibrechte der Datei und ihres Ordners."));
+        EXPECT_EQ(m.detail, "attempt to write a readonly database");
     }
     EXPECT_EQ(window->addButton()->text(), "Speichern");
     EXPECT_EQ(placesRows()[0][1], "Aachen");
@@ -562,7 +595,14 @@ TEST_F(FrmorteTest, LockedDatabaseIsReportedAfterWaiting) {
     ASSERT_TRUE(other->change({"BEGIN EXCLUSIVE", {}}).ok());
     window->fields().setText(kColName, "Aachen-Neu");
     window->updateButton()->click();
-    EXPECT_EQ(messages.texts(), QStringList{"database is locked"});
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].title, "SQLite Error");
+    EXPECT_EQ(
+        messages.messages()[0].text,
+        QString::fromUtf8(
+            "Die Datenbank „de_welt.db“ ist gerade von einem anderen Programm gesperrt. "
+            "Schließen Sie bitte das andere Programm oder versuchen Sie es gleich noch einmal."));
+    EXPECT_EQ(messages.messages()[0].detail, "database is locked");
     EXPECT_EQ(shownName(), "Aachen-Neu");
     other->change({"ROLLBACK", {}});
     other.reset();
@@ -582,9 +622,26 @@ TEST_F(FrmorteTest, BadDatabaseFilesKeepTheWindowUsable) {
          QByteArray("** This file contains an SQLite 2.1 database **") + QByteArray(1000, 0),
          "SQLite Error", "SQLite-2-Format"},
         {"../standort.db", QByteArray(), "Kalvora Daily", "Error opening"},
+        {"fifo.db", "FIFO", "Kalvora Daily", "Error opening"},  // must not wait for a writer
+        {"ordner.db", "FOLDER", "Kalvora Daily", "Error opening"},
+        {"andere.db", "OTHER TABLE", "SQLite Error", "keine Orte-Datenbank dieses Programms"},
+        {"kaputt.db", "DAMAGED", "SQLite Error", "ist beschädigt"},
     };
     for (const auto& c : cases) {
-        if (!c.content.isNull()) {
+        if (c.content == "FIFO") {
+            ASSERT_EQ(mkfifo(placesDb(c.file).toLocal8Bit().constData(), 0644), 0);
+        } else if (c.content == "FOLDER") {
+            QDir().mkpath(placesDb(c.file));
+        } else if (c.content == "OTHER TABLE") {
+            test::execSql(placesDb(c.file), "CREATE TABLE Orte (Name TEXT)");
+        } else if (c.content == "DAMAGED") {
+            // A real places database whose second page (the table's first) is overwritten.
+            ASSERT_TRUE(QFile::copy(placesDb(), placesDb(c.file)));
+            QFile f(placesDb(c.file));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.seek(4096));
+            f.write(QByteArray(4096, '\xee'));
+        } else if (!c.content.isNull()) {
             QFile f(placesDb(c.file));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(c.content);

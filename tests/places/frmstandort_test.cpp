@@ -64,12 +64,64 @@ TEST_F(FrmstandortTest, SavingChangesTheFirstRowOfSeveral) {
     const auto rows = standortRows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], QStringList({"1", "Hamburg-Altona", "53", "35", "N", "10", "56", "E",
-                                    "Europe/Berlin", "1,5", "2"}));
+                                    "Europe/Berlin", "1.5", "2"}));  // one stored form
     EXPECT_EQ(rows[1].mid(1), second);
     EXPECT_EQ(window->updateButton()->text(), "Ändern");
     window->timer1Tick();
     EXPECT_EQ(state.currentLocation.Name, "Hamburg-Altona");
     EXPECT_FLOAT_EQ(state.currentLocation.Normalzeit, 1.5f);
+}
+
+// A save that changes no row (the row was replaced or deleted from outside meanwhile) says so;
+// the typed values stay in the window and nothing else is written.
+TEST_F(FrmstandortTest, ASaveThatChangesNoRowSaysSoAndKeepsTheTypedValues) {
+    const struct {
+        const char* name;
+        const char* outside;
+    } cases[] = {
+        {"replaced",
+         "DELETE FROM Standortdaten; INSERT INTO Standortdaten VALUES (7, 'Berlin', '52', '31', "
+         "'N', '13', '24', 'E', 'Europe/Berlin', '1', '2')"},
+        {"deleted", "DELETE FROM Standortdaten"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::createPlacesDb(standortDb(), "Standortdaten", {test::hamburg()});
+        openLocation().timer1Tick();
+        window->fields().setText(kColName, "Hamburg-Altona");
+        test::execSql(standortDb(), c.outside);
+        const auto before = standortRows();
+        messages.clear();
+        window->updateButton()->click();
+        ASSERT_EQ(messages.texts().size(), 1);
+        EXPECT_TRUE(messages.texts()[0].startsWith(QString::fromUtf8("Es wurde nichts geändert")))
+            << messages.texts()[0].toStdString();
+        EXPECT_EQ(window->fields().text(kColName), "Hamburg-Altona");
+        EXPECT_EQ(standortRows(), before);
+        window.reset();
+    }
+}
+
+// Numbers are stored in one form, whatever the locale the user saves under.
+TEST_F(FrmstandortTest, NumbersAreStoredInOneFormInEveryLocale) {
+    for (const QLocale& l :
+         {QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::German, QLocale::Germany),
+          QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(l.name().toStdString());
+        test::ScopedLocale locale(l);
+        test::createPlacesDb(standortDb(), "Standortdaten", {test::hamburg()});
+        openLocation().timer1Tick();
+        window->fields().setText(kColBreiteMinuten, l.toString(35.5, 'f', 1));
+        window->fields().setText(kColNormalzeit, l.toString(5.75, 'f', 2));
+        window->updateButton()->click();
+        EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(' ').toStdString();
+        const auto rows = standortRows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][3], "35.5");
+        EXPECT_EQ(rows[0][9], "5.75");
+        window.reset();
+        messages.clear();
+    }
 }
 
 TEST_F(FrmstandortTest, RefusedValuesAndFailuresLeaveTheLocationDatabaseAlone) {
@@ -110,7 +162,8 @@ TEST_F(FrmstandortTest, RefusedValuesAndFailuresLeaveTheLocationDatabaseAlone) {
     window->fields().setText(kColName, "Bremen");
     messages.clear();
     window->updateButton()->click();
-    EXPECT_EQ(messages.texts(), QStringList{"database or disk is full"});
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].detail, "database or disk is full");
     EXPECT_EQ(window->updateButton()->text(), "Speichern");
     EXPECT_EQ(window->fields().text(kColName), "Bremen");
     EXPECT_FALSE(window->timer1().isActive());
@@ -260,7 +313,7 @@ TEST_F(PlacesWindowsTest, HandoverThenSpeichernStoresThePlace) {
     location->updateButton()->click();
     EXPECT_EQ(location->updateButton()->text(), "Ändern");
     EXPECT_EQ(standortRows()[0], QStringList({"1", "Kathmandu", "27", "42", "N", "85", "19", "E",
-                                              "Asia/Kathmandu", "5,75", "5,75"}));
+                                              "Asia/Kathmandu", "5.75", "5.75"}));
     location->timer1Tick();
     EXPECT_EQ(state.currentLocation.Name, "Kathmandu");
     EXPECT_FLOAT_EQ(state.currentLocation.Normalzeit, 5.75f);

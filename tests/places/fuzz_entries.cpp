@@ -18,18 +18,32 @@ QString textOf(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 // A typed number that reads is finite and reads back from its own text (which keeps seven
-// significant digits); a stored cell always gives a finite number.
+// significant digits) and from its stored form; a stored cell that reads is finite.
 int placeNumbers(const std::uint8_t* data, std::size_t size) {
     const QString text = textOf(data, size);
     for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
         setProgramLocale(locale);
-        KD_FUZZ_CHECK(std::isfinite(readStoredNumber(text)));
+        if (const auto stored = readStoredNumber(text)) KD_FUZZ_CHECK(std::isfinite(*stored));
         if (const auto typed = readTypedNumber(text)) {
             KD_FUZZ_CHECK(std::isfinite(*typed));
             const auto again = readTypedNumber(placeNumberText(*typed));
             KD_FUZZ_CHECK(again);
             KD_FUZZ_CHECK(std::fabs(*again - *typed) <= 1e-6f * std::max(1.0f, std::fabs(*typed)));
+            // Its stored form reads back too, whatever the locale.
+            const auto back = readStoredNumber(storedNumberText(*typed));
+            KD_FUZZ_CHECK(back);
+            KD_FUZZ_CHECK(std::fabs(*back - *typed) <= 1e-6f * std::max(1.0f, std::fabs(*typed)));
         }
+    }
+    // The stored form does not follow the locale: what reads in one locale reads alike in all.
+    const auto stored = readStoredNumber(text);
+    setProgramLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
+    KD_FUZZ_CHECK(readStoredNumber(text) == stored);
+    if (stored) {
+        // Seven significant digits, as the view shows them.
+        const auto again = readStoredNumber(storedNumberText(*stored));
+        KD_FUZZ_CHECK(again);
+        KD_FUZZ_CHECK(std::fabs(*again - *stored) <= 1e-6f * std::max(1.0f, std::fabs(*stored)));
     }
     return 0;
 }

@@ -95,11 +95,71 @@ TEST_F(PlaceRulesTest, StoredPlacesFailTheSameRules) {
         row[kColBreiteNS - 1] = letter;
         EXPECT_TRUE(placeRuleMessage(storedRecord(row))) << letter;
     }
-    // A number cell that is no number reads as 0 (a valid degree); an empty record fails.
-    test::StoredRow junk = kValid;
-    junk[kColBreiteGrad - 1] = "abc";
-    EXPECT_FALSE(placeRuleMessage(storedRecord(junk)));
     EXPECT_TRUE(placeRuleMessage(PlaceRecord{}));
+}
+
+// A stored number cell that is no number (text, NULL or empty, a blob, other digits) is refused
+// with the field's name, never read as 0; the stored form and comma decimals are taken.
+TEST_F(PlaceRulesTest, StoredCellsThatAreNoNumberNameTheirField) {
+    const struct {
+        int column;
+        const char* text;
+        const char* says;  // null: the place can be used
+    } cases[] = {
+        {kColBreiteGrad, "abc", "Die Breite in Grad „abc“ ist keine Zahl."},
+        {kColBreiteGrad, "", "Die Breite in Grad „“ ist keine Zahl."},
+        {kColBreiteGrad, "nan", "Die Breite in Grad „nan“ ist keine Zahl."},
+        {kColBreiteGrad, "(Binärdaten)", "Die Breite in Grad „(Binärdaten)“"},
+        {kColBreiteMinuten, "\u0665\u0663", "Die Breite in Minuten"},
+        {kColLaengeGrad, "zehn", "Die Länge in Grad „zehn“"},
+        {kColLaengeMinuten, "1,2,3", "Die Länge in Minuten"},
+        {kColNormalzeit, "eins", "Die Normalzeit „eins“"},
+        {kColSommerzeit, "", "Die Sommerzeit „“"},
+        {kColBreiteGrad, "51.5", nullptr},
+        {kColBreiteGrad, "51,5", nullptr},
+        {kColNormalzeit, "5.75", nullptr},
+    };
+    for (const auto& c : cases) {
+        test::StoredRow row = kValid;
+        row[c.column - 1] = QString::fromUtf8(c.text);
+        const auto message = placeRuleMessage(storedRecord(row));
+        if (!c.says) {
+            EXPECT_FALSE(message) << c.text << ": " << message.value_or("").toStdString();
+            continue;
+        }
+        ASSERT_TRUE(message) << c.text;
+        EXPECT_TRUE(message->startsWith(QString::fromUtf8(c.says))) << message->toStdString();
+    }
+}
+
+// Lengths are counted in the characters a user sees, not in UTF-16 units.
+TEST_F(PlaceRulesTest, NameLengthCountsVisibleCharacters) {
+    const QString globe = QString::fromUtf8("🌍");
+    const QString accented = QStringLiteral("e\u0301");  // e + combining acute: one character
+    const struct {
+        QString name;
+        const char* says;  // null: allowed
+    } cases[] = {
+        {globe.repeated(150), nullptr},
+        {globe.repeated(200), nullptr},
+        {globe.repeated(201), "Der Ortsname hat 201 Zeichen."},
+        {accented.repeated(200), nullptr},
+        {QString(201, QLatin1Char('a')), "Der Ortsname hat 201 Zeichen."},
+    };
+    for (const auto& c : cases) {
+        test::StoredRow row = kValid;
+        row[kColName - 1] = c.name;
+        const auto message = placeRuleMessage(storedRecord(row));
+        EXPECT_EQ(message.has_value(), c.says != nullptr) << message.value_or("").toStdString();
+        if (c.says && message) EXPECT_TRUE(message->startsWith(QString::fromUtf8(c.says)));
+        if (message) EXPECT_FALSE(message->contains(QStringLiteral("300")));
+    }
+    // A stored name cut for a message keeps whole characters.
+    PlaceRecord record;
+    record.Name = globe.repeated(250);
+    const QString shown = storedPlaceMessage(record, QStringLiteral("x"));
+    EXPECT_TRUE(
+        shown.contains(QString::fromUtf8("„") + globe.repeated(200) + QString::fromUtf8("“")));
 }
 
 TEST_F(PlaceRulesTest, NoMinutesAtTheEndsOfTheRanges) {

@@ -119,12 +119,14 @@ TEST_F(PlacesDbTest, TruncatedDatabaseShowsSqlitesErrorText) {
     EXPECT_EQ(list.count(), 0);
 }
 
-TEST_F(PlacesDbTest, ATableOfAnotherLayoutGivesSqlitesText) {
+TEST_F(PlacesDbTest, ATableOfAnotherLayoutSaysSoInGermanWithSqlitesTextAsDetail) {
     test::execSql(placesDb(), "ALTER TABLE Ortsdaten RENAME TO Anderes");
     fill(ortsdatenMatching("*"));
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].title, "SQLite Error");
-    EXPECT_EQ(messages.messages()[0].text, "no such table: Ortsdaten");
+    EXPECT_TRUE(messages.messages()[0].text.startsWith(
+        QString::fromUtf8("Die Datei „de_welt.db“ ist keine Orte-Datenbank dieses Programms")));
+    EXPECT_EQ(messages.messages()[0].detail, "no such table: Ortsdaten");
 }
 
 // A statement that would never end (here a recursive count without a limit) is stopped after
@@ -175,7 +177,35 @@ TEST_F(PlacesDbTest, InsertGivesTheKeyTheDatabaseAssigned) {
     const QStringList stored = placesRows().back();
     EXPECT_EQ(stored[0], QString::number(outcome.insertedId));
     EXPECT_EQ(stored[1], "Neuort");
-    EXPECT_EQ(stored[9], "5,5");
+    EXPECT_EQ(stored[9], "5.5");  // the one stored form
+}
+
+// A change of a row that is no longer there changes nothing and says so; it is never "done".
+TEST_F(PlacesDbTest, AChangeThatChangesNoRowIsNoSuccess) {
+    PlaceRecord record;
+    record.Name = "Neuort";
+    const struct {
+        const char* name;
+        PlaceStatement statement;
+        DbStatus status;
+    } cases[] = {
+        {"update of a missing id", updatePlace(PlaceTable::ortsdaten, record, 9999),
+         DbStatus::unchanged},
+        {"delete of a missing id", deleteOrtsdaten("9999"), DbStatus::unchanged},
+        {"update of a present id", updatePlace(PlaceTable::ortsdaten, record, 1), DbStatus::ok},
+        {"a transaction", {"BEGIN IMMEDIATE", {}}, DbStatus::ok},
+    };
+    for (const auto& c : cases) {
+        const ChangeOutcome outcome = runChange(placesDb(), c.statement);
+        EXPECT_EQ(outcome.status, c.status) << c.name;
+        if (c.status == DbStatus::unchanged) {
+            messages.clear();
+            reportFailure(outcome, messages);
+            ASSERT_EQ(messages.messages().size(), 1);
+            EXPECT_TRUE(messages.messages()[0].text.startsWith(
+                QString::fromUtf8("Es wurde nichts geändert")));
+        }
+    }
 }
 
 TEST_F(PlacesDbTest, PathsComeOnlyFromTheProgramFolderAndAPlainFileName) {
