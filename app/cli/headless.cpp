@@ -197,8 +197,8 @@ int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& giv
     // Days and seconds reach any wall time exactly (months and years would clip the day).
     const qint64 distance = toSeconds(chosenLocal) - toSeconds(chosen.baseTime());
     const qint64 days = distance / kSecondsPerDay - (distance % kSecondsPerDay < 0);
-    state.offsetDays = int(days);
-    state.offsetSeconds = int(distance - days * kSecondsPerDay);
+    state.offsets.days = int(days);
+    state.offsets.seconds = int(distance - days * kSecondsPerDay);
     chosen.gmtPre();
     engine.clockTick().tick();
     const bool computed = engine.pass().berechnen(engine.options());
