@@ -36,7 +36,7 @@ class CalculationPassTest : public testing::Test {
 };
 
 TEST_F(CalculationPassTest, FillsEveryControlOfTheMainWindow) {
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
     for (const char* label : {"sonnegrad", "mondgrad", "merkurgrad", "venusgrad", "marsgrad",
                               "jupitergrad", "saturngrad", "uranusgrad", "neptungrad", "plutograd",
                               "chirongrad", "lilithgrad", "mondknotengrad", "Mondsideralgrad"}) {
@@ -69,7 +69,7 @@ TEST_F(CalculationPassTest, FillsEveryControlOfTheMainWindow) {
 TEST_F(CalculationPassTest, KnownMomentMatchesTheLibrarysOwnFigures) {
     // swetest -b16.12.2026 -ut12:34:56 -p01 -fPZ -true -head
     //   Sun 24 sa 34' 1.4798, Moon 16 pi 19'23.8806
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
     EXPECT_EQ(display.text("sonnegrad"), QString::fromUtf8("24° 34' 01'' "));
     EXPECT_EQ(
         display.picture("imgzeichenso"),
@@ -101,29 +101,29 @@ TEST_F(CalculationPassTest, KnownMomentMatchesTheLibrarysOwnFigures) {
 
 TEST_F(CalculationPassTest, SearchesStartOnlyInTheSteadyStateAndOnlyWhenTheirEventMovedOn) {
     state.calcStep = 0;
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
     EXPECT_TRUE(searches.calls.empty()) << "start-up steps run the searches themselves";
 
     state.calcStep = 5;
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
     EXPECT_TRUE(searches.calls.empty()) << "nothing moved on since the previous pass";
 
     state.prevMoonSign = 3;
     state.prevPhaseEnd = 0;
     state.prevNakshatraEnd = 0;
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
     EXPECT_EQ(searches.calls, (std::vector<std::string>{"mondwechselber", "mondphasenendeber",
                                                         "konstellationwechselber"}));
 }
 
 TEST_F(CalculationPassTest, IllegalDateKeepsThePreviousDisplayAndSkipsTheHouses) {
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
     const QString sun = display.text("sonnegrad");
     const QString cusp = display.text("haus1");
     const double jd = state.jdUt;
 
     state.calcTime = {"2026", "02", "30", "12", "00", "00"};
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
     EXPECT_EQ(display.messages(), QStringList{QStringLiteral("Illegal Date")});
     EXPECT_EQ(display.text("sonnegrad"), sun);
     EXPECT_EQ(display.text("haus1"), cusp);
@@ -133,7 +133,7 @@ TEST_F(CalculationPassTest, IllegalDateKeepsThePreviousDisplayAndSkipsTheHouses)
 TEST_F(CalculationPassTest, OutsideLiveModeThePassComputesTheChosenMoment) {
     state.liveMode = false;
     state.chosenUtc = {"2000", "01", "01", "12", "00", "00"};
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
     EXPECT_EQ(state.calcTime, state.chosenUtc);
     EXPECT_DOUBLE_EQ(state.jdUt, 2451545.0);
     EXPECT_GT(state.jdEt, state.jdUt);
@@ -141,7 +141,7 @@ TEST_F(CalculationPassTest, OutsideLiveModeThePassComputesTheChosenMoment) {
 
 TEST_F(CalculationPassTest, EphemerisTimeOptionTakesTheMomentAsEphemerisTime) {
     state.calcTime = {"2000", "01", "01", "12", "00", "00"};
-    pass.berechnen({.ephemerisTime = true});
+    pass.berechnen({.ephemerisTime = true}, state.location);
     EXPECT_DOUBLE_EQ(state.jdEt, 2451545.0);
     EXPECT_NEAR((state.jdEt - state.jdUt) * 86400, 63.8, 0.5);  // Delta T in 2000
 }
@@ -151,7 +151,7 @@ TEST_F(CalculationPassTest, HouseLabelKeepsItsTextWhenNoTestMatches) {
     // emptied.
     display.setText("hauspossonne", QStringLiteral("(4)"));
     state.location.latitude = 80;
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
     EXPECT_FALSE(display.text("hauspossonne").isEmpty());
 }
 
@@ -170,7 +170,7 @@ constexpr const char* kLastCovered = "31.12.2399 23:51:20";
 // 0°), the window keeps the last pass, and the message names the span once however often the
 // clock asks again.
 TEST_F(CalculationPassTest, AMomentOutsideTheFilesKeepsTheLastPassAndSaysSoOnce) {
-    ASSERT_TRUE(pass.berechnen({}));
+    ASSERT_TRUE(pass.berechnen({}, state.location));
     const QString sun = display.text("sonnegrad");
     const QString cusp = display.text("haus1");
     const double jd = state.jdUt;
@@ -181,8 +181,8 @@ TEST_F(CalculationPassTest, AMomentOutsideTheFilesKeepsTheLastPassAndSaysSoOnce)
         SCOPED_TRACE(outside.yyyy.toStdString());
         display.clearMessages();
         state.calcTime = outside;
-        EXPECT_FALSE(pass.berechnen({}));
-        EXPECT_FALSE(pass.berechnen({}));  // the next tick of the clock
+        EXPECT_FALSE(pass.berechnen({}, state.location));
+        EXPECT_FALSE(pass.berechnen({}, state.location));  // the next tick of the clock
         ASSERT_EQ(display.messages().size(), 1) << display.messages().join(u'|').toStdString();
         EXPECT_TRUE(display.messages().constFirst().contains(QLatin1String(kFirstCovered)))
             << display.messages().constFirst().toStdString();
@@ -192,7 +192,7 @@ TEST_F(CalculationPassTest, AMomentOutsideTheFilesKeepsTheLastPassAndSaysSoOnce)
         EXPECT_EQ(display.text("haus1"), cusp);
         EXPECT_EQ(state.jdUt, jd);
         state.calcTime = {"2026", "12", "16", "12", "34", "56"};
-        EXPECT_TRUE(pass.berechnen({}));
+        EXPECT_TRUE(pass.berechnen({}, state.location));
         EXPECT_TRUE(pass.problem().isEmpty());
     }
 }
@@ -208,7 +208,7 @@ TEST_F(CalculationPassTest, TheEdgesOfTheFilesAreTheEdgesTheMessageNames) {
                           Case{{"2399", "12", "31", "23", "51", "20"}, true},
                           Case{{"2399", "12", "31", "23", "51", "21"}, false}}) {
         state.calcTime = c.moment;
-        EXPECT_EQ(pass.berechnen({}), c.computed)
+        EXPECT_EQ(pass.berechnen({}, state.location), c.computed)
             << c.moment.yyyy.toStdString() << " " << c.moment.ss.toStdString() << " "
             << pass.problem().toStdString();
     }
@@ -225,7 +225,7 @@ TEST_F(CalculationPassTest, PolarLatitudesSayWhichHousesTheyShow) {
                           Case{90, 'O'}, Case{-90, 'O'}}) {
         SCOPED_TRACE(c.lat);
         state.location.latitude = c.lat;
-        ASSERT_TRUE(pass.berechnen({}));
+        ASSERT_TRUE(pass.berechnen({}, state.location));
         EXPECT_EQ(pass.result().houseSystem, c.expected);
         const bool porphyry = c.expected == 'O';
         EXPECT_EQ(display.text("haussystem"), porphyry ? QStringLiteral("Porphyry") : QString());
@@ -248,7 +248,7 @@ TEST_F(CalculationPassTest, ADamagedFileIsNamedAndNothingIsShownFromIt) {
     ASSERT_TRUE(planets.resize(100000));
     const QString program = programFolder();
     setProgramFolder(folder.path());
-    const bool computed = pass.berechnen({});
+    const bool computed = pass.berechnen({}, state.location);
     setProgramFolder(program);
 
     EXPECT_FALSE(computed);
