@@ -3,6 +3,7 @@
 #include "base/app_state.h"
 #include "base/program_folder.h"
 #include "base/recording_display.h"
+#include "engine/location_mirror.h"
 #include "engine/pass_presenter.h"
 #include "ephemeris/calculation_pass.h"
 #include "tests/common/recording_searches.h"
@@ -128,6 +129,33 @@ TEST_F(CalculationPassTest, IllegalDateKeepsThePreviousDisplayAndSkipsTheHouses)
     EXPECT_EQ(display.text("sonnegrad"), sun);
     EXPECT_EQ(display.text("haus1"), cusp);
     EXPECT_EQ(state.jdUt, jd);
+}
+
+// Without a place (a stored location no real place has) the bodies are computed and the houses
+// are blank; the place given to the next pass brings them back.
+TEST_F(CalculationPassTest, WithoutAPlaceTheHousesAreBlank) {
+    ASSERT_TRUE(pass.berechnen({}, state.location));
+    const QString cusp = display.text("haus1");
+    const QString sunHouse = display.text("hauspossonne");
+    ASSERT_FALSE(cusp.isEmpty());
+    ASSERT_FALSE(sunHouse.isEmpty());
+
+    ASSERT_TRUE(pass.berechnen({}, std::nullopt));
+    EXPECT_FALSE(display.text("mondgrad").isEmpty());
+    for (const char* label : {"haus1", "haus12", "hauspossonne", "haussystem"})
+        EXPECT_TRUE(display.text(label).isEmpty()) << label;
+
+    pass.haeuserber({}, GeoPosition{53.55, 9.99});
+    EXPECT_EQ(display.text("haus1"), cusp);
+    EXPECT_EQ(display.text("hauspossonne"), sunHouse);
+}
+
+TEST(HousePlace, IsTheMirroredPositionUnlessTheLocationCannotBeUsed) {
+    AppState state;
+    state.location = {53.58, 10.01};
+    EXPECT_EQ(housePlaceOf(state), (GeoPosition{53.58, 10.01}));
+    state.locationProblem = QStringLiteral("Breite falsch");
+    EXPECT_FALSE(housePlaceOf(state).has_value());
 }
 
 TEST_F(CalculationPassTest, OutsideLiveModeThePassComputesTheChosenMoment) {
