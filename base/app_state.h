@@ -4,6 +4,7 @@
 #include "base/calc_time.h"
 #include "base/geo_position.h"
 #include "base/place_record.h"
+#include "base/time_offsets.h"
 
 #include <QString>
 
@@ -35,12 +36,7 @@ struct AppState {
     CalcTime chosenUtc;
     double chosenUtcDateTime = 0;  // days since 1899-12-30, UT
     double chosenLocal = 0;        // days since 1899-12-30, local wall clock
-    int offsetYears = 0;
-    int offsetMonths = 0;
-    int offsetDays = 0;
-    int offsetHours = 0;
-    int offsetMinutes = 0;
-    int offsetSeconds = 0;
+    TimeOffsets offsets;           // the chosen moment's distance from its base
 
     // Calculation results and inputs.
     Positions positions;

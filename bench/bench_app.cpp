@@ -62,7 +62,7 @@ void BM_SteadyPeriodPassOnly(benchmark::State& bench) {
     for (auto _ : bench) {
         local += 3.0 / 86400.0;
         state.calcTime = kd::calcTimeOf(local - 1.0 / 24.0);  // UT in winter
-        pass.berechnen({});
+        pass.berechnen({}, state.location);
     }
 }
 BENCHMARK(BM_SteadyPeriodPassOnly);

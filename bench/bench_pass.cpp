@@ -36,7 +36,7 @@ void BM_Pass(benchmark::State& bench) {
     int i = 0;
     for (auto _ : bench) {
         state.calcTime = momentOf(i++);
-        pass.berechnen({});
+        pass.berechnen({}, state.location);
     }
 }
 BENCHMARK(BM_Pass);

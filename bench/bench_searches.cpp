@@ -84,7 +84,7 @@ std::vector<Start> starts(Rig<Zone>& rig) {
         rig.chosen.voralleaufnull();
         rig.chosen.gmtPre();
         rig.state.liveMode = false;  // the pass computes the chosen moment
-        pass.berechnen({});
+        pass.berechnen({}, rig.state.location);
         list.push_back(
             {startLocal(i), rig.state.moonSignEnd, rig.state.nakshatraEnd, rig.state.phaseEnd});
     }

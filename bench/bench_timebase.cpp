@@ -34,14 +34,14 @@ template <class Zone>
 void rebuilds(benchmark::State& bench, int offsetYears = 0) {
     kd::AppState state;
     state.moonSearchActive = true;
-    state.offsetYears = offsetYears;
+    state.offsets.years = offsetYears;
     Zone zone;
     kd::FixedClock clock(kd::makeDateValue(2026, 3, 28, 20));
     kd::RecordingDisplay display;
     kd::TimeZoneFacade facade(state, zone, clock);
     kd::ChosenTime chosen(state, facade, clock, display);
     for (auto _ : bench) {
-        ++state.offsetSeconds;
+        ++state.offsets.seconds;
         chosen.gmtPre();
         benchmark::DoNotOptimize(state.chosenUtcDateTime);
     }

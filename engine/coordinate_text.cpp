@@ -3,47 +3,8 @@
 #include "base/program_locale.h"
 
 #include <charconv>
-#include <cmath>
 
 namespace kd {
-
-std::optional<QString> coordinateText(float degrees, float minutes, const QString& hemisphere,
-                                      const QString& positiveLetter,
-                                      const QString& negativeLetter) {
-    QString text;
-    if (hemisphere == negativeLetter) {
-        text = QStringLiteral("-");
-    } else if (hemisphere != positiveLetter) {
-        return std::nullopt;
-    }
-    const auto hundredths = static_cast<long long>(std::floor(double(minutes) / 60.0 * 100.0));
-    text += floatText(degrees, QLatin1Char('.'));
-    text += QLatin1Char('.');
-    text += QStringLiteral("%1").arg(hundredths, 2, 10, QLatin1Char('0'));
-    return text;
-}
-
-double leadingNumber(const QString& text) {
-    qsizetype end = 0;
-    if (end < text.size() && text[end] == QLatin1Char('-')) ++end;
-    bool digits = false;
-    while (end < text.size() && text[end].isDigit() && text[end].unicode() < 128) {
-        ++end;
-        digits = true;
-    }
-    if (end < text.size() && text[end] == QLatin1Char('.')) {
-        ++end;
-        while (end < text.size() && text[end].isDigit() && text[end].unicode() < 128) {
-            ++end;
-            digits = true;
-        }
-    }
-    if (!digits) return 0;
-    // toDouble reads with "." whatever the locale; a trailing "." or a lone "-." reads fine.
-    bool ok = false;
-    const double value = text.left(end).toDouble(&ok);
-    return ok ? value + 0.0 : 0;  // + 0.0 turns "-0" into 0
-}
 
 QString floatText(float value, QChar decimalSeparator) {
     char buffer[64];

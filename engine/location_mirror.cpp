@@ -37,4 +37,9 @@ bool LocationMirror::tick() {
     return state_.locationProblem != problemBefore || !(state_.location == positionBefore);
 }
 
+std::optional<GeoPosition> housePlaceOf(const AppState& state) {
+    if (!state.locationProblem.isEmpty()) return std::nullopt;
+    return state.location;
+}
+
 }  // namespace kd

@@ -2,6 +2,9 @@
 
 #include "base/app_state.h"
 #include "base/daily_display.h"
+#include "base/geo_position.h"
+
+#include <optional>
 
 namespace kd {
 
@@ -11,6 +14,9 @@ namespace kd {
 // fails the place rules is shown as stored, the name label says which field is wrong, the
 // position and the boxes stay as they were, and AppState::locationProblem tells the houses not
 // to use it.
+// Where the houses are computed: the location as last mirrored, or none while it cannot be used.
+std::optional<GeoPosition> housePlaceOf(const AppState& state);
+
 class LocationMirror {
   public:
     LocationMirror(AppState& state, DailyDisplay& display);

@@ -1,5 +1,7 @@
 #include "engine/scheduler.h"
 
+#include "engine/location_mirror.h"
+
 namespace kd {
 
 Scheduler::Scheduler(AppState& state, CalculationPass& pass, Weekday& weekday,
@@ -23,7 +25,7 @@ int Scheduler::tick(int interval) {
             break;
         default:  // 0 and the steady state
             if (state_.liveMode) {
-                pass_.berechnen(options_);
+                pass_.berechnen(options_, housePlaceOf(state_));
                 weekday_.wochentagber();
             }
             // After the timetable has set the step back to 0 the interval is still the steady

@@ -30,9 +30,10 @@ BodyPosition toBodyPosition(const AngleParts& p) {
 CalculationPass::CalculationPass(AppState& state, PassView& view, MoonEventSearches& searches)
     : state_(state), view_(view), searches_(searches) {}
 
-bool CalculationPass::berechnen(const CalculationOptions& options) {
+bool CalculationPass::berechnen(const CalculationOptions& options,
+                                const std::optional<GeoPosition>& place) {
     if (!computePositions(options)) return false;
-    computeLunarValues(options);
+    computeLunarValues(options, place);
     problem_.clear();
     return true;
 }
@@ -107,7 +108,8 @@ void CalculationPass::reportProblem(const swe::Status& status, double jdEt, cons
     view_.showMessage(text);
 }
 
-void CalculationPass::computeLunarValues(const CalculationOptions& options) {
+void CalculationPass::computeLunarValues(const CalculationOptions& options,
+                                         const std::optional<GeoPosition>& place) {
     const auto sun = static_cast<std::int32_t>(state_.positions[Body::sonne].arcsec);
     const auto moon = static_cast<std::int32_t>(state_.positions[Body::mond].arcsec);
     result_.phase = lunarPhaseOf(elongationOf(sun, moon));
@@ -127,19 +129,20 @@ void CalculationPass::computeLunarValues(const CalculationOptions& options) {
     state_.prevPhaseEnd = state_.phaseEnd;
     state_.prevNakshatraEnd = state_.nakshatraEnd;
     state_.prevMoonSign = state_.positions[Body::mond].signIndex;
-    haeuserber(options);
+    haeuserber(options, place);
 }
 
-void CalculationPass::haeuserber(const CalculationOptions& options) {
-    if (!state_.locationProblem.isEmpty()) {
+void CalculationPass::haeuserber(const CalculationOptions& options,
+                                 const std::optional<GeoPosition>& place) {
+    if (!place) {
         // No houses for a place that cannot exist; the name label says why.
         view_.clearHouses();
         return;
     }
     std::array<double, 14> cusps{};
     const swe::Status status =
-        swe::houses(state_.jdUt, swe::positionFlags(options.apparent), state_.location.latitude,
-                    state_.location.longitude, options.houseSystem, cusps);
+        swe::houses(state_.jdUt, swe::positionFlags(options.apparent), place->latitude,
+                    place->longitude, options.houseSystem, cusps);
     // Beyond the polar circles Placidus and Koch are undefined; the library then gives Porphyry
     // cusps.
     result_.chosenHouseSystem = options.houseSystem;

@@ -91,7 +91,7 @@ void MoonEventSearch::run(const Setting& setting) {
     state_.chosenUtcDateTime = fromSeconds(found.second);
     state_.chosenUtc = calcTimeOf(state_.chosenUtcDateTime);
     // The offsets name the found moment as the local clock reads it.
-    state_.offsetSeconds = int(local - nowLocal);
+    state_.offsets.seconds = int(local - nowLocal);
     if (auto text = whenTextOf(local, nowLocal)) state_.*setting.text = *text;
     display_.setText(setting.label, state_.*setting.text);
     display_.setToolTip(setting.label, QString());

@@ -36,10 +36,11 @@ ChosenTime::ChosenTime(AppState& state, const TimeZoneFacade& zone, const Clock&
 // Seconds first, years last, each added to the result of the one before: 31 January + 1 day
 // + 1 month is 1 March, not 29 February + 1 day.
 qint64 ChosenTime::offsetMoment(qint64 base) const {
-    qint64 t = base + qint64(state_.offsetSeconds) + qint64(state_.offsetMinutes) * 60 +
-               qint64(state_.offsetHours) * 3600 + qint64(state_.offsetDays) * kSecondsPerDay;
-    t = addMonths(t, state_.offsetMonths);
-    return addMonths(t, qint64(state_.offsetYears) * 12);
+    const TimeOffsets& o = state_.offsets;
+    qint64 t = base + qint64(o.seconds) + qint64(o.minutes) * 60 + qint64(o.hours) * 3600 +
+               qint64(o.days) * kSecondsPerDay;
+    t = addMonths(t, o.months);
+    return addMonths(t, qint64(o.years) * 12);
 }
 
 void ChosenTime::gmtPre() {
@@ -68,24 +69,11 @@ void ChosenTime::updateWhenText(qint64 chosen, qint64 now) {
 }
 
 void ChosenTime::voralleaufnull() {
-    state_.offsetYears = 0;
-    state_.offsetMonths = 0;
-    state_.offsetDays = 0;
-    state_.offsetHours = 0;
-    state_.offsetMinutes = 0;
-    state_.offsetSeconds = 0;
+    state_.offsets = {};
 }
 
 void ChosenTime::step(TimeUnit unit, int delta) {
-    // The offsets by unit, in the order of TimeUnit.
-    static constexpr int AppState::*kOffsets[] = {
-        &AppState::offsetYears, &AppState::offsetMonths,  &AppState::offsetDays,
-        &AppState::offsetHours, &AppState::offsetMinutes, &AppState::offsetSeconds,
-    };
-    int& offset = state_.*kOffsets[static_cast<int>(unit)];
-    // Steps stop at the ends of int instead of wrapping round.
-    offset = int(std::clamp<qint64>(qint64(offset) + delta, std::numeric_limits<int>::min(),
-                                    std::numeric_limits<int>::max()));
+    state_.offsets.step(unit, delta);
     gmtPre();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/app_state.h"
 #include "base/daily_display.h"
+#include "base/time_offsets.h"
 #include "timebase/clock.h"
 #include "timebase/time_zone_facade.h"
 
@@ -9,13 +10,10 @@
 
 namespace kd {
 
-// The units of the chosen moment's six offsets, largest first.
-enum class TimeUnit { Year, Month, Day, Hour, Minute, Second };
-
 // The chosen moment: a base moment plus six signed offsets, rebuilt by gmtPre with its own
 // daylight-saving verdict. The timetable and the moon event searches step it.
 class ChosenTime {
-public:
+  public:
     ChosenTime(AppState& state, const TimeZoneFacade& zone, const Clock& clock,
                DailyDisplay& display);
 
@@ -44,7 +42,7 @@ public:
     const QString& whenText() const { return whenText_; }
     const TimeZoneFacade& zone() const { return zone_; }
 
-private:
+  private:
     qint64 offsetMoment(qint64 base) const;
     void updateWhenText(qint64 chosen, qint64 now);
 

@@ -60,7 +60,8 @@ int print(const QJsonObject& report) {
 
 QString isoLocal(double value) {
     const DateFields f = splitDateValue(value);
-    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day, f.hour, f.minute, f.second);
+    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day, f.hour,
+                             f.minute, f.second);
 }
 
 // The current location as the program loads it at start: the first row of the location database.
@@ -69,7 +70,8 @@ QString isoLocal(double value) {
 std::optional<QString> loadCurrentLocation(AppState& state) {
     PlaceList list;
     RecordingMessages messages;
-    const QString noRows = QStringLiteral("in der Standort-Datenbank ist kein Standort gespeichert.");
+    const QString noRows =
+        QStringLiteral("in der Standort-Datenbank ist kein Standort gespeichert.");
     if (fillList(list, locationDbPath(), allStandortdaten(), noRows, messages) > 0) {
         if (const auto row = list.selectedRow()) takeRowIntoRecord(*row, state.currentLocation);
         if (const auto problem = placeRuleMessage(state.currentLocation)) {
@@ -97,7 +99,7 @@ int runAtUniversalTime(AppState& state, const CalcTime& calcTime,
     NoMoonEventSearches searches;
     CalculationPass pass(state, presenter, searches);
     state.calcTime = calcTime;
-    if (!pass.berechnen(options)) return failedPass(pass, display);
+    if (!pass.berechnen(options, housePlaceOf(state))) return failedPass(pass, display);
     return print(passReport(state, pass.result(), QString()));
 }
 
@@ -201,11 +203,11 @@ int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& giv
     // Days and seconds reach any wall time exactly (months and years would clip the day).
     const qint64 distance = toSeconds(chosenLocal) - toSeconds(chosen.baseTime());
     const qint64 days = distance / kSecondsPerDay - (distance % kSecondsPerDay < 0);
-    state.offsetDays = int(days);
-    state.offsetSeconds = int(distance - days * kSecondsPerDay);
+    state.offsets.days = int(days);
+    state.offsets.seconds = int(distance - days * kSecondsPerDay);
     chosen.gmtPre();
     engine.clockTick().tick();
-    const bool computed = engine.pass().berechnen(engine.options());
+    const bool computed = engine.pass().berechnen(engine.options(), housePlaceOf(state));
     engine.weekday().wochentagber();
     if (!computed) return failedPass(engine.pass(), display);
     QJsonObject report = windowReport(state, engine);
@@ -250,8 +252,9 @@ int runHeadless(const QStringList& arguments) {
         const auto calcTime = parseUtText(*ut);
         const QString fault = clockTimeFault(*ut);
         if (!calcTime || !fault.isEmpty()) {
-            return fail(QStringLiteral("Ungültige Weltzeit für --ut: \"%1\"").arg(*ut) +
-                        (fault.isEmpty() ? QStringLiteral(" (erwartet: JJJJ-MM-TT HH:MM:SS)") : fault));
+            return fail(
+                QStringLiteral("Ungültige Weltzeit für --ut: \"%1\"").arg(*ut) +
+                (fault.isEmpty() ? QStringLiteral(" (erwartet: JJJJ-MM-TT HH:MM:SS)") : fault));
         }
         state.location = {given.lat.value_or(0), given.lon.value_or(0)};
         return runAtUniversalTime(state, *calcTime, *options);
@@ -260,8 +263,9 @@ int runHeadless(const QStringList& arguments) {
         const QString fault = clockTimeFault(*local);
         const auto chosen = fault.isEmpty() ? parseMomentText(*local) : std::nullopt;
         if (!chosen) {
-            return fail(QStringLiteral("Ungültige Ortszeit für --local: \"%1\"").arg(*local) +
-                        (fault.isEmpty() ? QStringLiteral(" (erwartet: JJJJ-MM-TT HH:MM:SS)") : fault));
+            return fail(
+                QStringLiteral("Ungültige Ortszeit für --local: \"%1\"").arg(*local) +
+                (fault.isEmpty() ? QStringLiteral(" (erwartet: JJJJ-MM-TT HH:MM:SS)") : fault));
         }
         return runAtChosenLocal(state, *clock, given, *chosen, *options);
     }

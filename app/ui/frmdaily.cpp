@@ -206,7 +206,8 @@ void frmdaily::buildControls() {
     }
     QList<QLabel*> texts;
     for (const ControlDesign& design : dailyControls()) {
-        if (design.kind == ControlKind::Label) texts << qobject_cast<QLabel*>(control(design.name.toStdString()));
+        if (design.kind == ControlKind::Label)
+            texts << qobject_cast<QLabel*>(control(design.name.toStdString()));
     }
     startLabelFitting(texts);
 }
@@ -283,7 +284,8 @@ void frmdaily::locationMirrorTick() {
     // later (at start the first pass runs before the location has arrived).
     if (locationMoved_) {
         locationMoved_ = false;
-        if (state_.jdUt != 0 && !inScheduler_) engine_->pass().haeuserber(engine_->options());
+        if (state_.jdUt != 0 && !inScheduler_)
+            engine_->pass().haeuserber(engine_->options(), housePlaceOf(state_));
         emit placeChanged();
     }
 }
@@ -294,7 +296,8 @@ frmtimetable& frmdaily::timetableWindow() {
     if (!timetable_) {
         timetable_.emplace(
             state_, engine_->chosenTime(), engine_->weekday(),
-            [this] { return engine_->pass().berechnen(engine_->options()); }, *this, this);
+            [this] { return engine_->pass().berechnen(engine_->options(), housePlaceOf(state_)); },
+            *this, this);
     }
     return *timetable_;
 }

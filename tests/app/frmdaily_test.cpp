@@ -502,7 +502,7 @@ TEST_F(DailyWindowTest, HousesFollowANewLocationAtOnce) {
     RecordingDisplay display;
     NoMoonEventSearches none;
     PassPresenter presenter(display);
-    CalculationPass(reference, presenter, none).berechnen({});
+    CalculationPass(reference, presenter, none).berechnen({}, reference.location);
     for (int i = 1; i <= 12; ++i) {
         const std::string name = "haus" + std::to_string(i);
         EXPECT_EQ(text(name.c_str()), display.text(name)) << name;

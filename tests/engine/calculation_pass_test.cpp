@@ -3,6 +3,7 @@
 #include "base/app_state.h"
 #include "base/program_folder.h"
 #include "base/recording_display.h"
+#include "engine/location_mirror.h"
 #include "engine/pass_presenter.h"
 #include "ephemeris/calculation_pass.h"
 #include "ephemeris/swe_api.h"
@@ -41,7 +42,7 @@ class CalculationPassTest : public testing::Test {
 };
 
 TEST_F(CalculationPassTest, FillsEveryControlOfTheMainWindow) {
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
     for (const char* label : {"sonnegrad", "mondgrad", "merkurgrad", "venusgrad", "marsgrad",
                               "jupitergrad", "saturngrad", "uranusgrad", "neptungrad", "plutograd",
                               "chirongrad", "lilithgrad", "mondknotengrad", "Mondsideralgrad"}) {
@@ -74,7 +75,7 @@ TEST_F(CalculationPassTest, FillsEveryControlOfTheMainWindow) {
 TEST_F(CalculationPassTest, KnownMomentMatchesTheLibrarysOwnFigures) {
     // swetest -b16.12.2026 -ut12:34:56 -p01 -fPZ -true -head
     //   Sun 24 sa 34' 1.4798, Moon 16 pi 19'23.8806
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
     EXPECT_EQ(display.text("sonnegrad"), QString::fromUtf8("24° 34' 01'' "));
     EXPECT_EQ(
         display.picture("imgzeichenso"),
@@ -106,29 +107,29 @@ TEST_F(CalculationPassTest, KnownMomentMatchesTheLibrarysOwnFigures) {
 
 TEST_F(CalculationPassTest, SearchesStartOnlyInTheSteadyStateAndOnlyWhenTheirEventMovedOn) {
     state.calcStep = 0;
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
     EXPECT_TRUE(searches.calls.empty()) << "start-up steps run the searches themselves";
 
     state.calcStep = 5;
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
     EXPECT_TRUE(searches.calls.empty()) << "nothing moved on since the previous pass";
 
     state.prevMoonSign = 3;
     state.prevPhaseEnd = 0;
     state.prevNakshatraEnd = 0;
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
     EXPECT_EQ(searches.calls, (std::vector<std::string>{"mondwechselber", "mondphasenendeber",
                                                         "konstellationwechselber"}));
 }
 
 TEST_F(CalculationPassTest, IllegalDateKeepsThePreviousDisplayAndSkipsTheHouses) {
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
     const QString sun = display.text("sonnegrad");
     const QString cusp = display.text("haus1");
     const double jd = state.jdUt;
 
     state.calcTime = {"2026", "02", "30", "12", "00", "00"};
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
     ASSERT_EQ(display.messages().size(), 1);
     EXPECT_TRUE(display.messages()[0].startsWith(
         QStringLiteral("Illegal Date\n\nDieser Zeitpunkt ist kein gültiges Datum")));
@@ -137,10 +138,37 @@ TEST_F(CalculationPassTest, IllegalDateKeepsThePreviousDisplayAndSkipsTheHouses)
     EXPECT_EQ(state.jdUt, jd);
 }
 
+// Without a place (a stored location no real place has) the bodies are computed and the houses
+// are blank; the place given to the next pass brings them back.
+TEST_F(CalculationPassTest, WithoutAPlaceTheHousesAreBlank) {
+    ASSERT_TRUE(pass.berechnen({}, state.location));
+    const QString cusp = display.text("haus1");
+    const QString sunHouse = display.text("hauspossonne");
+    ASSERT_FALSE(cusp.isEmpty());
+    ASSERT_FALSE(sunHouse.isEmpty());
+
+    ASSERT_TRUE(pass.berechnen({}, std::nullopt));
+    EXPECT_FALSE(display.text("mondgrad").isEmpty());
+    for (const char* label : {"haus1", "haus12", "hauspossonne", "haussystem"})
+        EXPECT_TRUE(display.text(label).isEmpty()) << label;
+
+    pass.haeuserber({}, GeoPosition{53.55, 9.99});
+    EXPECT_EQ(display.text("haus1"), cusp);
+    EXPECT_EQ(display.text("hauspossonne"), sunHouse);
+}
+
+TEST(HousePlace, IsTheMirroredPositionUnlessTheLocationCannotBeUsed) {
+    AppState state;
+    state.location = {53.58, 10.01};
+    EXPECT_EQ(housePlaceOf(state), (GeoPosition{53.58, 10.01}));
+    state.locationProblem = QStringLiteral("Breite falsch");
+    EXPECT_FALSE(housePlaceOf(state).has_value());
+}
+
 TEST_F(CalculationPassTest, OutsideLiveModeThePassComputesTheChosenMoment) {
     state.liveMode = false;
     state.chosenUtc = {"2000", "01", "01", "12", "00", "00"};
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
     EXPECT_EQ(state.calcTime, state.chosenUtc);
     EXPECT_DOUBLE_EQ(state.jdUt, 2451545.0);
     EXPECT_GT(state.jdEt, state.jdUt);
@@ -148,7 +176,7 @@ TEST_F(CalculationPassTest, OutsideLiveModeThePassComputesTheChosenMoment) {
 
 TEST_F(CalculationPassTest, EphemerisTimeOptionTakesTheMomentAsEphemerisTime) {
     state.calcTime = {"2000", "01", "01", "12", "00", "00"};
-    pass.berechnen({.ephemerisTime = true});
+    pass.berechnen({.ephemerisTime = true}, state.location);
     EXPECT_DOUBLE_EQ(state.jdEt, 2451545.0);
     EXPECT_NEAR((state.jdEt - state.jdUt) * 86400, 63.8, 0.5);  // Delta T in 2000
 }
@@ -158,7 +186,7 @@ TEST_F(CalculationPassTest, HouseLabelKeepsItsTextWhenNoTestMatches) {
     // emptied.
     display.setText("hauspossonne", QStringLiteral("(4)"));
     state.location.latitude = 80;
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
     EXPECT_FALSE(display.text("hauspossonne").isEmpty());
 }
 
@@ -177,7 +205,7 @@ constexpr const char* kLastCovered = "31.12.2399 23:51:20";
 // 0°), the window keeps the last pass, and the message names the span once however often the
 // clock asks again.
 TEST_F(CalculationPassTest, AMomentOutsideTheFilesKeepsTheLastPassAndSaysSoOnce) {
-    ASSERT_TRUE(pass.berechnen({}));
+    ASSERT_TRUE(pass.berechnen({}, state.location));
     const QString sun = display.text("sonnegrad");
     const QString cusp = display.text("haus1");
     const double jd = state.jdUt;
@@ -188,8 +216,8 @@ TEST_F(CalculationPassTest, AMomentOutsideTheFilesKeepsTheLastPassAndSaysSoOnce)
         SCOPED_TRACE(outside.yyyy.toStdString());
         display.clearMessages();
         state.calcTime = outside;
-        EXPECT_FALSE(pass.berechnen({}));
-        EXPECT_FALSE(pass.berechnen({}));  // the next tick of the clock
+        EXPECT_FALSE(pass.berechnen({}, state.location));
+        EXPECT_FALSE(pass.berechnen({}, state.location));  // the next tick of the clock
         ASSERT_EQ(display.messages().size(), 1) << display.messages().join(u'|').toStdString();
         EXPECT_TRUE(display.messages().constFirst().contains(QLatin1String(kFirstCovered)))
             << display.messages().constFirst().toStdString();
@@ -199,7 +227,7 @@ TEST_F(CalculationPassTest, AMomentOutsideTheFilesKeepsTheLastPassAndSaysSoOnce)
         EXPECT_EQ(display.text("haus1"), cusp);
         EXPECT_EQ(state.jdUt, jd);
         state.calcTime = {"2026", "12", "16", "12", "34", "56"};
-        EXPECT_TRUE(pass.berechnen({}));
+        EXPECT_TRUE(pass.berechnen({}, state.location));
         EXPECT_TRUE(pass.problem().isEmpty());
     }
 }
@@ -215,7 +243,7 @@ TEST_F(CalculationPassTest, TheEdgesOfTheFilesAreTheEdgesTheMessageNames) {
                           Case{{"2399", "12", "31", "23", "51", "20"}, true},
                           Case{{"2399", "12", "31", "23", "51", "21"}, false}}) {
         state.calcTime = c.moment;
-        EXPECT_EQ(pass.berechnen({}), c.computed)
+        EXPECT_EQ(pass.berechnen({}, state.location), c.computed)
             << c.moment.yyyy.toStdString() << " " << c.moment.ss.toStdString() << " "
             << pass.problem().toStdString();
     }
@@ -232,7 +260,7 @@ TEST_F(CalculationPassTest, PolarLatitudesSayWhichHousesTheyShow) {
                           Case{90, 'O'}, Case{-90, 'O'}}) {
         SCOPED_TRACE(c.lat);
         state.location.latitude = c.lat;
-        ASSERT_TRUE(pass.berechnen({}));
+        ASSERT_TRUE(pass.berechnen({}, state.location));
         EXPECT_EQ(pass.result().houseSystem, c.expected);
         const bool porphyry = c.expected == 'O';
         EXPECT_EQ(display.text("haussystem"), porphyry ? QStringLiteral("Porphyry") : QString());
@@ -255,7 +283,7 @@ TEST_F(CalculationPassTest, ADamagedFileIsNamedAndNothingIsShownFromIt) {
     ASSERT_TRUE(planets.resize(100000));
     const QString program = programFolder();
     setProgramFolder(folder.path());
-    const bool computed = pass.berechnen({});
+    const bool computed = pass.berechnen({}, state.location);
     setProgramFolder(program);
 
     EXPECT_FALSE(computed);
@@ -293,7 +321,7 @@ TEST_F(CalculationPassTest, ADamagedMissingOrIrregularMoonFileKeepsTheLastPass) 
          },
          "beschädigt"},
     };
-    ASSERT_TRUE(pass.berechnen({}));
+    ASSERT_TRUE(pass.berechnen({}, state.location));
     const QString shown = display.text("mondgrad");
     ASSERT_FALSE(shown.isEmpty());
     for (const auto& c : cases) {
@@ -310,7 +338,7 @@ TEST_F(CalculationPassTest, ADamagedMissingOrIrregularMoonFileKeepsTheLastPass) 
         damagedDisplay.setText("mondgrad", shown);
         const QString program = programFolder();
         setProgramFolder(folder.path());
-        const bool computed = damagedPass.berechnen({});
+        const bool computed = damagedPass.berechnen({}, state.location);
         setProgramFolder(program);
         EXPECT_FALSE(computed);
         EXPECT_EQ(damagedDisplay.text("mondgrad"), shown);

@@ -77,7 +77,7 @@ class ChosenSystems : public testing::Test {
 
     bool passWith(const CalculationOptions& options, double lat, double lon) {
         state.location = {lat, lon};
-        return pass.berechnen(options);
+        return pass.berechnen(options, state.location);
     }
 
     test::ScopedLocale german{test::german()};

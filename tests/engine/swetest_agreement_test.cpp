@@ -92,7 +92,7 @@ TEST_P(SwetestAgreement, PositionsCuspsHousesPhaseAndNakshatra) {
     NoMoonEventSearches searches;
     PassPresenter presenter(display);
     CalculationPass pass(state, presenter, searches);
-    pass.berechnen({});
+    pass.berechnen({}, state.location);
 
     const auto decimals = decimalRows(swetest(m, {"-p0123456789tAD", "-fPls"}));
     const auto dms = dmsRows(swetest(m, {"-p01", "-fPZ"}));

@@ -203,7 +203,7 @@ TEST(MoonEventSearch, WithTheTimetableOpenNothingChanges) {
     ScopedLocale german(kd::test::german());
     SearchRig rig(kStart);
     rig.state.liveMode = false;
-    rig.state.offsetHours = 5;
+    rig.state.offsets.hours = 5;
     rig.state.chosenLocal = 12345;
     rig.display.setChecked("is_sidereal", false);
     const AppState before = rig.state;
@@ -214,8 +214,8 @@ TEST(MoonEventSearch, WithTheTimetableOpenNothingChanges) {
         EXPECT_TRUE((rig.state.*s.text).isEmpty());
         EXPECT_TRUE(rig.display.text(s.label).isEmpty());
     }
-    EXPECT_EQ(rig.state.offsetHours, before.offsetHours);
-    EXPECT_EQ(rig.state.offsetSeconds, before.offsetSeconds);
+    EXPECT_EQ(rig.state.offsets.hours, before.offsets.hours);
+    EXPECT_EQ(rig.state.offsets.seconds, before.offsets.seconds);
     EXPECT_EQ(rig.state.chosenLocal, before.chosenLocal);
     EXPECT_EQ(rig.state.chosenUtc, before.chosenUtc);
     EXPECT_FALSE(rig.display.isChecked("is_sidereal"));
@@ -275,7 +275,7 @@ TEST(MoonEventSearch, StaysAtTheFoundMomentAndStartsAfreshNextTime) {
     const double found = rig.state.chosenLocal;
     const QString label = rig.display.text("labelmondwechsel");
     EXPECT_GT(found, kStart);
-    EXPECT_EQ(rig.state.offsetSeconds, std::llround((found - kStart) / kSecond));
+    EXPECT_EQ(rig.state.offsets.seconds, std::llround((found - kStart) / kSecond));
     rig.run(Event::SignChange, endValue);
     EXPECT_EQ(rig.state.chosenLocal, found);
     EXPECT_EQ(rig.display.text("labelmondwechsel"), label);

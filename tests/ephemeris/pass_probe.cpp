@@ -27,7 +27,7 @@ std::int32_t passTargetAt(Event event, double jd, std::int32_t previous, Options
     state.calcTime = calcTimeOf(dateValueOfJd(jd));
     state.moonSignEnd = state.nakshatraEnd = state.phaseEnd = previous;
     CalculationPass pass(state, view, none);
-    pass.berechnen({.apparent = options.apparent, .ephemerisTime = options.ephemerisTime});
+    pass.berechnen({.apparent = options.apparent, .ephemerisTime = options.ephemerisTime}, state.location);
     switch (event) {
         case Event::SignChange:
             return state.moonSignEnd;

@@ -25,12 +25,12 @@ class ChosenTimeTest : public testing::Test {
         chosen.voralleaufnull();
         chosen.gmtPre();
         state.timetableOpen = true;
-        state.offsetYears = years;
-        state.offsetMonths = months;
-        state.offsetDays = days;
-        state.offsetHours = hours;
-        state.offsetMinutes = minutes;
-        state.offsetSeconds = seconds;
+        state.offsets.years = years;
+        state.offsets.months = months;
+        state.offsets.days = days;
+        state.offsets.hours = hours;
+        state.offsets.minutes = minutes;
+        state.offsets.seconds = seconds;
         chosen.gmtPre();
     }
 
@@ -44,7 +44,7 @@ class ChosenTimeTest : public testing::Test {
 };
 
 TEST_F(ChosenTimeTest, WorkedExample) {
-    state.offsetDays = 1;
+    state.offsets.days = 1;
     chosen.gmtPre();
     EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 3, 30, 12));
     EXPECT_EQ(display.text("lblCurrentTimezone2"), "Ja");
@@ -178,7 +178,7 @@ TEST_F(ChosenTimeTest, RulesWithoutDatesSayNeinAndStillMoveTheMoment) {
 }
 
 TEST_F(ChosenTimeTest, BaseFollowsTheClockUntilTheTimetableFreezesIt) {
-    state.offsetHours = 1;
+    state.offsets.hours = 1;
     chosen.gmtPre();
     EXPECT_EQ(chosen.baseTime(), clock.nowLocal());
     clock.advanceSeconds(10);
@@ -194,21 +194,21 @@ TEST_F(ChosenTimeTest, BaseFollowsTheClockUntilTheTimetableFreezesIt) {
 TEST_F(ChosenTimeTest, EachStepMovesItsOwnUnitByOne) {
     struct Step {
         void (ChosenTime::*op)();
-        int AppState::*offset;
+        int TimeOffsets::*offset;
         int delta;
     } steps[] = {
-        {&ChosenTime::vorJahr, &AppState::offsetYears, 1},
-        {&ChosenTime::zurückJahr, &AppState::offsetYears, -1},
-        {&ChosenTime::vorMonat, &AppState::offsetMonths, 1},
-        {&ChosenTime::zurückMonat, &AppState::offsetMonths, -1},
-        {&ChosenTime::vorTag, &AppState::offsetDays, 1},
-        {&ChosenTime::zurückTag, &AppState::offsetDays, -1},
-        {&ChosenTime::vorStunde, &AppState::offsetHours, 1},
-        {&ChosenTime::zurückStunde, &AppState::offsetHours, -1},
-        {&ChosenTime::vorMinute, &AppState::offsetMinutes, 1},
-        {&ChosenTime::zurückMinute, &AppState::offsetMinutes, -1},
-        {&ChosenTime::vorSekunde, &AppState::offsetSeconds, 1},
-        {&ChosenTime::zurückSekunde, &AppState::offsetSeconds, -1},
+        {&ChosenTime::vorJahr, &TimeOffsets::years, 1},
+        {&ChosenTime::zurückJahr, &TimeOffsets::years, -1},
+        {&ChosenTime::vorMonat, &TimeOffsets::months, 1},
+        {&ChosenTime::zurückMonat, &TimeOffsets::months, -1},
+        {&ChosenTime::vorTag, &TimeOffsets::days, 1},
+        {&ChosenTime::zurückTag, &TimeOffsets::days, -1},
+        {&ChosenTime::vorStunde, &TimeOffsets::hours, 1},
+        {&ChosenTime::zurückStunde, &TimeOffsets::hours, -1},
+        {&ChosenTime::vorMinute, &TimeOffsets::minutes, 1},
+        {&ChosenTime::zurückMinute, &TimeOffsets::minutes, -1},
+        {&ChosenTime::vorSekunde, &TimeOffsets::seconds, 1},
+        {&ChosenTime::zurückSekunde, &TimeOffsets::seconds, -1},
     };
     const double base = makeDateValue(2025, 6, 15, 12);
     const double expected[] = {
@@ -223,19 +223,19 @@ TEST_F(ChosenTimeTest, EachStepMovesItsOwnUnitByOne) {
         SCOPED_TRACE(i);
         chooseFrom(base, 0, 0, 0, 0, 0, 0);
         (chosen.*steps[i].op)();
-        EXPECT_EQ(state.*steps[i].offset, steps[i].delta);
+        EXPECT_EQ(state.offsets.*steps[i].offset, steps[i].delta);
         EXPECT_EQ(state.chosenLocal, expected[i]);
         EXPECT_EQ(state.chosenUtcDateTime, addSeconds(expected[i], -7200));
     }
 }
 
 TEST_F(ChosenTimeTest, ResetAloneChangesNothingVisible) {
-    state.offsetDays = 3;
+    state.offsets.days = 3;
     chosen.gmtPre();
     const double before = state.chosenLocal;
     const QString label = display.text("lblCurrentTimezone2");
     chosen.voralleaufnull();
-    EXPECT_EQ(state.offsetDays, 0);
+    EXPECT_EQ(state.offsets.days, 0);
     EXPECT_EQ(state.chosenLocal, before);
     EXPECT_EQ(display.text("lblCurrentTimezone2"), label);
     chosen.gmtPre();
@@ -254,17 +254,17 @@ TEST_F(ChosenTimeTest, WhenTextSaysTodayTomorrowOrTheDate) {
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.text);
-        state.offsetMinutes = c.minutes;
+        state.offsets.minutes = c.minutes;
         chosen.gmtPre();
         EXPECT_EQ(chosen.whenText(), c.text);
     }
-    state.offsetMinutes = -24 * 60;  // yesterday: the text stays
+    state.offsets.minutes = -24 * 60;  // yesterday: the text stays
     chosen.gmtPre();
     EXPECT_EQ(chosen.whenText(), "12.08.2025 00:01:00");
 }
 
 TEST_F(ChosenTimeTest, WhenTextGoesOnlyToTheActiveSearches) {
-    state.offsetHours = 2;
+    state.offsets.hours = 2;
     state.phaseSearchActive = true;
     state.nakshatraSearchActive = true;
     state.moonChangeText = "unverändert";
@@ -275,23 +275,23 @@ TEST_F(ChosenTimeTest, WhenTextGoesOnlyToTheActiveSearches) {
 }
 
 TEST_F(ChosenTimeTest, StepsStopAtTheEndOfTheirRange) {
-    state.offsetSeconds = std::numeric_limits<int>::max();
+    state.offsets.seconds = std::numeric_limits<int>::max();
     chosen.vorSekunde();
-    EXPECT_EQ(state.offsetSeconds, std::numeric_limits<int>::max());
-    state.offsetSeconds = 0;
-    state.offsetYears = std::numeric_limits<int>::min();
+    EXPECT_EQ(state.offsets.seconds, std::numeric_limits<int>::max());
+    state.offsets.seconds = 0;
+    state.offsets.years = std::numeric_limits<int>::min();
     chosen.zurückJahr();
-    EXPECT_EQ(state.offsetYears, std::numeric_limits<int>::min());
+    EXPECT_EQ(state.offsets.years, std::numeric_limits<int>::min());
     // Larger steps stop there too, from either side of zero.
-    state.offsetYears = 0;
-    state.offsetDays = -5;
+    state.offsets.years = 0;
+    state.offsets.days = -5;
     chosen.step(TimeUnit::Day, std::numeric_limits<int>::max());
-    EXPECT_EQ(state.offsetDays, std::numeric_limits<int>::max() - 5);
+    EXPECT_EQ(state.offsets.days, std::numeric_limits<int>::max() - 5);
     chosen.step(TimeUnit::Day, 10);
-    EXPECT_EQ(state.offsetDays, std::numeric_limits<int>::max());
-    state.offsetDays = 5;
+    EXPECT_EQ(state.offsets.days, std::numeric_limits<int>::max());
+    state.offsets.days = 5;
     chosen.step(TimeUnit::Day, std::numeric_limits<int>::min());
-    EXPECT_EQ(state.offsetDays, std::numeric_limits<int>::min() + 5);
+    EXPECT_EQ(state.offsets.days, std::numeric_limits<int>::min() + 5);
 }
 
 // A step of n in one unit is n single steps: 31 January + 1 month clips to the month's end.
@@ -301,7 +301,7 @@ TEST_F(ChosenTimeTest, AStepOfSeveralIsThatManySingleSteps) {
     chosen.step(TimeUnit::Month, 1);
     EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 2, 28, 12));
     chosen.step(TimeUnit::Hour, -36);
-    EXPECT_EQ(state.offsetHours, -36);
+    EXPECT_EQ(state.offsets.hours, -36);
     // Hours before months: 30 January 00:00 plus one month.
     EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 2, 28, 0));
     chosen.step(TimeUnit::Hour, 36);

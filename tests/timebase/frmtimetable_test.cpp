@@ -98,16 +98,16 @@ constexpr std::array<const char*, 3> kEventLabels = {"labelmondphasenende", "lab
                                                      "labelkonstellationwechsel"};
 
 TEST_F(TimetableTest, OpeningFreezesThePresentAndLeavesLiveMode) {
-    state.offsetDays = 5;  // left behind by a moon event search
-    state.offsetSeconds = -7;
+    state.offsets.days = 5;  // left behind by a moon event search
+    state.offsets.seconds = -7;
     timetable.open();
 
     EXPECT_TRUE(timetable.isOpen());
     EXPECT_TRUE(timetable.isVisible());
     EXPECT_TRUE(state.timetableOpen);
     EXPECT_FALSE(state.liveMode);
-    for (int offset : {state.offsetYears, state.offsetMonths, state.offsetDays, state.offsetHours,
-                       state.offsetMinutes, state.offsetSeconds}) {
+    for (int offset : {state.offsets.years, state.offsets.months, state.offsets.days,
+                       state.offsets.hours, state.offsets.minutes, state.offsets.seconds}) {
         EXPECT_EQ(offset, 0);
     }
     EXPECT_EQ(label1(), QStringLiteral("31.01.2025 10:20:30"));
@@ -167,8 +167,8 @@ TEST_F(TimetableTest, AllesNullReturnsToTheMomentOfOpening) {
     click("allesnull");
     EXPECT_EQ(label1(), QStringLiteral("31.01.2025 10:20:30"));
     EXPECT_EQ(label2(), QStringLiteral("GMT 31.01.2025 09:20:30"));
-    for (int offset : {state.offsetYears, state.offsetMonths, state.offsetDays, state.offsetHours,
-                       state.offsetMinutes, state.offsetSeconds}) {
+    for (int offset : {state.offsets.years, state.offsets.months, state.offsets.days,
+                       state.offsets.hours, state.offsets.minutes, state.offsets.seconds}) {
         EXPECT_EQ(offset, 0);
     }
 }
@@ -178,20 +178,20 @@ TEST_F(TimetableTest, AllesNullReturnsToTheMomentOfOpening) {
 TEST_F(TimetableTest, EachResetButtonClearsOnlyItsOwnUnit) {
     struct Case {
         const char* reset;
-        int AppState::*offset;
+        int TimeOffsets::*offset;
         QString expected;
     };
     const Case cases[] = {
-        {"jahrnull", &AppState::offsetYears, localText(2025, 4, 2, 12, 22, 32)},
-        {"monatnull", &AppState::offsetMonths, localText(2027, 2, 2, 12, 22, 32)},
-        {"tagnull", &AppState::offsetDays, localText(2027, 3, 31, 12, 22, 32)},
-        {"stundenull", &AppState::offsetHours, localText(2027, 4, 2, 10, 22, 32)},
-        {"minutenull", &AppState::offsetMinutes, localText(2027, 4, 2, 12, 20, 32)},
-        {"sekundenull", &AppState::offsetSeconds, localText(2027, 4, 2, 12, 22, 30)},
+        {"jahrnull", &TimeOffsets::years, localText(2025, 4, 2, 12, 22, 32)},
+        {"monatnull", &TimeOffsets::months, localText(2027, 2, 2, 12, 22, 32)},
+        {"tagnull", &TimeOffsets::days, localText(2027, 3, 31, 12, 22, 32)},
+        {"stundenull", &TimeOffsets::hours, localText(2027, 4, 2, 10, 22, 32)},
+        {"minutenull", &TimeOffsets::minutes, localText(2027, 4, 2, 12, 20, 32)},
+        {"sekundenull", &TimeOffsets::seconds, localText(2027, 4, 2, 12, 22, 30)},
     };
-    const std::array<int AppState::*, 6> offsets = {
-        &AppState::offsetYears, &AppState::offsetMonths,  &AppState::offsetDays,
-        &AppState::offsetHours, &AppState::offsetMinutes, &AppState::offsetSeconds};
+    const std::array<int TimeOffsets::*, 6> offsets = {
+        &TimeOffsets::years, &TimeOffsets::months,  &TimeOffsets::days,
+        &TimeOffsets::hours, &TimeOffsets::minutes, &TimeOffsets::seconds};
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reset);
@@ -206,8 +206,8 @@ TEST_F(TimetableTest, EachResetButtonClearsOnlyItsOwnUnit) {
 
         click(c.reset);
         EXPECT_EQ(label1(), c.expected);
-        for (int AppState::*offset : offsets) {
-            EXPECT_EQ(state.*offset, offset == c.offset ? 0 : 2);
+        for (int TimeOffsets::*offset : offsets) {
+            EXPECT_EQ(state.offsets.*offset, offset == c.offset ? 0 : 2);
         }
         EXPECT_FALSE(display.text("mondgrad").isEmpty()) << "no calculation pass";
         timetable.unload();
@@ -281,11 +281,11 @@ TEST_F(TimetableTest, AStepThePassRefusesIsNotTaken) {
     const QString shown = label1();
     const QString computed = display.text("mondgrad");
     click("jahrplus");
-    EXPECT_EQ(state.offsetYears, 0);
+    EXPECT_EQ(state.offsets.years, 0);
     EXPECT_EQ(label1(), shown);
     EXPECT_EQ(display.text("mondgrad"), computed);
     click("jahrminus");
-    EXPECT_EQ(state.offsetYears, -1);
+    EXPECT_EQ(state.offsets.years, -1);
     EXPECT_NE(label1(), shown);
     timetable.unload();
 }
@@ -366,7 +366,7 @@ TEST_F(TimetableTest, ReopeningStartsFromTheMomentOfReopening) {
     clock.advanceSeconds(2 * 3600);
     timetable.open();
     EXPECT_EQ(label1(), QStringLiteral("31.01.2025 12:20:30"));
-    EXPECT_EQ(state.offsetDays, 0);
+    EXPECT_EQ(state.offsets.days, 0);
     click("sekundeplus");
     EXPECT_EQ(label1(), QStringLiteral("31.01.2025 12:20:31"));
 }
@@ -381,7 +381,7 @@ TEST_F(TimetableTest, OpeningAgainWhileOpenKeepsTheSteppedMoment) {
     timetable.onTimer1();
     EXPECT_TRUE(timetable.isOpen());
     EXPECT_EQ(label1(), QStringLiteral("31.01.2025 11:20:30"));
-    EXPECT_EQ(state.offsetHours, 1);
+    EXPECT_EQ(state.offsets.hours, 1);
     EXPECT_EQ(state.calcStep, 8);
 }
 

@@ -118,7 +118,7 @@ TEST_P(StepIntoOtherYearsTest, CurrentRulesCarryToOtherYears) {
     int failures = 0;
     for (int days = -6 * 365; days < 4 * 365 && failures <= 5; ++days) {
         chosen.voralleaufnull();
-        state.offsetDays = days;
+        state.offsets.days = days;
         chosen.gmtPre();
         const double ut = mktimeUt(splitDateValue(state.chosenLocal));
         if (state.chosenUtcDateTime != ut) {

@@ -231,12 +231,12 @@ TEST(ChosenMomentHistory, SteppedFromTheTimetableToOtherYears) {
         ChosenTime chosen(state, facade, clock, display);
         chosen.gmtPre();  // the timetable opens: the base moment is the present
         state.timetableOpen = true;
-        state.offsetYears = c.local.year - 2026;
-        state.offsetMonths = c.local.month - 12;
-        state.offsetDays = c.local.day - 16;
-        state.offsetHours = c.local.hour - 13;
-        state.offsetMinutes = c.local.minute - 34;
-        state.offsetSeconds = c.local.second - 56;
+        state.offsets.years = c.local.year - 2026;
+        state.offsets.months = c.local.month - 12;
+        state.offsets.days = c.local.day - 16;
+        state.offsets.hours = c.local.hour - 13;
+        state.offsets.minutes = c.local.minute - 34;
+        state.offsets.seconds = c.local.second - 56;
         chosen.gmtPre();
         const DateFields& l = c.local;
         const DateFields& u = c.ut;

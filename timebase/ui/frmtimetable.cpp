@@ -39,18 +39,18 @@ struct UnitRow {
     const char* caption;  // of the reset button
     Step back;
     Step forward;
-    int AppState::*offset;
+    TimeUnit offsetUnit;
 };
 
 constexpr std::array<UnitRow, 6> kUnits = {{
-    {"jahr", "Jahr", [](ChosenTime& c) { c.zurückJahr(); }, [](ChosenTime& c) { c.vorJahr(); }, &AppState::offsetYears},
-    {"monat", "Monat", [](ChosenTime& c) { c.zurückMonat(); }, [](ChosenTime& c) { c.vorMonat(); }, &AppState::offsetMonths},
-    {"tag", "Tag", [](ChosenTime& c) { c.zurückTag(); }, [](ChosenTime& c) { c.vorTag(); }, &AppState::offsetDays},
-    {"stunde", "Stunde", [](ChosenTime& c) { c.zurückStunde(); }, [](ChosenTime& c) { c.vorStunde(); }, &AppState::offsetHours},
+    {"jahr", "Jahr", [](ChosenTime& c) { c.zurückJahr(); }, [](ChosenTime& c) { c.vorJahr(); }, TimeUnit::Year},
+    {"monat", "Monat", [](ChosenTime& c) { c.zurückMonat(); }, [](ChosenTime& c) { c.vorMonat(); }, TimeUnit::Month},
+    {"tag", "Tag", [](ChosenTime& c) { c.zurückTag(); }, [](ChosenTime& c) { c.vorTag(); }, TimeUnit::Day},
+    {"stunde", "Stunde", [](ChosenTime& c) { c.zurückStunde(); }, [](ChosenTime& c) { c.vorStunde(); }, TimeUnit::Hour},
     {"minute", "Minute", [](ChosenTime& c) { c.zurückMinute(); }, [](ChosenTime& c) { c.vorMinute(); },
-     &AppState::offsetMinutes},
+     TimeUnit::Minute},
     {"sekunde", "Sekunde", [](ChosenTime& c) { c.zurückSekunde(); }, [](ChosenTime& c) { c.vorSekunde(); },
-     &AppState::offsetSeconds},
+     TimeUnit::Second},
 }};
 
 constexpr int kFirstRowTop = 600;
@@ -139,7 +139,7 @@ void frmtimetable::connectButtons() {
                 [this, unit] { step([this, unit] { unit.forward(chosen_); }); });
         connect(button(name + QLatin1String("null")), &QPushButton::clicked, this, [this, unit] {
             step([this, unit] {
-                state_.*unit.offset = 0;
+                state_.offsets.of(unit.offsetUnit) = 0;
                 chosen_.gmtPre();
             });
         });
@@ -156,18 +156,11 @@ void frmtimetable::connectButtons() {
 // labels at once rather than at the next tick. A moment the calculation cannot show (outside the
 // ephemeris files) is not stepped to: the offsets go back to where they were.
 void frmtimetable::step(const std::function<void()>& change) {
-    const std::array<int, 6> before = {state_.offsetYears,   state_.offsetMonths,
-                                       state_.offsetDays,    state_.offsetHours,
-                                       state_.offsetMinutes, state_.offsetSeconds};
+    const TimeOffsets before = state_.offsets;
     change();
     weekday_.wochentagber();
     if (!recalculate_()) {
-        state_.offsetYears = before[0];
-        state_.offsetMonths = before[1];
-        state_.offsetDays = before[2];
-        state_.offsetHours = before[3];
-        state_.offsetMinutes = before[4];
-        state_.offsetSeconds = before[5];
+        state_.offsets = before;
         chosen_.gmtPre();
         weekday_.wochentagber();
     }
