@@ -10,11 +10,10 @@
 
 namespace kd {
 
-// The changes of the almanac that depend on the place: the void-of-course Moon (AlertKind::VocStart
-// with its end, AlertKind::VocEnd) and sunrise and sunset. The almanac's event engine is not part
-// of the program yet, so this finds none; it is the one function that will hand them on.
+// The almanac's changes: the void-of-course Moon's start (AlertKind::VocStart, with its end) and
+// end (AlertKind::VocEnd), sunrise and sunset at the place, each as the calendar finds it.
 UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<AlertKind>& kinds,
-                                  const GeoPosition& place);
+                                  const GeoPosition& place, const CalculationOptions& options);
 
 // What the alerts of the running program are armed from: the Moon's changes and the almanac's,
 // merged. place and options are asked each time the changes are fetched, so a new location or

@@ -1,14 +1,8 @@
 #include "engine/almanac_settings.h"
 
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace kd {
-
-QString settingsFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/kalvora-daily/kalvora-daily.conf");
-}
 
 AlmanacSettings readAlmanacSettings() {
     const QSettings settings(settingsFilePath(), QSettings::IniFormat);

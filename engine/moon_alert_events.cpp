@@ -16,6 +16,9 @@ std::optional<AlertKind> alertKindOf(MoonChangeKind kind) {
             return AlertKind::Nakshatra;
         case MoonChangeKind::Phase:
             return AlertKind::Phase;
+        case MoonChangeKind::Yoga:
+        case MoonChangeKind::Karana:
+            break;  // no alerts for them
     }
     return std::nullopt;
 }

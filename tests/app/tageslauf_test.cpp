@@ -129,6 +129,7 @@ TEST_F(TageslaufTest, TenThousandChangesLeaveMemoryFlat) {
         QCoreApplication::processEvents();
     };
     run(1000);
+    const int width = w.width();
     const long before = residentKb();
     if (before == 0) GTEST_SKIP() << "no /proc/self/status";
     run(10000);
@@ -136,6 +137,7 @@ TEST_F(TageslaufTest, TenThousandChangesLeaveMemoryFlat) {
     std::printf("[ memory   ] Tageslauf VmRSS %ld kB before, %ld kB after 10000 changes: %+ld kB\n",
                 before, after, after - before);
     EXPECT_LT(after - before, 1024);
+    EXPECT_EQ(w.width(), width) << "the window keeps its width while its rows change";
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+// The almanac's alerts: the void-of-course Moon's start and end and the Sun's rises and sets,
+// each inside the range asked for, also the end of a period that began before the range.
+
+#include "engine/alert_event_sources.h"
+#include "ephemeris/day_calendar.h"
+#include "ephemeris/swe_api.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace kd {
+namespace {
+
+constexpr GeoPosition kHamburg{53.55, 9.99};
+
+qint64 secondOfDate(int year, int month, int day) {
+    return QDate(1899, 12, 30).daysTo(QDate(year, month, day)) * 86400;
+}
+
+// The calendar's own void-of-course periods of a week, for choosing ranges around them.
+std::vector<MoonChange> voidPeriods(qint64 from, qint64 to) {
+    CalendarRequest request{from, to, {CalendarKind::Voc}, kHamburg, false};
+    return calendarOf(request, {}, [](qint64 ut) { return ut; }).changes;
+}
+
+std::vector<UpcomingEvent> ofKind(const UpcomingEvents& events, AlertKind kind) {
+    std::vector<UpcomingEvent> out;
+    std::copy_if(events.events.begin(), events.events.end(), std::back_inserter(out),
+                 [kind](const UpcomingEvent& e) { return e.kind == kind; });
+    return out;
+}
+
+TEST(AlmanacAlertEvents, AVoidPeriodThatBeganBeforeTheRangeStillAnnouncesItsEnd) {
+    const qint64 week = secondOfDate(2020, 3, 1);
+    const auto periods = voidPeriods(week, week + 7 * 86400);
+    ASSERT_GE(periods.size(), 2u);
+    const MoonChange& period = periods[1];
+    ASSERT_TRUE(period.endUt);
+    ASSERT_GT(*period.endUt - period.utSecond, 120) << "a period long enough to start inside it";
+
+    struct Case {
+        const char* what;
+        qint64 from, to;
+        bool start, end;
+    };
+    const Case cases[] = {
+        {"range inside the period", period.utSecond + 60, *period.endUt + 60, false, true},
+        {"range around the start", period.utSecond - 60, period.utSecond + 60, true, false},
+        {"range ends at the end's second", period.utSecond + 60, *period.endUt, false, false},
+        {"range begins at the end's second", *period.endUt, *period.endUt + 60, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const UpcomingEvents found = almanacAlertEvents(
+            c.from, c.to, {AlertKind::VocStart, AlertKind::VocEnd}, kHamburg, {});
+        ASSERT_TRUE(found.error.isEmpty()) << found.error.toStdString();
+        const auto starts = ofKind(found, AlertKind::VocStart);
+        const auto ends = ofKind(found, AlertKind::VocEnd);
+        ASSERT_EQ(starts.size(), c.start ? 1u : 0u);
+        ASSERT_EQ(ends.size(), c.end ? 1u : 0u);
+        if (c.start) {
+            EXPECT_EQ(starts[0].utSecond, period.utSecond);
+            EXPECT_EQ(starts[0].endUtSecond, period.endUt);
+            EXPECT_EQ(starts[0].summary, QStringLiteral("Mond ohne Kurs"));
+        }
+        if (c.end) {
+            EXPECT_EQ(ends[0].utSecond, *period.endUt);
+            EXPECT_EQ(ends[0].summary, QStringLiteral("Mond ohne Kurs endet"));
+        }
+    }
+}
+
+TEST(AlmanacAlertEvents, OnlyTheKindsAskedForAndOnlyInsideTheRange) {
+    const qint64 from = secondOfDate(2026, 12, 16);
+    const qint64 to = from + 2 * 86400;
+    struct Case {
+        std::vector<AlertKind> kinds;
+        size_t rises, sets, voids;
+    };
+    // Hamburg in December: one rise and one set a day.
+    const Case cases[] = {
+        {{AlertKind::Sunrise}, 2, 0, 0},
+        {{AlertKind::Sunset}, 0, 2, 0},
+        {{AlertKind::Sunrise, AlertKind::Sunset}, 2, 2, 0},
+        {{AlertKind::Sign, AlertKind::Phase}, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const UpcomingEvents found = almanacAlertEvents(from, to, c.kinds, kHamburg, {});
+        ASSERT_TRUE(found.error.isEmpty()) << found.error.toStdString();
+        const auto rises = ofKind(found, AlertKind::Sunrise);
+        const auto sets = ofKind(found, AlertKind::Sunset);
+        EXPECT_EQ(rises.size(), c.rises);
+        EXPECT_EQ(sets.size(), c.sets);
+        EXPECT_EQ(ofKind(found, AlertKind::VocStart).size(), c.voids);
+        for (const auto& e : found.events) {
+            EXPECT_GE(e.utSecond, from);
+            EXPECT_LT(e.utSecond, to);
+        }
+        for (const auto& r : rises) {
+            // Hamburg's winter sunrise lies between 07:30 and 08:00 UT (08:30 to 09:00 CET).
+            const qint64 ofDay = ((r.utSecond % 86400) + 86400) % 86400;
+            EXPECT_GT(ofDay, 7 * 3600 + 30 * 60);
+            EXPECT_LT(ofDay, 8 * 3600);
+            EXPECT_EQ(r.summary, QStringLiteral("Sonnenaufgang"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kd
