@@ -68,9 +68,15 @@ void frmtageslauf::write(const DayCourseView& view) {
             item->setFont(1, font);
         }
     }
-    // Whatever the font: the window is at least wide enough for every row's full text.
-    const int needed = rows_.header()->length() + 2 * rows_.frameWidth() +
-                       rows_.verticalScrollBar()->sizeHint().width() + 4;
+    // Whatever the font: the window is at least wide enough for every row's full text. The
+    // header's length cannot tell, as the last column stretches to what the window has; the
+    // view measures each column's widest text (in its own font, with the cells' margins).
+    const QAbstractItemView& list = rows_;
+    int content = 0;
+    for (int c = 0; c < rows_.columnCount(); ++c)
+        content += std::max(list.sizeHintForColumn(c), rows_.header()->sectionSizeHint(c));
+    const int needed =
+        content + 2 * rows_.frameWidth() + rows_.verticalScrollBar()->sizeHint().width() + 4;
     rows_.setMinimumWidth(std::max(rows_.minimumWidth(), needed));
 }
 
