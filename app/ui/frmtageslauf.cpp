@@ -21,6 +21,9 @@ frmtageslauf::frmtageslauf(const AppState& state, const Clock& clock, const Time
     rows_.setRootIsDecorated(false);
     rows_.setUniformRowHeights(true);
     rows_.setSelectionMode(QAbstractItemView::NoSelection);
+    // Nothing to choose in the list: it takes no focus, so no item wears a focus frame; the
+    // wheel and the scroll bar move it.
+    rows_.setFocusPolicy(Qt::NoFocus);
     rows_.header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout_.addWidget(&heading_);
     layout_.addWidget(&rows_);
