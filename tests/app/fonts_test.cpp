@@ -232,6 +232,17 @@ TEST_F(OnlyDejaVuSansInside, MainWindow) {
         window().setText("labelkonstellationwechsel", "28.12.2026 23:59:59");
         expectTextsFit(mainLabels(), "nakshatra " + QString::number(n));
     }
+    // As at the start: the name comes while the time beside it is still blank, and the time
+    // then finds its room all the same.
+    for (int n = 0; n < 27; ++n) {
+        window().setText("labelkonstellationwechsel", QString());
+        window().setText("Label9", nakshatraOf(n * 48000 + 1)->name);
+        window().setText("labelkonstellationwechsel", "morgen 23:59:59");
+        EXPECT_EQ(qobject_cast<QLabel*>(window().control("labelkonstellationwechsel"))->text(),
+                  "morgen 23:59:59")
+            << "not elided beside " << nakshatraOf(n * 48000 + 1)->name.toStdString();
+        expectTextsFit(mainLabels(), "start, nakshatra " + QString::number(n));
+    }
     window().setText("LabelNowT", "28.12.2026 23:59:59");
     window().setText("labelmondwechsel", "28.12.2026 23:59:59");
     window().setText("labelgmt", "GMT 28.12.2026 23:59:59");
