@@ -102,23 +102,18 @@ QString elided(const QLabel* label, const QFont& font, const QString& text, cons
     return text.left(low).trimmed() + ellipsis;
 }
 
-}  // namespace
-
-void startLabelFitting(const QList<QLabel*>& labels) {
-    for (QLabel* label : labels) label->setProperty(kDesignFont, label->font());
-    for (QLabel* label : labels) fitLabelText(label);
-}
-
-void fitLabelText(QLabel* label) {
+// Fits one label; `again` fits its full text anew even where it is the one shown. False when
+// there was nothing to fit.
+bool fitOne(QLabel* label, bool again) {
     const QVariant design = label->property(kDesignFont);
-    if (!design.isValid()) return;
+    if (!design.isValid()) return false;
     const QFont designFont = design.value<QFont>();
     // The text shown is the one fitted last: nothing new to fit (the clock sets its labels
     // every second).
-    if (label->property(kFullText).isValid() &&
+    if (!again && label->property(kFullText).isValid() &&
         label->text() == label->property(kShownText).toString())
-        return;
-    const QString text = label->text();
+        return false;
+    const QString text = again ? fullLabelText(label) : label->text();
     const TextSpan room = availableSpan(label);
 
     double points = designFont.pointSizeF();
@@ -138,6 +133,40 @@ void fitLabelText(QLabel* label) {
     label->setProperty(kShownText, shown);
     label->setToolTip(asPlainText(tip));
     if (label->text() != shown) label->setText(shown);
+    return true;
+}
+
+// The other fitted labels of the label's row.
+QList<QLabel*> rowNeighbours(const QLabel* label) {
+    QList<QLabel*> row;
+    if (!label->parentWidget()) return row;
+    const QRect frame = label->geometry();
+    for (QLabel* other : label->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (other == label || !other->property(kDesignFont).isValid()) continue;
+        const QRect o = other->geometry();
+        const int shared =
+            std::min(o.bottom(), frame.bottom()) - std::max(o.top(), frame.top()) + 1;
+        if (shared * 2 >= std::min(o.height(), frame.height())) row << other;
+    }
+    return row;
+}
+
+}  // namespace
+
+void fitLabelText(QLabel* label) {
+    if (!fitOne(label, false)) return;
+    // A neighbour fitted before this text came may hold room this one needs (a nakshatra name
+    // set while the time beside it was still blank runs under the time's frame): the
+    // neighbours fit again beside the new text, then this one beside theirs.
+    const QList<QLabel*> row = rowNeighbours(label);
+    if (row.isEmpty()) return;
+    for (QLabel* other : row) fitOne(other, true);
+    fitOne(label, true);
+}
+
+void startLabelFitting(const QList<QLabel*>& labels) {
+    for (QLabel* label : labels) label->setProperty(kDesignFont, label->font());
+    for (QLabel* label : labels) fitLabelText(label);
 }
 
 QString fullLabelText(const QLabel* label) {

@@ -21,6 +21,9 @@ frmtageslauf::frmtageslauf(const AppState& state, const Clock& clock, const Time
     rows_.setRootIsDecorated(false);
     rows_.setUniformRowHeights(true);
     rows_.setSelectionMode(QAbstractItemView::NoSelection);
+    // Nothing to choose in the list: it takes no focus, so no item wears a focus frame; the
+    // wheel and the scroll bar move it.
+    rows_.setFocusPolicy(Qt::NoFocus);
     rows_.header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout_.addWidget(&heading_);
     layout_.addWidget(&rows_);
@@ -68,9 +71,15 @@ void frmtageslauf::write(const DayCourseView& view) {
             item->setFont(1, font);
         }
     }
-    // Whatever the font: the window is at least wide enough for every row's full text.
-    const int needed = rows_.header()->length() + 2 * rows_.frameWidth() +
-                       rows_.verticalScrollBar()->sizeHint().width() + 4;
+    // Whatever the font: the window is at least wide enough for every row's full text. The
+    // header's length cannot tell, as the last column stretches to what the window has; the
+    // view measures each column's widest text (in its own font, with the cells' margins).
+    const QAbstractItemView& list = rows_;
+    int content = 0;
+    for (int c = 0; c < rows_.columnCount(); ++c)
+        content += std::max(list.sizeHintForColumn(c), rows_.header()->sectionSizeHint(c));
+    const int needed =
+        content + 2 * rows_.frameWidth() + rows_.verticalScrollBar()->sizeHint().width() + 4;
     rows_.setMinimumWidth(std::max(rows_.minimumWidth(), needed));
 }
 

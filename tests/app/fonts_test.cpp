@@ -1,10 +1,12 @@
-// With only DejaVu Sans on the system (no narrow font), every text of the main window and the
-// location window stays inside its label and out of its neighbours'. Fontconfig is read once per
-// process, so the check runs in a child process of this test program under a fontconfig that
-// offers DejaVu Sans alone.
+// With only DejaVu Sans on the system (no narrow font), every text of the main window, the
+// location window and the windows of "Extras" stays whole and out of its neighbours'. Fontconfig is
+// read once per process, so the check runs in a child process of this test program under a
+// fontconfig that offers DejaVu Sans alone.
 #include "app/ui/daily_layout.h"
 #include "app/ui/frmeinstellungen.h"
+#include "app/ui/frmerinnerungen.h"
 #include "app/ui/frminfo.h"
+#include "app/ui/frmtageslauf.h"
 #include "ephemeris/ayanamsas.h"
 #include "ephemeris/house_systems.h"
 #include "ephemeris/lunar_tables.h"
@@ -14,6 +16,7 @@
 #include "uikit/design_font.h"
 #include "uikit/label_fitting.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,11 +24,17 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 namespace kd::test {
 namespace {
@@ -65,7 +74,7 @@ TEST(OnlyDejaVuSans, EveryTextFitsItsLabel) {
     ASSERT_TRUE(child.waitForFinished(120000));
     const QString output = QString::fromLocal8Bit(child.readAll());
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 3 tests")) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 5 tests")) << output.toStdString();
 }
 
 // Where the label's text is drawn: its span, from the frame's top down by its lines' height.
@@ -104,6 +113,45 @@ void expectTextsFit(const QList<QLabel*>& labels, const QString& situation) {
                 << label->objectName().toStdString() << " " << other->objectName().toStdString()
                 << " " << textRect(label).y() << "+" << textRect(label).height() << " / "
                 << textRect(other).y() << "+" << textRect(other).height();
+        }
+    }
+}
+
+// Every control of a laid-out window gets at least the room its text asks for, lies inside the
+// window, and keeps out of the other controls (a control inside a group box is not the box's
+// rival).
+void expectControlsFit(QWidget* window, const QString& situation) {
+    QList<QWidget*> controls;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window)) continue;
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+            qobject_cast<QSpinBox*>(w) || qobject_cast<QGroupBox*>(w))
+            controls << w;
+    }
+    ASSERT_FALSE(controls.isEmpty()) << situation.toStdString();
+    const auto where = [window](const QWidget* w) {
+        return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    };
+    for (QWidget* w : controls) {
+        const std::string name = situation.toStdString() + ": " + w->metaObject()->className() +
+                                 " " + w->objectName().toStdString();
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label && label->wordWrap()) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                << name << " \"" << label->text().toStdString() << "\"";
+        } else if (qobject_cast<QGroupBox*>(w)) {
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << name;
+        } else {
+            EXPECT_GE(w->width(), w->sizeHint().width()) << name;
+            EXPECT_GE(w->height(), w->minimumSizeHint().height()) << name;
+        }
+        EXPECT_GE(w->font().pointSizeF(), kLeastReadablePoint) << name;
+        EXPECT_TRUE(window->rect().contains(where(w))) << name << " lies outside the window";
+        for (QWidget* other : controls) {
+            if (other == w || other->isAncestorOf(w) || w->isAncestorOf(other)) continue;
+            EXPECT_FALSE(where(w).intersects(where(other)))
+                << name << " overlaps " << other->metaObject()->className() << " "
+                << other->objectName().toStdString();
         }
     }
 }
@@ -184,6 +232,17 @@ TEST_F(OnlyDejaVuSansInside, MainWindow) {
         window().setText("labelkonstellationwechsel", "28.12.2026 23:59:59");
         expectTextsFit(mainLabels(), "nakshatra " + QString::number(n));
     }
+    // As at the start: the name comes while the time beside it is still blank, and the time
+    // then finds its room all the same.
+    for (int n = 0; n < 27; ++n) {
+        window().setText("labelkonstellationwechsel", QString());
+        window().setText("Label9", nakshatraOf(n * 48000 + 1)->name);
+        window().setText("labelkonstellationwechsel", "morgen 23:59:59");
+        EXPECT_EQ(qobject_cast<QLabel*>(window().control("labelkonstellationwechsel"))->text(),
+                  "morgen 23:59:59")
+            << "not elided beside " << nakshatraOf(n * 48000 + 1)->name.toStdString();
+        expectTextsFit(mainLabels(), "start, nakshatra " + QString::number(n));
+    }
     window().setText("LabelNowT", "28.12.2026 23:59:59");
     window().setText("labelmondwechsel", "28.12.2026 23:59:59");
     window().setText("labelgmt", "GMT 28.12.2026 23:59:59");
@@ -233,6 +292,79 @@ TEST_F(OnlyDejaVuSansInside, SettingsWindowAndHouseSystemNames) {
                 << calculation->text().toStdString();
         }
     }
+}
+
+// The day's list on a normal Hamburg day (the hours' and the changes' longest names) and in the
+// polar night at Tromsø (the Sun's and the hours' "none" texts): every row whole, no sideways
+// scrolling, the heading whole.
+TEST_F(OnlyDejaVuSansInside, DayCourseWindow) {
+    startLive();
+    state_.location = {53.55, 9.99};
+    window().menus().mnutageslauf->trigger();
+    frmtageslauf& course = window().dayCourseWindow();
+    struct Day {
+        double local;
+        double lat, lon;
+        const char* expected;
+    };
+    for (const Day& day : {Day{makeDateValue(2026, 3, 15, 14, 30, 5), 53.55, 9.99, "Tagstunde"},
+                           Day{makeDateValue(2026, 12, 16, 12, 0, 0), 69.65, 18.96,
+                               "Die Sonne geht heute nicht auf"},
+                           Day{makeDateValue(2026, 6, 21, 9, 0, 0), 53.55, 9.99, "Nachtstunde"}}) {
+        clock_.set(day.local);
+        state_.location = {day.lat, day.lon};
+        course.look();
+        QCoreApplication::processEvents();
+        const QString situation = course.heading()->text().section(QLatin1Char('\n'), 0, 0);
+        QTreeWidget* rows = course.rows();
+        QStringList texts;
+        for (int i = 0; i < rows->topLevelItemCount(); ++i)
+            texts << rows->topLevelItem(i)->text(0) + QStringLiteral(" | ") +
+                         rows->topLevelItem(i)->text(1);
+        EXPECT_FALSE(texts.filter(QString::fromUtf8(day.expected)).isEmpty())
+            << texts.join(QLatin1Char('\n')).toStdString();
+
+        EXPECT_EQ(rows->horizontalScrollBar()->maximum(), 0) << situation.toStdString();
+        EXPECT_LE(rows->header()->length(), rows->viewport()->width()) << situation.toStdString();
+        for (int c = 0; c < rows->columnCount(); ++c) {
+            EXPECT_GE(rows->columnWidth(c), rows->header()->sectionSizeHint(c))
+                << situation.toStdString() << " heading " << c;
+            for (int i = 0; i < rows->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* item = rows->topLevelItem(i);
+                const QRect cell = rows->visualRect(rows->indexFromItem(item, c));
+                // The delegate's own measure of the cell: its text in its font, with margins.
+                QStyleOptionViewItem option;
+                option.initFrom(rows->viewport());
+                const QModelIndex index = rows->indexFromItem(item, c);
+                const int needed = rows->itemDelegate()->sizeHint(option, index).width();
+                EXPECT_LE(needed, cell.width())
+                    << situation.toStdString() << " \"" << item->text(c).toStdString() << "\"";
+                EXPECT_GE(cell.height(), QFontMetrics(item->font(c)).height())
+                    << item->text(c).toStdString();
+            }
+        }
+        QLabel* heading = course.heading();
+        EXPECT_LE(heading->heightForWidth(heading->width()), heading->height())
+            << heading->text().toStdString();
+        EXPECT_LE(course.frameGeometry().width(), course.screen()->availableGeometry().width())
+            << situation.toStdString();
+    }
+}
+
+// Every kind's choice, the lead time with its longest value, the autostart choice and the
+// buttons: whole, inside the window, apart.
+TEST_F(OnlyDejaVuSansInside, AlertsWindow) {
+    startLive();
+    window().menus().mnuerinnerungen->trigger();
+    frmerinnerungen& alerts = window().alertsWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(alerts.isVisible());
+    for (const int minutes : {0, 1440}) {
+        alerts.leadBox()->setValue(minutes);
+        QCoreApplication::processEvents();
+        expectControlsFit(&alerts, QStringLiteral("Erinnerungen, %1 Minuten").arg(minutes));
+    }
+    EXPECT_LE(alerts.frameGeometry().width(), alerts.screen()->availableGeometry().width());
 }
 
 TEST_F(OnlyDejaVuSansInside, LocationWindow) {

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Pictures of the windows of the menu "Extras" for the documentation, taken on a private X desktop
+# whose only font is DejaVu Sans (the narrowest room a text gets): "Tageslauf", "Erinnerungen" and
+# "Einstellungen", each opened from the menu as a user does, and the main window with it.
+#
+#   bash tools/window-screenshots.sh [program folder] [output folder]
+#   bash tools/window-screenshots.sh build/bin docs
+#
+# Run it as an ordinary user where one is at hand (a program folder and output folder that user
+# can read and write).
+set -uo pipefail
+
+folder=$(cd "${1:-build/bin}" && pwd) || exit 2
+out=$(mkdir -p "${2:-docs}" && cd "${2:-docs}" && pwd) || exit 2
+repo=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=xsession.sh
+source "$repo/tools/xsession.sh"
+
+work=$(mktemp -d)
+trap 'xsession_stop; rm -rf "$work"' EXIT
+xsession_copy_program "$folder" "$work/bin" || exit 2
+
+# DejaVu Sans alone, for the program and the window manager's titles.
+dejavu=/usr/share/fonts/truetype/dejavu
+[ -f "$dejavu/DejaVuSans.ttf" ] || xsession_fail "fonts-dejavu-core is not installed"
+mkdir -p "$work/fonts"
+ln -s "$dejavu/DejaVuSans.ttf" "$dejavu/DejaVuSans-Bold.ttf" "$work/fonts/"
+cat >"$work/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>$work/fonts</dir><cachedir>$work/fontcache</cachedir></fontconfig>
+EOF
+export FONTCONFIG_FILE="$work/fonts.conf"
+# The times of a user in Germany, whatever the machine's zone.
+export TZ=Europe/Berlin
+
+xsession_start "$work"
+display -size 1024x768 -window root xc:'#5b7fa6' 2>/dev/null || true
+xsession_program "$work/bin"
+
+main_window() { xdotool search --onlyvisible --name '^Kalvora Daily$' | head -n1; }
+xsession_wait 30 main_window || xsession_fail "the main window did not appear"
+main=$(main_window)
+sleep 3 # the location window of the start-up has closed, the display is filled
+
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                            /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+# The window manager's frame around a window: its ancestor just below the root.
+frame_of() {
+    local window=$1 parent root
+    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+    for ((depth = 0; depth < 10; depth++)); do
+        parent=$(xwininfo -tree -id "$window" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        [ -z "$parent" ] || [ "$((parent))" -eq "$((root))" ] && break
+        window=$parent
+    done
+    echo "$window"
+}
+# A window with its frame and a margin of the desktop, cut to the screen.
+shoot_window() {
+    local window=$1 file=$2 x y w h
+    read -r x y w h <<<"$(geometry "$(frame_of "$window")")"
+    x=$((x < 8 ? 0 : x - 8)) y=$((y < 8 ? 0 : y - 8))
+    xsession_shot "$work/screen.png"
+    convert "$work/screen.png" -crop "$((w + 16))x$((h + 16))+$x+$y" +repage "$file"
+}
+
+# The main window with its frame, cut as tools/tray-screenshots.sh cuts it.
+read -r wx wy ww wh <<<"$(geometry "$(frame_of "$main")")"
+xsession_shot "$work/screen.png"
+convert "$work/screen.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/screenshot-main.png"
+
+# Opens an item of "Extras" (Alt+X, then the item's place) and waits for its window.
+open_extra() {
+    local downs=$1 title=$2
+    xsession_activate "$main" || xsession_fail "the main window cannot be activated"
+    xdotool key alt+x
+    sleep 0.4
+    for ((i = 0; i < downs; i++)); do xdotool key Down; done
+    xdotool key Return
+    found() { xdotool search --onlyvisible --name "^$title\$" | head -n1; }
+    xsession_wait 10 found || xsession_fail "\"$title\" did not open from the menu Extras"
+    sleep 1 # laid out and filled
+    opened=$(found)
+}
+
+open_extra 0 Tageslauf
+shoot_window "$opened" "$out/screenshot-tageslauf.png"
+xdotool windowclose "$opened" 2>/dev/null
+
+open_extra 1 Erinnerungen
+shoot_window "$opened" "$out/screenshot-erinnerungen.png"
+xdotool windowactivate --sync "$opened" key Escape
+
+open_extra 2 Einstellungen
+shoot_window "$opened" "$out/screenshot-einstellungen.png"
+echo "wrote $out/screenshot-{main,tageslauf,erinnerungen,einstellungen}.png"
