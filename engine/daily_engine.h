@@ -5,6 +5,7 @@
 #include "engine/location_mirror.h"
 #include "engine/pass_presenter.h"
 #include "engine/scheduler.h"
+#include "engine/weekday_presenter.h"
 #include "ephemeris/calculation_options.h"
 #include "ephemeris/calculation_pass.h"
 #include "ephemeris/moon_event_searches.h"
@@ -64,6 +65,7 @@ class DailyEngine {
     CalculationOptions options_;
     TimeZoneFacade facade_;
     ChosenTime chosenTime_;
+    WeekdayPresenter weekdayPresenter_;
     Weekday weekday_;
     std::unique_ptr<MoonEventSearches> searches_;
     PassPresenter presenter_;

@@ -599,7 +599,7 @@ TEST(Headless, OffsetsWithSecondsFollowTheZoneToTheSecond) {
             runWithTimeout(program, {"--json", "--at", c.at, "--lat", "6.3", "--lon", "-10.8"},
                            60000, QString::fromLatin1(c.tz));
         ASSERT_EQ(at.exitCode, 0) << at.err.toStdString();
-        EXPECT_EQ(json(at)["labelgmt"].toString(), reference);
+        EXPECT_EQ(json(at)["clock"].toObject()["gmt"].toString(), reference);
         const ProgramRun local = runWithTimeout(program,
                                                 {"--json", "--at", "2026-12-16 13:34:56", "--local",
                                                  c.at, "--lat", "6.3", "--lon", "-10.8"},

@@ -44,7 +44,7 @@ void forEachReading(Check check) {
 }
 
 class RealZoneTest : public testing::TestWithParam<const char*> {
-protected:
+  protected:
     RealZoneTest() : tz(GetParam()) {}
 
     test::ScopedLocale german{test::german()};
@@ -59,7 +59,8 @@ protected:
 TEST_P(RealZoneTest, ClockTickAgreesWithTheCLibrary) {
     state.liveMode = true;
     ClockTick tick(state, facade, clock, display);
-    Weekday weekday(state, clock, display);
+    test::RecordingWeekdayView weekdayView;
+    Weekday weekday(state, clock, weekdayView);
     int failures = 0;
     forEachReading([&](const DateFields& f) {
         if (failures > 5) return;
