@@ -16,7 +16,8 @@ DailyEngine::DailyEngine(AppState& state, const Clock& clock, const ZoneSource& 
       searches_(makeSearches(*this, factory)),
       presenter_(display),
       pass_(state, presenter_, *searches_),
-      clockTick_(state, facade_, clock, display),
+      clockPresenter_(display),
+      clockTick_(state, facade_, clock, clockPresenter_),
       scheduler_(state, pass_, weekday_, *searches_, options_),
       mirror_(state, display) {
     presenter_.showOptions(options_);

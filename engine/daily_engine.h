@@ -2,6 +2,7 @@
 
 #include "base/app_state.h"
 #include "base/daily_display.h"
+#include "engine/clock_presenter.h"
 #include "engine/location_mirror.h"
 #include "engine/pass_presenter.h"
 #include "engine/scheduler.h"
@@ -70,6 +71,7 @@ class DailyEngine {
     std::unique_ptr<MoonEventSearches> searches_;
     PassPresenter presenter_;
     CalculationPass pass_;
+    ClockPresenter clockPresenter_;
     ClockTick clockTick_;
     Scheduler scheduler_;
     LocationMirror mirror_;

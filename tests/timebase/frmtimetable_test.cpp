@@ -125,10 +125,11 @@ TEST_F(TimetableTest, OpeningFreezesThePresentAndLeavesLiveMode) {
 TEST_F(TimetableTest, MainWindowClockShowsTheChosenMomentWhileOpen) {
     timetable.open();
     click("stundeplus");
-    ClockTick tick(state, zone, clock, display);
+    test::RecordingClockView clockView;
+    ClockTick tick(state, zone, clock, clockView);
     tick.tick();
-    EXPECT_EQ(display.text("LabelNowT"), QStringLiteral("31.01.2025 11:20:30"));
-    EXPECT_EQ(display.foreColor("LabelNowT"), kRgbBlue);
+    EXPECT_EQ(clockView.last.time, QStringLiteral("31.01.2025 11:20:30"));
+    EXPECT_TRUE(clockView.last.chosen);
     EXPECT_EQ(state.calcTime, state.chosenUtc);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/common/zones.h"
+#include "timebase/clock_view.h"
 #include "timebase/date_value.h"
 #include "timebase/weekday_view.h"
 #include "timebase/zone_record.h"
@@ -11,6 +12,12 @@
 #include <string>
 
 namespace kd::test {
+
+// Keeps the last clock texts a ClockTick handed over.
+struct RecordingClockView : ClockView {
+    void showClock(const ClockShown& shown) override { last = shown; }
+    ClockShown last;
+};
 
 // Keeps the last weekday a Weekday handed over and how often it did.
 struct RecordingWeekdayView : WeekdayView {
