@@ -11,11 +11,13 @@ DailyEngine::DailyEngine(AppState& state, const Clock& clock, const ZoneSource& 
       display_(display),
       facade_(state, zone, clock),
       chosenTime_(state, facade_, clock, display),
-      weekday_(state, clock, display),
+      weekdayPresenter_(display),
+      weekday_(state, clock, weekdayPresenter_),
       searches_(makeSearches(*this, factory)),
       presenter_(display),
       pass_(state, presenter_, *searches_),
-      clockTick_(state, facade_, clock, display),
+      clockPresenter_(display),
+      clockTick_(state, facade_, clock, clockPresenter_),
       scheduler_(state, pass_, weekday_, *searches_, options_),
       mirror_(state, display) {
     presenter_.showOptions(options_);

@@ -2,9 +2,11 @@
 
 #include "base/app_state.h"
 #include "base/daily_display.h"
+#include "engine/clock_presenter.h"
 #include "engine/location_mirror.h"
 #include "engine/pass_presenter.h"
 #include "engine/scheduler.h"
+#include "engine/weekday_presenter.h"
 #include "ephemeris/calculation_options.h"
 #include "ephemeris/calculation_pass.h"
 #include "ephemeris/moon_event_searches.h"
@@ -64,10 +66,12 @@ class DailyEngine {
     CalculationOptions options_;
     TimeZoneFacade facade_;
     ChosenTime chosenTime_;
+    WeekdayPresenter weekdayPresenter_;
     Weekday weekday_;
     std::unique_ptr<MoonEventSearches> searches_;
     PassPresenter presenter_;
     CalculationPass pass_;
+    ClockPresenter clockPresenter_;
     ClockTick clockTick_;
     Scheduler scheduler_;
     LocationMirror mirror_;

@@ -23,8 +23,8 @@ CalcTime calcTimeOf(double value) {
 }
 
 ClockTick::ClockTick(AppState& state, const TimeZoneFacade& zone, const Clock& clock,
-                     DailyDisplay& display)
-    : state_(state), zone_(zone), clock_(clock), display_(display) {}
+                     ClockView& view)
+    : state_(state), zone_(zone), clock_(clock), view_(view) {}
 
 void ClockTick::tick() {
     static const QString gmt = QStringLiteral("GMT ");
@@ -32,22 +32,15 @@ void ClockTick::tick() {
         // One reading for all three labels, so they show the same second.
         const double local = clock_.nowLocal();
         const double ut = zone_.GMTTimeAt(local);
-        shown_ = {shortDateText(local), longTimeText(local), gmt + generalDateText(ut)};
-        show();
+        shown_ = {shortDateText(local), longTimeText(local), gmt + generalDateText(ut), false};
+        view_.showClock(shown_);
         state_.calcTime = calcTimeOf(ut);
         return;
     }
     shown_ = {QString(), generalDateText(state_.chosenLocal),
-              gmt + generalDateText(state_.chosenUtcDateTime)};
-    show();
-    display_.setForeColor("LabelNowT", kRgbBlue);
+              gmt + generalDateText(state_.chosenUtcDateTime), true};
+    view_.showClock(shown_);
     state_.calcTime = state_.chosenUtc;
-}
-
-void ClockTick::show() {
-    display_.setText("LabelNowD", shown_.date);
-    display_.setText("LabelNowT", shown_.time);
-    display_.setText("labelgmt", shown_.gmt);
 }
 
 }  // namespace kd

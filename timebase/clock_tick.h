@@ -1,36 +1,29 @@
 #pragma once
 
 #include "base/app_state.h"
-#include "base/daily_display.h"
 #include "timebase/clock.h"
+#include "timebase/clock_view.h"
 #include "timebase/time_zone_facade.h"
 
 namespace kd {
 
-// The main window's clock tick without its timer: writes LabelNowD, LabelNowT (blue in timetable
-// mode), labelgmt and calcTime from the present UT (live) or from the chosen moment (timetable).
+// The main window's clock tick without its timer: computes the clock's texts from the present UT
+// (live) or from the chosen moment (timetable), hands them to a view and sets calcTime.
 // The caller enables the scheduler afterwards.
 class ClockTick {
-public:
-  // The three texts of the last tick, as shown.
-  struct Shown {
-      QString date;  // LabelNowD; empty in timetable mode
-      QString time;  // LabelNowT
-      QString gmt;   // labelgmt
-  };
+  public:
+    // The texts of the last tick, as shown.
+    using Shown = ClockShown;
 
-    ClockTick(AppState& state, const TimeZoneFacade& zone, const Clock& clock,
-              DailyDisplay& display);
+    ClockTick(AppState& state, const TimeZoneFacade& zone, const Clock& clock, ClockView& view);
     void tick();
     const Shown& shown() const { return shown_; }
 
   private:
-    void show();
-
     AppState& state_;
     const TimeZoneFacade& zone_;
     const Clock& clock_;
-    DailyDisplay& display_;
+    ClockView& view_;
     Shown shown_;
 };
 

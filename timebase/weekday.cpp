@@ -31,8 +31,13 @@ QString dayLabel(int weekday) {
 
 }  // namespace
 
-Weekday::Weekday(const AppState& state, const Clock& clock, DailyDisplay& display)
-    : state_(state), clock_(clock), display_(display) {}
+Weekday::Weekday(const AppState& state, const Clock& clock, WeekdayView& view)
+    : state_(state), clock_(clock), view_(view) {}
+
+WeekdayShown Weekday::shown() const {
+    if (lastWeekday_ == 0) return {};
+    return {lastWeekday_, dayLabel(lastWeekday_), rulerPicture(lastWeekday_)};
+}
 
 QString Weekday::lastText() const {
     return lastWeekday_ == 0 ? QString() : dayLabel(lastWeekday_);
@@ -41,9 +46,8 @@ QString Weekday::lastText() const {
 void Weekday::wochentagber() {
     auto show = [this](double local) {
         const int n = weekdayOfLocal(local);
-        display_.setText("LabelWochentag", dayLabel(n));
-        display_.setPicture("imgwochentag", rulerPicture(n));
         lastWeekday_ = n;
+        view_.showWeekday(shown());
     };
     if (state_.liveMode) show(clock_.nowLocal());
     if (state_.timetableOpen) show(state_.chosenLocal);

@@ -1,6 +1,5 @@
 #include "timebase/clock_tick.h"
 
-#include "base/recording_display.h"
 #include "tests/common/test_support.h"
 #include "tests/timebase/timebase_fixtures.h"
 #include "timebase/date_value.h"
@@ -18,31 +17,32 @@ class ClockTickTest : public testing::Test {
     AppState state;
     FixedZoneSource zone;
     FixedClock clock{makeDateValue(2026, 7, 16, 9, 5, 7)};
-    RecordingDisplay display;
+    test::RecordingClockView view;
     TimeZoneFacade facade{state, zone, clock};
-    ClockTick tick{state, facade, clock, display};
+    ClockTick tick{state, facade, clock, view};
 };
 
 TEST_F(ClockTickTest, LiveModeShowsTheClockAndItsUniversalTime) {
     state.liveMode = true;
     tick.tick();
-    EXPECT_EQ(display.text("LabelNowD"), "16.07.2026");
-    EXPECT_EQ(display.text("LabelNowT"), "09:05:07");
-    EXPECT_EQ(display.text("labelgmt"), "GMT 16.07.2026 07:05:07");
+    EXPECT_EQ(view.last.date, "16.07.2026");
+    EXPECT_EQ(view.last.time, "09:05:07");
+    EXPECT_EQ(view.last.gmt, "GMT 16.07.2026 07:05:07");
     EXPECT_EQ(state.calcTime, (CalcTime{"2026", "07", "16", "07", "05", "07"}));
-    EXPECT_EQ(display.foreColor("LabelNowT"), kRgbBlack);
+    EXPECT_FALSE(view.last.chosen);
+    EXPECT_EQ(tick.shown().time, view.last.time);
 }
 
 TEST_F(ClockTickTest, UniversalTimeCrossesMidnightBackwards) {
     state.liveMode = true;
     clock.set(makeDateValue(2027, 1, 1, 0, 30));
     tick.tick();
-    EXPECT_EQ(display.text("LabelNowD"), "01.01.2027");
-    EXPECT_EQ(display.text("labelgmt"), "GMT 31.12.2026 23:30:00");
+    EXPECT_EQ(view.last.date, "01.01.2027");
+    EXPECT_EQ(view.last.gmt, "GMT 31.12.2026 23:30:00");
     EXPECT_EQ(state.calcTime, (CalcTime{"2026", "12", "31", "23", "30", "00"}));
     clock.set(makeDateValue(2027, 1, 1, 1));
     tick.tick();
-    EXPECT_EQ(display.text("labelgmt"), "GMT 01.01.2027");  // midnight shows the date alone
+    EXPECT_EQ(view.last.gmt, "GMT 01.01.2027");  // midnight shows the date alone
 }
 
 TEST_F(ClockTickTest, TimetableModeShowsTheChosenMomentInBlue) {
@@ -50,12 +50,12 @@ TEST_F(ClockTickTest, TimetableModeShowsTheChosenMomentInBlue) {
     state.chosenLocal = makeDateValue(2026, 3, 29, 12);
     state.chosenUtcDateTime = makeDateValue(2026, 3, 29, 10);
     state.chosenUtc = calcTimeOf(state.chosenUtcDateTime);
-    display.setText("LabelNowD", "alt");
+    view.last.date = "alt";
     tick.tick();
-    EXPECT_EQ(display.text("LabelNowD"), "");
-    EXPECT_EQ(display.text("LabelNowT"), "29.03.2026 12:00:00");
-    EXPECT_EQ(display.foreColor("LabelNowT"), kRgbBlue);
-    EXPECT_EQ(display.text("labelgmt"), "GMT 29.03.2026 10:00:00");
+    EXPECT_EQ(view.last.date, "");
+    EXPECT_EQ(view.last.time, "29.03.2026 12:00:00");
+    EXPECT_TRUE(view.last.chosen);
+    EXPECT_EQ(view.last.gmt, "GMT 29.03.2026 10:00:00");
     EXPECT_EQ(state.calcTime, state.chosenUtc);
 }
 

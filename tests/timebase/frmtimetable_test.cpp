@@ -4,6 +4,7 @@
 #include "base/recording_display.h"
 #include "tests/common/test_support.h"
 #include "tests/common/zones.h"
+#include "tests/timebase/timebase_fixtures.h"
 #include "timebase/chosen_time.h"
 #include "timebase/clock.h"
 #include "timebase/clock_tick.h"
@@ -75,7 +76,8 @@ class TimetableTest : public ::testing::Test {
     RecordingDisplay display;
     TimeZoneFacade zone{state, zones, clock};
     ChosenTime chosen{state, zone, clock, display};
-    Weekday weekday{state, clock, display};
+    test::RecordingWeekdayView weekdayView;
+    Weekday weekday{state, clock, weekdayView};
     // Stands in for the calculation pass: it takes the chosen moment as the pass does and shows
     // which moment it computed, so each test sees that a pass ran and for what.
     bool recalculate() {
@@ -123,10 +125,11 @@ TEST_F(TimetableTest, OpeningFreezesThePresentAndLeavesLiveMode) {
 TEST_F(TimetableTest, MainWindowClockShowsTheChosenMomentWhileOpen) {
     timetable.open();
     click("stundeplus");
-    ClockTick tick(state, zone, clock, display);
+    test::RecordingClockView clockView;
+    ClockTick tick(state, zone, clock, clockView);
     tick.tick();
-    EXPECT_EQ(display.text("LabelNowT"), QStringLiteral("31.01.2025 11:20:30"));
-    EXPECT_EQ(display.foreColor("LabelNowT"), kRgbBlue);
+    EXPECT_EQ(clockView.last.time, QStringLiteral("31.01.2025 11:20:30"));
+    EXPECT_TRUE(clockView.last.chosen);
     EXPECT_EQ(state.calcTime, state.chosenUtc);
 }
 
@@ -241,8 +244,7 @@ TEST_F(TimetableTest, EachStepButtonRebuildsWeekdayAndCalculation) {
         openAt(2024, 12, 31, 23, 59, 59);
         display.setText("mondgrad", QString());
         display.setText("haus1", QString());
-        display.setText("LabelWochentag", QString());
-        display.setPicture("imgwochentag", QString());
+        weekdayView.last = {};
 
         click(c.button);
         const DateFields& t = c.local;
@@ -250,9 +252,9 @@ TEST_F(TimetableTest, EachStepButtonRebuildsWeekdayAndCalculation) {
         EXPECT_EQ(label1(), generalDateText(local));
         EXPECT_EQ(label2(), QStringLiteral("GMT ") + generalDateText(addSeconds(local, -3600)));
 
-        EXPECT_FALSE(display.text("LabelWochentag").isEmpty());
-        EXPECT_TRUE(display.picture("imgwochentag").endsWith(QLatin1String(c.ruler)))
-            << display.picture("imgwochentag").toStdString();
+        EXPECT_FALSE(weekdayView.last.text.isEmpty());
+        EXPECT_TRUE(weekdayView.last.picture.endsWith(QLatin1String(c.ruler)))
+            << weekdayView.last.picture.toStdString();
         EXPECT_FALSE(display.text("mondgrad").isEmpty());
         EXPECT_FALSE(display.text("haus1").isEmpty());
         EXPECT_EQ(state.calcTime, state.chosenUtc);

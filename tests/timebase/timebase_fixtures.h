@@ -1,7 +1,9 @@
 #pragma once
 
 #include "tests/common/zones.h"
+#include "timebase/clock_view.h"
 #include "timebase/date_value.h"
+#include "timebase/weekday_view.h"
 #include "timebase/zone_record.h"
 
 #include <cstdlib>
@@ -10,6 +12,22 @@
 #include <string>
 
 namespace kd::test {
+
+// Keeps the last clock texts a ClockTick handed over.
+struct RecordingClockView : ClockView {
+    void showClock(const ClockShown& shown) override { last = shown; }
+    ClockShown last;
+};
+
+// Keeps the last weekday a Weekday handed over and how often it did.
+struct RecordingWeekdayView : WeekdayView {
+    void showWeekday(const WeekdayShown& shown) override {
+        last = shown;
+        ++calls;
+    }
+    WeekdayShown last;
+    int calls = 0;
+};
 
 // Sets TZ for one test (and tells the C library), restoring what was there afterwards.
 class ScopedTz {
@@ -57,7 +75,6 @@ inline SystemTime rule(int month, int dayOfWeek, int day, int hour, int minute =
     t.wMinute = minute;
     return t;
 }
-
 
 // India: +05:30 all year.
 inline TimeZoneInformation kolkataRecord() {

@@ -44,7 +44,7 @@ void forEachReading(Check check) {
 }
 
 class RealZoneTest : public testing::TestWithParam<const char*> {
-protected:
+  protected:
     RealZoneTest() : tz(GetParam()) {}
 
     test::ScopedLocale german{test::german()};
@@ -58,8 +58,10 @@ protected:
 
 TEST_P(RealZoneTest, ClockTickAgreesWithTheCLibrary) {
     state.liveMode = true;
-    ClockTick tick(state, facade, clock, display);
-    Weekday weekday(state, clock, display);
+    test::RecordingClockView clockView;
+    ClockTick tick(state, facade, clock, clockView);
+    test::RecordingWeekdayView weekdayView;
+    Weekday weekday(state, clock, weekdayView);
     int failures = 0;
     forEachReading([&](const DateFields& f) {
         if (failures > 5) return;
@@ -70,11 +72,11 @@ TEST_P(RealZoneTest, ClockTickAgreesWithTheCLibrary) {
         const double ut = mktimeUt(f);
         const QString expected = QStringLiteral("GMT ") + generalDateText(ut);
         const int isoDay = QDate(f.year, f.month, f.day).dayOfWeek();
-        if (display.text("labelgmt") != expected || state.calcTime != calcTimeOf(ut) ||
+        if (clockView.last.gmt != expected || state.calcTime != calcTimeOf(ut) ||
             weekday.lastWeekday() != isoDay) {
             ++failures;
             ADD_FAILURE() << qPrintable(generalDateText(local)) << ": "
-                          << qPrintable(display.text("labelgmt")) << ", C library "
+                          << qPrintable(clockView.last.gmt) << ", C library "
                           << qPrintable(expected) << ", weekday " << weekday.lastWeekday();
         }
     });

@@ -1,8 +1,8 @@
 #include "timebase/weekday.h"
 
 #include "base/program_folder.h"
-#include "base/recording_display.h"
 #include "tests/common/test_support.h"
+#include "tests/timebase/timebase_fixtures.h"
 #include "timebase/date_value.h"
 
 #include <QFileInfo>
@@ -13,12 +13,12 @@ namespace kd {
 namespace {
 
 class WeekdayTest : public testing::Test {
-protected:
+  protected:
     test::ScopedLocale german{test::german()};
     AppState state;
     FixedClock clock{makeDateValue(2026, 3, 2, 12)};  // a Monday
-    RecordingDisplay display;
-    Weekday weekday{state, clock, display};
+    test::RecordingWeekdayView view;
+    Weekday weekday{state, clock, view};
 };
 
 TEST_F(WeekdayTest, EveryDayHasItsAbbreviationAndRuler) {
@@ -35,10 +35,11 @@ TEST_F(WeekdayTest, EveryDayHasItsAbbreviationAndRuler) {
         clock.set(makeDateValue(2026, 3, 1 + n, 12));
         weekday.wochentagber();
         EXPECT_EQ(weekday.lastWeekday(), n);
-        EXPECT_EQ(display.text("LabelWochentag"), days[n - 1].label);
-        EXPECT_EQ(display.picture("imgwochentag"),
-                  programPath(QStringLiteral("Img/") + days[n - 1].picture));
-        EXPECT_TRUE(QFileInfo::exists(display.picture("imgwochentag")));
+        EXPECT_EQ(view.last.weekday, n);
+        EXPECT_EQ(view.last.text, days[n - 1].label);
+        EXPECT_EQ(view.last.picture, programPath(QStringLiteral("Img/") + days[n - 1].picture));
+        EXPECT_TRUE(QFileInfo::exists(view.last.picture));
+        EXPECT_EQ(weekday.shown().text, view.last.text);
     }
 }
 
@@ -47,11 +48,11 @@ TEST_F(WeekdayTest, OtherLocalesGetOneFullStop) {
     state.liveMode = true;
     clock.set(makeDateValue(2026, 3, 8));
     weekday.wochentagber();
-    EXPECT_EQ(display.text("LabelWochentag"), "Sun.");
+    EXPECT_EQ(view.last.text, "Sun.");
     test::ScopedLocale french(
         QLocale(QLocale::French, QLocale::France));  // Qt's "dim." has one already
     weekday.wochentagber();
-    EXPECT_EQ(display.text("LabelWochentag"), "dim.");
+    EXPECT_EQ(view.last.text, "dim.");
 }
 
 TEST_F(WeekdayTest, TimetableShowsTheChosenLocalDay) {
@@ -59,11 +60,11 @@ TEST_F(WeekdayTest, TimetableShowsTheChosenLocalDay) {
     state.timetableOpen = true;
     state.chosenLocal = makeDateValue(2026, 3, 8, 23, 59, 59);  // Sunday
     weekday.wochentagber();
-    EXPECT_EQ(display.text("LabelWochentag"), "So.");
+    EXPECT_EQ(view.last.text, "So.");
     state.chosenLocal = addSeconds(state.chosenLocal, 1);
     weekday.wochentagber();
-    EXPECT_EQ(display.text("LabelWochentag"), "Mo.");
-    EXPECT_EQ(display.picture("imgwochentag"), programPath("Img/mond.gif"));
+    EXPECT_EQ(view.last.text, "Mo.");
+    EXPECT_EQ(view.last.picture, programPath("Img/mond.gif"));
     // 00:30 on a Monday is still Sunday in UT east of Greenwich; the local day counts.
     state.chosenLocal = makeDateValue(2026, 3, 9, 0, 30);
     weekday.wochentagber();
@@ -74,7 +75,8 @@ TEST_F(WeekdayTest, NeitherModeChangesNothing) {
     state.liveMode = false;
     state.timetableOpen = false;
     weekday.wochentagber();
-    EXPECT_EQ(display.text("LabelWochentag"), "");
+    EXPECT_EQ(view.calls, 0);
+    EXPECT_EQ(weekday.shown().text, "");
     EXPECT_EQ(weekday.lastWeekday(), 0);
 }
 
@@ -82,7 +84,7 @@ TEST_F(WeekdayTest, LiveModeReadsTheClockNotTheChosenMoment) {
     state.liveMode = true;
     state.chosenLocal = makeDateValue(2026, 3, 8);  // Sunday, not used
     weekday.wochentagber();
-    EXPECT_EQ(display.text("LabelWochentag"), "Mo.");
+    EXPECT_EQ(view.last.text, "Mo.");
 }
 
 }  // namespace
