@@ -3,6 +3,10 @@
 #include "base/program_folder.h"
 #include "ephemeris/logging.h"
 
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace kd::swe {
@@ -32,15 +37,39 @@ QString damagedFile() {
 
 // The first entry of the folder that the library could open and that is not a regular file (a
 // FIFO would block its open for ever, a folder or a device gives no data); empty when none is.
+bool isEphemerisFileName(const char* name) {
+    const std::size_t length = std::strlen(name);
+    if (length < 4) return false;
+    const char* suffix = name + length - 4;
+    return strcasecmp(suffix, ".se1") == 0 || strcasecmp(suffix, ".txt") == 0;
+}
+
+// The folder is read on every pass (the library is closed at the end of each), so its entries
+// are read straight from the directory: the kind of most entries comes with its name, and only a
+// link or an entry of unknown kind costs a stat.
 QString irregularFileIn(const QString& folder) {
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        {QStringLiteral("*.se1"), QStringLiteral("*.txt")},
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        // A dangling link is a missing file; the library says so itself.
-        if (entry.exists() && !entry.isFile()) return entry.absoluteFilePath();
+    const QByteArray path = folder.toLocal8Bit();
+    DIR* dir = opendir(path.constData());
+    if (dir == nullptr) return {};
+    QString found;
+    while (const dirent* entry = readdir(dir)) {
+        if (!isEphemerisFileName(entry->d_name)) continue;
+        unsigned char type = entry->d_type;
+        if (type == DT_LNK || type == DT_UNKNOWN) {
+            struct stat status {};
+            const QByteArray file = path + '/' + entry->d_name;
+            // A dangling link is a missing file; the library says so itself.
+            if (stat(file.constData(), &status) != 0) continue;
+            type = S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type != DT_REG) {
+            found =
+                QFileInfo(QDir(folder), QString::fromLocal8Bit(entry->d_name)).absoluteFilePath();
+            break;
+        }
     }
-    return {};
+    closedir(dir);
+    return found;
 }
 
 // Set by setEphePath: an entry of the folder that is not a regular file. While there is one, no
