@@ -8,11 +8,11 @@ namespace kd {
 // Where the installed program lies; there the desktop finds it by name.
 inline constexpr const char* kInstalledProgram = "/usr/bin/kalvora-daily";
 
-// The start with the session (the freedesktop autostart specification): a desktop entry in
-// $XDG_CONFIG_HOME/autostart (~/.config/autostart when unset).
+// The start with the session: a desktop entry in $XDG_CONFIG_HOME/autostart
+// (~/.config/autostart when unset), where desktops look for programs to start at login.
 QString autostartEntryPath();
 
-// One argument of an Exec line, quoted and escaped as the Desktop Entry specification asks:
+// One argument of an Exec line, quoted and escaped as desktops read it back:
 // in double quotes when it holds a reserved character, '%' doubled, and the string escapes of
 // the file (a backslash written twice) on top.
 QString execArgument(const QString& argument);

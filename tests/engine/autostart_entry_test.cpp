@@ -15,7 +15,7 @@ struct ExecCase {
     const char* exec;  // the value as it stands in the file
 };
 
-// The quoting rules of the Desktop Entry specification, written out by hand for each path.
+// The quoting rules of desktop entries' Exec lines, written out by hand for each path.
 TEST(AutostartEntryTest, ExecNamesTheInstalledProgramOrQuotesTheAbsolutePath) {
     const ExecCase cases[] = {
         {"/usr/bin/kalvora-daily", "kalvora-daily --tray"},
