@@ -9,16 +9,6 @@
 namespace kd::test {
 namespace {
 
-// Resident memory of this process in kB (VmRSS); 0 where /proc is not there.
-long residentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
-    }
-    return 0;
-}
-
 TEST_F(DailyWindowTest, TenThousandPassesLeaveMemoryFlat) {
     if (kUnderAddressSanitizer) {
         GTEST_SKIP() << "AddressSanitizer's allocator keeps freed memory in quarantine; resident "

@@ -15,15 +15,6 @@
 namespace kd::test {
 namespace {
 
-long residentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
-    }
-    return 0;
-}
-
 class TageslaufTest : public DailyWindowTest {
   protected:
     frmtageslauf& open(double lat, double lon) {

@@ -30,4 +30,13 @@ QString sourcePath(const QString& relative) {
     return QString::fromUtf8(KD_SOURCE_DIR) + QLatin1Char('/') + relative;
 }
 
+long residentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
+    }
+    return 0;
+}
+
 }  // namespace kd::test

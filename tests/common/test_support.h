@@ -24,6 +24,9 @@ inline constexpr bool kUnderAddressSanitizer = true;
 inline constexpr bool kUnderAddressSanitizer = false;
 #endif
 
+// Resident memory of this process in kB (VmRSS); 0 where /proc is not there.
+long residentKb();
+
 // Pins the program's locale for one test and restores the user's afterwards.
 class ScopedLocale {
 public:
