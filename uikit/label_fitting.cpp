@@ -15,6 +15,11 @@ namespace {
 const char* const kDesignFont = "kdDesignFont";
 const char* const kFullText = "kdFullText";
 const char* const kShownText = "kdShownText";
+// A column's labels carry the same column number; each keeps the largest size its own text
+// fits at, and the column takes the least of these.
+const char* const kColumn = "kdColumn";
+const char* const kOwnPoints = "kdOwnPoints";
+int lastColumn = 0;
 
 TextSpan spanFor(const QLabel* label, const QFont& font, const QString& text);
 
@@ -102,6 +107,57 @@ QString elided(const QLabel* label, const QFont& font, const QString& text, cons
     return text.left(low).trimmed() + ellipsis;
 }
 
+// The largest size, from the design size down to the least readable one, at which the text fits
+// its room; the least readable size where none does.
+double largestFittingPoints(const QLabel* label, const QFont& designFont, const QString& text,
+                            const TextSpan& room) {
+    double points = designFont.pointSizeF();
+    QFont font = designFont;
+    while (!fits(label, font, text, room) && points - 0.25 >= kLeastReadablePoint) {
+        points -= 0.25;
+        font = atSize(designFont, points);
+    }
+    return points;
+}
+
+// Shows the text at the given size, elided (with the full text as tooltip) where it does not
+// fit even there.
+void show(QLabel* label, const QString& text, const TextSpan& room, double points) {
+    const QFont font = atSize(label->property(kDesignFont).value<QFont>(), points);
+    QString shown = text;
+    QString tip;
+    if (!fits(label, font, text, room)) {
+        shown = elided(label, font, text, room);
+        tip = text;
+    }
+    if (label->font() != font) label->setFont(font);
+    label->setProperty(kFullText, text);
+    label->setProperty(kShownText, shown);
+    label->setToolTip(asPlainText(tip));
+    if (label->text() != shown) label->setText(shown);
+}
+
+// The other labels of the label's column.
+QList<QLabel*> columnNeighbours(const QLabel* label) {
+    QList<QLabel*> column;
+    const QVariant id = label->property(kColumn);
+    if (!id.isValid() || !label->parentWidget()) return column;
+    for (QLabel* other : label->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (other != label && other->property(kColumn) == id) column << other;
+    }
+    return column;
+}
+
+// The size a column's labels share: the least of their own sizes.
+double columnPoints(const QLabel* label, double ownPoints) {
+    double points = ownPoints;
+    for (const QLabel* other : columnNeighbours(label)) {
+        const QVariant own = other->property(kOwnPoints);
+        if (own.isValid()) points = std::min(points, own.toDouble());
+    }
+    return points;
+}
+
 // Fits one label; `again` fits its full text anew even where it is the one shown. False when
 // there was nothing to fit.
 bool fitOne(QLabel* label, bool again) {
@@ -115,24 +171,19 @@ bool fitOne(QLabel* label, bool again) {
         return false;
     const QString text = again ? fullLabelText(label) : label->text();
     const TextSpan room = availableSpan(label);
-
-    double points = designFont.pointSizeF();
-    QFont font = designFont;
-    while (!fits(label, font, text, room) && points - 0.25 >= kLeastReadablePoint) {
-        points -= 0.25;
-        font = atSize(designFont, points);
+    const double own = largestFittingPoints(label, designFont, text, room);
+    if (!label->property(kColumn).isValid()) {
+        show(label, text, room, own);
+        return true;
     }
-    QString shown = text;
-    QString tip;
-    if (!fits(label, font, text, room)) {
-        shown = elided(label, font, text, room);
-        tip = text;
+    label->setProperty(kOwnPoints, own);
+    const double shared = columnPoints(label, own);
+    show(label, text, room, shared);
+    // Each of the others fits at its own size, so at the shared one, which is not larger.
+    for (QLabel* other : columnNeighbours(label)) {
+        if (other->property(kFullText).isValid() && other->font().pointSizeF() != shared)
+            show(other, fullLabelText(other), availableSpan(other), shared);
     }
-    if (label->font() != font) label->setFont(font);
-    label->setProperty(kFullText, text);
-    label->setProperty(kShownText, shown);
-    label->setToolTip(asPlainText(tip));
-    if (label->text() != shown) label->setText(shown);
     return true;
 }
 
@@ -162,6 +213,14 @@ void fitLabelText(QLabel* label) {
     if (row.isEmpty()) return;
     for (QLabel* other : row) fitOne(other, true);
     fitOne(label, true);
+}
+
+void startLabelColumn(const QList<QLabel*>& labels) {
+    const int id = ++lastColumn;
+    for (QLabel* label : labels) {
+        if (label->property(kDesignFont).isValid()) label->setProperty(kColumn, id);
+    }
+    for (QLabel* label : labels) fitOne(label, true);
 }
 
 void startLabelFitting(const QList<QLabel*>& labels) {

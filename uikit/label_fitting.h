@@ -22,6 +22,12 @@ namespace kd {
 // fitLabelText.
 void startLabelFitting(const QList<QLabel*>& labels);
 
+// Makes the labels one column: they share one font size, the largest at which every one of
+// their texts fits (each within the room its row leaves it), so the rows stay even where a
+// wider font or a longer translation makes one text shrink. Call after startLabelFitting; the
+// column fits again whenever one of its texts changes.
+void startLabelColumn(const QList<QLabel*>& labels);
+
 // Fits the label's present text again (after setText); labels not started are left alone.
 void fitLabelText(QLabel* label);
 

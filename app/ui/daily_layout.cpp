@@ -120,10 +120,12 @@ std::vector<ControlDesign> buildControls() {
         cs.push_back(retro);
         ControlDesign degree = label("", 720, top, 1215, 300, right, kDesignAngle);
         degree.name = toQString(body.degreeLabel);
+        degree.column = QStringLiteral("degrees");
         cs.push_back(degree);
         cs.push_back(picture(toQString(body.signPicture), ControlKind::Picture, 1920, top));
         ControlDesign house = label("", 2400, top, 495, 300);
         house.name = toQString(body.houseLabel);
+        house.column = QStringLiteral("houses");
         cs.push_back(house);
     }
 
@@ -138,6 +140,7 @@ std::vector<ControlDesign> buildControls() {
                            QString::fromLatin1(row.caption)));
         ControlDesign cusp = label("", 3600, row.cuspTop, 1215, 300, right, kDesignAngle);
         cusp.name = QStringLiteral("haus%1").arg(i + 1);
+        cusp.column = QStringLiteral("cusps");
         cs.push_back(cusp);
         cs.push_back(picture(QStringLiteral("imghaus%1").arg(i + 1), ControlKind::Picture, 4800,
                              row.pictureTop));

@@ -32,6 +32,8 @@ struct ControlDesign {
     quint32 color = 0x000000;  // fore colour, 0xRRGGBB
     bool wordWrap = false;
     bool hidden = false;
+    // Labels with the same column name share one font size (the degrees, the houses, the cusps).
+    QString column;
 };
 
 // A straight line of the design, from (x1, y1) to (x2, y2) in twips.

@@ -25,6 +25,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -205,11 +206,15 @@ void frmdaily::buildControls() {
         addControl(design.name, widget);
     }
     QList<QLabel*> texts;
+    QMap<QString, QList<QLabel*>> columns;
     for (const ControlDesign& design : dailyControls()) {
-        if (design.kind == ControlKind::Label)
-            texts << qobject_cast<QLabel*>(control(design.name.toStdString()));
+        if (design.kind != ControlKind::Label) continue;
+        auto* label = qobject_cast<QLabel*>(control(design.name.toStdString()));
+        texts << label;
+        if (!design.column.isEmpty()) columns[design.column] << label;
     }
     startLabelFitting(texts);
+    for (const QList<QLabel*>& column : std::as_const(columns)) startLabelColumn(column);
 }
 
 void frmdaily::addControl(const QString& name, QWidget* widget) {

@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMap>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
@@ -177,6 +178,22 @@ class OnlyDejaVuSansInside : public DailyWindowTest {
         }
         return labels;
     }
+
+    // The degrees, the houses and the cusps each in one font size, whatever each text needs alone.
+    void expectColumnsEven(const QString& situation) {
+        QMap<QString, QList<double>> sizes;
+        for (const ControlDesign& design : dailyControls()) {
+            if (design.column.isEmpty()) continue;
+            const auto* label = qobject_cast<QLabel*>(window().control(design.name.toStdString()));
+            sizes[design.column] << label->font().pointSizeF();
+        }
+        ASSERT_EQ(sizes.size(), 3);
+        for (auto it = sizes.cbegin(); it != sizes.cend(); ++it) {
+            for (double size : it.value())
+                EXPECT_DOUBLE_EQ(size, it.value().first())
+                    << it.key().toStdString() << " at " << situation.toStdString();
+        }
+    }
 };
 
 PlaceRecord place(const char* name, int latDeg, const char* ns, int lonDeg, const char* ew) {
@@ -221,6 +238,7 @@ TEST_F(OnlyDejaVuSansInside, MainWindow) {
             window().setText(QStringLiteral("haus%1").arg(i).toStdString(),
                              QString::fromUtf8(angle));
         expectTextsFit(mainLabels(), QString::fromUtf8(angle));
+        expectColumnsEven(QString::fromUtf8(angle));
     }
     for (int step = 0; step < 30; ++step) {
         window().setText("Label7", lunarPhaseOf(step * 12 * 3600 + 1)->name);
