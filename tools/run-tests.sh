@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-deps.sh
 bash tools/check-layers.sh
+bash tools/check-translations.sh
 start=$(date +%s)
 bash tools/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
