@@ -15,6 +15,7 @@
 #include "timebase/time_zone_facade.h"
 #include "timebase/tz_zone_source.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -53,9 +54,11 @@ int runAlmanac(const QStringList& arguments) {
     if (const auto text = optionValue(arguments, QStringLiteral("--date"))) {
         const auto read = readDate(*text);
         if (!read) {
-            return fail(kExitBadInput, QStringLiteral("Ungültiges Datum für --date: \"%1\" (erwartet: "
-                                                  "ein Tag im Kalender als JJJJ-MM-TT)")
-                                       .arg(*text));
+            return fail(kExitBadInput, QCoreApplication::translate(
+                                           "kd::CommandLine",
+                                           "Ungültiges Datum für --date: \"%1\" (erwartet: "
+                                           "ein Tag im Kalender als JJJJ-MM-TT)")
+                                           .arg(*text));
         }
         date = *read;
     } else {
@@ -68,34 +71,42 @@ int runAlmanac(const QStringList& arguments) {
     GeoPosition place;
     if (latText || lonText) {
         if (!latText || !lonText) {
-            return fail(kExitBadInput,
-                        QStringLiteral("--lat und --lon gehören zusammen: bitte beide angeben."));
+            return fail(
+                kExitBadInput,
+                QCoreApplication::translate(
+                    "kd::CommandLine", "--lat und --lon gehören zusammen: bitte beide angeben."));
         }
         const auto lat = parseDegrees(*latText, 90);
         if (!lat)
-            return fail(kExitBadInput,
-                        QStringLiteral("Ungültige Breite für --lat: \"%1\"").arg(*latText));
+            return fail(kExitBadInput, QCoreApplication::translate(
+                                           "kd::CommandLine", "Ungültige Breite für --lat: \"%1\"")
+                                           .arg(*latText));
         const auto lon = parseDegrees(*lonText, 180);
         if (!lon)
-            return fail(kExitBadInput,
-                        QStringLiteral("Ungültige Länge für --lon: \"%1\"").arg(*lonText));
+            return fail(kExitBadInput, QCoreApplication::translate(
+                                           "kd::CommandLine", "Ungültige Länge für --lon: \"%1\"")
+                                           .arg(*lonText));
         place = {*lat, *lon};
     } else if (const auto problem = storedGeoPosition(place)) {
         return fail(kExitNotComputable, *problem);
     }
 
-    const Almanac almanac = almanacOfDay(*calculation, place, facade, date.year(),
-                                         date.month(), date.day(), readAlmanacSettings());
+    const Almanac almanac = almanacOfDay(*calculation, place, facade, date.year(), date.month(),
+                                         date.day(), readAlmanacSettings());
     if (!almanac.ok) {
-        return fail(kExitNotComputable,
-                    QStringLiteral("Für diesen Tag liefern die Ephemeridendateien in \"%1\" keine "
-                                   "Positionen (sie reichen von 1800 bis 2399): %2")
-                        .arg(swe::epheFolder(), almanac.error));
+        return fail(
+            kExitNotComputable,
+            QCoreApplication::translate("kd::CommandLine",
+                                        "Für diesen Tag liefern die Ephemeridendateien in \"%1\" "
+                                        "keine Positionen (sie reichen von 1800 bis 2399): %2")
+                .arg(swe::epheFolder(), almanac.error));
     }
     const QByteArray out = almanacJson(date, almanac);
     if (std::fwrite(out.constData(), 1, size_t(out.size()), stdout) != size_t(out.size()) ||
         std::fflush(stdout) != 0) {
-        return fail(kExitCannotRun, QStringLiteral("Der Almanach ließ sich nicht vollständig ausgeben."));
+        return fail(kExitCannotRun,
+                    QCoreApplication::translate(
+                        "kd::CommandLine", "Der Almanach ließ sich nicht vollständig ausgeben."));
     }
     return kExitOk;
 }

@@ -21,7 +21,7 @@ std::optional<CalculationOptions> calculationOptionsOf(const QStringList& argume
         const auto letter = houseSystemOfText(*houses);
         if (!letter) {
             *error = QCoreApplication::translate(
-                         "CalculationChoice",
+                         "kd::CommandLine",
                          "Unbekanntes Häusersystem für --houses: \"%1\" (erwartet: ein Buchstabe "
                          "wie bei swetest -house, etwa P, K, O, R, C, A, W)")
                          .arg(*houses);
@@ -33,7 +33,7 @@ std::optional<CalculationOptions> calculationOptionsOf(const QStringList& argume
         const auto number = ayanamsaOfText(*ayanamsa);
         if (!number) {
             *error = QCoreApplication::translate(
-                         "CalculationChoice",
+                         "kd::CommandLine",
                          "Unbekanntes Ayanamsa für --ayanamsa: \"%1\" (erwartet: eine Nummer wie "
                          "bei swetest -sid, 0 bis %2)")
                          .arg(*ayanamsa)

@@ -3,6 +3,7 @@
 #include "app/cli/moon_calendar_json.h"
 #include "app/cli/option_values.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -28,7 +29,8 @@ std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments,
         options.from = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     }
     if (!options.from.isValid()) {
-        *error = QStringLiteral(
+        *error = QCoreApplication::translate(
+                     "kd::CommandLine",
                      "Ungültiges Datum für --from: \"%1\" (erwartet: ein Tag im Kalender als "
                      "JJJJ-MM-TT)")
                      .arg(from);
@@ -39,16 +41,20 @@ std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments,
     bool ok = false;
     options.days = days.toInt(&ok);
     if (!ok || options.days < 1 || options.days > kMaxCalendarDays) {
-        *error = QStringLiteral("Ungültige Anzahl Tage für --days: \"%1\" (erwartet: 1 bis %2)")
-                     .arg(days)
-                     .arg(kMaxCalendarDays);
+        *error =
+            QCoreApplication::translate(
+                "kd::CommandLine", "Ungültige Anzahl Tage für --days: \"%1\" (erwartet: 1 bis %2)")
+                .arg(days)
+                .arg(kMaxCalendarDays);
         return std::nullopt;
     }
 
     const QString format =
         valueAfter(arguments, QStringLiteral("--format")).value_or(QStringLiteral("ics"));
     if (format != QLatin1String("ics") && format != QLatin1String("json")) {
-        *error = QStringLiteral("Unbekanntes Format für --format: \"%1\" (erwartet: ics oder json)")
+        *error = QCoreApplication::translate(
+                     "kd::CommandLine",
+                     "Unbekanntes Format für --format: \"%1\" (erwartet: ics oder json)")
                      .arg(format);
         return std::nullopt;
     }
@@ -62,7 +68,8 @@ std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments,
         for (const QString& given : kinds->split(QLatin1Char(','))) {
             const qsizetype i = known.indexOf(given.trimmed());
             if (i < 0) {
-                *error = QStringLiteral(
+                *error = QCoreApplication::translate(
+                             "kd::CommandLine",
                              "Unbekannte Art für --kinds: \"%1\" (erwartet: eine "
                              "Liste aus %2)")
                              .arg(given, known.join(QStringLiteral(", ")));
@@ -78,17 +85,22 @@ std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments,
     const auto lon = valueAfter(arguments, QStringLiteral("--lon"));
     if (lat || lon) {
         if (!lat || !lon) {
-            *error = QStringLiteral("--lat und --lon gehören zusammen: bitte beide angeben.");
+            *error = QCoreApplication::translate(
+                "kd::CommandLine", "--lat und --lon gehören zusammen: bitte beide angeben.");
             return std::nullopt;
         }
         const auto latitude = parseDegrees(*lat, 90);
         if (!latitude) {
-            *error = QStringLiteral("Ungültige Breite für --lat: \"%1\"").arg(*lat);
+            *error =
+                QCoreApplication::translate("kd::CommandLine", "Ungültige Breite für --lat: \"%1\"")
+                    .arg(*lat);
             return std::nullopt;
         }
         const auto longitude = parseDegrees(*lon, 180);
         if (!longitude) {
-            *error = QStringLiteral("Ungültige Länge für --lon: \"%1\"").arg(*lon);
+            *error =
+                QCoreApplication::translate("kd::CommandLine", "Ungültige Länge für --lon: \"%1\"")
+                    .arg(*lon);
             return std::nullopt;
         }
         options.place = GeoPosition{*latitude, *longitude};

@@ -17,6 +17,7 @@
 #include "timebase/time_zone_facade.h"
 #include "timebase/tz_zone_source.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <algorithm>
@@ -65,9 +66,10 @@ int runCalendar(const QStringList& arguments) {
     }
     const MoonCalendar calendar = calendarOf(request, *calculation, localOf);
     if (!calendar.complete) {
-        return fail(
-            kExitNotComputable,
-            QStringLiteral("Der Mondkalender wurde nicht berechnet. %1").arg(calendar.error));
+        return fail(kExitNotComputable,
+                    QCoreApplication::translate("kd::CommandLine",
+                                                "Der Mondkalender wurde nicht berechnet. %1")
+                        .arg(calendar.error));
     }
     const qint64 nowUt = toSeconds(fromQDateTime(QDateTime::currentDateTimeUtc()));
     const QByteArray out = options->json ? moonCalendarJson(calendar.changes)
@@ -75,7 +77,8 @@ int runCalendar(const QStringList& arguments) {
     if (std::fwrite(out.constData(), 1, size_t(out.size()), stdout) != size_t(out.size()) ||
         std::fflush(stdout) != 0) {
         return fail(kExitCannotRun,
-                    QStringLiteral("Der Kalender ließ sich nicht vollständig ausgeben."));
+                    QCoreApplication::translate(
+                        "kd::CommandLine", "Der Kalender ließ sich nicht vollständig ausgeben."));
     }
     return 0;
 }

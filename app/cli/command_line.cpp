@@ -1,6 +1,7 @@
 #include "app/cli/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <iterator>
@@ -10,45 +11,77 @@
 namespace kd {
 namespace {
 
+// The descriptions and the value names are German source texts of the help, translated where
+// the help shows them.
 const ProgramOption kProgramOptions[] = {
-    {"help", "h", "", "Zeigt diese Hilfe und endet.", kEveryMode},
-    {"version", "v", "", "Zeigt die Version und endet.", kEveryMode},
-    {"json", "", "", "Rechnet einmal ohne Fenster und gibt das Ergebnis als JSON aus.", kJsonMode},
-    {"ut", "", "JJJJ-MM-TT HH:MM:SS", "Zeitpunkt in Weltzeit (UT) für --json.", kJsonMode},
-    {"at", "", "JJJJ-MM-TT HH:MM:SS", "Die Uhr des Programms beginnt bei dieser Ortszeit.",
-     kWindowMode | kJsonMode | kAlmanacMode},
-    {"tray", "", "", "Startet versteckt im Infobereich (Tray); die Erinnerungen laufen.",
-     kWindowMode},
-    {"lat", "", "Grad",
-     "Geografische Breite in Dezimalgrad, Nord positiv (für --json, --almanac, --calendar).",
-     kJsonMode | kAlmanacMode | kCalendarMode},
-    {"lon", "", "Grad",
-     "Geografische Länge in Dezimalgrad, Ost positiv (für --json, --almanac, --calendar).",
-     kJsonMode | kAlmanacMode | kCalendarMode},
-    {"local", "", "JJJJ-MM-TT HH:MM:SS",
-     "Ortszeit, zu der --json rechnet, wie die Zeittafel sie von der Uhr aus erreicht.", kJsonMode},
-    {"houses", "", "Buchstabe",
-     "Häusersystem als Buchstabe wie bei swetest -house (sonst aus den Einstellungen; P).",
+    {"help", "h", "", QT_TRANSLATE_NOOP("kd::HelpText", "Zeigt diese Hilfe und endet."),
+     kEveryMode},
+    {"version", "v", "", QT_TRANSLATE_NOOP("kd::HelpText", "Zeigt die Version und endet."),
+     kEveryMode},
+    {"json", "", "",
+     QT_TRANSLATE_NOOP("kd::HelpText",
+                       "Rechnet einmal ohne Fenster und gibt das Ergebnis als JSON aus."),
      kJsonMode},
-    {"ayanamsa", "", "Nummer",
-     "Ayanamsa als Nummer wie bei swetest -sid (sonst aus den Einstellungen; 1 Lahiri).",
+    {"ut", "", QT_TRANSLATE_NOOP("kd::HelpText", "JJJJ-MM-TT HH:MM:SS"),
+     QT_TRANSLATE_NOOP("kd::HelpText", "Zeitpunkt in Weltzeit (UT) für --json."), kJsonMode},
+    {"at", "", QT_TRANSLATE_NOOP("kd::HelpText", "JJJJ-MM-TT HH:MM:SS"),
+     QT_TRANSLATE_NOOP("kd::HelpText", "Die Uhr des Programms beginnt bei dieser Ortszeit."),
+     kWindowMode | kJsonMode | kAlmanacMode},
+    {"tray", "", "",
+     QT_TRANSLATE_NOOP("kd::HelpText",
+                       "Startet versteckt im Infobereich (Tray); die Erinnerungen laufen."),
+     kWindowMode},
+    {"lat", "", QT_TRANSLATE_NOOP("kd::HelpText", "Grad"),
+     QT_TRANSLATE_NOOP("kd::HelpText",
+                       "Geografische Breite in Dezimalgrad, Nord positiv (für --json, --almanac, "
+                       "--calendar)."),
+     kJsonMode | kAlmanacMode | kCalendarMode},
+    {"lon", "", QT_TRANSLATE_NOOP("kd::HelpText", "Grad"),
+     QT_TRANSLATE_NOOP("kd::HelpText",
+                       "Geografische Länge in Dezimalgrad, Ost positiv (für --json, --almanac, "
+                       "--calendar)."),
+     kJsonMode | kAlmanacMode | kCalendarMode},
+    {"local", "", QT_TRANSLATE_NOOP("kd::HelpText", "JJJJ-MM-TT HH:MM:SS"),
+     QT_TRANSLATE_NOOP("kd::HelpText",
+                       "Ortszeit, zu der --json rechnet, wie die Zeittafel sie von der Uhr aus "
+                       "erreicht."),
+     kJsonMode},
+    {"houses", "", QT_TRANSLATE_NOOP("kd::HelpText", "Buchstabe"),
+     QT_TRANSLATE_NOOP("kd::HelpText",
+                       "Häusersystem als Buchstabe wie bei swetest -house (sonst aus den "
+                       "Einstellungen; P)."),
+     kJsonMode},
+    {"ayanamsa", "", QT_TRANSLATE_NOOP("kd::HelpText", "Nummer"),
+     QT_TRANSLATE_NOOP("kd::HelpText",
+                       "Ayanamsa als Nummer wie bei swetest -sid (sonst aus den Einstellungen; 1 "
+                       "Lahiri)."),
      kJsonMode | kCalendarMode | kAlmanacMode},
     {"calendar", "", "",
-     "Mondkalender: jeder Zeichen-, Nakshatra- und Phasenwechsel eines Zeitraums.", kCalendarMode},
-    {"from", "", "JJJJ-MM-TT", "Erster Tag des Mondkalenders (ab Mitternacht Ortszeit).",
+     QT_TRANSLATE_NOOP("kd::HelpText",
+                       "Mondkalender: jeder Zeichen-, Nakshatra- und Phasenwechsel eines "
+                       "Zeitraums."),
      kCalendarMode},
-    {"days", "", "N", "Anzahl Tage des Mondkalenders, 1 bis 3660.", kCalendarMode},
-    {"format", "", "ics|json", "Ausgabe des Mondkalenders: iCalendar (Vorgabe) oder JSON.",
+    {"from", "", QT_TRANSLATE_NOOP("kd::HelpText", "JJJJ-MM-TT"),
+     QT_TRANSLATE_NOOP("kd::HelpText", "Erster Tag des Mondkalenders (ab Mitternacht Ortszeit)."),
      kCalendarMode},
-    {"kinds", "", "Arten",
-     "Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase (Vorgabe), yoga, karana, "
-     "voc, sunrise, sunset, moonrise, moonset.",
+    {"days", "", "N",
+     QT_TRANSLATE_NOOP("kd::HelpText", "Anzahl Tage des Mondkalenders, 1 bis 3660."),
+     kCalendarMode},
+    {"format", "", "ics|json",
+     QT_TRANSLATE_NOOP("kd::HelpText", "Ausgabe des Mondkalenders: iCalendar (Vorgabe) oder JSON."),
+     kCalendarMode},
+    {"kinds", "", QT_TRANSLATE_NOOP("kd::HelpText", "Arten"),
+     QT_TRANSLATE_NOOP("kd::HelpText",
+                       "Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase "
+                       "(Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset."),
      kCalendarMode},
     {"almanac", "", "",
-     "Tageslauf als JSON: Auf- und Untergänge, Planetenstunden, Tithi, Nakshatra, Yoga, Karana, "
-     "Mond ohne Kurs.",
+     QT_TRANSLATE_NOOP("kd::HelpText",
+                       "Tageslauf als JSON: Auf- und Untergänge, Planetenstunden, Tithi, "
+                       "Nakshatra, Yoga, Karana, Mond ohne Kurs."),
      kAlmanacMode},
-    {"date", "", "JJJJ-MM-TT", "Tag des Tageslaufs (Vorgabe: heute).", kAlmanacMode},
+    {"date", "", QT_TRANSLATE_NOOP("kd::HelpText", "JJJJ-MM-TT"),
+     QT_TRANSLATE_NOOP("kd::HelpText", "Tag des Tageslaufs (Vorgabe: heute)."), kAlmanacMode},
 };
 
 // The modes: the option that chooses one (none for the window, the default) and how a message
@@ -57,13 +90,13 @@ struct ModeEntry {
     ModeSet mode;
     StartMode start;
     const char* option;  // "" for the default mode
-    const char* named;   // German, as in "gilt nur für ..."
+    const char* named;   // as in "gilt nur für ...": a German source text or the option
 };
 const ModeEntry kModes[] = {
     {kAlmanacMode, StartMode::Almanac, "almanac", "--almanac"},
     {kCalendarMode, StartMode::Calendar, "calendar", "--calendar"},
     {kJsonMode, StartMode::Headless, "json", "--json"},
-    {kWindowMode, StartMode::Window, "", "das Fenster"},
+    {kWindowMode, StartMode::Window, "", QT_TRANSLATE_NOOP("kd::CommandLine", "das Fenster")},
 };
 
 // Options that exclude each other within a mode.
@@ -80,7 +113,7 @@ const char* const kQtSwitches[] = {"reverse", "nograb", "dograb", "sync"};
 const QString kProgram = QStringLiteral("kalvora-daily");
 
 QString hint() {
-    return QStringLiteral(" (Hilfe: %1 --help)").arg(kProgram);
+    return QCoreApplication::translate("kd::CommandLine", " (Hilfe: %1 --help)").arg(kProgram);
 }
 
 QStringList namesOf(const ProgramOption& option) {
@@ -106,9 +139,9 @@ const ModeEntry& chosenMode(const QCommandLineParser& parser) {
 QString modeNames(unsigned modes) {
     QStringList names;
     for (auto it = std::rbegin(kModes); it != std::rend(kModes); ++it) {
-        if (modes & it->mode) names << QString::fromUtf8(it->named);
+        if (modes & it->mode) names << QCoreApplication::translate("kd::CommandLine", it->named);
     }
-    return names.join(QStringLiteral(" oder "));
+    return names.join(QCoreApplication::translate("kd::CommandLine", " oder "));
 }
 
 // Why the options given do not fit together: two modes chosen, an option of another mode, two
@@ -118,7 +151,8 @@ std::optional<QString> modeRefusal(const QCommandLineParser& parser) {
     for (const ModeEntry& entry : kModes) {
         if (!*entry.option || !parser.isSet(QString::fromLatin1(entry.option))) continue;
         if (chosen) {
-            return QStringLiteral("--%1 und --%2 schließen einander aus.")
+            return QCoreApplication::translate("kd::CommandLine",
+                                               "--%1 und --%2 schließen einander aus.")
                 .arg(QString::fromLatin1(chosen->option), QString::fromLatin1(entry.option));
         }
         chosen = &entry;
@@ -126,12 +160,13 @@ std::optional<QString> modeRefusal(const QCommandLineParser& parser) {
     const ModeEntry& mode = chosenMode(parser);
     for (const ProgramOption& option : kProgramOptions) {
         if ((option.modes & mode.mode) || !parser.isSet(QString::fromUtf8(option.name))) continue;
-        return QStringLiteral("Die Option --%1 gilt nur für %2.")
+        return QCoreApplication::translate("kd::CommandLine", "Die Option --%1 gilt nur für %2.")
             .arg(QString::fromUtf8(option.name), modeNames(option.modes));
     }
     for (const auto& [a, b] : kExclusiveOptions) {
         if (parser.isSet(QString::fromLatin1(a)) && parser.isSet(QString::fromLatin1(b))) {
-            return QStringLiteral("--%1 und --%2 schließen einander aus.")
+            return QCoreApplication::translate("kd::CommandLine",
+                                               "--%1 und --%2 schließen einander aus.")
                 .arg(QString::fromLatin1(a), QString::fromLatin1(b));
         }
     }
@@ -160,9 +195,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         const QStringList unknown = parser.unknownOptionNames();
         result.message =
             unknown.isEmpty()
-                ? QStringLiteral("Nach %1 fehlt ein Wert.").arg(optionMissingItsValue(arguments)) +
+                ? QCoreApplication::translate("kd::CommandLine", "Nach %1 fehlt ein Wert.")
+                          .arg(optionMissingItsValue(arguments)) +
                       hint()
-                : QStringLiteral("Unbekannte Option: %1%2")
+                : QCoreApplication::translate("kd::CommandLine", "Unbekannte Option: %1%2")
                           .arg(unknown.constFirst().size() == 1 ? QStringLiteral("-")
                                                                 : QStringLiteral("--"),
                                unknown.constFirst()) +
@@ -171,7 +207,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     if (!parser.positionalArguments().isEmpty()) {
         result.mode = StartMode::BadInput;
-        result.message = QStringLiteral("Unerwartetes Argument: %1")
+        result.message = QCoreApplication::translate("kd::CommandLine", "Unerwartetes Argument: %1")
                              .arg(parser.positionalArguments().constFirst()) +
                          hint();
         return result;
@@ -204,7 +240,8 @@ QString helpText() {
                             : QString();
         names += QStringLiteral("--") + QString::fromUtf8(option.name);
         if (*option.valueName)
-            names += QStringLiteral(" <%1>").arg(QString::fromUtf8(option.valueName));
+            names += QStringLiteral(" <%1>").arg(
+                QCoreApplication::translate("kd::HelpText", option.valueName));
         left << names;
     }
     const qsizetype width =
@@ -212,7 +249,8 @@ QString helpText() {
             return a.size() < b.size();
         })->size();
     QString text =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "kd::HelpText",
             "Aufruf: %1 [Optionen]\n\n"
             "Kalvora Daily zeigt, wo Sonne, Mond und Planeten im Tierkreis stehen, mit Häusern,\n"
             "Mondphase und Nakshatra. Ohne Optionen öffnet sich das Fenster.\n\n"
@@ -220,10 +258,12 @@ QString helpText() {
             .arg(kProgram);
     for (size_t i = 0; i < std::size(kProgramOptions); ++i) {
         text += QStringLiteral("  ") + left[qsizetype(i)].leftJustified(width + 2) +
-                QString::fromUtf8(kProgramOptions[i].description) + QLatin1Char('\n');
+                QCoreApplication::translate("kd::HelpText", kProgramOptions[i].description) +
+                QLatin1Char('\n');
     }
     text +=
-        QStringLiteral(
+        QCoreApplication::translate(
+            "kd::HelpText",
             "\nDaten:\n"
             "  Standort und Ortedatenbanken liegen im Ordner Orte/ neben dem Programm, wenn er\n"
             "  beschreibbar ist, sonst in ~/.local/share/kalvora-daily/Orte (beim ersten Start\n"

@@ -34,7 +34,7 @@ struct ProgramOption {
     const char* name;         // long name, "--" + name on the command line
     const char* shortName;    // one letter ("-h") or ""
     const char* valueName;    // shown in the help as <value>; "" for a switch
-    const char* description;  // German, one line of the help
+    const char* description;  // German source text, one line of the help
     unsigned modes;           // the modes that take it (ModeSet bits)
 };
 
@@ -43,7 +43,7 @@ struct CommandLine {
     // The program's own options as "--name" [value], whatever form they were given in
     // ("--lat=5", "-lat 5"), for the code that reads them.
     QStringList arguments;
-    QString message;  // the one-line German message of BadInput
+    QString message;  // the one-line message of BadInput, in the program's language
 };
 
 // Reads the command line (the program's name first) without needing an application object,

@@ -2,6 +2,7 @@
 
 #include "app/cli/command_line.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -30,9 +31,17 @@ bool platformHasDisplay(const QString& platform) {
 }
 
 QString noDisplayText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "kd::CommandLine",
         "Kalvora Daily braucht für das Fenster eine grafische Oberfläche, aber weder DISPLAY noch "
         "WAYLAND_DISPLAY führt zu einer. Ohne Fenster rechnet \"kalvora-daily --json\".");
+}
+
+// Said while the window's application object is being made, before its translators are in:
+// taken in the user's language when the guard is set up.
+QString& fatalMessage() {
+    static QString text;
+    return text;
 }
 
 QtMessageHandler& previousHandler() {
@@ -47,7 +56,7 @@ void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     }
     {
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-        std::fprintf(stderr, "%s\n", noDisplayText().toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", fatalMessage().toLocal8Bit().constData());
         std::_Exit(kExitCannotRun);
     }
 }
@@ -70,6 +79,7 @@ std::optional<QString> missingDisplayMessage(const QStringList& arguments) {
 }
 
 DisplayStartGuard::DisplayStartGuard() {
+    fatalMessage() = noDisplayText();
     previousHandler() = qInstallMessageHandler(onQtMessage);
 }
 

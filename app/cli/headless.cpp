@@ -70,8 +70,8 @@ QString isoLocal(double value) {
 std::optional<QString> loadCurrentLocation(AppState& state) {
     PlaceList list;
     RecordingMessages messages;
-    const QString noRows =
-        QStringLiteral("in der Standort-Datenbank ist kein Standort gespeichert.");
+    const QString noRows = QCoreApplication::translate(
+        "kd::Headless", "in der Standort-Datenbank ist kein Standort gespeichert.");
     if (fillList(list, locationDbPath(), allStandortdaten(), noRows, messages) > 0) {
         if (const auto row = list.selectedRow()) takeRowIntoRecord(*row, state.currentLocation);
         if (const auto problem = placeRuleMessage(state.currentLocation)) {
@@ -84,7 +84,8 @@ std::optional<QString> loadCurrentLocation(AppState& state) {
         const RecordingMessages::Message& m = messages.messages().constLast();
         why = m.detail.isEmpty() || m.title == QLatin1String("SQLite Error") ? m.text : m.detail;
     }
-    return QStringLiteral("Der Standort kann nicht geladen werden: %1").arg(why);
+    return QCoreApplication::translate("kd::Headless", "Der Standort kann nicht geladen werden: %1")
+        .arg(why);
 }
 
 struct Coordinates {
@@ -236,11 +237,17 @@ int runHeadless(const QStringList& arguments) {
     Coordinates given;
     if (const auto lat = optionValue(arguments, QStringLiteral("--lat"))) {
         given.lat = parseDegrees(*lat, 90);
-        if (!given.lat) return fail(QStringLiteral("Ungültige Breite für --lat: \"%1\"").arg(*lat));
+        if (!given.lat)
+            return fail(
+                QCoreApplication::translate("kd::CommandLine", "Ungültige Breite für --lat: \"%1\"")
+                    .arg(*lat));
     }
     if (const auto lon = optionValue(arguments, QStringLiteral("--lon"))) {
         given.lon = parseDegrees(*lon, 180);
-        if (!given.lon) return fail(QStringLiteral("Ungültige Länge für --lon: \"%1\"").arg(*lon));
+        if (!given.lon)
+            return fail(
+                QCoreApplication::translate("kd::CommandLine", "Ungültige Länge für --lon: \"%1\"")
+                    .arg(*lon));
     }
     QString error;
     const auto clock = clockFromArguments(arguments, /*frozen=*/true, &error);
@@ -252,9 +259,13 @@ int runHeadless(const QStringList& arguments) {
         const auto calcTime = parseUtText(*ut);
         const QString fault = clockTimeFault(*ut);
         if (!calcTime || !fault.isEmpty()) {
-            return fail(
-                QStringLiteral("Ungültige Weltzeit für --ut: \"%1\"").arg(*ut) +
-                (fault.isEmpty() ? QStringLiteral(" (erwartet: JJJJ-MM-TT HH:MM:SS)") : fault));
+            return fail(QCoreApplication::translate("kd::CommandLine",
+                                                    "Ungültige Weltzeit für --ut: \"%1\"")
+                            .arg(*ut) +
+                        (fault.isEmpty()
+                             ? QCoreApplication::translate("kd::CommandLine",
+                                                           " (erwartet: JJJJ-MM-TT HH:MM:SS)")
+                             : fault));
         }
         state.location = {given.lat.value_or(0), given.lon.value_or(0)};
         return runAtUniversalTime(state, *calcTime, *options);
@@ -263,9 +274,13 @@ int runHeadless(const QStringList& arguments) {
         const QString fault = clockTimeFault(*local);
         const auto chosen = fault.isEmpty() ? parseMomentText(*local) : std::nullopt;
         if (!chosen) {
-            return fail(
-                QStringLiteral("Ungültige Ortszeit für --local: \"%1\"").arg(*local) +
-                (fault.isEmpty() ? QStringLiteral(" (erwartet: JJJJ-MM-TT HH:MM:SS)") : fault));
+            return fail(QCoreApplication::translate("kd::CommandLine",
+                                                    "Ungültige Ortszeit für --local: \"%1\"")
+                            .arg(*local) +
+                        (fault.isEmpty()
+                             ? QCoreApplication::translate("kd::CommandLine",
+                                                           " (erwartet: JJJJ-MM-TT HH:MM:SS)")
+                             : fault));
         }
         return runAtChosenLocal(state, *clock, given, *chosen, *options);
     }

@@ -9,7 +9,8 @@
 
 namespace kd {
 
-// kalvora-daily --json [--ut "YYYY-MM-DD HH:MM:SS"] [--lat DEG] [--lon DEG] [--at "YYYY-MM-DD HH:MM:SS"]
+// kalvora-daily --json [--ut "YYYY-MM-DD HH:MM:SS"] [--lat DEG] [--lon DEG] [--at "YYYY-MM-DD
+// HH:MM:SS"]
 //                      [--local "YYYY-MM-DD HH:MM:SS"]
 // Runs one pass without any window and prints one JSON object. --local computes the pass at a
 // chosen local wall time as the timetable would, stepped there from the present (--at or the

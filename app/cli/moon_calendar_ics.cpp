@@ -4,6 +4,8 @@
 #include "ephemeris/moon_change_texts.h"
 #include "timebase/date_value.h"
 
+#include <QCoreApplication>
+
 namespace kd {
 namespace {
 
@@ -80,30 +82,34 @@ QByteArray moonCalendarIcs(const std::vector<MoonChange>& changes, qint64 stampU
     line("PRODID:-//Kalvora Daily//Mondkalender//DE");
     line("CALSCALE:GREGORIAN");
     line("METHOD:PUBLISH");
-    line("X-WR-CALNAME:Mondkalender");
+    line("X-WR-CALNAME:" +
+         escapedText(QCoreApplication::translate("kd::CalendarText", "Mondkalender")));
     const QByteArray stamp = utcStamp(stampUt);
     for (const MoonChange& c : changes) {
         const QByteArray start = utcStamp(c.utSecond);
         const char* kind = calendarKindKey(c.entry);
         const bool lunar = c.entry == calendarKindOf(c.kind);
+        const QString local = localText(c.localSecond);
         line("BEGIN:VEVENT");
         line("UID:" + QByteArray(kind) + '-' + QByteArray::number(c.index) + '-' + start +
              "@kalvora-daily");
         line("DTSTAMP:" + stamp);
         line("DTSTART:" + start);
         if (c.endUt) line("DTEND:" + utcStamp(*c.endUt));
-        line("SUMMARY:" +
-             escapedText(lunar ? moonChangeTexts(c.kind, c.index).summary : calendarEntryName(c)));
+        line("SUMMARY:" + escapedText(calendarEntryTitle(c)));
+        QString description;
         if (lunar) {
-            line("DESCRIPTION:" +
-                 escapedText(QStringLiteral("Ortszeit ") + localText(c.localSecond) +
-                             QStringLiteral(": ab dieser Sekunde zeigt Kalvora Daily ") +
-                             moonChangeName(c.kind, c.index)));
+            description =
+                QCoreApplication::translate("kd::CalendarText",
+                                            "Ortszeit %1: ab dieser Sekunde zeigt Kalvora Daily %2")
+                    .arg(local, moonChangeName(c.kind, c.index));
+        } else if (c.endLocal) {
+            description = QCoreApplication::translate("kd::CalendarText", "Ortszeit %1 bis %2")
+                              .arg(local, localText(*c.endLocal));
         } else {
-            QString text = QStringLiteral("Ortszeit ") + localText(c.localSecond);
-            if (c.endLocal) text += QStringLiteral(" bis ") + localText(*c.endLocal);
-            line("DESCRIPTION:" + escapedText(text));
+            description = QCoreApplication::translate("kd::CalendarText", "Ortszeit %1").arg(local);
         }
+        line("DESCRIPTION:" + escapedText(description));
         line("CATEGORIES:" + QByteArray(categoryOf(c)));
         line("TRANSP:TRANSPARENT");
         line("END:VEVENT");

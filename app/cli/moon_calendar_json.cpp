@@ -3,6 +3,7 @@
 #include "ephemeris/moon_change_texts.h"
 #include "timebase/date_value.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,21 +31,38 @@ const char* calendarKindKey(CalendarKind kind) {
     }
 }
 
-QString calendarEntryName(const MoonChange& c) {
-    switch (c.entry) {
+namespace {
+
+// The names of the entries that are no lunar value: German source texts, kept German in the JSON
+// and translated where a person reads them.
+const char* otherEntryName(CalendarKind entry) {
+    switch (entry) {
         case CalendarKind::Voc:
-            return QStringLiteral("Mond ohne Kurs");
+            return QT_TRANSLATE_NOOP("kd::CalendarText", "Mond ohne Kurs");
         case CalendarKind::Sunrise:
-            return QStringLiteral("Sonnenaufgang");
+            return QT_TRANSLATE_NOOP("kd::CalendarText", "Sonnenaufgang");
         case CalendarKind::Sunset:
-            return QStringLiteral("Sonnenuntergang");
+            return QT_TRANSLATE_NOOP("kd::CalendarText", "Sonnenuntergang");
         case CalendarKind::Moonrise:
-            return QStringLiteral("Mondaufgang");
+            return QT_TRANSLATE_NOOP("kd::CalendarText", "Mondaufgang");
         case CalendarKind::Moonset:
-            return QStringLiteral("Monduntergang");
+            return QT_TRANSLATE_NOOP("kd::CalendarText", "Monduntergang");
         default:
-            return moonChangeName(c.kind, c.index);
+            return nullptr;
     }
+}
+
+}  // namespace
+
+QString calendarEntryName(const MoonChange& c) {
+    if (const char* name = otherEntryName(c.entry)) return QString::fromUtf8(name);
+    return moonChangeName(c.kind, c.index);
+}
+
+QString calendarEntryTitle(const MoonChange& c) {
+    if (const char* name = otherEntryName(c.entry))
+        return QCoreApplication::translate("kd::CalendarText", name);
+    return moonChangeTexts(c.kind, c.index).summary;
 }
 
 QString isoSecond(qint64 second) {

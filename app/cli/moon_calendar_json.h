@@ -21,8 +21,12 @@ inline constexpr CalendarKind kAllCalendarKinds[] = {
     CalendarKind::Karana,   CalendarKind::Voc,       CalendarKind::Sunrise, CalendarKind::Sunset,
     CalendarKind::Moonrise, CalendarKind::Moonset};
 
-// The name of an entry: the lunar value's name, "Mond ohne Kurs", "Sonnenaufgang" ...
+// The name of an entry as the JSON gives it, in every language: the lunar value's name,
+// "Mond ohne Kurs", "Sonnenaufgang" ...
 QString calendarEntryName(const MoonChange& change);
+
+// An entry's title for a person, in the program's language: "Mond im Widder", "Sonnenaufgang" ...
+QString calendarEntryTitle(const MoonChange& change);
 
 // "YYYY-MM-DDTHH:MM:SS" of a second counted from 1899-12-30 00:00.
 QString isoSecond(qint64 second);

@@ -2,9 +2,10 @@
 
 #include "timebase/date_value.h"
 
+#include <QCoreApplication>
 #include <QDate>
-#include <QTime>
 #include <QRegularExpression>
+#include <QTime>
 
 namespace kd {
 
@@ -26,9 +27,11 @@ QString clockTimeFault(const QString& text) {
     const int minutes = m.captured(1).toInt();
     const int seconds = m.captured(2).toInt();
     if (seconds == 60 && minutes == 59)
-        return QStringLiteral(" (Schaltsekunden werden nicht angenommen: Sekunden von 00 bis 59)");
+        return QCoreApplication::translate(
+            "kd::CommandLine", " (Schaltsekunden werden nicht angenommen: Sekunden von 00 bis 59)");
     if (minutes > 59 || seconds > 59)
-        return QStringLiteral(" (Minuten und Sekunden laufen von 00 bis 59)");
+        return QCoreApplication::translate("kd::CommandLine",
+                                           " (Minuten und Sekunden laufen von 00 bis 59)");
     return {};
 }
 
@@ -39,14 +42,19 @@ std::optional<QString> optionValue(const QStringList& arguments, const QString& 
     return arguments.at(i + 1);
 }
 
-std::unique_ptr<Clock> clockFromArguments(const QStringList& arguments, bool frozen, QString* error) {
+std::unique_ptr<Clock> clockFromArguments(const QStringList& arguments, bool frozen,
+                                          QString* error) {
     const auto at = optionValue(arguments, QStringLiteral("--at"));
     if (!at) return std::make_unique<SystemClock>();
     const QString fault = clockTimeFault(*at);
     const auto moment = fault.isEmpty() ? parseMomentText(*at) : std::nullopt;
     if (!moment) {
-        *error = QStringLiteral("Ungültige Zeitangabe für --at: \"%1\"").arg(*at) +
-                 (fault.isEmpty() ? QStringLiteral(" (erwartet: JJJJ-MM-TT HH:MM:SS)") : fault);
+        *error =
+            QCoreApplication::translate("kd::CommandLine", "Ungültige Zeitangabe für --at: \"%1\"")
+                .arg(*at) +
+            (fault.isEmpty() ? QCoreApplication::translate("kd::CommandLine",
+                                                           " (erwartet: JJJJ-MM-TT HH:MM:SS)")
+                             : fault);
         return nullptr;
     }
     if (frozen) return std::make_unique<FixedClock>(*moment);

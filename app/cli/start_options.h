@@ -19,7 +19,8 @@ QString clockTimeFault(const QString& text);
 
 // The program's clock: the system's, or with --at "YYYY-MM-DD HH:MM:SS" one that starts at that
 // local reading (frozen there, or running on from it). Null with a message for an unreadable --at.
-std::unique_ptr<Clock> clockFromArguments(const QStringList& arguments, bool frozen, QString* error);
+std::unique_ptr<Clock> clockFromArguments(const QStringList& arguments, bool frozen,
+                                          QString* error);
 
 // The value after an option ("--at" ...), if the option is given.
 std::optional<QString> optionValue(const QStringList& arguments, const QString& option);

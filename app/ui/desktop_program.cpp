@@ -6,15 +6,13 @@
 #include "app/ui/desktop_notifier.h"
 #include "app/ui/frmdaily.h"
 #include "app/ui/picture_names.h"
-#include "app/ui/qt_translations.h"
 #include "app/ui/shipped_databases_offer.h"
 #include "app/ui/single_instance.h"
 #include "base/app_state.h"
 #include "base/program_folder.h"
-#include "base/program_locale.h"
+#include "base/settings_file.h"
 #include "engine/alert_event_sources.h"
 #include "engine/ephemeris_folder_check.h"
-#include "base/settings_file.h"
 #include "ephemeris/local_time_of_ut.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/date_value.h"
@@ -41,7 +39,6 @@ int runDesktop(QApplication& app, const Clock& clock,
     SingleInstance instance(SingleInstance::defaultSocketPath(), &app);
     if (instance.askRunningInstanceToShow()) return 0;
     instance.listen();
-    loadQtTranslations(programLocale(), &app);
     // Before any window reads a database: a newer shipped one the user takes is used at once.
     reportAndOfferShippedDatabases(nullptr, chooseDatabases());
 
@@ -70,11 +67,8 @@ int runDesktop(QApplication& app, const Clock& clock,
     const TimeZoneFacade& zoneFacade = window.engine().facade();
     AlertService alerts(
         programAlertClocks(wallOffsetMs(start, zoneFacade)),
-        programAlertEventSource(
-            [&state] {
-                return state.location;
-            },
-            [&window] { return window.engine().options(); }),
+        programAlertEventSource([&state] { return state.location; },
+                                [&window] { return window.engine().options(); }),
         [&zoneFacade](qint64 ut) { return localSecondOfUt(zoneFacade, ut); }, notifier, &app);
     QObject::connect(&window, &frmdaily::alertSettingsChanged, &alerts,
                      &AlertService::applySettings);
