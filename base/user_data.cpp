@@ -81,7 +81,8 @@ bool copyFile(const QString& from, const QString& to) {
 }
 
 QString copyFailed(const QString& folder) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "kd::UserData",
                "Die Ortedatenbanken konnten nicht nach %1 kopiert werden. "
                "Änderungen an Standort und Orten lassen sich nicht speichern.")
         .arg(QDir::toNativeSeparators(folder));
@@ -95,6 +96,12 @@ QString readOnlyData(const QString& folder) {
                "Orten lassen sich nicht speichern. Damit Sie speichern können, geben Sie bitte "
                "diesen Ordner zum Schreiben frei.")
         .arg(QDir::toNativeSeparators(folder));
+}
+
+// The user's copy of a shipped database could not be swapped for the newer shipped one.
+QString notReplaced(const QString& file) {
+    return QCoreApplication::translate("kd::UserData", "%1 konnte nicht ersetzt werden.")
+        .arg(QDir::toNativeSeparators(file));
 }
 
 }  // namespace
@@ -160,15 +167,13 @@ bool takeShippedDatabase(const QString& shippedOrte, const QString& userOrte,
     const bool hadCopy = QFileInfo::exists(to);
     if (hadCopy && !QFile::rename(to, kept)) {
         qCWarning(log) << "cannot keep" << to;
-        *error =
-            QStringLiteral("%1 konnte nicht ersetzt werden.").arg(QDir::toNativeSeparators(to));
+        *error = notReplaced(to);
         return false;
     }
     if (!copyFile(from, to)) {
         if (hadCopy) QFile::rename(kept, to);  // the user's file stays in use
         qCWarning(log) << "replacing failed:" << to;
-        *error =
-            QStringLiteral("%1 konnte nicht ersetzt werden.").arg(QDir::toNativeSeparators(to));
+        *error = notReplaced(to);
         return false;
     }
     return true;

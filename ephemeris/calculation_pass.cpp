@@ -48,7 +48,8 @@ bool CalculationPass::computePositions(const CalculationOptions& options) {
     if (swe::dateConversion(m.year, m.month, m.day, m.hour, &j) != 0) {
         // The displays keep the previous pass; the library stays open and no houses are computed.
         problem_.clear();
-        view_.showMessage(QStringLiteral("Illegal Date\n\n") +
+        view_.showMessage(QCoreApplication::translate("kd::CalculationPass", "Illegal Date") +
+                          QStringLiteral("\n\n") +
                           QCoreApplication::translate(
                               "kd::CalculationPass",
                               "Dieser Zeitpunkt ist kein gültiges Datum des gregorianischen "

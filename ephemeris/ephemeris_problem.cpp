@@ -1,5 +1,6 @@
 #include "ephemeris/ephemeris_problem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -38,7 +39,8 @@ QString universalTextOfEt(double jdEt, SecondRounding rounding) {
 QString ephemerisProblemText(const swe::Status& status, double jdEt,
                              const std::optional<swe::FileSpan>& span, const QString& folder) {
     if (span && (jdEt < span->startEt || jdEt > span->endEt)) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "kd::EphemerisProblem",
                    "Für diesen Zeitpunkt gibt es keine Ephemeriden-Daten: Die Dateien im Ordner %1 "
                    "reichen von %2 bis %3 Weltzeit.")
             .arg(QDir::toNativeSeparators(folder),
@@ -47,19 +49,22 @@ QString ephemerisProblemText(const swe::Status& status, double jdEt,
     }
     const QString file = fileNamed(status.error);
     if (status.error.contains(QLatin1String("not found")) && !file.isEmpty()) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "kd::EphemerisProblem",
                    "Die Ephemeriden-Datei %1 fehlt im Ordner %2. Legen Sie sie bitte aus dem "
                    "Paket swe-basic-data wieder dorthin.")
             .arg(file, QDir::toNativeSeparators(folder));
     }
     if (status.error.contains(QLatin1String("damaged")) && !file.isEmpty()) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "kd::EphemerisProblem",
                    "Die Ephemeriden-Datei %1 im Ordner %2 ist beschädigt, unvollständig oder keine "
                    "gewöhnliche Datei. Ersetzen Sie sie bitte durch die Datei aus dem Paket "
                    "swe-basic-data.")
             .arg(file, QDir::toNativeSeparators(folder));
     }
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "kd::EphemerisProblem",
                "Die Ephemeriden-Dateien im Ordner %1 liefern für diesen Zeitpunkt keine Position "
                "(%2). Ersetzen Sie sie bitte durch die Dateien aus dem Paket swe-basic-data.")
         .arg(QDir::toNativeSeparators(folder), status.error.simplified());

@@ -1,5 +1,7 @@
 #include "ephemeris/lunar_tables.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace kd {
@@ -11,6 +13,7 @@ constexpr std::int32_t kPhaseStep = 43200;      // 12 degrees
 constexpr std::int32_t kNakshatraStep = 48000;  // 13 degrees 20 minutes
 
 // Phase steps counted from the conjunction: 1..14 waxing, 15 full Moon, 16..29 waning, 30 new Moon.
+// The 16th step keeps its own spelling, with a leading blank and no blank after the number.
 QString phaseName(int step) {
     if (step <= 14) return QString::number(step) + QLatin1String(". zunehmende");
     if (step == 15) return QStringLiteral("Vollmond");
@@ -19,15 +22,27 @@ QString phaseName(int step) {
     return QStringLiteral("Neumond");
 }
 
+QString shownPhaseName(int step) {
+    if (step <= 14)
+        return QCoreApplication::translate("kd::LunarPhase", "%1. zunehmende").arg(step);
+    if (step == 15) return QCoreApplication::translate("kd::LunarPhase", "Vollmond");
+    if (step == 16) return QCoreApplication::translate("kd::LunarPhase", " 1.abnehmende");
+    if (step <= 29)
+        return QCoreApplication::translate("kd::LunarPhase", "%1. abnehmende").arg(step - 15);
+    return QCoreApplication::translate("kd::LunarPhase", "Neumond");
+}
+
 constexpr std::array<const char*, 27> kNakshatras = {
-    "Aswini",    "Bharani",      "Krittika",   "Rohini",       "Mrigasirsha", "Aridra",
-    "Purnavasu", "Pushya",       "Aslesha",    "Magha",        "Purva",       "Uttara",
-    "Hasta",     "Chitta",       "Svathi",     "Visakha",      "Anuradha",    "Jyeshtha",
-    "Mula",      "Purvashadha",  "Uttarashadha", "Sravana",    "Dhanishta",   "Satabhishak",
+    "Aswini",      "Bharani",      "Krittika",     "Rohini",  "Mrigasirsha", "Aridra",
+    "Purnavasu",   "Pushya",       "Aslesha",      "Magha",   "Purva",       "Uttara",
+    "Hasta",       "Chitta",       "Svathi",       "Visakha", "Anuradha",    "Jyeshtha",
+    "Mula",        "Purvashadha",  "Uttarashadha", "Sravana", "Dhanishta",   "Satabhishak",
     "Purvabhadra", "Uttarabhadra", "Revathi",
 };
 
-bool inHouse(double v, double lower, double upper) { return lower <= v && v < upper; }
+bool inHouse(double v, double lower, double upper) {
+    return lower <= v && v < upper;
+}
 
 }  // namespace
 
@@ -38,7 +53,7 @@ std::int32_t elongationOf(std::int32_t s, std::int32_t m) {
 std::optional<NamedStep> lunarPhaseOf(std::int32_t elongation) {
     if (elongation < 1 || elongation > kFullCircle) return std::nullopt;
     const int step = (elongation - 1) / kPhaseStep + 1;
-    return NamedStep{phaseName(step), kPhaseStep * step};
+    return NamedStep{phaseName(step), kPhaseStep * step, shownPhaseName(step)};
 }
 
 std::optional<NamedStep> nakshatraOf(std::int32_t arcsec) {
@@ -47,14 +62,16 @@ std::optional<NamedStep> nakshatraOf(std::int32_t arcsec) {
     const QString name = QLatin1Char(' ') + QString::number(k) + QLatin1String(". ") +
                          QLatin1String(kNakshatras[k - 1]);
     // The last nakshatra ends one arcsecond before 360 degrees: the quantity never reaches 360.
-    return NamedStep{name, k == 27 ? kFullCircle - 1 : kNakshatraStep * k};
+    return NamedStep{name, k == 27 ? kFullCircle - 1 : kNakshatraStep * k, name};
 }
 
 std::int32_t moonSignEndOf(int signIndex) {
     return signIndex == 12 ? kFullCircle - 1 : 108000 * signIndex + 1;
 }
 
-int nextSignOf(int signIndex) { return signIndex == 12 ? 1 : signIndex + 1; }
+int nextSignOf(int signIndex) {
+    return signIndex == 12 ? 1 : signIndex + 1;
+}
 
 std::optional<int> housePositionOf(double b, const double* cusps) {
     std::optional<int> house;

@@ -11,8 +11,9 @@ namespace kd {
 std::int32_t elongationOf(std::int32_t sunArcsec, std::int32_t moonArcsec);
 
 struct NamedStep {
-    QString name;
+    QString name;          // German as the machine output writes it (nakshatras transliterated)
     std::int32_t end = 0;  // phaseEnd or nakshatraEnd
+    QString shownName;     // what a person reads, in the program's language
 };
 
 // The lunar phase step whose closed range holds the elongation; none for 0.

@@ -66,4 +66,8 @@ QString moonChangeName(MoonChangeKind kind, int index) {
     return moonChangeTexts(kind, index).name;
 }
 
+QString moonChangeShownName(MoonChangeKind kind, int index) {
+    return moonChangeTexts(kind, index).shownName;
+}
+
 }  // namespace kd

@@ -58,6 +58,11 @@ MoonCalendar moonCalendar(qint64 fromUt, qint64 toUt, const std::function<qint64
 // The name of a sign, nakshatra or phase step as the window writes it, without leading blanks:
 // "Widder", "2. Bharani", "1.abnehmende", "Vollmond"; yogas and karanas by their Sanskrit names
 // ("Vishkambha", "Bava").
+// German in every language: machine output (the JSON `name`) uses it.
 QString moonChangeName(MoonChangeKind kind, int index);
+
+// The same name as a person reads it in the program's language ("Aries" in English); the
+// transliterated names stay as they are.
+QString moonChangeShownName(MoonChangeKind kind, int index);
 
 }  // namespace kd

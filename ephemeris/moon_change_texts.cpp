@@ -2,22 +2,42 @@
 
 #include "ephemeris/lunar_tables.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace kd {
 namespace {
 
 constexpr std::array<const char*, 12> kSignNames = {
-    "Widder", "Stier",    "Zwillinge", "Krebs",     "Löwe",       "Jungfrau",
-    "Waage",  "Skorpion", "Schütze",   "Steinbock", "Wassermann", "Fische",
+    QT_TRANSLATE_NOOP("kd::Zodiac", "Widder"),     QT_TRANSLATE_NOOP("kd::Zodiac", "Stier"),
+    QT_TRANSLATE_NOOP("kd::Zodiac", "Zwillinge"),  QT_TRANSLATE_NOOP("kd::Zodiac", "Krebs"),
+    QT_TRANSLATE_NOOP("kd::Zodiac", "Löwe"),       QT_TRANSLATE_NOOP("kd::Zodiac", "Jungfrau"),
+    QT_TRANSLATE_NOOP("kd::Zodiac", "Waage"),      QT_TRANSLATE_NOOP("kd::Zodiac", "Skorpion"),
+    QT_TRANSLATE_NOOP("kd::Zodiac", "Schütze"),    QT_TRANSLATE_NOOP("kd::Zodiac", "Steinbock"),
+    QT_TRANSLATE_NOOP("kd::Zodiac", "Wassermann"), QT_TRANSLATE_NOOP("kd::Zodiac", "Fische"),
 };
 
-// The Moon "in" each sign, with the article German uses.
+// The Moon "in" each sign, with the article German uses; each is a whole sentence to translate,
+// since other languages put the sign's name in other forms.
 constexpr std::array<const char*, 12> kMoonInSign = {
-    "Mond im Widder",   "Mond im Stier",        "Mond in den Zwillingen", "Mond im Krebs",
-    "Mond im Löwen",    "Mond in der Jungfrau", "Mond in der Waage",      "Mond im Skorpion",
-    "Mond im Schützen", "Mond im Steinbock",    "Mond im Wassermann",     "Mond in den Fischen",
+    QT_TRANSLATE_NOOP("kd::MoonChangeTexts", "Mond im Widder"),
+    QT_TRANSLATE_NOOP("kd::MoonChangeTexts", "Mond im Stier"),
+    QT_TRANSLATE_NOOP("kd::MoonChangeTexts", "Mond in den Zwillingen"),
+    QT_TRANSLATE_NOOP("kd::MoonChangeTexts", "Mond im Krebs"),
+    QT_TRANSLATE_NOOP("kd::MoonChangeTexts", "Mond im Löwen"),
+    QT_TRANSLATE_NOOP("kd::MoonChangeTexts", "Mond in der Jungfrau"),
+    QT_TRANSLATE_NOOP("kd::MoonChangeTexts", "Mond in der Waage"),
+    QT_TRANSLATE_NOOP("kd::MoonChangeTexts", "Mond im Skorpion"),
+    QT_TRANSLATE_NOOP("kd::MoonChangeTexts", "Mond im Schützen"),
+    QT_TRANSLATE_NOOP("kd::MoonChangeTexts", "Mond im Steinbock"),
+    QT_TRANSLATE_NOOP("kd::MoonChangeTexts", "Mond im Wassermann"),
+    QT_TRANSLATE_NOOP("kd::MoonChangeTexts", "Mond in den Fischen"),
 };
+
+QString translated(const char* context, const char* german) {
+    return QCoreApplication::translate(context, german);
+}
 
 constexpr std::array<const char*, 27> kYogaNames = {
     "Vishkambha", "Priti",  "Ayushman",  "Saubhagya", "Shobhana", "Atiganda",  "Sukarma",
@@ -50,10 +70,11 @@ MoonChangeTexts moonChangeTexts(MoonChangeKind kind, int index) {
     switch (kind) {
         case MoonChangeKind::Sign:
             texts.key = "sign";
-            texts.category = "Mondzeichen";
+            texts.category = QT_TRANSLATE_NOOP("kd::MoonChangeTexts", "Mondzeichen");
             if (index >= 1 && index <= 12) {
                 texts.name = QString::fromUtf8(kSignNames[index - 1]);
-                texts.summary = QString::fromUtf8(kMoonInSign[index - 1]);
+                texts.shownName = translated("kd::Zodiac", kSignNames[index - 1]);
+                texts.summary = translated("kd::MoonChangeTexts", kMoonInSign[index - 1]);
             }
             break;
         case MoonChangeKind::Nakshatra:
@@ -62,17 +83,23 @@ MoonChangeTexts moonChangeTexts(MoonChangeKind kind, int index) {
             // The window's own table: the first arcsecond of the nakshatra names it.
             if (const auto n = nakshatraOf(48000 * (index - 1) + 1); n && index >= 1) {
                 texts.name = n->name.trimmed();
-                texts.summary = QStringLiteral("Nakshatra ") + texts.name;
+                texts.shownName = texts.name;
+                texts.summary = QCoreApplication::translate("kd::MoonChangeTexts", "Nakshatra %1")
+                                    .arg(texts.name);
             }
             break;
         case MoonChangeKind::Phase:
             texts.key = "phase";
-            texts.category = "Mondphase";
+            texts.category = QT_TRANSLATE_NOOP("kd::MoonChangeTexts", "Mondphase");
             if (const auto p = lunarPhaseOf(43200 * (index - 1) + 1); p && index >= 1) {
                 texts.name = p->name.trimmed();
-                texts.summary = index == kNewMoonStep    ? QStringLiteral("Neumond exakt")
-                                : index == kFullMoonStep ? QStringLiteral("Vollmond exakt")
-                                                         : texts.name;
+                texts.shownName = p->shownName.trimmed();
+                texts.summary =
+                    index == kNewMoonStep
+                        ? QCoreApplication::translate("kd::MoonChangeTexts", "Neumond exakt")
+                    : index == kFullMoonStep
+                        ? QCoreApplication::translate("kd::MoonChangeTexts", "Vollmond exakt")
+                        : texts.shownName;
             }
             break;
         case MoonChangeKind::Yoga:
@@ -80,14 +107,19 @@ MoonChangeTexts moonChangeTexts(MoonChangeKind kind, int index) {
             texts.category = "Yoga";
             if (index >= 1 && index <= 27) {
                 texts.name = QString::fromUtf8(kYogaNames[index - 1]);
-                texts.summary = QStringLiteral("Yoga ") + texts.name;
+                texts.shownName = texts.name;
+                texts.summary =
+                    QCoreApplication::translate("kd::MoonChangeTexts", "Yoga %1").arg(texts.name);
             }
             break;
         case MoonChangeKind::Karana:
             texts.key = "karana";
             texts.category = "Karana";
             texts.name = karanaName(index);
-            if (!texts.name.isEmpty()) texts.summary = QStringLiteral("Karana ") + texts.name;
+            texts.shownName = texts.name;
+            if (!texts.name.isEmpty())
+                texts.summary =
+                    QCoreApplication::translate("kd::MoonChangeTexts", "Karana %1").arg(texts.name);
             break;
     }
     return texts;

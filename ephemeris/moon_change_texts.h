@@ -10,11 +10,13 @@ namespace kd {
 // phase step 1..30): the window, the JSON and the iCalendar all take their texts from here.
 struct MoonChangeTexts {
     const char* key = "";       // the kind in machine output: "sign", "nakshatra", "phase"
-    const char* category = "";  // German, the iCalendar category: "Mondzeichen", ...
-    QString name;               // as the window writes it, without leading blanks: "Widder",
+    const char* category = "";  // German, the iCalendar category: "Mondzeichen", ...; a
+                                // translation source of the context "kd::MoonChangeTexts"
+    QString name;               // German for machine output, without leading blanks: "Widder",
                                 // "2. Bharani", "1.abnehmende", "Vollmond"; empty out of range
-    QString summary;            // an event's title: "Mond im Widder", "Nakshatra 2. Bharani",
-                                // "Vollmond exakt"; empty out of range
+    QString shownName;          // the same name as a person reads it, in the program's language
+    QString summary;            // an event's title, in the program's language: "Mond im Widder",
+                                // "Nakshatra 2. Bharani", "Vollmond exakt"; empty out of range
 };
 
 MoonChangeTexts moonChangeTexts(MoonChangeKind kind, int index);

@@ -10,6 +10,7 @@
 namespace kd {
 namespace {
 
+// The messages and names are translation sources of the context "kd::PlaceFields".
 struct FieldRule {
     const char* emptyMessage;
     const char* numberName;  // null for a text field
@@ -18,17 +19,27 @@ struct FieldRule {
 
 // In column order, from Name to Sommerzeit.
 const FieldRule kRules[] = {
-    {"Geben Sie bitte einen Ortsnamen ein", nullptr, nullptr},
-    {"Geben Sie bitte die Breite in Grad ein", "die Breite in Grad", "53"},
-    {"Geben Sie bitte die Breite in Minuten ein", "die Breite in Minuten", "33"},
-    {"Geben Sie bitte N oder S ein", nullptr, nullptr},
-    {"Geben Sie bitte die Länge in Grad ein", "die Länge in Grad", "10"},
-    {"Geben Sie bitte die Länge in Minuten ein", "die Länge in Minuten", "0"},
-    {"Geben Sie bitte E oder W ein", nullptr, nullptr},
-    {"Geben Sie bitte die Zeitzone ein", nullptr, nullptr},
-    {"Geben Sie bitte die Normalzeit ein", "die Normalzeit", "5.5"},
-    {"Geben Sie bitte die Sommerzeit ein", "die Sommerzeit", "2"},
+    {QT_TRANSLATE_NOOP("kd::PlaceFields", "Geben Sie bitte einen Ortsnamen ein"), nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("kd::PlaceFields", "Geben Sie bitte die Breite in Grad ein"),
+     QT_TRANSLATE_NOOP("kd::PlaceFields", "die Breite in Grad"), "53"},
+    {QT_TRANSLATE_NOOP("kd::PlaceFields", "Geben Sie bitte die Breite in Minuten ein"),
+     QT_TRANSLATE_NOOP("kd::PlaceFields", "die Breite in Minuten"), "33"},
+    {QT_TRANSLATE_NOOP("kd::PlaceFields", "Geben Sie bitte N oder S ein"), nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("kd::PlaceFields", "Geben Sie bitte die Länge in Grad ein"),
+     QT_TRANSLATE_NOOP("kd::PlaceFields", "die Länge in Grad"), "10"},
+    {QT_TRANSLATE_NOOP("kd::PlaceFields", "Geben Sie bitte die Länge in Minuten ein"),
+     QT_TRANSLATE_NOOP("kd::PlaceFields", "die Länge in Minuten"), "0"},
+    {QT_TRANSLATE_NOOP("kd::PlaceFields", "Geben Sie bitte E oder W ein"), nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("kd::PlaceFields", "Geben Sie bitte die Zeitzone ein"), nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("kd::PlaceFields", "Geben Sie bitte die Normalzeit ein"),
+     QT_TRANSLATE_NOOP("kd::PlaceFields", "die Normalzeit"), "5.5"},
+    {QT_TRANSLATE_NOOP("kd::PlaceFields", "Geben Sie bitte die Sommerzeit ein"),
+     QT_TRANSLATE_NOOP("kd::PlaceFields", "die Sommerzeit"), "2"},
 };
+
+QString translated(const char* german) {
+    return QCoreApplication::translate("kd::PlaceFields", german);
+}
 
 float numberAt(const PlaceFields& fields, int column) {
     return readTypedNumber(fields[column]).value_or(0.0f);
@@ -47,7 +58,7 @@ void takeRowIntoRecord(const PlaceRow& row, PlaceRecord& record) {
     auto number = [&](int column) {
         const auto value = readStoredNumber(c[column]);
         if (!value && record.unreadableNumber.isEmpty()) {
-            QString field = QString::fromUtf8(kRules[column - kColName].numberName);
+            QString field = translated(kRules[column - kColName].numberName);
             field[0] = field[0].toUpper();
             record.unreadableNumber =
                 QCoreApplication::translate(
@@ -97,14 +108,15 @@ std::optional<QString> validationMessage(const PlaceFields& fields) {
     for (int column = kColName; column < kPlaceColumnCount; ++column) {
         const FieldRule& rule = kRules[column - kColName];
         const QString& text = fields[column];
-        if (text.isEmpty()) return QString::fromUtf8(rule.emptyMessage);
+        if (text.isEmpty()) return translated(rule.emptyMessage);
         if (rule.numberName && !readTypedNumber(text)) {
             QString example = QString::fromUtf8(rule.example);
             example.replace(QLatin1Char('.'), decimalSeparator());
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "kd::PlaceFields",
                        "„%1“ ist keine Zahl. Geben Sie bitte %2 als Zahl ein "
                        "(zum Beispiel %3)")
-                .arg(text.left(40), QString::fromUtf8(rule.numberName), example);
+                .arg(text.left(40), translated(rule.numberName), example);
         }
     }
     return placeRuleMessage(recordOfFields(fields));

@@ -48,9 +48,8 @@ std::optional<PlaceRow> PlaceList::selectedRow() const {
 int fillList(PlaceList& list, const QString& dbPath, const PlaceStatement& query,
              const QString& noRowsMessage, UserMessages& messages) {
     PlaceList loaded;
-    const QueryOutcome outcome =
-        runQuery(dbPath, query, kMaxListRows,
-                 [&loaded](const PlaceCells& cells) { loaded.append(cells); });
+    const QueryOutcome outcome = runQuery(
+        dbPath, query, kMaxListRows, [&loaded](const PlaceCells& cells) { loaded.append(cells); });
     if (outcome.status == DbStatus::interrupted) {
         reportFailure(outcome, messages);  // the list keeps the rows and selection it had
         return 0;
@@ -77,10 +76,11 @@ int fillList(PlaceList& list, const QString& dbPath, const PlaceStatement& query
         return 0;
     }
     if (outcome.truncated) {
-        messages.inform(kProgramTitle,
-                        QStringLiteral("Es wurden mehr als %1 Orte gefunden. Die Liste enthält "
-                                       "die ersten %1; grenzen Sie bitte die Suche weiter ein.")
-                            .arg(kMaxListRows));
+        messages.inform(kProgramTitle, QCoreApplication::translate(
+                                           "kd::PlaceList",
+                                           "Es wurden mehr als %1 Orte gefunden. Die Liste enthält "
+                                           "die ersten %1; grenzen Sie bitte die Suche weiter ein.")
+                                           .arg(kMaxListRows));
     }
     list.select(0);
     return list.count();

@@ -31,9 +31,13 @@ bool bindAll(sqlite3_stmt* stmt, const QList<QVariant>& params) {
     return true;
 }
 
-QByteArrayView cellBytes(sqlite3_stmt* stmt, int column) {
-    // A blob is no text: it reads as this marker, which no number or place rule takes.
-    if (sqlite3_column_type(stmt, column) == SQLITE_BLOB) return QByteArrayView("(Binärdaten)");
+// A blob is no text: it reads as this marker, which no number or place rule takes.
+QByteArray blobMarker() {
+    return QCoreApplication::translate("kd::PlacesDatabase", "(Binärdaten)").toUtf8();
+}
+
+QByteArrayView cellBytes(sqlite3_stmt* stmt, int column, const QByteArray& marker) {
+    if (sqlite3_column_type(stmt, column) == SQLITE_BLOB) return marker;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
     if (!text) return {};
     return QByteArrayView(text, sqlite3_column_bytes(stmt, column));
@@ -46,12 +50,15 @@ QString notADatabaseText(const QString& path) {
     QByteArray head;
     if (file.open(QIODevice::ReadOnly)) head = file.read(48);
     if (head.startsWith("** This file contains an SQLite 2")) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "kd::PlacesDatabase",
                    "Die Datei „%1“ ist eine Datenbank im alten SQLite-2-Format. "
                    "Dieses Programm liest nur SQLite-3-Datenbanken.")
             .arg(name);
     }
-    return QStringLiteral("Die Datei „%1“ ist keine SQLite-Datenbank.").arg(name);
+    return QCoreApplication::translate("kd::PlacesDatabase",
+                                       "Die Datei „%1“ ist keine SQLite-Datenbank.")
+        .arg(name);
 }
 
 // What SQLite's error means for the user and what to do, by its primary result code; its own
@@ -64,45 +71,53 @@ QString sqliteProblemText(int code, const QString& sqliteText, const QString& pa
     switch (code) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return say(
+            return say(QT_TRANSLATE_NOOP(
+                "kd::PlacesDatabase",
                 "Die Datenbank „%1“ ist gerade von einem anderen Programm gesperrt. "
                 "Schließen Sie bitte das andere Programm oder versuchen Sie es gleich noch "
-                "einmal.");
+                "einmal."));
         case SQLITE_FULL:
-            return say(
+            return say(QT_TRANSLATE_NOOP(
+                "kd::PlacesDatabase",
                 "Der Datenträger der Datenbank „%1“ ist voll. Geben Sie bitte Platz frei "
-                "und versuchen Sie es noch einmal.");
+                "und versuchen Sie es noch einmal."));
         case SQLITE_CORRUPT:
-            return say(
+            return say(QT_TRANSLATE_NOOP(
+                "kd::PlacesDatabase",
                 "Die Datenbank „%1“ ist beschädigt. Ersetzen Sie sie bitte durch eine "
-                "Sicherung oder durch die mit dem Programm gelieferte Datei.");
+                "Sicherung oder durch die mit dem Programm gelieferte Datei."));
         case SQLITE_READONLY:
         case SQLITE_PERM:
         case SQLITE_AUTH:
-            return say(
+            return say(QT_TRANSLATE_NOOP(
+                "kd::PlacesDatabase",
                 "Die Datenbank „%1“ darf nicht geschrieben werden. Prüfen Sie bitte die "
-                "Schreibrechte der Datei und ihres Ordners.");
+                "Schreibrechte der Datei und ihres Ordners."));
         case SQLITE_CANTOPEN:
-            return say(
+            return say(QT_TRANSLATE_NOOP(
+                "kd::PlacesDatabase",
                 "Die Datenbank „%1“ fehlt oder kann nicht geöffnet werden. Prüfen Sie "
-                "bitte, ob die Datei vorhanden und lesbar ist.");
+                "bitte, ob die Datei vorhanden und lesbar ist."));
         case SQLITE_IOERR:
-            return say(
+            return say(QT_TRANSLATE_NOOP(
+                "kd::PlacesDatabase",
                 "Die Datenbank „%1“ ließ sich nicht lesen oder schreiben (ein Fehler des "
                 "Datenträgers). Prüfen Sie bitte den Datenträger und versuchen Sie es noch "
-                "einmal.");
+                "einmal."));
         default:
             break;
     }
     if (sqliteText.contains(QLatin1String("no such table")) ||
         sqliteText.contains(QLatin1String("no such column"))) {
-        return say(
+        return say(QT_TRANSLATE_NOOP(
+            "kd::PlacesDatabase",
             "Die Datei „%1“ ist keine Orte-Datenbank dieses Programms: Ihr fehlt eine "
-            "Tabelle oder Spalte. Wählen Sie bitte eine Datenbank aus dem Ordner Orte.");
+            "Tabelle oder Spalte. Wählen Sie bitte eine Datenbank aus dem Ordner Orte."));
     }
-    return say(
+    return say(QT_TRANSLATE_NOOP(
+        "kd::PlacesDatabase",
         "Die Datenbank „%1“ meldet einen Fehler. Prüfen Sie bitte die Datei oder ersetzen "
-        "Sie sie durch die mit dem Programm gelieferte.");
+        "Sie sie durch die mit dem Programm gelieferte."));
 }
 
 // Stops a statement that runs past its deadline (SQLite then reports SQLITE_INTERRUPT).
@@ -167,12 +182,13 @@ QueryOutcome PlacesDatabase::query(const PlaceStatement& statement, int maxRows,
     int rc;
     int rows = 0;
     PlaceCells cells{};
+    const QByteArray marker = blobMarker();
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
         if (rows >= maxRows) {
             outcome.truncated = true;
             return outcome;
         }
-        for (int c = 0; c < columns; ++c) cells[c] = cellBytes(stmt.get(), c);
+        for (int c = 0; c < columns; ++c) cells[c] = cellBytes(stmt.get(), c, marker);
         receive(cells);
         ++rows;
     }
@@ -233,20 +249,25 @@ void reportFailure(const DbOutcome& outcome, UserMessages& messages) {
         case DbStatus::ok:
             return;
         case DbStatus::cannotOpen:
-            messages.inform(
-                kProgramTitle, QStringLiteral("Error opening"),
-                QStringLiteral("Die Datenbank „%1“ fehlt oder kann nicht geöffnet werden.")
-                    .arg(outcome.path));
+            messages.inform(kProgramTitle,
+                            QCoreApplication::translate("kd::PlacesDatabase", "Error opening"),
+                            QCoreApplication::translate(
+                                "kd::PlacesDatabase",
+                                "Die Datenbank „%1“ fehlt oder kann nicht geöffnet werden.")
+                                .arg(outcome.path));
             return;
         case DbStatus::interrupted:
-            messages.inform(kProgramTitle,
-                            QStringLiteral("Die Suche dauerte länger als eine Sekunde und wurde "
-                                           "abgebrochen. Geben Sie bitte einen einfacheren "
-                                           "Suchbegriff ein."),
-                            outcome.error);
+            messages.inform(
+                kProgramTitle,
+                QCoreApplication::translate("kd::PlacesDatabase",
+                                            "Die Suche dauerte länger als eine Sekunde und wurde "
+                                            "abgebrochen. Geben Sie bitte einen einfacheren "
+                                            "Suchbegriff ein."),
+                outcome.error);
             return;
         case DbStatus::failed:
-            messages.inform(QStringLiteral("SQLite Error"), outcome.error, outcome.errorDetail);
+            messages.inform(QCoreApplication::translate("kd::PlacesDatabase", "SQLite Error"),
+                            outcome.error, outcome.errorDetail);
             return;
         case DbStatus::unchanged:
             messages.inform(kProgramTitle, outcome.error);

@@ -2,6 +2,8 @@
 
 #include "timebase/date_value.h"
 
+#include <QCoreApplication>
+
 namespace kd {
 
 std::optional<qint64> transitionLocalSeconds(const SystemTime& rule, qint64 year) {
@@ -42,19 +44,18 @@ DaylightVerdict decideDaylight(const TimeZoneInformation& record, qint64 local) 
                           transitionLocalSeconds(record.StandardDate, year).value_or(0), local);
 }
 
-const QString& verdictText(DaylightVerdict verdict) {
-    static const QString ja = QStringLiteral("Ja");
-    static const QString nein = QStringLiteral("Nein");
-    static const QString normalzeit = QStringLiteral("Normalzeit");
+QString verdictText(DaylightVerdict verdict) {
     switch (verdict) {
         case DaylightVerdict::Ja:
-            return ja;
+            return QCoreApplication::translate("kd::DaylightSaving", "Ja",
+                                               "daylight saving time is in force");
         case DaylightVerdict::Normalzeit:
-            return normalzeit;
+            return QCoreApplication::translate("kd::DaylightSaving", "Normalzeit");
         case DaylightVerdict::Nein:
             break;
     }
-    return nein;
+    return QCoreApplication::translate("kd::DaylightSaving", "Nein",
+                                       "daylight saving time is not in force");
 }
 
 }  // namespace kd

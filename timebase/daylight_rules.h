@@ -21,6 +21,7 @@ DaylightVerdict decideDaylight(bool daylightExists, qint64 firstDaylight, qint64
                                qint64 local);
 DaylightVerdict decideDaylight(const TimeZoneInformation& record, qint64 local);
 
-const QString& verdictText(DaylightVerdict verdict);
+// The label's text for the verdict, in the program's language ("Ja", "Nein", "Normalzeit").
+QString verdictText(DaylightVerdict verdict);
 
 }  // namespace kd
