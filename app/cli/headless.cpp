@@ -82,7 +82,10 @@ std::optional<QString> loadCurrentLocation(AppState& state) {
     QString why = noRows;
     if (!messages.messages().isEmpty()) {
         const RecordingMessages::Message& m = messages.messages().constLast();
-        why = m.detail.isEmpty() || m.title == QLatin1String("SQLite Error") ? m.text : m.detail;
+        why = m.detail.isEmpty() ||
+                      m.title == QCoreApplication::translate("kd::PlacesDatabase", "SQLite Error")
+                  ? m.text
+                  : m.detail;
     }
     return QCoreApplication::translate("kd::Headless", "Der Standort kann nicht geladen werden: %1")
         .arg(why);

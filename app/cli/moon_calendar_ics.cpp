@@ -102,7 +102,7 @@ QByteArray moonCalendarIcs(const std::vector<MoonChange>& changes, qint64 stampU
             description =
                 QCoreApplication::translate("kd::CalendarText",
                                             "Ortszeit %1: ab dieser Sekunde zeigt Kalvora Daily %2")
-                    .arg(local, moonChangeName(c.kind, c.index));
+                    .arg(local, moonChangeShownName(c.kind, c.index));
         } else if (c.endLocal) {
             description = QCoreApplication::translate("kd::CalendarText", "Ortszeit %1 bis %2")
                               .arg(local, localText(*c.endLocal));
