@@ -35,7 +35,7 @@ struct ArmingStep {
     bool clockJumped = false;       // the wall clock left the monotonic clock since the last look
     std::optional<qint64> nextAlertWallMs;  // the next alert's moment, none when nothing is ahead
     std::optional<qint64> timerMs;          // how long the one alert timer waits for it
-    QString sourceError;                    // the source of changes failed this time (German)
+    QString sourceError;                    // the source of changes failed this time (for people)
 };
 
 // The arming rule of the alerts, without any timer: the caller looks at the clocks on every tick

@@ -24,7 +24,7 @@ const char* alertKindKey(AlertKind kind);
 struct UpcomingEvent {
     AlertKind kind = AlertKind::Sign;
     qint64 utSecond = 0;  // whole seconds since 1899-12-30 00:00, UT: the change's second
-    QString summary;      // the change's German text as the calendar gives it, "Mond im Steinbock"
+    QString summary;      // the change's text as the calendar gives it, "Mond im Steinbock"
     std::optional<qint64> endUtSecond;  // a void-of-course Moon's end; none for the others
 
     bool operator==(const UpcomingEvent&) const = default;

@@ -6,9 +6,10 @@
 namespace kd {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("AlertSettings", text);
-}
+// The texts of this file, in one translation context.
+struct AlertSettingsText {
+    Q_DECLARE_TR_FUNCTIONS(kd::AlertSettings)
+};
 
 QString shown(const QVariant& value) {
     return value.toStringList().join(QLatin1Char(','));
@@ -30,7 +31,8 @@ AlertSettings readAlertSettings(QSettings& file, QStringList* problems) {
     };
     AlertSettings settings;
     if (file.status() == QSettings::FormatError) {
-        report(tr("Die Einstellungsdatei \"%1\" ist fehlerhaft; Erinnerungen bleiben aus.")
+        report(AlertSettingsText::tr(
+                   "Die Einstellungsdatei \"%1\" ist fehlerhaft; Erinnerungen bleiben aus.")
                    .arg(file.fileName()));
         return settings;
     }
@@ -45,7 +47,8 @@ AlertSettings readAlertSettings(QSettings& file, QStringList* problems) {
         if (text == QLatin1String("true")) {
             settings.set(kind, true);
         } else if (text != QLatin1String("false")) {
-            report(tr("[Erinnerungen] %1=%2 ist weder true noch false; die Erinnerung bleibt aus.")
+            report(AlertSettingsText::tr(
+                       "[Erinnerungen] %1=%2 ist weder true noch false; die Erinnerung bleibt aus.")
                        .arg(key, shown(raw)));
         }
     }
@@ -58,8 +61,9 @@ AlertSettings readAlertSettings(QSettings& file, QStringList* problems) {
         if (ok && minutes >= 0 && minutes <= AlertSettings::kMaxLeadMinutes) {
             settings.leadMinutes = minutes;
         } else {
-            report(tr("[Erinnerungen] %1=%2 ist keine ganze Zahl von 0 bis 1440; der Vorlauf ist "
-                      "0 Minuten.")
+            report(AlertSettingsText::tr(
+                       "[Erinnerungen] %1=%2 ist keine ganze Zahl von 0 bis 1440; der Vorlauf ist "
+                       "0 Minuten.")
                        .arg(leadKey, shown(raw)));
         }
     }
@@ -79,7 +83,8 @@ bool writeAlertSettings(QSettings& file, const AlertSettings& settings, QString*
     if (file.status() != QSettings::NoError) {
         if (error) {
             *error =
-                tr("Die Einstellungen ließen sich nicht in \"%1\" schreiben.").arg(file.fileName());
+                AlertSettingsText::tr("Die Einstellungen ließen sich nicht in \"%1\" schreiben.")
+                    .arg(file.fileName());
         }
         return false;
     }

@@ -8,7 +8,7 @@ namespace kd {
 
 QString alertBody(qint64 localSecond) {
     const DateFields f = splitSeconds(localSecond);
-    return QCoreApplication::translate("AlertText", "um %1")
+    return QCoreApplication::translate("kd::AlertText", "um %1")
         .arg(QString::asprintf("%02d:%02d:%02d", f.hour, f.minute, f.second));
 }
 

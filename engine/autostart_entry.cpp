@@ -12,9 +12,10 @@
 namespace kd {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Autostart", text);
-}
+// The texts of this file, in one translation context.
+struct AutostartText {
+    Q_DECLARE_TR_FUNCTIONS(kd::Autostart)
+};
 
 // The characters that make an argument of an Exec line need quotes.
 bool isReserved(QChar c) {
@@ -94,7 +95,8 @@ bool setAutostart(const QString& entryPath, bool on, const QString& programPath,
     if (!on) {
         if (!QFileInfo::exists(entryPath) || QFile::remove(entryPath)) return true;
         if (error)
-            *error = tr("Der Autostart-Eintrag \"%1\" ließ sich nicht löschen.").arg(entryPath);
+            *error = AutostartText::tr("Der Autostart-Eintrag \"%1\" ließ sich nicht löschen.")
+                         .arg(entryPath);
         return false;
     }
     const QString folder = QFileInfo(entryPath).absolutePath();
@@ -102,7 +104,7 @@ bool setAutostart(const QString& entryPath, bool on, const QString& programPath,
     if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) ||
         file.write(autostartEntryText(programPath)) < 0 || !file.commit()) {
         if (error) {
-            *error = tr("Der Autostart-Eintrag \"%1\" ließ sich nicht schreiben: %2")
+            *error = AutostartText::tr("Der Autostart-Eintrag \"%1\" ließ sich nicht schreiben: %2")
                          .arg(entryPath, file.errorString());
         }
         return false;

@@ -24,7 +24,7 @@ QString autostartExec(const QString& programPath);
 // The whole desktop entry.
 QByteArray autostartEntryText(const QString& programPath);
 
-// Writes (on) or removes (off) the entry at entryPath; false with a German text when that fails.
+// Writes (on) or removes (off) the entry at entryPath; false with a message when that fails.
 // Removing an entry that is not there succeeds.
 bool setAutostart(const QString& entryPath, bool on, const QString& programPath, QString* error);
 

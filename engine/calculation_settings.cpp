@@ -16,9 +16,10 @@ const QString kGroup = QStringLiteral("Berechnung");
 const QString kHouseKey = QStringLiteral("hausSystem");
 const QString kAyanamsaKey = QStringLiteral("ayanamsa");
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("CalculationSettings", text);
-}
+// The texts of this file, in one translation context.
+struct CalculationSettingsText {
+    Q_DECLARE_TR_FUNCTIONS(kd::CalculationSettings)
+};
 
 // A value as the file holds it; QSettings reads "a, b" as a list, which no key here is.
 QString textOf(const QVariant& value) {
@@ -34,7 +35,8 @@ CalculationSettings readCalculationSettings(const QString& file) {
     QSettings ini(file, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError) {
         const QString problem =
-            tr("Die Einstellungsdatei \"%1\" kann nicht gelesen werden; es gelten die Vorgaben.")
+            CalculationSettingsText::tr(
+                "Die Einstellungsdatei \"%1\" kann nicht gelesen werden; es gelten die Vorgaben.")
                 .arg(file);
         qCWarning(lcSettings) << "cannot read" << file;
         settings.problems << problem;
@@ -47,8 +49,9 @@ CalculationSettings readCalculationSettings(const QString& file) {
             settings.options.houseSystem = *letter;
         } else {
             qCWarning(lcSettings) << file << "[Berechnung] hausSystem: unknown value" << text;
-            settings.problems << tr("Unbekanntes Häusersystem \"%1\" in %2 ([Berechnung] "
-                                    "hausSystem); es gilt Placidus.")
+            settings.problems << CalculationSettingsText::tr(
+                                     "Unbekanntes Häusersystem \"%1\" in %2 ([Berechnung] "
+                                     "hausSystem); es gilt Placidus.")
                                      .arg(text, file);
         }
     }
@@ -58,8 +61,9 @@ CalculationSettings readCalculationSettings(const QString& file) {
             settings.options.ayanamsa = *number;
         } else {
             qCWarning(lcSettings) << file << "[Berechnung] ayanamsa: unknown value" << text;
-            settings.problems << tr("Unbekanntes Ayanamsa \"%1\" in %2 ([Berechnung] ayanamsa); "
-                                    "es gilt Lahiri.")
+            settings.problems << CalculationSettingsText::tr(
+                                     "Unbekanntes Ayanamsa \"%1\" in %2 ([Berechnung] ayanamsa); "
+                                     "es gilt Lahiri.")
                                      .arg(text, file);
         }
     }
@@ -78,7 +82,9 @@ bool writeCalculationSettings(const QString& file, char houseSystem, std::int32_
     if (ini.status() == QSettings::NoError) return true;
     qCWarning(lcSettings) << "cannot write" << file;
     if (error)
-        *error = tr("Die Einstellungen können nicht in \"%1\" gespeichert werden.").arg(file);
+        *error = CalculationSettingsText::tr(
+                     "Die Einstellungen können nicht in \"%1\" gespeichert werden.")
+                     .arg(file);
     return false;
 }
 

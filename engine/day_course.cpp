@@ -14,26 +14,27 @@
 namespace kd {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Tageslauf", text);
-}
+// The texts of this file, in one translation context.
+struct DayCourseText {
+    Q_DECLARE_TR_FUNCTIONS(kd::DayCourse)
+};
 
 QString rulerName(HourRuler ruler) {
     switch (ruler) {
         case HourRuler::Saturn:
-            return tr("Saturn");
+            return DayCourseText::tr("Saturn");
         case HourRuler::Jupiter:
-            return tr("Jupiter");
+            return DayCourseText::tr("Jupiter");
         case HourRuler::Mars:
-            return tr("Mars");
+            return DayCourseText::tr("Mars");
         case HourRuler::Sun:
-            return tr("Sonne");
+            return DayCourseText::tr("Sonne");
         case HourRuler::Venus:
-            return tr("Venus");
+            return DayCourseText::tr("Venus");
         case HourRuler::Mercury:
-            return tr("Merkur");
+            return DayCourseText::tr("Merkur");
         case HourRuler::Moon:
-            return tr("Mond");
+            return DayCourseText::tr("Mond");
     }
     return {};
 }
@@ -49,16 +50,17 @@ QString localClock(const TimeZoneFacade& zone, qint64 ut, qint64 dayStartLocal) 
 
 void addRiseSet(DayCourseSection& s, const TimeZoneFacade& zone, qint64 dayLocal, const RiseSet& r,
                 bool sun) {
-    s.rows.push_back({sun ? tr("Sonnenaufgang") : tr("Mondaufgang"),
+    s.rows.push_back({sun ? DayCourseText::tr("Sonnenaufgang") : DayCourseText::tr("Mondaufgang"),
                       r.rise ? localClock(zone, *r.rise, dayLocal)
-                             : (sun ? tr("Die Sonne geht heute nicht auf")
-                                    : tr("Der Mond geht heute nicht auf")),
+                             : (sun ? DayCourseText::tr("Die Sonne geht heute nicht auf")
+                                    : DayCourseText::tr("Der Mond geht heute nicht auf")),
                       false});
-    s.rows.push_back({sun ? tr("Sonnenuntergang") : tr("Monduntergang"),
-                      r.set ? localClock(zone, *r.set, dayLocal)
-                            : (sun ? tr("Die Sonne geht heute nicht unter")
-                                   : tr("Der Mond geht heute nicht unter")),
-                      false});
+    s.rows.push_back(
+        {sun ? DayCourseText::tr("Sonnenuntergang") : DayCourseText::tr("Monduntergang"),
+         r.set ? localClock(zone, *r.set, dayLocal)
+               : (sun ? DayCourseText::tr("Die Sonne geht heute nicht unter")
+                      : DayCourseText::tr("Der Mond geht heute nicht unter")),
+         false});
 }
 
 DayCourseSection valuesSection(const QString& title, const std::vector<SkyEvent>& list,
@@ -80,31 +82,33 @@ DayCourseView dayCourseView(const Almanac& a, const TimeZoneFacade& zone, qint64
     DayCourseView v;
     const qint64 dayLocal = localSecondOfUt(zone, a.dayStart);
     const DateFields d = splitSeconds(dayLocal);
-    v.heading = tr("Tageslauf am %1 (Ortszeit)")
+    v.heading = DayCourseText::tr("Tageslauf am %1 (Ortszeit)")
                     .arg(QString::asprintf("%02d.%02d.%04d", d.day, d.month, d.year));
     if (!a.ok) {
         v.problem =
-            tr("Für diesen Tag liefern die Ephemeridendateien keine Positionen: %1").arg(a.error);
+            DayCourseText::tr("Für diesen Tag liefern die Ephemeridendateien keine Positionen: %1")
+                .arg(a.error);
         return v;
     }
-    DayCourseSection lights{tr("Sonne und Mond"), {}};
+    DayCourseSection lights{DayCourseText::tr("Sonne und Mond"), {}};
     addRiseSet(lights, zone, dayLocal, a.sun, true);
     addRiseSet(lights, zone, dayLocal, a.moon, false);
     v.sections.push_back(std::move(lights));
 
     // Before sunrise the night hours of the day before hold.
-    DayCourseSection hours{tr("Planetenstunden"), {}};
+    DayCourseSection hours{DayCourseText::tr("Planetenstunden"), {}};
     auto addHours = [&](const std::vector<PlanetaryHour>& list, bool onlyBeforeSunrise) {
         for (size_t i = 0; i < list.size(); ++i) {
             const PlanetaryHour& h = list[i];
             if (onlyBeforeSunrise && h.end <= a.dayStart) continue;
             if (onlyBeforeSunrise && i < 12) continue;
-            hours.rows.push_back(
-                {(i < 12 ? tr("%1. Tagstunde") : tr("%1. Nachtstunde")).arg(i % 12 + 1) +
-                     QStringLiteral(" ") + rulerName(h.ruler),
-                 localClock(zone, h.start, dayLocal) + QStringLiteral(" – ") +
-                     localClock(zone, h.end, dayLocal),
-                 h.start <= now && now < h.end});
+            hours.rows.push_back({(i < 12 ? DayCourseText::tr("%1. Tagstunde")
+                                          : DayCourseText::tr("%1. Nachtstunde"))
+                                          .arg(i % 12 + 1) +
+                                      QStringLiteral(" ") + rulerName(h.ruler),
+                                  localClock(zone, h.start, dayLocal) + QStringLiteral(" – ") +
+                                      localClock(zone, h.end, dayLocal),
+                                  h.start <= now && now < h.end});
         }
     };
     if (previousDay && previousDay->ok && !a.planetaryHours.empty())
@@ -112,22 +116,25 @@ DayCourseView dayCourseView(const Almanac& a, const TimeZoneFacade& zone, qint64
     addHours(a.planetaryHours, false);
     if (hours.rows.empty())
         hours.rows.push_back(
-            {tr("Keine Planetenstunden: kein Sonnenauf- oder -untergang"), {}, false});
+            {DayCourseText::tr("Keine Planetenstunden: kein Sonnenauf- oder -untergang"),
+             {},
+             false});
     v.sections.push_back(std::move(hours));
 
-    v.sections.push_back(valuesSection(tr("Tithi"), a.tithi, zone, dayLocal, now));
-    v.sections.push_back(valuesSection(tr("Nakshatra"), a.nakshatra, zone, dayLocal, now));
-    v.sections.push_back(valuesSection(tr("Yoga"), a.yoga, zone, dayLocal, now));
-    v.sections.push_back(valuesSection(tr("Karana"), a.karana, zone, dayLocal, now));
+    v.sections.push_back(valuesSection(DayCourseText::tr("Tithi"), a.tithi, zone, dayLocal, now));
+    v.sections.push_back(
+        valuesSection(DayCourseText::tr("Nakshatra"), a.nakshatra, zone, dayLocal, now));
+    v.sections.push_back(valuesSection(DayCourseText::tr("Yoga"), a.yoga, zone, dayLocal, now));
+    v.sections.push_back(valuesSection(DayCourseText::tr("Karana"), a.karana, zone, dayLocal, now));
 
-    DayCourseSection voids{tr("Mond ohne Kurs"), {}};
+    DayCourseSection voids{DayCourseText::tr("Mond ohne Kurs"), {}};
     for (const VoidPeriod& p : a.voidOfCourse) {
-        voids.rows.push_back({tr("Mond ohne Kurs"),
+        voids.rows.push_back({DayCourseText::tr("Mond ohne Kurs"),
                               localClock(zone, p.start, dayLocal) + QStringLiteral(" – ") +
                                   localClock(zone, p.end, dayLocal),
                               p.start <= now && now < p.end});
     }
-    if (voids.rows.empty()) voids.rows.push_back({tr("Heute nicht"), {}, false});
+    if (voids.rows.empty()) voids.rows.push_back({DayCourseText::tr("Heute nicht"), {}, false});
     v.sections.push_back(std::move(voids));
     return v;
 }

@@ -32,7 +32,7 @@ struct DayCourseSection {
 
 struct DayCourseView {
     QString heading;  // "Mittwoch, 16.12.2026 – 14:03:12 Ortszeit"
-    QString problem;  // the library's failure, in German; empty when computed
+    QString problem;  // the library's failure, for people; empty when computed
     std::vector<DayCourseSection> sections;
     bool operator==(const DayCourseView&) const = default;
 };

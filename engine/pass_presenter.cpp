@@ -50,7 +50,7 @@ void PassPresenter::showHouses(const PassResult& result) {
     display_.setText("haussystem", named ? houseSystemDisplayName(result.houseSystem) : QString());
     QString tip;
     if (fallback) {
-        tip = QCoreApplication::translate("PassPresenter",
+        tip = QCoreApplication::translate("kd::PassPresenter",
                                           "Jenseits der Polarkreise sind die Häuser nach %1 nicht "
                                           "definiert; gezeigt werden die Häuser nach Porphyry.")
                   .arg(houseSystemDisplayName(result.chosenHouseSystem));

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package as Debian builds programs (hardening flags from dpkg-buildflags, no
 # tests) in build-deb/ and checks it: lintian with no errors and no warnings, the AppStream record
-# (appstreamcli validate), the menu entry (desktop-file-validate), the layout (/usr/bin,
-# /usr/share/kalvora-daily, no ephemeris copy), each dependency once, the hardening in the binary,
-# and a headless run of the unpacked program that finds its data where the package puts it.
+# (appstreamcli validate), the menu entry (desktop-file-validate), the English and the German
+# manual page (man --warnings), the layout (/usr/bin, /usr/share/kalvora-daily, no ephemeris
+# copy), each dependency once, the hardening in the binary, and a headless run of the unpacked
+# program that finds its data where the package puts it.
 #
 #   bash tools/check-package.sh          (needs lintian, appstream, desktop-file-utils)
 set -euo pipefail
@@ -37,10 +38,17 @@ echo "--- appstreamcli / desktop-file-validate"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || bad "appstreamcli validate"
 desktop-file-validate "$root/usr/share/applications/kalvora-daily.desktop" || bad "desktop-file-validate"
 
+echo "--- Handbuchseiten (englisch, deutsch)"
+for page in usr/share/man/man1/kalvora-daily.1.gz usr/share/man/de/man1/kalvora-daily.1.gz; do
+    [ -e "$root/$page" ] || continue
+    warnings=$(MANWIDTH=80 man --warnings -l "$root/$page" 2>&1 >/dev/null) || bad "man -l $page"
+    [ -z "$warnings" ] || bad "man meldet zu $page: $warnings"
+done
+
 echo "--- Aufbau"
 for f in usr/bin/kalvora-daily usr/share/kalvora-daily/Img/widder.gif usr/share/kalvora-daily/Orte/standort.db \
          usr/share/kalvora-daily/Orte/daten/de_welt.db usr/share/man/man1/kalvora-daily.1.gz \
-         usr/share/doc/kalvora-daily/changelog.gz usr/share/doc/kalvora-daily/copyright \
+         usr/share/man/de/man1/kalvora-daily.1.gz usr/share/doc/kalvora-daily/changelog.gz usr/share/doc/kalvora-daily/copyright \
          usr/share/icons/hicolor/scalable/apps/kalvora-daily.svg; do
     [ -e "$root/$f" ] || bad "$f fehlt"
 done
