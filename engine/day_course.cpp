@@ -67,7 +67,7 @@ DayCourseSection valuesSection(const QString& title, const std::vector<SkyEvent>
                                const TimeZoneFacade& zone, qint64 dayLocal, qint64 now) {
     DayCourseSection s{title, {}};
     for (const SkyEvent& e : list) {
-        s.rows.push_back({moonChangeName(e.kind, e.index),
+        s.rows.push_back({moonChangeShownName(e.kind, e.index),
                           localClock(zone, e.start, dayLocal) + QStringLiteral(" – ") +
                               localClock(zone, e.end, dayLocal),
                           e.start <= now && now < e.end});

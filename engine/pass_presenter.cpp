@@ -33,8 +33,8 @@ void PassPresenter::showPositions(const PassResult& result) {
     }
     display_.setPicture("imgmondwechsel", signPicturePath(result.nextMoonSign));
     // A blank rather than an empty text: the labels keep their height at elongation 0 and at 0".
-    display_.setText("Label7", result.phase ? result.phase->name : QStringLiteral(" "));
-    display_.setText("Label9", result.nakshatra ? result.nakshatra->name : QStringLiteral(" "));
+    display_.setText("Label7", result.phase ? result.phase->shownName : QStringLiteral(" "));
+    display_.setText("Label9", result.nakshatra ? result.nakshatra->shownName : QStringLiteral(" "));
 }
 
 void PassPresenter::showHouses(const PassResult& result) {
