@@ -25,8 +25,9 @@ class WindowTextsTest : public test::DailyWindowTest {
 };
 
 TEST_F(WindowTextsTest, MainWindowMenusTrayMenuAndCaptions) {
+    window().show();  // at its fixed size: what lies right of it is never seen
     // The program's name is its title (and the tray icon's tooltip) in every language.
-    EXPECT_EQ(untranslatedTexts(window(), {"Kalvora Daily"}), QStringList());
+    EXPECT_EQ(test::listed(untranslatedTexts(window(), {"Kalvora Daily"})), "");
     // The captions of the design table, not only the menus, are in the language.
     EXPECT_EQ(window().findChild<QLabel*>("Label5(1)")->text(), "»Länge");
 }
@@ -35,15 +36,15 @@ TEST_F(WindowTextsTest, InfoWindowAndCoordinatesHint) {
     const QStringList names = {"Kalvora Daily", "© 2026 Kalvora-Daily-Team",
                                "www.kalvora.example.org", "info@kalvora.example.org",
                                "© Astrodienst AG, AGPL 3"};
-    EXPECT_EQ(untranslatedTexts(window().infoWindow(), names), QStringList());
+    EXPECT_EQ(test::listed(untranslatedTexts(window().infoWindow(), names)), "");
     // The address stays where the translation puts its placeholder.
     EXPECT_EQ(coordinatesHintText(),
               "»weitere Ortskoordinaten finden Sie unter https://www.astro.com/atlas/");
 }
 
 TEST_F(WindowTextsTest, SettingsAlertsAndDayCourseWindows) {
-    EXPECT_EQ(untranslatedTexts(window().settingsWindow()), QStringList());
-    EXPECT_EQ(untranslatedTexts(window().alertsWindow()), QStringList());
+    EXPECT_EQ(test::listed(untranslatedTexts(window().settingsWindow())), "");
+    EXPECT_EQ(test::listed(untranslatedTexts(window().alertsWindow())), "");
     // The day course's rows are the engine's texts; the window's own are its title and headers.
     frmtageslauf& dayCourse = window().dayCourseWindow();
     const QTreeWidgetItem* header = dayCourse.findChild<QTreeWidget*>()->headerItem();

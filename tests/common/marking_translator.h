@@ -17,6 +17,8 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <string>
+
 namespace kd::test {
 
 // A language in which every text of the program's own contexts reads "»" + its source. While
@@ -104,6 +106,11 @@ inline QStringList untranslatedTexts(const QWidget& window, const QStringList& n
             found << text;
     }
     return found;
+}
+
+// The texts one to a line, for a readable failure message.
+inline std::string listed(const QStringList& texts) {
+    return texts.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace kd::test

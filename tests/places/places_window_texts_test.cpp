@@ -26,7 +26,7 @@ class PlacesWindowTextsTest : public test::PlacesTest {
 TEST_F(PlacesWindowTextsTest, LocationWindowAndItsSavedCaption) {
     frmstandort window(state, nullptr, messages);
     window.timer1Tick();
-    EXPECT_EQ(untranslatedTexts(window), QStringList());
+    EXPECT_EQ(test::listed(untranslatedTexts(window)), "");
     EXPECT_EQ(window.updateButton()->text(), "»Speichern");
     window.updateButton()->click();
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join('\n').toStdString();
@@ -37,7 +37,7 @@ TEST_F(PlacesWindowTextsTest, PlacesBrowserWithItsHandoverButton) {
     state.locationWindowOpen = true;  // the browser then offers the handover
     frmorte window(state, nullptr, messages);
     window.timer1Tick();
-    EXPECT_EQ(untranslatedTexts(window), QStringList());
+    EXPECT_EQ(test::listed(untranslatedTexts(window)), "");
     EXPECT_EQ(window.handoverButton()->text(), "»Ort an Standort übergeben");
 }
 
@@ -71,7 +71,7 @@ TEST_F(PlacesWindowTextsTest, DatabaseChooserAndItsMessages) {
         if (folderExists) QDir(folder()).mkpath("Orte/daten");
         messages.clear();
         frmdir* chooser = windows.openDatabaseChooser();
-        EXPECT_EQ(untranslatedTexts(*chooser), QStringList());
+        EXPECT_EQ(test::listed(untranslatedTexts(*chooser)), "");
         ASSERT_EQ(messages.messages().size(), 1);
         EXPECT_TRUE(messages.messages()[0].text.startsWith(MarkingTranslator::kMark));
         EXPECT_EQ(messages.messages()[0].detail, "»Die Ortedatenbank „de_welt.db“ bleibt gewählt.");

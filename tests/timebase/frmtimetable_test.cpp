@@ -469,7 +469,7 @@ TEST_F(TimetableTest, CaptionsComeThroughTheTranslationSystem) {
     frmtimetable translated{state,   chosen,     weekday, [this] { return recalculate(); },
                             display, &mainWindow};
     translated.open();
-    EXPECT_EQ(test::untranslatedTexts(translated), QStringList());
+    EXPECT_EQ(test::listed(test::untranslatedTexts(translated)), "");
     EXPECT_EQ(translated.findChild<QPushButton*>("sekundenull")->text(), "»Sekunde");
     EXPECT_EQ(translated.findChild<QLabel*>("Label2")->text(),
               "»GMT " + localText(2025, 1, 31, 9, 20, 30));
