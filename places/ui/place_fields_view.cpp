@@ -54,7 +54,8 @@ PlaceFieldsView::PlaceFieldsView(QWidget* window, Layout layout) {
     for (int r = 0; r < 2; ++r) {
         const int top = rowTops[r];
         const int first = r == 0 ? kColBreiteGrad : kColLaengeGrad;
-        addLabel(window, captions[r], 120, r == 0 ? 660 : 975, 735);
+        // As wide as the room before the boxes: a longer caption in another language fits.
+        addLabel(window, captions[r], 120, r == 0 ? 660 : 975, 960);
         boxes_[first] = addLine(window, first, 1080, top, 495);
         addLabel(window, QStringLiteral("°"), 1560, top, 120);
         boxes_[first + 1] = addLine(window, first + 1, 1680, top, 495);
