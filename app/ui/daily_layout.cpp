@@ -2,6 +2,8 @@
 
 #include "app/ui/picture_names.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace kd {
@@ -61,16 +63,16 @@ struct HouseRowDesign {
 };
 
 constexpr std::array<HouseRowDesign, 12> kHouseRows = {{
-    {"Label6", "AC", Qt::AlignLeft, 1320, 1320},
+    {"Label6", QT_TRANSLATE_NOOP("kd::DailyLayout", "AC"), Qt::AlignLeft, 1320, 1320},
     {"Label8", "2", Qt::AlignRight, 1665, 1665},
     {"Label10", "3", Qt::AlignRight, 1995, 1995},
-    {"Label11", "IC", Qt::AlignRight, 2340, 2340},
+    {"Label11", QT_TRANSLATE_NOOP("kd::DailyLayout", "IC"), Qt::AlignRight, 2340, 2340},
     {"Label12", "5", Qt::AlignRight, 2685, 2685},
     {"Label13", "6", Qt::AlignRight, 3015, 3000},
-    {"Label14", "DC", Qt::AlignLeft, 3360, 3360},
+    {"Label14", QT_TRANSLATE_NOOP("kd::DailyLayout", "DC"), Qt::AlignLeft, 3360, 3360},
     {"Label15", "8", Qt::AlignRight, 3705, 3705},
     {"Label16", "9", Qt::AlignRight, 4035, 4035},
-    {"Label17", "MC", Qt::AlignLeft, 4380, 4380},
+    {"Label17", QT_TRANSLATE_NOOP("kd::DailyLayout", "MC"), Qt::AlignLeft, 4380, 4380},
     {"Label18", "11", Qt::AlignRight, 4725, 4725},
     {"Label19", "12", Qt::AlignRight, 5040, 5055},
 }};
@@ -95,10 +97,10 @@ std::vector<ControlDesign> buildControls() {
     ControlDesign standort = label("standort", 3080, 140, 1935, 400);
     standort.wordWrap = true;
     cs.push_back(standort);
-    cs.push_back(
-        small(label("Label5(1)", 3080, 520, 975, 300, Qt::AlignLeft, QStringLiteral("Länge"))));
-    cs.push_back(
-        small(label("Label5(2)", 3080, 845, 975, 300, Qt::AlignLeft, QStringLiteral("Breite"))));
+    cs.push_back(small(label("Label5(1)", 3080, 520, 975, 300, Qt::AlignLeft,
+                             QString::fromUtf8(QT_TRANSLATE_NOOP("kd::DailyLayout", "Länge")))));
+    cs.push_back(small(label("Label5(2)", 3080, 845, 975, 300, Qt::AlignLeft,
+                             QString::fromUtf8(QT_TRANSLATE_NOOP("kd::DailyLayout", "Breite")))));
     cs.push_back(small(label("laenge_grad", 4080, 520, 360, 300)));
     cs.push_back(small(label("laenge_minuten", 4440, 520, 345, 300)));
     cs.push_back(small(label("ew", 4785, 520, 300, 300, right)));
@@ -166,8 +168,8 @@ std::vector<ControlDesign> buildControls() {
 
     cs.push_back(picture(QStringLiteral("Image1"), ControlKind::FixedPicture, 195, 6720,
                          fixedPicture(QStringLiteral("Image1"))));
-    ControlDesign nak =
-        label("Label1(0)", 440, 6820, 370, 255, Qt::AlignLeft, QStringLiteral("Nak"));
+    ControlDesign nak = label("Label1(0)", 440, 6820, 370, 255, Qt::AlignLeft,
+                              QString::fromUtf8(QT_TRANSLATE_NOOP("kd::DailyLayout", "Nak")));
     nak.pointSize = kDefaultPoint;
     cs.push_back(nak);
     cs.push_back(label("Label9", 810, 6720, 2220, 300));
@@ -175,7 +177,8 @@ std::vector<ControlDesign> buildControls() {
 
     cs.push_back(picture(QStringLiteral("imgsid"), ControlKind::FixedPicture, 195, 7100,
                          fixedPicture(QStringLiteral("imgsid"))));
-    ControlDesign sid = label("Label4", 435, 7200, 405, 255, Qt::AlignLeft, QStringLiteral("Sid"));
+    ControlDesign sid = label("Label4", 435, 7200, 405, 255, Qt::AlignLeft,
+                              QString::fromUtf8(QT_TRANSLATE_NOOP("kd::DailyLayout", "Sid")));
     sid.pointSize = kDefaultPoint;
     cs.push_back(sid);
     cs.push_back(label("Mondsideralgrad", 840, 7100, 1215, 300, centre));
@@ -217,6 +220,13 @@ std::vector<ControlDesign> buildControls() {
 }
 
 }  // namespace
+
+QString shownText(const ControlDesign& design) {
+    if (design.kind != ControlKind::Label && design.kind != ControlKind::CheckBox)
+        return design.text;
+    // Looked up when the window is built, in the language chosen by then.
+    return QCoreApplication::translate("kd::DailyLayout", design.text.toUtf8().constData());
+}
 
 const std::vector<ControlDesign>& dailyControls() {
     static const std::vector<ControlDesign> controls = buildControls();

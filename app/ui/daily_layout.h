@@ -45,6 +45,8 @@ struct LineDesign {
 };
 
 const std::vector<ControlDesign>& dailyControls();
+// The text the control shows: a caption in the program's language; other texts as designed.
+QString shownText(const ControlDesign& design);
 const std::vector<LineDesign>& dailyLines();
 
 inline constexpr quint32 kLineColor = 0xC0C0C0;   // light grey (192,192,192)

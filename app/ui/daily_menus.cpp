@@ -31,34 +31,43 @@ QAction* addBar(QMenu& menu, const char* name) {
 
 DailyMenus buildDailyMenus(QMenuBar& bar) {
     DailyMenus m;
-    m.mnudatei = addMenu(bar, "mnudatei", QStringLiteral("&Datei"));
-    m.mnubeenden = addItem(*m.mnudatei, "mnubeenden", QStringLiteral("Beenden"));
+    m.mnudatei = addMenu(bar, "mnudatei", QCoreApplication::translate("kd::DailyMenus", "&Datei"));
+    m.mnubeenden = addItem(*m.mnudatei, "mnubeenden",
+                           QCoreApplication::translate("kd::DailyMenus", "Beenden"));
 
-    m.mnuorte = addMenu(bar, "mnuorte", QStringLiteral("&Orte"));
-    m.mnustandort = addItem(*m.mnuorte, "mnustandort", QStringLiteral("Standort"));
+    m.mnuorte = addMenu(bar, "mnuorte", QCoreApplication::translate("kd::DailyMenus", "&Orte"));
+    m.mnustandort = addItem(*m.mnuorte, "mnustandort",
+                            QCoreApplication::translate("kd::DailyMenus", "Standort"));
     m.bar1 = addBar(*m.mnuorte, "bar1");
     m.mnuortedatenbank =
-        addItem(*m.mnuorte, "mnuortedatenbank", QStringLiteral("Ortedatenbank öffnen"));
+        addItem(*m.mnuorte, "mnuortedatenbank",
+                QCoreApplication::translate("kd::DailyMenus", "Ortedatenbank öffnen"));
     m.bar2 = addBar(*m.mnuorte, "bar2");
     m.mnuortedatenbankauswahl =
-        addItem(*m.mnuorte, "mnuortedatenbankauswahl", QStringLiteral("Ortedatenbank auswählen"));
+        addItem(*m.mnuorte, "mnuortedatenbankauswahl",
+                QCoreApplication::translate("kd::DailyMenus", "Ortedatenbank auswählen"));
     m.bar4 = addBar(*m.mnuorte, "bar4");
-    m.mnuinfoorte = addItem(*m.mnuorte, "mnuinfoorte", QStringLiteral("&Info Ortskoordinaten"));
+    m.mnuinfoorte = addItem(*m.mnuorte, "mnuinfoorte",
+                            QCoreApplication::translate("kd::DailyMenus", "&Info Ortskoordinaten"));
 
-    m.mnutimrtable = addItem(bar, "mnutimrtable", QStringLiteral("&TimeTable"));
-    m.mnuextras = addMenu(bar, "mnuextras", QCoreApplication::translate("DailyMenus", "E&xtras"));
+    m.mnutimrtable =
+        addItem(bar, "mnutimrtable", QCoreApplication::translate("kd::DailyMenus", "&TimeTable"));
+    m.mnuextras =
+        addMenu(bar, "mnuextras", QCoreApplication::translate("kd::DailyMenus", "E&xtras"));
     m.mnutageslauf = addItem(*m.mnuextras, "mnutageslauf",
-                             QCoreApplication::translate("DailyMenus", "Tageslauf"));
+                             QCoreApplication::translate("kd::DailyMenus", "Tageslauf"));
     m.mnuerinnerungen = addItem(*m.mnuextras, "mnuerinnerungen",
-                                QCoreApplication::translate("DailyMenus", "Erinnerungen"));
+                                QCoreApplication::translate("kd::DailyMenus", "Erinnerungen"));
     m.mnueinstellungen = addItem(*m.mnuextras, "mnueinstellungen",
-                                 QCoreApplication::translate("DailyMenus", "Einstellungen"));
-    m.mnuinfo = addItem(bar, "mnuinfo", QStringLiteral("&Info"));
+                                 QCoreApplication::translate("kd::DailyMenus", "Einstellungen"));
+    m.mnuinfo = addItem(bar, "mnuinfo", QCoreApplication::translate("kd::DailyMenus", "&Info"));
 
-    m.mnBar = addMenu(bar, "mnBar", QStringLiteral("&Menu"));
-    m.mnuWiederherstellen = addItem(*m.mnBar, "mnuWiederherstellen", QStringLiteral("Anzeigen"));
+    m.mnBar = addMenu(bar, "mnBar", QCoreApplication::translate("kd::DailyMenus", "&Menu"));
+    m.mnuWiederherstellen = addItem(*m.mnBar, "mnuWiederherstellen",
+                                    QCoreApplication::translate("kd::DailyMenus", "Anzeigen"));
     m.bar3 = addBar(*m.mnBar, "bar3");
-    m.mnExit = addItem(*m.mnBar, "mnExit", QStringLiteral("Beenden"));
+    m.mnExit =
+        addItem(*m.mnBar, "mnExit", QCoreApplication::translate("kd::DailyMenus", "Beenden"));
     keepMenuHidden(*m.mnBar);
     return m;
 }

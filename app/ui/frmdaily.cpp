@@ -164,7 +164,7 @@ void frmdaily::buildControls() {
             case ControlKind::Label: {
                 auto* label = new QLabel(surface);
                 label->setTextFormat(Qt::PlainText);  // place names are shown as they are
-                label->setText(design.text);
+                label->setText(shownText(design));
                 label->setAlignment(design.align | Qt::AlignTop);
                 label->setWordWrap(design.wordWrap);
                 widget = label;
@@ -191,7 +191,7 @@ void frmdaily::buildControls() {
                 break;
             }
             case ControlKind::CheckBox: {
-                auto* box = new QCheckBox(design.text, surface);
+                auto* box = new QCheckBox(shownText(design), surface);
                 box->setChecked(false);
                 box->setFocusPolicy(Qt::NoFocus);
                 box->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -7,6 +7,7 @@
 #include "uikit/tool_window.h"
 #include "uikit/twips.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QHideEvent>
 #include <QLabel>
@@ -50,16 +51,16 @@ QString programVersion() {
 QStringList frminfo::infoLines() {
     return {
         QStringLiteral("Kalvora Daily"),
-        QStringLiteral("Version ") + programVersion(),
+        tr("Version %1").arg(programVersion()),
         QStringLiteral("© 2026 Kalvora-Daily-Team"),
         QStringLiteral("www.kalvora.example.org"),
         QStringLiteral("info@kalvora.example.org"),
-        QStringLiteral("Freie Software unter der"),
-        QStringLiteral("GNU AGPL, Version 3;"),
-        QStringLiteral("Quelltext auf der Webseite."),
-        QStringLiteral("Ephemeriden: Swiss Ephemeris"),
+        tr("Freie Software unter der"),
+        tr("GNU AGPL, Version 3;"),
+        tr("Quelltext auf der Webseite."),
+        tr("Ephemeriden: Swiss Ephemeris"),
         QStringLiteral("© Astrodienst AG, AGPL 3"),
-        QStringLiteral("Ohne jede Gewährleistung."),
+        tr("Ohne jede Gewährleistung."),
     };
 }
 
@@ -71,8 +72,7 @@ QString frminfo::infoText() {
 
 frminfo::frminfo(AppState& state, QWidget* mainWindow)
     : QDialog(mainWindow, kToolWindowFlags), state_(state), mainWindow_(mainWindow) {
-    setUpToolWindow(*this, QStringLiteral("frminfo"), QStringLiteral("Info"),
-                    ToolBackground::White);
+    setUpToolWindow(*this, QStringLiteral("frminfo"), tr("Info"), ToolBackground::White);
     QFont font = this->font();
     font.setPointSizeF(kFontPoints);
     setFont(font);
@@ -157,13 +157,15 @@ void frminfo::hideEvent(QHideEvent* event) {
 }
 
 QString coordinatesHintText() {
-    return QStringLiteral("weitere Ortskoordinaten finden Sie unter ") +
-           QLatin1String(kAtlasAddress);
+    return QCoreApplication::translate("kd::CoordinatesHint",
+                                       "weitere Ortskoordinaten finden Sie unter %1")
+        .arg(QLatin1String(kAtlasAddress));
 }
 
 void showCoordinatesHint(QWidget* parent) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ortskoordinaten"), coordinatesHintText(),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon,
+                    QCoreApplication::translate("kd::CoordinatesHint", "Ortskoordinaten"),
+                    coordinatesHintText(), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     // The address is meant to be copied into a browser.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -2,6 +2,7 @@
 
 #include "uikit/plain_text.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -13,9 +14,11 @@ void reportAndOfferShippedDatabases(QWidget* parent, const OrteChoice& choice) {
     for (const QString& relative : choice.newerShipped) {
         const auto answer = QMessageBox::question(
             parent, title,
-            QStringLiteral("Das Programm bringt eine neuere Fassung von \"%1\" mit.\n\n"
-                           "Soll sie Ihre Fassung ersetzen? Ihre bisherige Datei bleibt als "
-                           "\"%1.vorher\" erhalten.")
+            QCoreApplication::translate(
+                "kd::ShippedDatabasesOffer",
+                "Das Programm bringt eine neuere Fassung von \"%1\" mit.\n\n"
+                "Soll sie Ihre Fassung ersetzen? Ihre bisherige Datei bleibt als "
+                "\"%1.vorher\" erhalten.")
                 .arg(relative),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         QString error;

@@ -12,7 +12,7 @@ namespace kd {
 
 frmdir::frmdir(AppState& state, QWidget* mainWindow, UserMessages& messages, QWidget* parent)
     : QWidget(parent, kToolWindowFlags), state_(state), mainWindow_(mainWindow) {
-    setUpToolWindow(*this, QStringLiteral("frmdir"), QStringLiteral("Ortedatenbank auswählen"));
+    setUpToolWindow(*this, QStringLiteral("frmdir"), tr("Ortedatenbank auswählen"));
     useDesignFont(this);
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
@@ -30,13 +30,10 @@ frmdir::frmdir(AppState& state, QWidget* mainWindow, UserMessages& messages, QWi
     if (!files.isEmpty()) {
         File1->setCurrentRow(0);
     } else {
-        messages.inform(
-            kProgramTitle,
-            folderFound ? QStringLiteral("Im Ordner „Orte/daten“ liegt keine "
-                                         "Ortedatenbank (*.db).")
-                        : QStringLiteral("Der Ordner „Orte/daten“ fehlt neben dem "
-                                         "Programm."),
-            QStringLiteral("Die Ortedatenbank „%1“ bleibt gewählt.").arg(state_.placesDbFile));
+        messages.inform(kProgramTitle,
+                        folderFound ? tr("Im Ordner „Orte/daten“ liegt keine Ortedatenbank (*.db).")
+                                    : tr("Der Ordner „Orte/daten“ fehlt neben dem Programm."),
+                        tr("Die Ortedatenbank „%1“ bleibt gewählt.").arg(state_.placesDbFile));
     }
     setOuterSizeTwips(this, 3250, 2300);
     timer2Tick();

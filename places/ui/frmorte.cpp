@@ -3,8 +3,8 @@
 #include "places/place_checks.h"
 #include "places/place_statements.h"
 #include "places/places_paths.h"
-#include "uikit/light_blue_button.h"
 #include "places/ui/record_window_setup.h"
+#include "uikit/light_blue_button.h"
 #include "uikit/twips.h"
 
 #include <QCloseEvent>
@@ -14,14 +14,27 @@
 
 namespace kd {
 namespace {
-const QString kHinzufuegen = QStringLiteral("Hinzufügen");
-const QString kSpeichern = QStringLiteral("Speichern");
-const QString kHandoverCaption = QStringLiteral("Ort an Standort übergeben");
-const QString kNoRowsAtLoad = QStringLiteral("No rows Returned");
-const QString kNoRowsFound = QStringLiteral("keine Datensätze gefunden");
-const QString kLastRecordDeleted = QStringLiteral(
-    "Sie haben den letzten Datensatz der Auswahl gelöscht! Geben Sie bitte einen neuen "
-    "Suchbegriff ein!");
+// Looked up when used, not at start-up: the language is chosen after static data is made.
+QString addCaption() {
+    return frmorte::tr("Hinzufügen");
+}
+QString saveCaption() {
+    return frmorte::tr("Speichern");
+}
+QString handoverCaption() {
+    return frmorte::tr("Ort an Standort übergeben");
+}
+QString noRowsAtLoad() {
+    return frmorte::tr("No rows Returned");
+}
+QString noRowsFound() {
+    return frmorte::tr("keine Datensätze gefunden");
+}
+QString lastRecordDeleted() {
+    return frmorte::tr(
+        "Sie haben den letzten Datensatz der Auswahl gelöscht! Geben Sie bitte einen neuen "
+        "Suchbegriff ein!");
+}
 
 QLineEdit* makeCounterBox(QWidget* parent, const QString& name, const QRect& geometry) {
     auto* box = new QLineEdit(parent);
@@ -58,7 +71,7 @@ frmorte::frmorte(AppState& state, QWidget* mainWindow, UserMessages& messages, Q
     dbPath_ = placesDbPath(state_.placesDbFile);
     LoadGrid();
     if (state_.locationWindowOpen) {
-        Command6->setText(kHandoverCaption);
+        Command6->setText(handoverCaption());
         Command6->show();
     }
     timer3Tick();
@@ -68,8 +81,7 @@ frmorte::frmorte(AppState& state, QWidget* mainWindow, UserMessages& messages, Q
 }
 
 void frmorte::buildView() {
-    const QPalette white =
-        dressRecordWindow(this, QStringLiteral("frmorte"), QStringLiteral("Ortedatenbank"));
+    const QPalette white = dressRecordWindow(this, QStringLiteral("frmorte"), tr("Ortedatenbank"));
 
     auto* frame = new QFrame(this);
     frame->setGeometry(twipsRect(120, 2295, 3020, 555, *this));
@@ -81,7 +93,7 @@ void frmorte::buildView() {
                                    twipsRect(420, 190, 275, 255, *this));
     Text1 = makeCounterBox(frame, QStringLiteral("Text1"), twipsRect(695, 190, 600, 255, *this));
     Text2 = makeCounterBox(frame, QStringLiteral("Text2"), twipsRect(1320, 190, 300, 255, *this));
-    Text2->setText(QStringLiteral("von"));
+    Text2->setText(tr("von"));
     Text2->setReadOnly(true);
     Text3 = makeCounterBox(frame, QStringLiteral("Text3"), twipsRect(1680, 190, 600, 255, *this));
     Text3->setReadOnly(true);
@@ -90,18 +102,18 @@ void frmorte::buildView() {
     Command3 = makeLightBlueButton(frame, QStringLiteral("Command3"), QStringLiteral(">>"),
                                    twipsRect(2600, 190, 300, 255, *this));
 
-    cmdAdd = makeLightBlueButton(this, QStringLiteral("cmdAdd"), kHinzufuegen,
+    cmdAdd = makeLightBlueButton(this, QStringLiteral("cmdAdd"), addCaption(),
                                  twipsRect(120, 2900, 975, 255, *this));
-    cmdDelete = makeLightBlueButton(this, QStringLiteral("cmdDelete"), QStringLiteral("&Löschen"),
+    cmdDelete = makeLightBlueButton(this, QStringLiteral("cmdDelete"), tr("&Löschen"),
                                     twipsRect(1200, 2900, 855, 255, *this));
-    cmdUpdate = makeLightBlueButton(this, QStringLiteral("cmdUpdate"), QStringLiteral("Ändern"),
+    cmdUpdate = makeLightBlueButton(this, QStringLiteral("cmdUpdate"), tr("Ändern"),
                                     twipsRect(2160, 2900, 975, 255, *this));
     makeLine(this, twipsRect(120, 3240 - 15, 2980, 30, *this));
     Text4 = new QLineEdit(QStringLiteral("A*"), this);
     Text4->setObjectName(QStringLiteral("Text4"));
     Text4->setMaxLength(kMaxSearchTextLength);
     Text4->setGeometry(twipsRect(120, 3360, 2160, 285, *this));
-    Command5 = makeLightBlueButton(this, QStringLiteral("Command5"), QStringLiteral("Suche"),
+    Command5 = makeLightBlueButton(this, QStringLiteral("Command5"), tr("Suche"),
                                    twipsRect(2400, 3360, 735, 300, *this));
     makeLine(this, twipsRect(120, 3720 - 15, 2980, 30, *this));
     Command6 = makeLightBlueButton(this, QStringLiteral("Command6"), QString(),
@@ -121,8 +133,8 @@ void frmorte::buildView() {
 
 void frmorte::LoadGrid() {
     setEditingEnabled(true);
-    const int rows =
-        fillList(List1, dbPath_, ortsdatenMatching(QStringLiteral("A*")), kNoRowsAtLoad, messages_);
+    const int rows = fillList(List1, dbPath_, ortsdatenMatching(QStringLiteral("A*")),
+                              noRowsAtLoad(), messages_);
     if (rows == 1) cmdDelete->setEnabled(false);
 }
 
@@ -142,12 +154,12 @@ void frmorte::timer1Tick() {
     txtFields.setTexts(fieldsOfStoredRow(*row, state_.selectedPlace));
     Text3->setText(QString::number(List1.count()));
     Text1->setText(QString::number(List1.selectedPosition()));
-    if (!txtFields.text(kColName).isEmpty()) cmdAdd->setText(kHinzufuegen);
+    if (!txtFields.text(kColName).isEmpty()) cmdAdd->setText(addCaption());
 }
 
 void frmorte::timer2Tick() {
     if (!state_.locationWindowOpen) return;
-    Command6->setText(kHandoverCaption);
+    Command6->setText(handoverCaption());
     Command6->show();
 }
 
@@ -182,7 +194,8 @@ QString frmorte::searchPattern() const {
 }
 
 void frmorte::search() {
-    if (fillList(List1, dbPath_, ortsdatenMatching(searchPattern()), kNoRowsFound, messages_) > 0) {
+    if (fillList(List1, dbPath_, ortsdatenMatching(searchPattern()), noRowsFound(), messages_) >
+        0) {
         Timer1.start();
     } else {
         Timer1.stop();
@@ -192,11 +205,11 @@ void frmorte::search() {
 }
 
 void frmorte::add() {
-    if (cmdAdd->text() != kSpeichern) {
+    if (cmdAdd->text() != saveCaption()) {
         cmdDelete->setEnabled(false);
         cmdUpdate->setEnabled(false);
         txtFields.clearPlace();
-        cmdAdd->setText(kSpeichern);
+        cmdAdd->setText(saveCaption());
         return;
     }
     const std::optional<PlaceRecord> checked = checkedRecord(txtFields.texts(), messages_);
@@ -220,12 +233,12 @@ void frmorte::add() {
     state_.selectedPlace.id = outcome.insertedId;
 
     Timer1.stop();
-    fillList(List1, dbPath_, ortsdatenMatching(searchPattern()), kNoRowsFound, messages_);
+    fillList(List1, dbPath_, ortsdatenMatching(searchPattern()), noRowsFound(), messages_);
     List1.select(-1);
     for (int i = 0; i < List1.count(); ++i) {
         if (List1.row(i).cells[kColId] == newId) List1.select(i);
     }
-    cmdAdd->setText(kHinzufuegen);
+    cmdAdd->setText(addCaption());
 }
 
 void frmorte::change() {
@@ -247,7 +260,7 @@ void frmorte::change() {
         state_.selectedPlace = record;
     }
     Timer1.start();
-    if (fillList(List1, dbPath_, ortsdatenWithId(view[kColId]), kNoRowsFound, messages_) == 0) {
+    if (fillList(List1, dbPath_, ortsdatenWithId(view[kColId]), noRowsFound(), messages_) == 0) {
         Timer1.stop();
     }
 }
@@ -261,9 +274,8 @@ void frmorte::remove() {
         return;
     }
     const QString id = row->cells[kColId];
-    const QString question = QStringLiteral("Möchten Sie den Ort ") + row->cells[kColName] +
-                             QStringLiteral(" löschen") + QStringLiteral("?");
-    if (!messages_.askYesNo(QStringLiteral("Ort löschen"), question)) return;
+    const QString question = tr("Möchten Sie den Ort %1 löschen?").arg(row->cells[kColName]);
+    if (!messages_.askYesNo(tr("Ort löschen"), question)) return;
     const ChangeOutcome outcome = db->change(deleteOrtsdaten(id));
     db.reset();
     if (!outcome.ok()) {
@@ -277,7 +289,7 @@ void frmorte::remove() {
         ListView_Scroll(List1, 1, true);
         return;
     }
-    messages_.inform(kProgramTitle, kLastRecordDeleted);
+    messages_.inform(kProgramTitle, lastRecordDeleted());
     setPagingEnabled(false);
     setEditingEnabled(false);
     Text4->setText(QStringLiteral("*"));

@@ -3,10 +3,10 @@
 #include "places/place_checks.h"
 #include "places/place_statements.h"
 #include "places/places_paths.h"
-#include "uikit/light_blue_button.h"
 #include "places/ui/record_window_setup.h"
 #include "uikit/design_font.h"
 #include "uikit/label_fitting.h"
+#include "uikit/light_blue_button.h"
 #include "uikit/twips.h"
 
 #include <QCloseEvent>
@@ -15,10 +15,19 @@
 
 namespace kd {
 namespace {
-const QString kSpeichern = QStringLiteral("Speichern");
-const QString kAendern = QStringLiteral("Ändern");
-const QString kNoRows = QStringLiteral("No rows Returned");
-const QString kNoRowsAfterSave = QStringLiteral("keine Datensätze gefunden");
+// Looked up when used, not at start-up: the language is chosen after static data is made.
+QString saveCaption() {
+    return frmstandort::tr("Speichern");
+}
+QString changeCaption() {
+    return frmstandort::tr("Ändern");
+}
+QString noRows() {
+    return frmstandort::tr("No rows Returned");
+}
+QString noRowsAfterSave() {
+    return frmstandort::tr("keine Datensätze gefunden");
+}
 }  // namespace
 
 frmstandort::frmstandort(AppState& state, QWidget* mainWindow, UserMessages& messages,
@@ -29,12 +38,12 @@ frmstandort::frmstandort(AppState& state, QWidget* mainWindow, UserMessages& mes
       mainWindow_(mainWindow),
       messages_(messages),
       txtFields(this, PlaceFieldsView::Layout::locationWindow) {
-    dressRecordWindow(this, QStringLiteral("frmstandort"), QStringLiteral("Standort"));
+    dressRecordWindow(this, QStringLiteral("frmstandort"), tr("Standort"));
 
-    Command6 = makeLightBlueButton(this, QStringLiteral("Command6"),
-                                   QStringLiteral("Aus Ortedatenbank übernehmen"),
-                                   twipsRect(120, 2355, 3015, 300, *this));
-    cmdUpdate = makeLightBlueButton(this, QStringLiteral("cmdUpdate"), kSpeichern,
+    Command6 =
+        makeLightBlueButton(this, QStringLiteral("Command6"), tr("Aus Ortedatenbank übernehmen"),
+                            twipsRect(120, 2355, 3015, 300, *this));
+    cmdUpdate = makeLightBlueButton(this, QStringLiteral("cmdUpdate"), saveCaption(),
                                     twipsRect(120, 2760, 3015, 300, *this));
     connect(Command6, &QPushButton::clicked, this, [this] {
         state_.locationWindowOpen = true;
@@ -63,7 +72,7 @@ void frmstandort::startPlacement() {
 }
 
 void frmstandort::LoadGrid() {
-    fillList(List1, dbPath_, allStandortdaten(), kNoRows, messages_);
+    fillList(List1, dbPath_, allStandortdaten(), noRows(), messages_);
     ListView_Scroll(List1, 0, true);
     ListView_Scroll(List1, 1, true);
 }
@@ -89,7 +98,7 @@ void frmstandort::timer1Tick() {
 void frmstandort::handOver() {
     if (Timer1.isActive()) handedOver_ = true;
     Timer2.start();
-    cmdUpdate->setText(kSpeichern);
+    cmdUpdate->setText(saveCaption());
 }
 
 void frmstandort::timer2Tick() {
@@ -125,10 +134,10 @@ void frmstandort::save() {
     handedOver_ = false;
 
     Timer1.start();
-    if (fillList(List1, dbPath_, standortdatenWithName(), kNoRowsAfterSave, messages_) == 0) {
+    if (fillList(List1, dbPath_, standortdatenWithName(), noRowsAfterSave(), messages_) == 0) {
         Timer1.stop();
     }
-    cmdUpdate->setText(kAendern);
+    cmdUpdate->setText(changeCaption());
 }
 
 void frmstandort::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "uikit/twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,7 +34,7 @@ PlaceFieldsView::PlaceFieldsView(QWidget* window, Layout layout) {
     id->hide();
     boxes_[kColId] = id;
 
-    addLabel(window, QStringLiteral("Name:"), 120, 105, 735);
+    addLabel(window, QCoreApplication::translate("kd::PlaceFieldsView", "Name:"), 120, 105, 735);
     if (browser) {
         boxes_[kColName] = addLine(window, kColName, 1080, 75, 2055, 525);
     } else {
@@ -47,12 +48,14 @@ PlaceFieldsView::PlaceFieldsView(QWidget* window, Layout layout) {
     // Latitude and longitude rows: degrees "°" minutes "'" hemisphere letter.
     const int latitudeTop = browser ? 660 : 645;
     const int rowTops[2] = {latitudeTop, 975};
-    const QString captions[2] = {QStringLiteral("Breite :"), QStringLiteral("Länge :")};
+    const QString captions[2] = {QCoreApplication::translate("kd::PlaceFieldsView", "Breite :"),
+                                 QCoreApplication::translate("kd::PlaceFieldsView", "Länge :")};
     const QString letters[2] = {QStringLiteral("N/S"), QStringLiteral("E/W")};
     for (int r = 0; r < 2; ++r) {
         const int top = rowTops[r];
         const int first = r == 0 ? kColBreiteGrad : kColLaengeGrad;
-        addLabel(window, captions[r], 120, r == 0 ? 660 : 975, 735);
+        // As wide as the room before the boxes: a longer caption in another language fits.
+        addLabel(window, captions[r], 120, r == 0 ? 660 : 975, 960);
         boxes_[first] = addLine(window, first, 1080, top, 495);
         addLabel(window, QStringLiteral("°"), 1560, top, 120);
         boxes_[first + 1] = addLine(window, first + 1, 1680, top, 495);
@@ -65,8 +68,9 @@ PlaceFieldsView::PlaceFieldsView(QWidget* window, Layout layout) {
 
     const int tops[3] = {browser ? 1300 : 1365, browser ? 1655 : 1680, 1995};
     const int labelTops[3] = {browser ? 1300 : 1380, browser ? 1655 : 1695, browser ? 1995 : 2025};
-    const QString names[3] = {QStringLiteral("Zeitzone:"), QStringLiteral("Normalzeit:"),
-                              QStringLiteral("Sommerzeit:")};
+    const QString names[3] = {QCoreApplication::translate("kd::PlaceFieldsView", "Zeitzone:"),
+                              QCoreApplication::translate("kd::PlaceFieldsView", "Normalzeit:"),
+                              QCoreApplication::translate("kd::PlaceFieldsView", "Sommerzeit:")};
     for (int i = 0; i < 3; ++i) {
         addLabel(window, names[i], 120, labelTops[i], 960);
         boxes_[kColZeitzone + i] = addLine(window, kColZeitzone + i, 1080, tops[i], 2055);

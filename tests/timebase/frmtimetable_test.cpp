@@ -2,6 +2,7 @@
 
 #include "base/app_state.h"
 #include "base/recording_display.h"
+#include "tests/common/marking_translator.h"
 #include "tests/common/test_support.h"
 #include "tests/common/zones.h"
 #include "tests/timebase/timebase_fixtures.h"
@@ -459,6 +460,20 @@ TEST_F(TimetableTest, LooksAsDesigned) {
         EXPECT_EQ(button->geometry(), twipsRect(b.left, b.top, b.width, 325, timetable));
     }
     EXPECT_EQ(timetable.findChildren<QPushButton*>().size(), 19);
+}
+
+// The captions are looked up when the window is built and the moment is shown: in another
+// language each one comes through the translator, and the UT line keeps its moment.
+TEST_F(TimetableTest, CaptionsComeThroughTheTranslationSystem) {
+    const test::MarkingTranslator marking;
+    frmtimetable translated{state,   chosen,     weekday, [this] { return recalculate(); },
+                            display, &mainWindow};
+    translated.open();
+    EXPECT_EQ(test::listed(test::untranslatedTexts(translated)), "");
+    EXPECT_EQ(translated.findChild<QPushButton*>("sekundenull")->text(), "»Sekunde");
+    EXPECT_EQ(translated.findChild<QLabel*>("Label2")->text(),
+              "»GMT " + localText(2025, 1, 31, 9, 20, 30));
+    translated.unload();
 }
 
 }  // namespace

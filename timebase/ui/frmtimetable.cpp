@@ -36,20 +36,26 @@ using Step = void (*)(ChosenTime&);
 
 struct UnitRow {
     const char* name;     // object names are name + "minus" / "null" / "plus"
-    const char* caption;  // of the reset button
+    const char* caption;  // of the reset button, the source of its translation
     Step back;
     Step forward;
     TimeUnit offsetUnit;
 };
 
 constexpr std::array<UnitRow, 6> kUnits = {{
-    {"jahr", "Jahr", [](ChosenTime& c) { c.zurückJahr(); }, [](ChosenTime& c) { c.vorJahr(); }, TimeUnit::Year},
-    {"monat", "Monat", [](ChosenTime& c) { c.zurückMonat(); }, [](ChosenTime& c) { c.vorMonat(); }, TimeUnit::Month},
-    {"tag", "Tag", [](ChosenTime& c) { c.zurückTag(); }, [](ChosenTime& c) { c.vorTag(); }, TimeUnit::Day},
-    {"stunde", "Stunde", [](ChosenTime& c) { c.zurückStunde(); }, [](ChosenTime& c) { c.vorStunde(); }, TimeUnit::Hour},
-    {"minute", "Minute", [](ChosenTime& c) { c.zurückMinute(); }, [](ChosenTime& c) { c.vorMinute(); },
+    {"jahr", QT_TRANSLATE_NOOP("kd::frmtimetable", "Jahr"), [](ChosenTime& c) { c.zurückJahr(); },
+     [](ChosenTime& c) { c.vorJahr(); }, TimeUnit::Year},
+    {"monat", QT_TRANSLATE_NOOP("kd::frmtimetable", "Monat"),
+     [](ChosenTime& c) { c.zurückMonat(); }, [](ChosenTime& c) { c.vorMonat(); }, TimeUnit::Month},
+    {"tag", QT_TRANSLATE_NOOP("kd::frmtimetable", "Tag"), [](ChosenTime& c) { c.zurückTag(); },
+     [](ChosenTime& c) { c.vorTag(); }, TimeUnit::Day},
+    {"stunde", QT_TRANSLATE_NOOP("kd::frmtimetable", "Stunde"),
+     [](ChosenTime& c) { c.zurückStunde(); }, [](ChosenTime& c) { c.vorStunde(); }, TimeUnit::Hour},
+    {"minute", QT_TRANSLATE_NOOP("kd::frmtimetable", "Minute"),
+     [](ChosenTime& c) { c.zurückMinute(); }, [](ChosenTime& c) { c.vorMinute(); },
      TimeUnit::Minute},
-    {"sekunde", "Sekunde", [](ChosenTime& c) { c.zurückSekunde(); }, [](ChosenTime& c) { c.vorSekunde(); },
+    {"sekunde", QT_TRANSLATE_NOOP("kd::frmtimetable", "Sekunde"),
+     [](ChosenTime& c) { c.zurückSekunde(); }, [](ChosenTime& c) { c.vorSekunde(); },
      TimeUnit::Second},
 }};
 
@@ -86,8 +92,7 @@ frmtimetable::frmtimetable(AppState& state, ChosenTime& chosen, Weekday& weekday
       recalculate_(std::move(recalculate)),
       mainDisplay_(mainDisplay),
       mainWindow_(mainWindow) {
-    setUpToolWindow(*this, QStringLiteral("frmtimetable"), QStringLiteral("TimeTable"),
-                    ToolBackground::White);
+    setUpToolWindow(*this, QStringLiteral("frmtimetable"), tr("TimeTable"), ToolBackground::White);
 
     buildControls();
     connectButtons();
@@ -118,7 +123,7 @@ void frmtimetable::buildControls() {
         const QString name = QLatin1String(unit.name);
         makeButton(this, name + QLatin1String("minus"), QStringLiteral("-"),
                    twipsRect(600, top, 375, kButtonHeight, *this));
-        makeButton(this, name + QLatin1String("null"), QString::fromUtf8(unit.caption),
+        makeButton(this, name + QLatin1String("null"), tr(unit.caption),
                    twipsRect(1080, top, 1215, kButtonHeight, *this));
         makeButton(this, name + QLatin1String("plus"), QStringLiteral("+"),
                    twipsRect(2400, top, 375, kButtonHeight, *this));

@@ -2,6 +2,8 @@
 
 #include "timebase/date_texts.h"
 
+#include <QCoreApplication>
+
 namespace kd {
 
 bool TimetableCaptions::update(double chosenLocal, double chosenUtcDateTime) {
@@ -9,7 +11,8 @@ bool TimetableCaptions::update(double chosenLocal, double chosenUtcDateTime) {
     if (shown_ == moment) return false;
     shown_ = moment;
     local_ = generalDateText(chosenLocal);
-    utc_ = QStringLiteral("GMT ") + generalDateText(chosenUtcDateTime);
+    utc_ = QCoreApplication::translate("kd::TimetableCaptions", "GMT %1")
+               .arg(generalDateText(chosenUtcDateTime));
     return true;
 }
 
