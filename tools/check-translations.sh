@@ -19,7 +19,7 @@ fi
 # Guesses from similar texts would look like translations; an entry is English only when a
 # person wrote it.
 run_lupdate() {
-    "$lupdate" -silent -no-obsolete -locations none -source-language de -target-language en \
+    "$lupdate" -silent -no-obsolete -locations none -source-language de -target-language en -I . \
         -disable-heuristic sametext -disable-heuristic similartext -disable-heuristic number \
         "${sources[@]}" -ts "$1"
 }

@@ -2,604 +2,379 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
-    <name>AlertText</name>
-    <message>
-        <source>um %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Ayanamsas</name>
     <message>
         <source>Fagan/Bradley</source>
-        <translation type="unfinished"></translation>
+        <translation>Fagan/Bradley</translation>
     </message>
     <message>
         <source>Das Ayanamsa der westlichen siderischen Astrologie (Cyril Fagan und Donald Bradley).</source>
-        <translation type="unfinished"></translation>
+        <translation>The ayanamsa of Western sidereal astrology (Cyril Fagan and Donald Bradley).</translation>
     </message>
     <message>
         <source>Lahiri</source>
-        <translation type="unfinished"></translation>
+        <translation>Lahiri</translation>
     </message>
     <message>
         <source>Das amtliche Ayanamsa Indiens (Chitrapaksha), die Vorgabe der vedischen Astrologie.</source>
-        <translation type="unfinished"></translation>
+        <translation>The official ayanamsa of India (Chitrapaksha), the default of Vedic astrology.</translation>
     </message>
     <message>
         <source>Raman</source>
-        <translation type="unfinished"></translation>
+        <translation>Raman</translation>
     </message>
     <message>
         <source>Nach B. V. Raman; etwa 1,5° kleiner als Lahiri.</source>
-        <translation type="unfinished"></translation>
+        <translation>After B. V. Raman; about 1.5° smaller than Lahiri.</translation>
     </message>
     <message>
         <source>Krishnamurti</source>
-        <translation type="unfinished"></translation>
+        <translation>Krishnamurti</translation>
     </message>
     <message>
         <source>Nach K. S. Krishnamurti (KP-System); nahe bei Lahiri.</source>
-        <translation type="unfinished"></translation>
+        <translation>After K. S. Krishnamurti (KP system); close to Lahiri.</translation>
     </message>
     <message>
         <source>Yukteshwar</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukteshwar</translation>
     </message>
     <message>
         <source>Nach Sri Yukteshwar (»Die heilige Wissenschaft«).</source>
-        <translation type="unfinished"></translation>
+        <translation>After Sri Yukteshwar (“The Holy Science”).</translation>
     </message>
     <message>
         <source>Galaktisches Zentrum auf 0° Schütze</source>
-        <translation type="unfinished"></translation>
+        <translation>Galactic Centre at 0° Sagittarius</translation>
     </message>
     <message>
         <source>Das Zentrum der Milchstraße steht auf 0° Schütze.</source>
-        <translation type="unfinished"></translation>
+        <translation>The centre of the Milky Way stands at 0° Sagittarius.</translation>
     </message>
     <message>
         <source>J2000</source>
-        <translation type="unfinished"></translation>
+        <translation>J2000</translation>
     </message>
     <message>
         <source>Der Frühlingspunkt zur Epoche J2000 als Nullpunkt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The vernal equinox of the epoch J2000 as the zero point.</translation>
     </message>
     <message>
         <source>J1900</source>
-        <translation type="unfinished"></translation>
+        <translation>J1900</translation>
     </message>
     <message>
         <source>Der Frühlingspunkt zur Epoche J1900 als Nullpunkt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The vernal equinox of the epoch J1900 as the zero point.</translation>
     </message>
     <message>
         <source>B1950</source>
-        <translation type="unfinished"></translation>
+        <translation>B1950</translation>
     </message>
     <message>
         <source>Der Frühlingspunkt zur Epoche B1950 als Nullpunkt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The vernal equinox of the epoch B1950 as the zero point.</translation>
     </message>
     <message>
         <source>Wahre Chitra</source>
-        <translation type="unfinished"></translation>
+        <translation>True Chitra</translation>
     </message>
     <message>
         <source>Der Stern Spica (Chitra) steht stets genau auf 0° Waage.</source>
-        <translation type="unfinished"></translation>
+        <translation>The star Spica (Chitra) always stands exactly at 0° Libra.</translation>
     </message>
     <message>
         <source>Wahre Revati</source>
-        <translation type="unfinished"></translation>
+        <translation>True Revati</translation>
     </message>
     <message>
         <source>Der Stern Zeta Piscium (Revati) steht stets auf 29°50&apos; Fische.</source>
-        <translation type="unfinished"></translation>
+        <translation>The star Zeta Piscium (Revati) always stands at 29°50&apos; Pisces.</translation>
     </message>
     <message>
         <source>Wahres Pushya</source>
-        <translation type="unfinished"></translation>
+        <translation>True Pushya</translation>
     </message>
     <message>
         <source>Der Stern Delta Cancri (Pushya) steht stets auf 16° Krebs.</source>
-        <translation type="unfinished"></translation>
+        <translation>The star Delta Cancri (Pushya) always stands at 16° Cancer.</translation>
     </message>
     <message>
         <source>Wahre Mula</source>
-        <translation type="unfinished"></translation>
+        <translation>True Mula</translation>
     </message>
     <message>
         <source>Der Stern Lambda Scorpii (Mula) steht stets auf 0° Schütze (nach Chandra Hari).</source>
-        <translation type="unfinished"></translation>
+        <translation>The star Lambda Scorpii (Mula) always stands at 0° Sagittarius (after Chandra Hari).</translation>
     </message>
     <message>
         <source>Das Ayanamsa »%1« der Swiss Ephemeris (Nummer %2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DailyMenus</name>
-    <message>
-        <source>E&amp;xtras</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tageslauf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erinnerungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>The Swiss Ephemeris ayanamsa “%1” (number %2).</translation>
     </message>
 </context>
 <context>
     <name>HouseSystems</name>
     <message>
         <source>Placidus</source>
-        <translation type="unfinished"></translation>
+        <translation>Placidus</translation>
     </message>
     <message>
         <source>Drittelt die Zeit, die jeder Grad der Ekliptik vom Horizont bis zum Meridian braucht. Jenseits der Polarkreise nicht definiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divides into thirds the time each degree of the ecliptic takes from the horizon to the meridian. Not defined beyond the polar circles.</translation>
     </message>
     <message>
         <source>Koch (Geburtsort)</source>
-        <translation type="unfinished"></translation>
+        <translation>Koch (birthplace)</translation>
     </message>
     <message>
         <source>Drittelt den Halbbogen des Medium Coeli in der Zeit, bezogen auf den Geburtsort. Jenseits der Polarkreise nicht definiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divides into thirds the semi-arc of the Medium Coeli in time, taken at the birthplace. Not defined beyond the polar circles.</translation>
     </message>
     <message>
         <source>Porphyry</source>
-        <translation type="unfinished"></translation>
+        <translation>Porphyry</translation>
     </message>
     <message>
         <source>Drittelt jeden Quadranten zwischen Aszendent und Medium Coeli gleichmäßig auf der Ekliptik.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divides each quadrant between the Ascendant and the Medium Coeli into three equal parts on the ecliptic.</translation>
     </message>
     <message>
         <source>Regiomontanus</source>
-        <translation type="unfinished"></translation>
+        <translation>Regiomontanus</translation>
     </message>
     <message>
         <source>Teilt den Himmelsäquator in zwölf gleiche Teile und überträgt sie über Kreise durch Nord- und Südpunkt des Horizonts auf die Ekliptik.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divides the celestial equator into twelve equal parts and projects them onto the ecliptic along circles through the north and south points of the horizon.</translation>
     </message>
     <message>
         <source>Campanus</source>
-        <translation type="unfinished"></translation>
+        <translation>Campanus</translation>
     </message>
     <message>
         <source>Teilt den ersten Vertikal (den Kreis durch Zenit, Ost- und Westpunkt) in zwölf gleiche Teile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divides the prime vertical (the circle through the zenith and the east and west points) into twelve equal parts.</translation>
     </message>
     <message>
         <source>Äqual (vom Aszendenten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Equal (from the Ascendant)</translation>
     </message>
     <message>
         <source>Zwölf Häuser von je 30°; das erste beginnt am Aszendenten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twelve houses of 30° each; the first begins at the Ascendant.</translation>
     </message>
     <message>
         <source>Ganzzeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Whole sign</translation>
     </message>
     <message>
         <source>Jedes Haus ist ein ganzes Tierkreiszeichen; das erste ist das Zeichen des Aszendenten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each house is a whole sign of the zodiac; the first is the sign of the Ascendant.</translation>
     </message>
     <message>
         <source>Alcabitius</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcabitius</translation>
     </message>
     <message>
         <source>Drittelt den Tag- und den Nachtbogen des Aszendentengrades in der Zeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divides the diurnal and the nocturnal arc of the Ascendant degree into thirds in time.</translation>
     </message>
     <message>
         <source>Morinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Morinus</translation>
     </message>
     <message>
         <source>Teilt den Äquator vom Meridian an in zwölf gleiche Teile und überträgt sie über die Pole der Ekliptik; ohne Aszendent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divides the equator into twelve equal parts from the meridian and projects them through the poles of the ecliptic; without an Ascendant.</translation>
     </message>
     <message>
         <source>Topozentrisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Topocentric</translation>
     </message>
     <message>
         <source>Nach Polich und Page: nähert Placidus mit Kegeln um die Erdachse an; auch in hohen Breiten berechenbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>After Polich and Page: approximates Placidus with cones around the Earth’s axis; computable at high latitudes too.</translation>
     </message>
     <message>
         <source>Meridian (axial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meridian (axial)</translation>
     </message>
     <message>
         <source>Teilt den Äquator vom Meridian an in Schritte von 30° und überträgt sie über die Pole des Äquators; gleich an jedem Ort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divides the equator into steps of 30° from the meridian and projects them through the poles of the equator; the same at every place.</translation>
     </message>
     <message>
         <source>Azimutal (Horizont)</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimuthal (horizon)</translation>
     </message>
     <message>
         <source>Teilt den Horizont vom Ostpunkt an in zwölf gleiche Teile; die Häuser folgen dem Azimut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divides the horizon into twelve equal parts from the east point; the houses follow the azimuth.</translation>
     </message>
     <message>
         <source>Krusinski-Pisa-Goelzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Krusinski-Pisa-Goelzer</translation>
     </message>
     <message>
         <source>Teilt den Großkreis durch Aszendent und Zenit in zwölf gleiche Teile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divides the great circle through the Ascendant and the zenith into twelve equal parts.</translation>
     </message>
     <message>
         <source>Äqual nach Vehlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Equal after Vehlow</translation>
     </message>
     <message>
         <source>Zwölf Häuser von je 30°; der Aszendent liegt in der Mitte des ersten Hauses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twelve houses of 30° each; the Ascendant lies in the middle of the first house.</translation>
     </message>
     <message>
         <source>Äqual (vom Medium Coeli)</source>
-        <translation type="unfinished"></translation>
+        <translation>Equal (from the Medium Coeli)</translation>
     </message>
     <message>
         <source>Zwölf Häuser von je 30°; das zehnte beginnt am Medium Coeli.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twelve houses of 30° each; the tenth begins at the Medium Coeli.</translation>
     </message>
     <message>
         <source>Ganzzeichen ab Widder</source>
-        <translation type="unfinished"></translation>
+        <translation>Whole sign from Aries</translation>
     </message>
     <message>
         <source>Jedes Haus ist ein ganzes Tierkreiszeichen; das erste ist immer der Widder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each house is a whole sign of the zodiac; the first is always Aries.</translation>
     </message>
     <message>
         <source>Carter (poli-äquatorial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carter (poli-equatorial)</translation>
     </message>
     <message>
         <source>Teilt den Äquator vom Aszendenten an in Schritte von 30°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divides the equator into steps of 30° from the Ascendant.</translation>
     </message>
     <message>
         <source>Sripati</source>
-        <translation type="unfinished"></translation>
+        <translation>Sripati</translation>
     </message>
     <message>
         <source>Porphyry-Häuser, deren Spitzen in die Mitte zwischen zwei Porphyry-Spitzen rücken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porphyry houses whose cusps move to the middle between two Porphyry cusps.</translation>
     </message>
     <message>
         <source>APC-Häuser</source>
-        <translation type="unfinished"></translation>
+        <translation>APC houses</translation>
     </message>
     <message>
         <source>Teilen den Parallelkreis des Aszendenten in gleiche Zeitabschnitte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide the parallel circle of the Ascendant into equal spans of time.</translation>
     </message>
     <message>
         <source>Pullen (Sinus-Differenz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pullen (sinusoidal delta)</translation>
     </message>
     <message>
         <source>Quadranten wie bei Porphyry; die Größe der Häuser folgt einer Sinuskurve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrants as in Porphyry; the sizes of the houses follow a sine curve.</translation>
     </message>
     <message>
         <source>Pullen (Sinus-Verhältnis)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pullen (sinusoidal ratio)</translation>
     </message>
     <message>
         <source>Quadranten wie bei Porphyry; die Häuser stehen im Verhältnis einer Sinuskurve zueinander.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrants as in Porphyry; the houses stand to each other in the ratio of a sine curve.</translation>
     </message>
     <message>
         <source>Sunshine (Makransky)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunshine (Makransky)</translation>
     </message>
     <message>
         <source>Teilt den Tag- und den Nachtbogen der Sonne in je sechs gleiche Teile.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PassPresenter</name>
-    <message>
-        <source>Jenseits der Polarkreise sind die Häuser nach %1 nicht definiert; gezeigt werden die Häuser nach Porphyry.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmeinstellungen</name>
-    <message>
-        <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Häusersystem:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ayanamsa:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmerinnerungen</name>
-    <message>
-        <source>Wechsel des Mondzeichens</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wechsel des Nakshatra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nächster Phasenschritt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Beginn Mond im Leerlauf (void of course)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ende Mond im Leerlauf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sonnenaufgang</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sonnenuntergang</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erinnerungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erinnern an</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Minuten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vorlauf:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Beim Anmelden starten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frminfo</name>
-    <message>
-        <source>Häuser: %1
-Ayanamsa: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmtageslauf</name>
-    <message>
-        <source>Tageslauf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Was</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ortszeit</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kd</name>
-    <message>
-        <source>Die Einstellungsdatei &quot;%1&quot; ist fehlerhaft; Erinnerungen bleiben aus.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Erinnerungen] %1=%2 ist weder true noch false; die Erinnerung bleibt aus.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Erinnerungen] %1=%2 ist keine ganze Zahl von 0 bis 1440; der Vorlauf ist 0 Minuten.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Einstellungen ließen sich nicht in &quot;%1&quot; schreiben.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Autostart-Eintrag &quot;%1&quot; ließ sich nicht löschen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Autostart-Eintrag &quot;%1&quot; ließ sich nicht schreiben: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Einstellungsdatei &quot;%1&quot; kann nicht gelesen werden; es gelten die Vorgaben.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unbekanntes Häusersystem &quot;%1&quot; in %2 ([Berechnung] hausSystem); es gilt Placidus.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unbekanntes Ayanamsa &quot;%1&quot; in %2 ([Berechnung] ayanamsa); es gilt Lahiri.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Einstellungen können nicht in &quot;%1&quot; gespeichert werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saturn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jupiter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mars</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sonne</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Venus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merkur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mond</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sonnenaufgang</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mondaufgang</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Sonne geht heute nicht auf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Mond geht heute nicht auf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sonnenuntergang</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monduntergang</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Sonne geht heute nicht unter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Mond geht heute nicht unter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tageslauf am %1 (Ortszeit)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Für diesen Tag liefern die Ephemeridendateien keine Positionen: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sonne und Mond</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Planetenstunden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1. Tagstunde</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1. Nachtstunde</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keine Planetenstunden: kein Sonnenauf- oder -untergang</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tithi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nakshatra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yoga</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Karana</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mond ohne Kurs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Heute nicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Divides the diurnal and the nocturnal arc of the Sun into six equal parts each.</translation>
     </message>
 </context>
 <context>
     <name>kd::AlertEvents</name>
     <message>
         <source>Mond ohne Kurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Void-of-course Moon</translation>
     </message>
     <message>
         <source>Mond ohne Kurs endet</source>
-        <translation type="unfinished"></translation>
+        <translation>Void-of-course Moon ends</translation>
     </message>
     <message>
         <source>Sonnenaufgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunrise</translation>
     </message>
     <message>
         <source>Sonnenuntergang</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunset</translation>
+    </message>
+</context>
+<context>
+    <name>kd::AlertSettings</name>
+    <message>
+        <source>Die Einstellungsdatei &quot;%1&quot; ist fehlerhaft; Erinnerungen bleiben aus.</source>
+        <translation>The settings file &quot;%1&quot; is damaged; alerts stay off.</translation>
+    </message>
+    <message>
+        <source>[Erinnerungen] %1=%2 ist weder true noch false; die Erinnerung bleibt aus.</source>
+        <translation>[Erinnerungen] %1=%2 is neither true nor false; this alert stays off.</translation>
+    </message>
+    <message>
+        <source>[Erinnerungen] %1=%2 ist keine ganze Zahl von 0 bis 1440; der Vorlauf ist 0 Minuten.</source>
+        <translation>[Erinnerungen] %1=%2 is not a whole number from 0 to 1440; alerts come 0 minutes ahead.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen ließen sich nicht in &quot;%1&quot; schreiben.</source>
+        <translation>The settings could not be written to &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>kd::AlertText</name>
+    <message>
+        <source>um %1</source>
+        <translation>at %1</translation>
+    </message>
+</context>
+<context>
+    <name>kd::Autostart</name>
+    <message>
+        <source>Der Autostart-Eintrag &quot;%1&quot; ließ sich nicht löschen.</source>
+        <translation>The autostart entry &quot;%1&quot; could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Der Autostart-Eintrag &quot;%1&quot; ließ sich nicht schreiben: %2</source>
+        <translation>The autostart entry &quot;%1&quot; could not be written: %2</translation>
     </message>
 </context>
 <context>
     <name>kd::CalculationPass</name>
     <message>
         <source>Dieser Zeitpunkt ist kein gültiges Datum des gregorianischen Kalenders. Wählen Sie bitte ein anderes Datum.</source>
-        <translation type="unfinished"></translation>
+        <translation>This moment is not a valid date of the Gregorian calendar. Please choose another date.</translation>
+    </message>
+    <message>
+        <source>Illegal Date</source>
+        <translation>Illegal Date</translation>
+    </message>
+</context>
+<context>
+    <name>kd::CalculationSettings</name>
+    <message>
+        <source>Die Einstellungsdatei &quot;%1&quot; kann nicht gelesen werden; es gelten die Vorgaben.</source>
+        <translation>The settings file &quot;%1&quot; cannot be read; the defaults apply.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Häusersystem &quot;%1&quot; in %2 ([Berechnung] hausSystem); es gilt Placidus.</source>
+        <translation>Unknown house system &quot;%1&quot; in %2 ([Berechnung] hausSystem); Placidus applies.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Ayanamsa &quot;%1&quot; in %2 ([Berechnung] ayanamsa); es gilt Lahiri.</source>
+        <translation>Unknown ayanamsa &quot;%1&quot; in %2 ([Berechnung] ayanamsa); Lahiri applies.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen können nicht in &quot;%1&quot; gespeichert werden.</source>
+        <translation>The settings cannot be saved in &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -758,6 +533,295 @@ Ayanamsa: %2</source>
     <message>
         <source>Ungültige Zeitangabe für --at: &quot;%1&quot;</source>
         <translation>Invalid time for --at: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>kd::CoordinatesHint</name>
+    <message>
+        <source>weitere Ortskoordinaten finden Sie unter %1</source>
+        <translation>You can find further location coordinates at %1</translation>
+    </message>
+    <message>
+        <source>Ortskoordinaten</source>
+        <translation>Location coordinates</translation>
+    </message>
+</context>
+<context>
+    <name>kd::DailyLayout</name>
+    <message>
+        <source>AC</source>
+        <translation>AC</translation>
+    </message>
+    <message>
+        <source>IC</source>
+        <translation>IC</translation>
+    </message>
+    <message>
+        <source>DC</source>
+        <translation>DC</translation>
+    </message>
+    <message>
+        <source>MC</source>
+        <translation>MC</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Nak</source>
+        <translation>Nak</translation>
+    </message>
+    <message>
+        <source>Sid</source>
+        <translation>Sid</translation>
+    </message>
+</context>
+<context>
+    <name>kd::DailyMenus</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Orte</source>
+        <translation>&amp;Places</translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation>&amp;Location</translation>
+    </message>
+    <message>
+        <source>Ortedatenbank öffnen</source>
+        <translation>&amp;Open places database</translation>
+    </message>
+    <message>
+        <source>Ortedatenbank auswählen</source>
+        <translation>&amp;Choose places database</translation>
+    </message>
+    <message>
+        <source>&amp;Info Ortskoordinaten</source>
+        <translation>&amp;Info on location coordinates</translation>
+    </message>
+    <message>
+        <source>&amp;TimeTable</source>
+        <translation>&amp;TimeTable</translation>
+    </message>
+    <message>
+        <source>E&amp;xtras</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>Tageslauf</source>
+        <translation>&amp;Daily Timings</translation>
+    </message>
+    <message>
+        <source>Erinnerungen</source>
+        <translation>&amp;Alerts</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menu</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation>&amp;Show</translation>
+    </message>
+</context>
+<context>
+    <name>kd::DayCourse</name>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturn</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Sonne</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>Merkur</source>
+        <translation>Mercury</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Sonnenaufgang</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message>
+        <source>Mondaufgang</source>
+        <translation>Moonrise</translation>
+    </message>
+    <message>
+        <source>Die Sonne geht heute nicht auf</source>
+        <translation>The Sun does not rise today</translation>
+    </message>
+    <message>
+        <source>Der Mond geht heute nicht auf</source>
+        <translation>The Moon does not rise today</translation>
+    </message>
+    <message>
+        <source>Sonnenuntergang</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>Monduntergang</source>
+        <translation>Moonset</translation>
+    </message>
+    <message>
+        <source>Die Sonne geht heute nicht unter</source>
+        <translation>The Sun does not set today</translation>
+    </message>
+    <message>
+        <source>Der Mond geht heute nicht unter</source>
+        <translation>The Moon does not set today</translation>
+    </message>
+    <message>
+        <source>Tageslauf am %1 (Ortszeit)</source>
+        <translation>Daily timings on %1 (local time)</translation>
+    </message>
+    <message>
+        <source>Für diesen Tag liefern die Ephemeridendateien keine Positionen: %1</source>
+        <translation>The ephemeris files give no positions for this day: %1</translation>
+    </message>
+    <message>
+        <source>Sonne und Mond</source>
+        <translation>Sun and Moon</translation>
+    </message>
+    <message>
+        <source>Planetenstunden</source>
+        <translation>Planetary hours</translation>
+    </message>
+    <message>
+        <source>%1. Tagstunde</source>
+        <translation>Day hour %1:</translation>
+    </message>
+    <message>
+        <source>%1. Nachtstunde</source>
+        <translation>Night hour %1:</translation>
+    </message>
+    <message>
+        <source>Keine Planetenstunden: kein Sonnenauf- oder -untergang</source>
+        <translation>No planetary hours: no sunrise or sunset</translation>
+    </message>
+    <message>
+        <source>Tithi</source>
+        <translation>Tithi</translation>
+    </message>
+    <message>
+        <source>Nakshatra</source>
+        <translation>Nakshatra</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Yoga</translation>
+    </message>
+    <message>
+        <source>Karana</source>
+        <translation>Karana</translation>
+    </message>
+    <message>
+        <source>Mond ohne Kurs</source>
+        <translation>Void-of-course Moon</translation>
+    </message>
+    <message>
+        <source>Heute nicht</source>
+        <translation>Not today</translation>
+    </message>
+</context>
+<context>
+    <name>kd::DaylightSaving</name>
+    <message>
+        <source>Ja</source>
+        <comment>daylight saving time is in force</comment>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Normalzeit</source>
+        <translation>Standard time</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <comment>daylight saving time is not in force</comment>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>kd::EphemerisFolderCheck</name>
+    <message>
+        <source>Ohne diese Dateien zeigt das Programm keine Positionen, nur diese Meldung.</source>
+        <translation>Without these files the program shows no positions, only this message.</translation>
+    </message>
+    <message>
+        <source>Der Ordner mit den Ephemeriden-Dateien fehlt:
+%1
+
+%2</source>
+        <translation>The folder with the ephemeris files is missing:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Im Ordner
+%1
+liegen keine Ephemeriden-Dateien (*.se1).
+
+%2</source>
+        <translation>The folder
+%1
+holds no ephemeris files (*.se1).
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>kd::EphemerisProblem</name>
+    <message>
+        <source>Für diesen Zeitpunkt gibt es keine Ephemeriden-Daten: Die Dateien im Ordner %1 reichen von %2 bis %3 Weltzeit.</source>
+        <translation>There are no ephemeris data for this moment: the files in the folder %1 cover %2 to %3 Universal Time.</translation>
+    </message>
+    <message>
+        <source>Die Ephemeriden-Datei %1 fehlt im Ordner %2. Legen Sie sie bitte aus dem Paket swe-basic-data wieder dorthin.</source>
+        <translation>The ephemeris file %1 is missing from the folder %2. Please put it back there from the package swe-basic-data.</translation>
+    </message>
+    <message>
+        <source>Die Ephemeriden-Datei %1 im Ordner %2 ist beschädigt, unvollständig oder keine gewöhnliche Datei. Ersetzen Sie sie bitte durch die Datei aus dem Paket swe-basic-data.</source>
+        <translation>The ephemeris file %1 in the folder %2 is damaged, incomplete or not a regular file. Please replace it with the file from the package swe-basic-data.</translation>
+    </message>
+    <message>
+        <source>Die Ephemeriden-Dateien im Ordner %1 liefern für diesen Zeitpunkt keine Position (%2). Ersetzen Sie sie bitte durch die Dateien aus dem Paket swe-basic-data.</source>
+        <translation>The ephemeris files in the folder %1 give no position for this moment (%2). Please replace them with the files from the package swe-basic-data.</translation>
     </message>
 </context>
 <context>
@@ -923,38 +987,731 @@ for the moment or an unusable stored location.
     </message>
 </context>
 <context>
+    <name>kd::LunarPhase</name>
+    <message>
+        <source>%1. zunehmende</source>
+        <translation>%1. waxing</translation>
+    </message>
+    <message>
+        <source>Vollmond</source>
+        <translation>Full Moon</translation>
+    </message>
+    <message>
+        <source> 1.abnehmende</source>
+        <translation> 1. waning</translation>
+    </message>
+    <message>
+        <source>%1. abnehmende</source>
+        <translation>%1. waning</translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation>New Moon</translation>
+    </message>
+</context>
+<context>
     <name>kd::MoonChangeFinder</name>
     <message>
         <source>Der nächste Wechsel ließ sich aus den Positionen der Ephemeriden-Dateien nicht bestimmen. Prüfen Sie bitte die Dateien im Ordner %1 und ersetzen Sie sie gegebenenfalls durch die Dateien des Pakets swe-basic-data.</source>
-        <translation type="unfinished"></translation>
+        <translation>The next change could not be determined from the positions of the ephemeris files. Please check the files in the folder %1 and, if necessary, replace them with the files of the package swe-basic-data.</translation>
+    </message>
+</context>
+<context>
+    <name>kd::MoonChangeTexts</name>
+    <message>
+        <source>Mond im Widder</source>
+        <translation>Moon in Aries</translation>
+    </message>
+    <message>
+        <source>Mond im Stier</source>
+        <translation>Moon in Taurus</translation>
+    </message>
+    <message>
+        <source>Mond in den Zwillingen</source>
+        <translation>Moon in Gemini</translation>
+    </message>
+    <message>
+        <source>Mond im Krebs</source>
+        <translation>Moon in Cancer</translation>
+    </message>
+    <message>
+        <source>Mond im Löwen</source>
+        <translation>Moon in Leo</translation>
+    </message>
+    <message>
+        <source>Mond in der Jungfrau</source>
+        <translation>Moon in Virgo</translation>
+    </message>
+    <message>
+        <source>Mond in der Waage</source>
+        <translation>Moon in Libra</translation>
+    </message>
+    <message>
+        <source>Mond im Skorpion</source>
+        <translation>Moon in Scorpio</translation>
+    </message>
+    <message>
+        <source>Mond im Schützen</source>
+        <translation>Moon in Sagittarius</translation>
+    </message>
+    <message>
+        <source>Mond im Steinbock</source>
+        <translation>Moon in Capricorn</translation>
+    </message>
+    <message>
+        <source>Mond im Wassermann</source>
+        <translation>Moon in Aquarius</translation>
+    </message>
+    <message>
+        <source>Mond in den Fischen</source>
+        <translation>Moon in Pisces</translation>
+    </message>
+    <message>
+        <source>Mondzeichen</source>
+        <translation>Moon sign</translation>
+    </message>
+    <message>
+        <source>Nakshatra %1</source>
+        <translation>Nakshatra %1</translation>
+    </message>
+    <message>
+        <source>Mondphase</source>
+        <translation>Lunar phase</translation>
+    </message>
+    <message>
+        <source>Neumond exakt</source>
+        <translation>New Moon exact</translation>
+    </message>
+    <message>
+        <source>Vollmond exakt</source>
+        <translation>Full Moon exact</translation>
+    </message>
+    <message>
+        <source>Yoga %1</source>
+        <translation>Yoga %1</translation>
+    </message>
+    <message>
+        <source>Karana %1</source>
+        <translation>Karana %1</translation>
+    </message>
+</context>
+<context>
+    <name>kd::PassPresenter</name>
+    <message>
+        <source>Jenseits der Polarkreise sind die Häuser nach %1 nicht definiert; gezeigt werden die Häuser nach Porphyry.</source>
+        <translation>Beyond the polar circles the houses of %1 are not defined; the houses shown are Porphyry houses.</translation>
+    </message>
+</context>
+<context>
+    <name>kd::PlaceChecks</name>
+    <message>
+        <source>%1 „%2“ liegt außerhalb des erlaubten Bereichs. Erlaubt ist %3.</source>
+        <translation>%1 “%2” is outside the allowed range. Allowed is %3.</translation>
+    </message>
+    <message>
+        <source>0 bis 59</source>
+        <translation>0 to 59</translation>
+    </message>
+    <message>
+        <source>%1 „%2“ ist bei %3° nicht erlaubt. Erlaubt sind dort nur 0 Minuten.</source>
+        <translation>%1 “%2” is not allowed at %3°. Only 0 minutes are allowed there.</translation>
+    </message>
+    <message>
+        <source>%1 „%2“ ist nicht erlaubt. Erlaubt ist %3 oder %4.</source>
+        <translation>%1 “%2” is not allowed. Allowed is %3 or %4.</translation>
+    </message>
+    <message>
+        <source>-12 bis +14 Stunden</source>
+        <translation>-12 to +14 hours</translation>
+    </message>
+    <message>
+        <source>Der Ortsname darf keinen Zeilenumbruch enthalten.</source>
+        <translation>The place name must not contain a line break.</translation>
+    </message>
+    <message>
+        <source>Der Ortsname hat %1 Zeichen. Erlaubt sind höchstens %2 Zeichen.</source>
+        <translation>The place name has %1 characters. At most %2 characters are allowed.</translation>
+    </message>
+    <message>
+        <source>Die Breite in Grad</source>
+        <translation>The latitude in degrees</translation>
+    </message>
+    <message>
+        <source>0 bis 90</source>
+        <translation>0 to 90</translation>
+    </message>
+    <message>
+        <source>Die Breite in Minuten</source>
+        <translation>The latitude in minutes</translation>
+    </message>
+    <message>
+        <source>Die Breite N/S</source>
+        <translation>The latitude N/S</translation>
+    </message>
+    <message>
+        <source>Die Länge in Grad</source>
+        <translation>The longitude in degrees</translation>
+    </message>
+    <message>
+        <source>0 bis 180</source>
+        <translation>0 to 180</translation>
+    </message>
+    <message>
+        <source>Die Länge in Minuten</source>
+        <translation>The longitude in minutes</translation>
+    </message>
+    <message>
+        <source>Die Länge E/W</source>
+        <translation>The longitude E/W</translation>
+    </message>
+    <message>
+        <source>Die Zeitzone „%1“ ist in der Zeitzonen-Datenbank nicht bekannt. Erlaubt ist ein Name wie Europe/Berlin oder ein leeres Feld.</source>
+        <translation>The time zone “%1” is not known to the time zone database. Allowed is a name such as Europe/Berlin or an empty field.</translation>
+    </message>
+    <message>
+        <source>Die Normalzeit</source>
+        <translation>The standard time</translation>
+    </message>
+    <message>
+        <source>Die Sommerzeit</source>
+        <translation>The daylight saving time</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Ort „%1“ kann nicht verwendet werden: %2</source>
+        <translation>The stored place “%1” cannot be used: %2</translation>
     </message>
 </context>
 <context>
     <name>kd::PlaceFields</name>
     <message>
         <source>%1 „%2“ ist keine Zahl. Geben Sie den Ort bitte im Ortsfenster neu ein und speichern Sie ihn.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 “%2” is not a number. Please enter the place again in the places window and save it.</translation>
+    </message>
+    <message>
+        <source>Geben Sie bitte einen Ortsnamen ein</source>
+        <translation>Please enter a place name</translation>
+    </message>
+    <message>
+        <source>Geben Sie bitte die Breite in Grad ein</source>
+        <translation>Please enter the latitude in degrees</translation>
+    </message>
+    <message>
+        <source>die Breite in Grad</source>
+        <translation>the latitude in degrees</translation>
+    </message>
+    <message>
+        <source>Geben Sie bitte die Breite in Minuten ein</source>
+        <translation>Please enter the latitude in minutes</translation>
+    </message>
+    <message>
+        <source>die Breite in Minuten</source>
+        <translation>the latitude in minutes</translation>
+    </message>
+    <message>
+        <source>Geben Sie bitte N oder S ein</source>
+        <translation>Please enter N or S</translation>
+    </message>
+    <message>
+        <source>Geben Sie bitte die Länge in Grad ein</source>
+        <translation>Please enter the longitude in degrees</translation>
+    </message>
+    <message>
+        <source>die Länge in Grad</source>
+        <translation>the longitude in degrees</translation>
+    </message>
+    <message>
+        <source>Geben Sie bitte die Länge in Minuten ein</source>
+        <translation>Please enter the longitude in minutes</translation>
+    </message>
+    <message>
+        <source>die Länge in Minuten</source>
+        <translation>the longitude in minutes</translation>
+    </message>
+    <message>
+        <source>Geben Sie bitte E oder W ein</source>
+        <translation>Please enter E or W</translation>
+    </message>
+    <message>
+        <source>Geben Sie bitte die Zeitzone ein</source>
+        <translation>Please enter the time zone</translation>
+    </message>
+    <message>
+        <source>Geben Sie bitte die Normalzeit ein</source>
+        <translation>Please enter the standard time</translation>
+    </message>
+    <message>
+        <source>die Normalzeit</source>
+        <translation>the standard time</translation>
+    </message>
+    <message>
+        <source>Geben Sie bitte die Sommerzeit ein</source>
+        <translation>Please enter the daylight saving time</translation>
+    </message>
+    <message>
+        <source>die Sommerzeit</source>
+        <translation>the daylight saving time</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl. Geben Sie bitte %2 als Zahl ein (zum Beispiel %3)</source>
+        <translation>“%1” is not a number. Please enter %2 as a number (for example %3)</translation>
+    </message>
+</context>
+<context>
+    <name>kd::PlaceFieldsView</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Breite :</source>
+        <translation>Latitude:</translation>
+    </message>
+    <message>
+        <source>Länge :</source>
+        <translation>Longitude:</translation>
+    </message>
+    <message>
+        <source>Zeitzone:</source>
+        <translation>Time zone:</translation>
+    </message>
+    <message>
+        <source>Normalzeit:</source>
+        <translation>Standard:</translation>
+    </message>
+    <message>
+        <source>Sommerzeit:</source>
+        <translation>Summer:</translation>
     </message>
 </context>
 <context>
     <name>kd::PlaceList</name>
     <message>
         <source>In der Datenbank „%1“ ist kein Ort gespeichert, der zur Abfrage passt. Geben Sie bitte einen Ort ein und speichern Sie ihn, oder wählen Sie eine andere Datenbank.</source>
-        <translation type="unfinished"></translation>
+        <translation>The database “%1” holds no place that matches the query. Please enter a place and save it, or choose another database.</translation>
+    </message>
+    <message>
+        <source>Es wurden mehr als %1 Orte gefunden. Die Liste enthält die ersten %1; grenzen Sie bitte die Suche weiter ein.</source>
+        <translation>More than %1 places were found. The list holds the first %1; please narrow the search down further.</translation>
     </message>
 </context>
 <context>
     <name>kd::PlacesDatabase</name>
     <message>
         <source>Es wurde nichts geändert: Der Ort ist in der Datenbank „%1“ nicht mehr vorhanden; ein anderes Programm hat ihn inzwischen geändert oder gelöscht. Ihre Eingaben bleiben im Fenster. Schließen Sie bitte das Fenster, öffnen Sie es wieder und versuchen Sie es erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing was changed: the place is no longer in the database “%1”; another program has changed or deleted it in the meantime. Your entries stay in the window. Please close the window, open it again and try once more.</translation>
+    </message>
+    <message>
+        <source>(Binärdaten)</source>
+        <translation>(binary data)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist eine Datenbank im alten SQLite-2-Format. Dieses Programm liest nur SQLite-3-Datenbanken.</source>
+        <translation>The file “%1” is a database in the old SQLite 2 format. This program reads only SQLite 3 databases.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist keine SQLite-Datenbank.</source>
+        <translation>The file “%1” is not an SQLite database.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank „%1“ ist gerade von einem anderen Programm gesperrt. Schließen Sie bitte das andere Programm oder versuchen Sie es gleich noch einmal.</source>
+        <translation>The database “%1” is locked by another program at the moment. Please close the other program or try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger der Datenbank „%1“ ist voll. Geben Sie bitte Platz frei und versuchen Sie es noch einmal.</source>
+        <translation>The disk of the database “%1” is full. Please free some space and try again.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank „%1“ ist beschädigt. Ersetzen Sie sie bitte durch eine Sicherung oder durch die mit dem Programm gelieferte Datei.</source>
+        <translation>The database “%1” is damaged. Please replace it with a backup or with the file shipped with the program.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank „%1“ darf nicht geschrieben werden. Prüfen Sie bitte die Schreibrechte der Datei und ihres Ordners.</source>
+        <translation>The database “%1” may not be written. Please check the write permissions of the file and its folder.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank „%1“ fehlt oder kann nicht geöffnet werden. Prüfen Sie bitte, ob die Datei vorhanden und lesbar ist.</source>
+        <translation>The database “%1” is missing or cannot be opened. Please check that the file exists and can be read.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank „%1“ ließ sich nicht lesen oder schreiben (ein Fehler des Datenträgers). Prüfen Sie bitte den Datenträger und versuchen Sie es noch einmal.</source>
+        <translation>The database “%1” could not be read or written (a disk error). Please check the disk and try again.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist keine Orte-Datenbank dieses Programms: Ihr fehlt eine Tabelle oder Spalte. Wählen Sie bitte eine Datenbank aus dem Ordner Orte.</source>
+        <translation>The file “%1” is not a places database of this program: it lacks a table or column. Please choose a database from the folder Orte.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank „%1“ meldet einen Fehler. Prüfen Sie bitte die Datei oder ersetzen Sie sie durch die mit dem Programm gelieferte.</source>
+        <translation>The database “%1” reports an error. Please check the file or replace it with the one shipped with the program.</translation>
+    </message>
+    <message>
+        <source>Error opening</source>
+        <translation>Error opening</translation>
+    </message>
+    <message>
+        <source>Die Datenbank „%1“ fehlt oder kann nicht geöffnet werden.</source>
+        <translation>The database “%1” is missing or cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Die Suche dauerte länger als eine Sekunde und wurde abgebrochen. Geben Sie bitte einen einfacheren Suchbegriff ein.</source>
+        <translation>The search took longer than one second and was stopped. Please enter a simpler search term.</translation>
+    </message>
+    <message>
+        <source>SQLite Error</source>
+        <translation>SQLite Error</translation>
+    </message>
+</context>
+<context>
+    <name>kd::ShippedDatabasesOffer</name>
+    <message>
+        <source>Das Programm bringt eine neuere Fassung von &quot;%1&quot; mit.
+
+Soll sie Ihre Fassung ersetzen? Ihre bisherige Datei bleibt als &quot;%1.vorher&quot; erhalten.</source>
+        <translation>The program comes with a newer version of &quot;%1&quot;.
+
+Should it replace your version? Your previous file is kept as &quot;%1.vorher&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>kd::TimetableCaptions</name>
+    <message>
+        <source>GMT %1</source>
+        <translation>GMT %1</translation>
     </message>
 </context>
 <context>
     <name>kd::UserData</name>
     <message>
         <source>Die Ortedatenbanken konnten nicht nach %1 kopiert werden. Das Programm zeigt die mitgelieferten Orte und den mitgelieferten Standort; Änderungen an Standort und Orten lassen sich nicht speichern. Damit Sie speichern können, geben Sie bitte diesen Ordner zum Schreiben frei.</source>
-        <translation type="unfinished"></translation>
+        <translation>The places databases could not be copied to %1. The program shows the shipped places and the shipped location; changes to the location and the places cannot be saved. To be able to save, please make this folder writable.</translation>
+    </message>
+    <message>
+        <source>Die Ortedatenbanken konnten nicht nach %1 kopiert werden. Änderungen an Standort und Orten lassen sich nicht speichern.</source>
+        <translation>The places databases could not be copied to %1. Changes to the location and the places cannot be saved.</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht ersetzt werden.</source>
+        <translation>%1 could not be replaced.</translation>
+    </message>
+</context>
+<context>
+    <name>kd::WhenText</name>
+    <message>
+        <source>heute %1</source>
+        <translation>today %1</translation>
+    </message>
+    <message>
+        <source>morgen %1</source>
+        <translation>tomorrow %1</translation>
+    </message>
+</context>
+<context>
+    <name>kd::Zodiac</name>
+    <message>
+        <source>Widder</source>
+        <translation>Aries</translation>
+    </message>
+    <message>
+        <source>Stier</source>
+        <translation>Taurus</translation>
+    </message>
+    <message>
+        <source>Zwillinge</source>
+        <translation>Gemini</translation>
+    </message>
+    <message>
+        <source>Krebs</source>
+        <translation>Cancer</translation>
+    </message>
+    <message>
+        <source>Löwe</source>
+        <translation>Leo</translation>
+    </message>
+    <message>
+        <source>Jungfrau</source>
+        <translation>Virgo</translation>
+    </message>
+    <message>
+        <source>Waage</source>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>Skorpion</source>
+        <translation>Scorpio</translation>
+    </message>
+    <message>
+        <source>Schütze</source>
+        <translation>Sagittarius</translation>
+    </message>
+    <message>
+        <source>Steinbock</source>
+        <translation>Capricorn</translation>
+    </message>
+    <message>
+        <source>Wassermann</source>
+        <translation>Aquarius</translation>
+    </message>
+    <message>
+        <source>Fische</source>
+        <translation>Pisces</translation>
+    </message>
+</context>
+<context>
+    <name>kd::frmdir</name>
+    <message>
+        <source>Ortedatenbank auswählen</source>
+        <translation>Choose places database</translation>
+    </message>
+    <message>
+        <source>Im Ordner „Orte/daten“ liegt keine Ortedatenbank (*.db).</source>
+        <translation>The folder “Orte/daten” holds no places database (*.db).</translation>
+    </message>
+    <message>
+        <source>Der Ordner „Orte/daten“ fehlt neben dem Programm.</source>
+        <translation>The folder “Orte/daten” is missing beside the program.</translation>
+    </message>
+    <message>
+        <source>Die Ortedatenbank „%1“ bleibt gewählt.</source>
+        <translation>The places database “%1” stays chosen.</translation>
+    </message>
+</context>
+<context>
+    <name>kd::frmeinstellungen</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Häusersystem:</source>
+        <translation>House system:</translation>
+    </message>
+    <message>
+        <source>Ayanamsa:</source>
+        <translation>Ayanamsa:</translation>
+    </message>
+</context>
+<context>
+    <name>kd::frmerinnerungen</name>
+    <message>
+        <source>Wechsel des Mondzeichens</source>
+        <translation>Moon changes sign</translation>
+    </message>
+    <message>
+        <source>Wechsel des Nakshatra</source>
+        <translation>Moon changes nakshatra</translation>
+    </message>
+    <message>
+        <source>Nächster Phasenschritt</source>
+        <translation>Next lunar phase step</translation>
+    </message>
+    <message>
+        <source>Beginn Mond im Leerlauf (void of course)</source>
+        <translation>Start of the void-of-course Moon</translation>
+    </message>
+    <message>
+        <source>Ende Mond im Leerlauf</source>
+        <translation>End of the void-of-course Moon</translation>
+    </message>
+    <message>
+        <source>Sonnenaufgang</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message>
+        <source>Sonnenuntergang</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>Erinnerungen</source>
+        <translation>Alerts</translation>
+    </message>
+    <message>
+        <source>Erinnern an</source>
+        <translation>Alert me to</translation>
+    </message>
+    <message>
+        <source> Minuten</source>
+        <translation> minutes</translation>
+    </message>
+    <message>
+        <source>Vorlauf:</source>
+        <translation>Lead time:</translation>
+    </message>
+    <message>
+        <source>Beim Anmelden starten</source>
+        <translation>Start at login</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kd::frminfo</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Freie Software unter der</source>
+        <translation>Free software under the</translation>
+    </message>
+    <message>
+        <source>GNU AGPL, Version 3;</source>
+        <translation>GNU AGPL, version 3;</translation>
+    </message>
+    <message>
+        <source>Quelltext auf der Webseite.</source>
+        <translation>Source code on the website.</translation>
+    </message>
+    <message>
+        <source>Ephemeriden: Swiss Ephemeris</source>
+        <translation>Ephemerides: Swiss Ephemeris</translation>
+    </message>
+    <message>
+        <source>Ohne jede Gewährleistung.</source>
+        <translation>No warranty of any kind.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Häuser: %1
+Ayanamsa: %2</source>
+        <translation>Houses: %1
+Ayanamsa: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kd::frmorte</name>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Ort an Standort übergeben</source>
+        <translation>Use place as location</translation>
+    </message>
+    <message>
+        <source>No rows Returned</source>
+        <translation>No rows returned</translation>
+    </message>
+    <message>
+        <source>keine Datensätze gefunden</source>
+        <translation>No records found</translation>
+    </message>
+    <message>
+        <source>Sie haben den letzten Datensatz der Auswahl gelöscht! Geben Sie bitte einen neuen Suchbegriff ein!</source>
+        <translation>You have deleted the last record of the selection. Please enter a new search term.</translation>
+    </message>
+    <message>
+        <source>Ortedatenbank</source>
+        <translation>Places database</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Suche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Ort %1 löschen?</source>
+        <translation>Do you want to delete the place %1?</translation>
+    </message>
+    <message>
+        <source>Ort löschen</source>
+        <translation>Delete place</translation>
+    </message>
+</context>
+<context>
+    <name>kd::frmstandort</name>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>No rows Returned</source>
+        <translation>No rows returned</translation>
+    </message>
+    <message>
+        <source>keine Datensätze gefunden</source>
+        <translation>No records found</translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Aus Ortedatenbank übernehmen</source>
+        <translation>Take from places database</translation>
+    </message>
+</context>
+<context>
+    <name>kd::frmtageslauf</name>
+    <message>
+        <source>Tageslauf</source>
+        <translation>Daily Timings</translation>
+    </message>
+    <message>
+        <source>Was</source>
+        <translation>What</translation>
+    </message>
+    <message>
+        <source>Ortszeit</source>
+        <translation>Local time</translation>
+    </message>
+</context>
+<context>
+    <name>kd::frmtimetable</name>
+    <message>
+        <source>Jahr</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Monat</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>TimeTable</source>
+        <translation>TimeTable</translation>
     </message>
 </context>
 <context>
