@@ -63,7 +63,7 @@ int fillList(PlaceList& list, const QString& dbPath, const PlaceStatement& query
     if (list.count() < 1) {
         // The short English text the program always showed, with what it means.
         const QString detail =
-            noRowsMessage == QLatin1String("No rows Returned")
+            noRowsMessage == noRowsReturnedMessage()
                 ? QCoreApplication::translate(
                       "kd::PlaceList",
                       "In der Datenbank „%1“ ist kein Ort gespeichert, der zur Abfrage passt. "
@@ -90,6 +90,10 @@ void ListView_Scroll(PlaceList& list, qint64 position, bool select) {
     if (list.count() == 0) return;
     if (position < 1 || position > list.count()) position = list.count();
     if (select) list.select(int(position - 1));
+}
+
+QString noRowsReturnedMessage() {
+    return QCoreApplication::translate("kd::PlaceList", "No rows Returned");
 }
 
 }  // namespace kd

@@ -46,6 +46,10 @@ class PlaceList {
 int fillList(PlaceList& list, const QString& dbPath, const PlaceStatement& query,
              const QString& noRowsMessage, UserMessages& messages);
 
+// The short no-rows message the program always showed, in the program's language; given as
+// fillList's no-rows message, it comes with a sentence saying what it means.
+QString noRowsReturnedMessage();
+
 // Selects the row at a 1-based position; a position below 1 or above the count means the last
 // row. On an empty list nothing happens.
 void ListView_Scroll(PlaceList& list, qint64 position, bool select);

@@ -2,12 +2,19 @@
 # Pictures for the documentation, taken on a private X desktop: the main window, the pop-up menu
 # of the tray icon and the info window beside the main window.
 #
-#   bash tools/tray-screenshots.sh [program folder] [output folder]
+#   bash tools/tray-screenshots.sh [program folder] [output folder] [de|en]
 #   bash tools/tray-screenshots.sh build/bin docs
+#   bash tools/tray-screenshots.sh build/bin docs en   # English: docs/screenshot-en-*.png
 set -uo pipefail
 
 folder=$(cd "${1:-build/bin}" && pwd) || exit 2
 out=$(mkdir -p "${2:-docs}" && cd "${2:-docs}" && pwd) || exit 2
+case "${3:-de}" in
+de) export LANGUAGE=de LANG=de_DE.UTF-8 && prefix=screenshot- ;;
+en) export LANGUAGE=en LANG=en_US.UTF-8 && prefix=screenshot-en- ;;
+*) echo "language: de or en" >&2 && exit 2 ;;
+esac
+unset LC_ALL LC_MESSAGES
 repo=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=xsession.sh
 source "$repo/tools/xsession.sh"
@@ -57,7 +64,7 @@ menu_window() {
 # The main window with its frame.
 read -r wx wy ww wh <<<"$(geometry "$(frame_of "$main")")"
 xsession_shot "$work/screen.png"
-convert "$work/screen.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/screenshot-main.png"
+convert "$work/screen.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/${prefix}main.png"
 
 # The icon's menu, with the notification area it pops up from.
 xdotool windowminimize "$main"
@@ -70,7 +77,7 @@ read -r mx my _ mh <<<"$(geometry "$(menu_window)")"
 xsession_shot "$work/screen.png"
 left=$((mx - 140))
 convert "$work/screen.png" -crop "$((1024 - left))x$((my + mh + 60))+$left+0" +repage \
-    "$out/screenshot-tray-menu.png"
+    "$out/${prefix}tray-menu.png"
 xdotool key Escape
 
 # The info window beside the main window, both with their frames.
@@ -84,5 +91,5 @@ sleep 0.5
 read -r ix iy iw ih <<<"$(geometry "$(frame_of "$(info_window)")")"
 xsession_shot "$work/screen.png"
 convert "$work/screen.png" -crop "$((iw + 16))x$((ih + 16))+$((ix - 8))+$((iy - 8))" +repage \
-    "$out/screenshot-info.png"
-echo "wrote $out/screenshot-main.png, $out/screenshot-tray-menu.png and $out/screenshot-info.png"
+    "$out/${prefix}info.png"
+echo "wrote $out/${prefix}main.png, $out/${prefix}tray-menu.png and $out/${prefix}info.png"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Pictures of the windows of the menu "Extras" for the documentation, taken on a private X desktop
 # whose only font is DejaVu Sans (the narrowest room a text gets): "Tageslauf", "Erinnerungen" and
-# "Einstellungen", each opened from the menu as a user does, and the main window with it.
+# "Einstellungen", each opened from the menu as a user does, the main window with it, the
+# TimeTable, the location window and the places database window.
 #
-#   bash tools/window-screenshots.sh [program folder] [output folder]
+#   bash tools/window-screenshots.sh [program folder] [output folder] [de|en]
 #   bash tools/window-screenshots.sh build/bin docs
+#   bash tools/window-screenshots.sh build/bin docs en   # English: docs/screenshot-en-*.png
 #
 # Run it as an ordinary user where one is at hand (a program folder and output folder that user
 # can read and write).
@@ -12,6 +14,24 @@ set -uo pipefail
 
 folder=$(cd "${1:-build/bin}" && pwd) || exit 2
 out=$(mkdir -p "${2:-docs}" && cd "${2:-docs}" && pwd) || exit 2
+language=${3:-de}
+case "$language" in
+de)
+    export LANGUAGE=de LANG=de_DE.UTF-8
+    prefix=screenshot-
+    titles=(Tageslauf Erinnerungen Einstellungen Standort Ortedatenbank)
+    ;;
+en)
+    export LANGUAGE=en LANG=en_US.UTF-8
+    prefix=screenshot-en-
+    titles=("Daily Timings" Alerts Settings Location "Places database")
+    ;;
+*)
+    echo "language: de or en" >&2
+    exit 2
+    ;;
+esac
+unset LC_ALL LC_MESSAGES
 repo=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=xsession.sh
 source "$repo/tools/xsession.sh"
@@ -70,7 +90,7 @@ shoot_window() {
 # The main window with its frame, cut as tools/tray-screenshots.sh cuts it.
 read -r wx wy ww wh <<<"$(geometry "$(frame_of "$main")")"
 xsession_shot "$work/screen.png"
-convert "$work/screen.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/screenshot-main.png"
+convert "$work/screen.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/${prefix}main.png"
 
 # Opens an item of "Extras" (Alt+X, then the item's place) and waits for its window.
 open_extra() {
@@ -86,14 +106,46 @@ open_extra() {
     opened=$(found)
 }
 
-open_extra 0 Tageslauf
-shoot_window "$opened" "$out/screenshot-tageslauf.png"
+open_extra 0 "${titles[0]}"
+shoot_window "$opened" "$out/${prefix}tageslauf.png"
 xdotool windowclose "$opened" 2>/dev/null
 
-open_extra 1 Erinnerungen
-shoot_window "$opened" "$out/screenshot-erinnerungen.png"
+open_extra 1 "${titles[1]}"
+shoot_window "$opened" "$out/${prefix}erinnerungen.png"
 xdotool windowactivate --sync "$opened" key Escape
 
-open_extra 2 Einstellungen
-shoot_window "$opened" "$out/screenshot-einstellungen.png"
-echo "wrote $out/screenshot-{main,tageslauf,erinnerungen,einstellungen}.png"
+open_extra 2 "${titles[2]}"
+shoot_window "$opened" "$out/${prefix}einstellungen.png"
+xdotool windowactivate --sync "$opened" key Escape
+sleep 0.5
+
+# The TimeTable (a menu bar item of its own, Alt+T).
+xsession_activate "$main" || xsession_fail "the main window cannot be activated"
+xdotool key alt+t
+timetable() { xdotool search --onlyvisible --name '^TimeTable$' | head -n1; }
+xsession_wait 10 timetable || xsession_fail "the TimeTable did not open"
+sleep 1
+shoot_window "$(timetable)" "$out/${prefix}timetable.png"
+xdotool windowclose "$(timetable)" 2>/dev/null
+sleep 0.5
+
+# The menu "Orte" (Alt+O): the location window (first item), the places database (second).
+open_places() {
+    local downs=$1 title=$2
+    xsession_activate "$main" || xsession_fail "the main window cannot be activated"
+    xdotool key alt+o
+    sleep 0.4
+    for ((i = 0; i < downs; i++)); do xdotool key Down; done
+    xdotool key Return
+    found() { xdotool search --onlyvisible --name "^$title\$" | head -n1; }
+    xsession_wait 10 found || xsession_fail "\"$title\" did not open from the menu of places"
+    sleep 1
+    opened=$(found)
+}
+open_places 0 "${titles[3]}"
+shoot_window "$opened" "$out/${prefix}standort.png"
+xdotool windowclose "$opened" 2>/dev/null
+sleep 0.5
+open_places 1 "${titles[4]}"
+shoot_window "$opened" "$out/${prefix}ortedatenbank.png"
+echo "wrote $out/${prefix}{main,tageslauf,erinnerungen,einstellungen,timetable,standort,ortedatenbank}.png"

@@ -25,7 +25,7 @@ QString handoverCaption() {
     return frmorte::tr("Ort an Standort übergeben");
 }
 QString noRowsAtLoad() {
-    return frmorte::tr("No rows Returned");
+    return noRowsReturnedMessage();
 }
 QString noRowsFound() {
     return frmorte::tr("keine Datensätze gefunden");

@@ -23,7 +23,7 @@ QString changeCaption() {
     return frmstandort::tr("Ändern");
 }
 QString noRows() {
-    return frmstandort::tr("No rows Returned");
+    return noRowsReturnedMessage();
 }
 QString noRowsAfterSave() {
     return frmstandort::tr("keine Datensätze gefunden");

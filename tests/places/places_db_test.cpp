@@ -3,6 +3,8 @@
 #include "places/places_paths.h"
 #include "tests/places/places_fixture.h"
 
+#include "tests/common/table_translator.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -206,6 +208,24 @@ TEST_F(PlacesDbTest, AChangeThatChangesNoRowIsNoSuccess) {
                 QString::fromUtf8("Es wurde nichts geändert")));
         }
     }
+}
+
+// The empty list's short message keeps the sentence that says what it means in any language:
+// the message is recognised as the translated one, not by its English source.
+TEST_F(PlacesDbTest, NoRowsMessageKeepsItsExplanationWhenTranslated) {
+    test::createPlacesDb(placesDb("leer.db"), "Ortsdaten", {});
+    const test::TableTranslator english{
+        {"kd::PlaceList", "No rows Returned", "No rows returned"},
+        {"kd::PlaceList",
+         "In der Datenbank „%1“ ist kein Ort gespeichert, der zur Abfrage passt. Geben Sie bitte "
+         "einen Ort ein und speichern Sie ihn, oder wählen Sie eine andere Datenbank.",
+         "No place in “%1” matches."}};
+    EXPECT_EQ(fillList(list, placesDb("leer.db"), ortsdatenMatching("*"), noRowsReturnedMessage(),
+                       messages),
+              0);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().text, "No rows returned");
+    EXPECT_EQ(messages.messages().first().detail, "No place in “leer.db” matches.");
 }
 
 TEST_F(PlacesDbTest, PathsComeOnlyFromTheProgramFolderAndAPlainFileName) {
