@@ -1,8 +1,8 @@
 #include "ephemeris/moon_event_search.h"
 
-#include "ephemeris/local_time_of_ut.h"
 #include "timebase/clock_tick.h"
 #include "timebase/date_value.h"
+#include "timebase/wall_time.h"
 #include "timebase/when_text.h"
 
 #include <QCoreApplication>
@@ -83,7 +83,8 @@ void MoonEventSearch::run(const Setting& setting) {
         return;
     }
 
-    const qint64 local = localSecondOfUt(chosen_.zone(), found.second);
+    const UtMoment ut{.second = found.second};
+    const qint64 local = wallTimeOf(chosen_.zone(), ut).second;
     state_.chosenLocal = fromSeconds(local);
     state_.chosenUtcDateTime = fromSeconds(found.second);
     state_.chosenUtc = calcTimeOf(state_.chosenUtcDateTime);
@@ -92,10 +93,8 @@ void MoonEventSearch::run(const Setting& setting) {
     if (auto text = whenTextOf(local, nowLocal)) state_.*setting.text = *text;
     lastProblem_.clear();
     state_.*setting.flag = false;
-    view_.showMoonEvent({.kind = setting.kind,
-                         .ut = UtMoment{.second = found.second},
-                         .text = state_.*setting.text,
-                         .problem = {}});
+    view_.showMoonEvent(
+        {.kind = setting.kind, .ut = ut, .text = state_.*setting.text, .problem = {}});
 }
 
 void MoonEventSearch::fail(const Setting& setting, const MoonChangeFinder::Result& found) {

@@ -2,6 +2,7 @@
 
 #include "timebase/clock_tick.h"
 #include "timebase/date_value.h"
+#include "timebase/wall_time.h"
 #include "timebase/when_text.h"
 
 #include <algorithm>
@@ -51,11 +52,10 @@ void ChosenTime::gmtPre() {
     const qint64 local = offsetMoment(toSeconds(baseTime_));
     state_.chosenLocal = fromSeconds(local);
 
-    const ZoneMoment zone = zone_.zoneAtLocal(local);
-    const qint64 ut = local - zone.offset;
-    state_.chosenUtcDateTime = fromSeconds(ut);
+    const ChosenInstant instant = utMomentOfWall(zone_, local);
+    state_.chosenUtcDateTime = fromSeconds(instant.ut.second);
     state_.chosenUtc = calcTimeOf(state_.chosenUtcDateTime);
-    view_.showChosenTime({.localSecond = local, .ut = {.second = ut}, .verdict = zone.verdict});
+    view_.showChosenTime({.localSecond = local, .ut = instant.ut, .verdict = instant.zone.verdict});
 
     updateWhenText(local, toSeconds(now));
     if (state_.phaseSearchActive) state_.phaseEndText = whenText_;
