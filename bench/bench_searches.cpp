@@ -8,6 +8,8 @@
 #include "base/app_state.h"
 #include "base/program_locale.h"
 #include "base/recording_display.h"
+#include "engine/chosen_time_presenter.h"
+#include "engine/moon_event_presenter.h"
 #include "engine/pass_presenter.h"
 #include "ephemeris/calculation_pass.h"
 #include "ephemeris/moon_event_search.h"
@@ -45,13 +47,17 @@ struct BerlinFixedZone : kd::FixedZoneSource {
 template <class Zone>
 struct Rig {
     Rig()
-        : clock(0),
+        : chosenView(display),
+          eventView(display),
+          clock(0),
           facade(state, zone, clock),
-          chosen(state, facade, clock, display),
-          search(state, chosen, display, options) {}
+          chosen(state, facade, clock, chosenView),
+          search(state, chosen, eventView, options) {}
 
     kd::AppState state;
     kd::RecordingDisplay display;
+    kd::ChosenTimePresenter chosenView;
+    kd::MoonEventPresenter eventView;
     kd::CalculationOptions options;
     kd::FixedClock clock;
     Zone zone;

@@ -4,6 +4,7 @@
 
 #include "base/app_state.h"
 #include "base/recording_display.h"
+#include "engine/chosen_time_presenter.h"
 #include "tests/common/zones.h"
 #include "timebase/chosen_time.h"
 #include "timebase/date_value.h"
@@ -38,8 +39,9 @@ void rebuilds(benchmark::State& bench, int offsetYears = 0) {
     Zone zone;
     kd::FixedClock clock(kd::makeDateValue(2026, 3, 28, 20));
     kd::RecordingDisplay display;
+    kd::ChosenTimePresenter view(display);
     kd::TimeZoneFacade facade(state, zone, clock);
-    kd::ChosenTime chosen(state, facade, clock, display);
+    kd::ChosenTime chosen(state, facade, clock, view);
     for (auto _ : bench) {
         ++state.offsets.seconds;
         chosen.gmtPre();

@@ -10,7 +10,9 @@ DailyEngine::DailyEngine(AppState& state, const Clock& clock, const ZoneSource& 
       clock_(clock),
       display_(display),
       facade_(state, zone, clock),
-      chosenTime_(state, facade_, clock, display),
+      chosenTimePresenter_(display),
+      chosenTime_(state, facade_, clock, chosenTimePresenter_),
+      moonEventPresenter_(display),
       weekdayPresenter_(display),
       weekday_(state, clock, weekdayPresenter_),
       searches_(makeSearches(*this, factory)),
@@ -40,8 +42,8 @@ std::unique_ptr<MoonEventSearches> DailyEngine::makeSearches(DailyEngine& engine
     if (factory) {
         if (auto searches = factory(engine)) return searches;
     }
-    return std::make_unique<MoonEventSearch>(engine.state(), engine.chosenTime(), engine.display(),
-                                             engine.options());
+    return std::make_unique<MoonEventSearch>(engine.state(), engine.chosenTime(),
+                                             engine.moonEventView(), engine.options());
 }
 
 }  // namespace kd

@@ -2,8 +2,10 @@
 
 #include "base/app_state.h"
 #include "base/daily_display.h"
+#include "engine/chosen_time_presenter.h"
 #include "engine/clock_presenter.h"
 #include "engine/location_mirror.h"
+#include "engine/moon_event_presenter.h"
 #include "engine/pass_presenter.h"
 #include "engine/scheduler.h"
 #include "engine/weekday_presenter.h"
@@ -27,9 +29,9 @@ namespace kd {
 // all wired to one AppState and one display.
 class DailyEngine {
   public:
-    // Makes the moon event searches. It may use state(), clock(), display(), options(), facade()
-    // and chosenTime(); the rest of the engine is built after it. Empty (or giving null): the
-    // program's own searches, MoonEventSearch.
+    // Makes the moon event searches. It may use state(), clock(), display(), options(), facade(),
+    // chosenTime() and moonEventView(); the rest of the engine is built after it. Empty (or giving
+    // null): the program's own searches, MoonEventSearch.
     using SearchesFactory = std::function<std::unique_ptr<MoonEventSearches>(DailyEngine&)>;
 
     DailyEngine(AppState& state, const Clock& clock, const ZoneSource& zone, DailyDisplay& display,
@@ -46,6 +48,8 @@ class DailyEngine {
     void setOptions(const CalculationOptions& options);
     const TimeZoneFacade& facade() const { return facade_; }
     ChosenTime& chosenTime() { return chosenTime_; }
+    // Where the searches hand what they found: the main window's three event labels.
+    MoonEventView& moonEventView() { return moonEventPresenter_; }
     Weekday& weekday() { return weekday_; }
     MoonEventSearches& searches() { return *searches_; }
     CalculationPass& pass() { return pass_; }
@@ -65,7 +69,9 @@ class DailyEngine {
     DailyDisplay& display_;
     CalculationOptions options_;
     TimeZoneFacade facade_;
+    ChosenTimePresenter chosenTimePresenter_;
     ChosenTime chosenTime_;
+    MoonEventPresenter moonEventPresenter_;
     WeekdayPresenter weekdayPresenter_;
     Weekday weekday_;
     std::unique_ptr<MoonEventSearches> searches_;

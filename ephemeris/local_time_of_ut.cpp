@@ -1,15 +1,15 @@
 #include "ephemeris/local_time_of_ut.h"
 
-#include "timebase/date_value.h"
+#include "timebase/wall_time.h"
 
 namespace kd {
 
 qint64 localSecondOfUt(const TimeZoneFacade& zone, qint64 ut) {
-    return ut + zone.zoneAtUt(ut).offset;
+    return wallTimeOf(zone, {.second = ut}).second;
 }
 
 qint64 utSecondOfLocal(const TimeZoneFacade& zone, qint64 local) {
-    return local - zone.zoneAtLocal(local).offset;
+    return utMomentOfWall(zone, local).ut.second;
 }
 
 }  // namespace kd

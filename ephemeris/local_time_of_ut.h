@@ -6,6 +6,8 @@
 
 namespace kd {
 
+// Whole-second forms of the wall-time view (timebase/wall_time.h).
+
 // The user's local wall-clock second of a UT second (both counted from 1899-12-30 00:00), for
 // the labels of the moon event searches and the moon calendar, with the offset the zone's
 // history gives for that instant: inside the repeated autumn hour the second pass reads as

@@ -1,10 +1,11 @@
 #include "ephemeris/moon_event_search.h"
 
-#include "ephemeris/local_time_of_ut.h"
-#include "ephemeris/logging.h"
 #include "timebase/clock_tick.h"
 #include "timebase/date_value.h"
+#include "timebase/wall_time.h"
 #include "timebase/when_text.h"
+
+#include <QCoreApplication>
 
 #include <cstdint>
 #include <string_view>
@@ -17,7 +18,6 @@ struct MoonEventSearch::Setting {
     bool AppState::*flag;
     QString AppState::*text;
     std::int32_t AppState::*endValue;
-    std::string_view label;
 };
 
 namespace {
@@ -27,28 +27,25 @@ const MoonEventSearch::Setting kSignChange{
     .flag = &AppState::moonSearchActive,
     .text = &AppState::moonChangeText,
     .endValue = &AppState::moonSignEnd,
-    .label = "labelmondwechsel",
 };
 const MoonEventSearch::Setting kNakshatraChange{
     .kind = MoonChangeKind::Nakshatra,
     .flag = &AppState::nakshatraSearchActive,
     .text = &AppState::nakshatraChangeText,
     .endValue = &AppState::nakshatraEnd,
-    .label = "labelkonstellationwechsel",
 };
 const MoonEventSearch::Setting kPhaseEnd{
     .kind = MoonChangeKind::Phase,
     .flag = &AppState::phaseSearchActive,
     .text = &AppState::phaseEndText,
     .endValue = &AppState::phaseEnd,
-    .label = "labelmondphasenende",
 };
 
 }  // namespace
 
-MoonEventSearch::MoonEventSearch(AppState& state, ChosenTime& chosen, DailyDisplay& display,
+MoonEventSearch::MoonEventSearch(AppState& state, ChosenTime& chosen, MoonEventView& view,
                                  const CalculationOptions& options)
-    : state_(state), chosen_(chosen), display_(display), options_(options) {}
+    : state_(state), chosen_(chosen), view_(view), options_(options) {}
 
 void MoonEventSearch::mondwechselber() {
     run(kSignChange);
@@ -86,33 +83,34 @@ void MoonEventSearch::run(const Setting& setting) {
         return;
     }
 
-    const qint64 local = localSecondOfUt(chosen_.zone(), found.second);
+    const UtMoment ut{.second = found.second};
+    const qint64 local = wallTimeOf(chosen_.zone(), ut).second;
     state_.chosenLocal = fromSeconds(local);
     state_.chosenUtcDateTime = fromSeconds(found.second);
     state_.chosenUtc = calcTimeOf(state_.chosenUtcDateTime);
     // The offsets name the found moment as the local clock reads it.
     state_.offsets.seconds = int(local - nowLocal);
     if (auto text = whenTextOf(local, nowLocal)) state_.*setting.text = *text;
-    display_.setText(setting.label, state_.*setting.text);
-    display_.setToolTip(setting.label, QString());
     lastProblem_.clear();
     state_.*setting.flag = false;
+    view_.showMoonEvent(
+        {.kind = setting.kind, .ut = ut, .text = state_.*setting.text, .problem = {}});
 }
 
 void MoonEventSearch::fail(const Setting& setting, const MoonChangeFinder::Result& found) {
-    // A time that was not found must not look like one: the label goes blank (its text with it)
-    // and says why in its tooltip; no message box, as the clock would repeat it.
+    // A time that was not found must not look like one: its text goes blank and the view says
+    // why; no message box, as the clock would repeat it.
     const QString why = found.status == MoonChangeFinder::Status::BeyondLimit
-                            ? QStringLiteral("kein Wechsel innerhalb der Suchgrenze")
+                            ? QCoreApplication::translate("kd::MoonEventSearch",
+                                                          "kein Wechsel innerhalb der Suchgrenze")
                             : found.error;
-    const QString reason = QStringLiteral("Der Zeitpunkt ließ sich nicht berechnen: %1").arg(why);
-    qCWarning(lcEphemeris).noquote()
-        << "moon event search" << setting.label.data() << "failed:" << why;
+    const QString reason = QCoreApplication::translate(
+                               "kd::MoonEventSearch", "Der Zeitpunkt ließ sich nicht berechnen: %1")
+                               .arg(why);
     (state_.*setting.text).clear();
-    display_.setText(setting.label, QString());
-    display_.setToolTip(setting.label, reason);
     lastProblem_ = reason;
     state_.*setting.flag = false;
+    view_.showMoonEvent({.kind = setting.kind, .ut = std::nullopt, .text = {}, .problem = reason});
 }
 
 }  // namespace kd

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/app_state.h"
-#include "base/daily_display.h"
 #include "ephemeris/moon_change_finder.h"
 #include "ephemeris/moon_event_searches.h"
+#include "ephemeris/moon_event_view.h"
 #include "timebase/chosen_time.h"
 
 #include <functional>
@@ -19,11 +19,12 @@ struct SearchSample {
 // The three moon event searches as one algorithm with three settings. Each starts at the present
 // second in UT and finds, with MoonChangeFinder, the first whole second at which the main window
 // shows the next sign, nakshatra or phase step; only then is that second turned into local wall
-// time, for its label and for the chosen moment, which stays at the found moment. The options
-// are those in use when a search starts (the engine's one value, seen through the reference).
+// time, for its label's text and for the chosen moment, which stays at the found moment. What it
+// found, or why it found nothing, goes to a view. The options are those in use when a search
+// starts (the engine's one value, seen through the reference).
 class MoonEventSearch : public MoonEventSearches {
   public:
-    MoonEventSearch(AppState& state, ChosenTime& chosen, DailyDisplay& display,
+    MoonEventSearch(AppState& state, ChosenTime& chosen, MoonEventView& view,
                     const CalculationOptions& options);
 
     void mondwechselber() override;
@@ -39,12 +40,12 @@ class MoonEventSearch : public MoonEventSearches {
 
   private:
     void run(const Setting& setting);
-    // A search that found no second: its label is blanked and its tooltip says why.
+    // A search that found no second: its text is blanked and the view learns why.
     void fail(const Setting& setting, const MoonChangeFinder::Result& found);
 
     AppState& state_;
     ChosenTime& chosen_;
-    DailyDisplay& display_;
+    MoonEventView& view_;
     const CalculationOptions& options_;
     std::function<void(const SearchSample&)> observer_;
     QString lastProblem_;

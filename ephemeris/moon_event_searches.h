@@ -5,7 +5,7 @@
 namespace kd {
 
 // The three searches for the Moon's next events. The calculation pass and the scheduler start
-// them; each writes its label itself when it finds its moment.
+// them; each hands what it found, or why it found nothing, to its view.
 class MoonEventSearches {
 public:
     virtual ~MoonEventSearches() = default;

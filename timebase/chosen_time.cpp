@@ -2,7 +2,7 @@
 
 #include "timebase/clock_tick.h"
 #include "timebase/date_value.h"
-#include "timebase/daylight_rules.h"
+#include "timebase/wall_time.h"
 #include "timebase/when_text.h"
 
 #include <algorithm>
@@ -30,8 +30,8 @@ qint64 addMonths(qint64 seconds, qint64 months) {
 }  // namespace
 
 ChosenTime::ChosenTime(AppState& state, const TimeZoneFacade& zone, const Clock& clock,
-                       DailyDisplay& display)
-    : state_(state), zone_(zone), clock_(clock), display_(display) {}
+                       ChosenTimeView& view)
+    : state_(state), zone_(zone), clock_(clock), view_(view) {}
 
 // Seconds first, years last, each added to the result of the one before: 31 January + 1 day
 // + 1 month is 1 March, not 29 February + 1 day.
@@ -52,10 +52,10 @@ void ChosenTime::gmtPre() {
     const qint64 local = offsetMoment(toSeconds(baseTime_));
     state_.chosenLocal = fromSeconds(local);
 
-    const ZoneMoment zone = zone_.zoneAtLocal(local);
-    display_.setText("lblCurrentTimezone2", verdictText(zone.verdict));
-    state_.chosenUtcDateTime = fromSeconds(local - zone.offset);
+    const ChosenInstant instant = utMomentOfWall(zone_, local);
+    state_.chosenUtcDateTime = fromSeconds(instant.ut.second);
     state_.chosenUtc = calcTimeOf(state_.chosenUtcDateTime);
+    view_.showChosenTime({.localSecond = local, .ut = instant.ut, .verdict = instant.zone.verdict});
 
     updateWhenText(local, toSeconds(now));
     if (state_.phaseSearchActive) state_.phaseEndText = whenText_;

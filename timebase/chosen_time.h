@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/app_state.h"
-#include "base/daily_display.h"
 #include "base/time_offsets.h"
+#include "timebase/chosen_time_view.h"
 #include "timebase/clock.h"
 #include "timebase/time_zone_facade.h"
 
@@ -11,11 +11,12 @@
 namespace kd {
 
 // The chosen moment: a base moment plus six signed offsets, rebuilt by gmtPre with its own
-// daylight-saving verdict. The timetable and the moon event searches step it.
+// daylight-saving verdict, which goes to a view. The timetable and the moon event searches step
+// it.
 class ChosenTime {
   public:
     ChosenTime(AppState& state, const TimeZoneFacade& zone, const Clock& clock,
-               DailyDisplay& display);
+               ChosenTimeView& view);
 
     void gmtPre();
     void voralleaufnull();
@@ -49,7 +50,7 @@ class ChosenTime {
     AppState& state_;
     const TimeZoneFacade& zone_;
     const Clock& clock_;
-    DailyDisplay& display_;
+    ChosenTimeView& view_;
     double baseTime_ = 0;
     QString whenText_;
 };

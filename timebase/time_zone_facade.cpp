@@ -2,6 +2,7 @@
 
 #include "timebase/date_value.h"
 #include "timebase/daylight_rules.h"
+#include "timebase/wall_time.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -80,8 +81,7 @@ double TimeZoneFacade::FirstDateStandard2() const {
 }
 
 double TimeZoneFacade::localOf(double utcDateValue) const {
-    const qint64 ut = toSeconds(utcDateValue);
-    return fromSeconds(ut + zone_.atUt(ut).offset);
+    return fromSeconds(wallTimeOf(*this, {.second = toSeconds(utcDateValue)}).second);
 }
 
 ChosenZone TimeZoneFacade::chosenZoneAt(double presentLocal) const {

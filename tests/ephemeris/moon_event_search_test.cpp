@@ -55,10 +55,9 @@ TEST(MoonEventSearch, AnEndAlreadyPassedShowsTheWordTodayAndThePresentTime) {
         SCOPED_TRACE(std::string(s.label));
         SearchRig rig(kStart);
         const std::int32_t present = endValueAt(s.event, jdOfDateValue(kStart));
-        rig.display.setText(s.label, QStringLiteral("alt"));
         rig.run(s.event, previousTargetOf(s.event, present));
         EXPECT_EQ(rig.samples.size(), 1u);
-        EXPECT_EQ(rig.display.text(s.label), QStringLiteral("heute 10:20:30"));
+        EXPECT_EQ(rig.shownText(s.event), QStringLiteral("heute 10:20:30"));
         EXPECT_EQ(rig.state.*s.text, QStringLiteral("heute 10:20:30"));
         EXPECT_FALSE(rig.state.*s.flag);
         EXPECT_NEAR((rig.state.chosenLocal - kStart) / kSecond, 0, 0.01);
@@ -94,7 +93,7 @@ TEST(MoonEventSearch, TheLabelNamesTodayTomorrowOrTheDate) {
         const QString expected = c.days == 0   ? QStringLiteral("heute ") + timeOf(found)
                                  : c.days == 1 ? QStringLiteral("morgen ") + timeOf(found)
                                                : toQDateTime(found).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-        EXPECT_EQ(rig.display.text(s.label), expected);
+        EXPECT_EQ(rig.shownText(c.event), expected);
         EXPECT_NEAR((found - change) / kSecond, 0, 3.5);
     }
 }
@@ -172,30 +171,36 @@ TEST(MoonEventSearch, TheNakshatraSearchPassesTheBlankAtZero) {
 }
 
 // Far outside the ephemeris files the library answers no position. A time that was not found
-// must not look like one: the label (and its stored text) goes blank, the tooltip says why, no
-// message box opens (the clock would repeat it) and the search is no longer marked as running.
-// A later search that finds its moment clears the tooltip again.
+// must not look like one: the result has no moment and no text (the stored text goes blank too)
+// but says why, no message box opens (the clock would repeat it) and the search is no longer
+// marked as running. A later search that finds its moment has no reason again.
 TEST(MoonEventSearch, AFailedSearchBlanksItsLabelAndSaysWhyInItsTooltip) {
     ScopedLocale german(kd::test::german());
     for (const EventSetting& s : kSettings) {
         SCOPED_TRACE(std::string(s.label));
         SearchRig rig(dateValueOf(20000, 1, 1, 12, 0, 0));
-        rig.display.setText(s.label, QStringLiteral("vorher"));
         rig.state.*s.text = QStringLiteral("vorher");
         rig.run(s.event, s.event == Event::PhaseEnd ? 43200 : 108001);
         EXPECT_TRUE(rig.display.messages().isEmpty());
-        EXPECT_TRUE(rig.display.text(s.label).isEmpty());
+        const MoonEventFound* failed = rig.result(s.event);
+        ASSERT_NE(failed, nullptr);
+        EXPECT_FALSE(failed->found());
+        EXPECT_TRUE(failed->text.isEmpty());
         EXPECT_TRUE((rig.state.*s.text).isEmpty());
-        EXPECT_TRUE(rig.display.toolTip(s.label).startsWith(
-            QStringLiteral("Der Zeitpunkt ließ sich nicht berechnen: ")))
-            << rig.display.toolTip(s.label).toStdString();
-        EXPECT_GT(rig.display.toolTip(s.label).size(), 45) << "the library's reason follows";
+        EXPECT_TRUE(
+            failed->problem.startsWith(QStringLiteral("Der Zeitpunkt ließ sich nicht berechnen: ")))
+            << failed->problem.toStdString();
+        EXPECT_GT(failed->problem.size(), 45) << "the library's reason follows";
+        EXPECT_EQ(rig.search.lastProblem(), failed->problem);
         EXPECT_FALSE(rig.state.*s.flag);
 
         rig.clock.set(kStart);
         rig.run(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
-        EXPECT_FALSE(rig.display.text(s.label).isEmpty());
-        EXPECT_TRUE(rig.display.toolTip(s.label).isEmpty());
+        const MoonEventFound* found = rig.result(s.event);
+        EXPECT_TRUE(found->found());
+        EXPECT_FALSE(found->text.isEmpty());
+        EXPECT_TRUE(found->problem.isEmpty());
+        EXPECT_TRUE(rig.search.lastProblem().isEmpty());
     }
 }
 
@@ -212,7 +217,7 @@ TEST(MoonEventSearch, WithTheTimetableOpenNothingChanges) {
     for (const EventSetting& s : kSettings) {
         EXPECT_FALSE(rig.state.*s.flag);
         EXPECT_TRUE((rig.state.*s.text).isEmpty());
-        EXPECT_TRUE(rig.display.text(s.label).isEmpty());
+        EXPECT_EQ(rig.result(s.event), nullptr);
     }
     EXPECT_EQ(rig.state.offsets.hours, before.offsets.hours);
     EXPECT_EQ(rig.state.offsets.seconds, before.offsets.seconds);
@@ -260,9 +265,9 @@ TEST(MoonEventSearch, LeavesThePassResultsAndTheOtherSearchesAlone) {
         for (const EventSetting& other : kSettings) {
             if (other.event == s.event) continue;
             EXPECT_EQ(rig.state.*other.text, QStringLiteral("vorher"));
-            EXPECT_TRUE(rig.display.text(other.label).isEmpty());
+            EXPECT_EQ(rig.result(other.event), nullptr);
         }
-        EXPECT_NE(rig.display.text(s.label), QStringLiteral("vorher"));
+        EXPECT_NE(rig.shownText(s.event), QStringLiteral("vorher"));
     }
 }
 
@@ -273,12 +278,15 @@ TEST(MoonEventSearch, StaysAtTheFoundMomentAndStartsAfreshNextTime) {
     const std::int32_t endValue = endValueAt(Event::SignChange, jdOfDateValue(kStart));
     rig.run(Event::SignChange, endValue);
     const double found = rig.state.chosenLocal;
-    const QString label = rig.display.text("labelmondwechsel");
+    const QString label = rig.shownText(Event::SignChange);
+    // The result carries the found second itself, in UT.
+    ASSERT_TRUE(rig.result(Event::SignChange)->found());
+    EXPECT_EQ(fromSeconds(rig.result(Event::SignChange)->ut->second), rig.state.chosenUtcDateTime);
     EXPECT_GT(found, kStart);
     EXPECT_EQ(rig.state.offsets.seconds, std::llround((found - kStart) / kSecond));
     rig.run(Event::SignChange, endValue);
     EXPECT_EQ(rig.state.chosenLocal, found);
-    EXPECT_EQ(rig.display.text("labelmondwechsel"), label);
+    EXPECT_EQ(rig.shownText(Event::SignChange), label);
     EXPECT_NEAR(julianDayOf(rig.samples.front()), jdOfDateValue(kStart), 1e-8);
 }
 

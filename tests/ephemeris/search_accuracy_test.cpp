@@ -332,18 +332,6 @@ TEST(SearchAccuracy, AcrossTheDaylightSavingSwitchesInBerlin) {
 namespace kd::test {
 namespace {
 
-const char* labelOf(Event e) {
-    switch (e) {
-        case Event::SignChange:
-            return "labelmondwechsel";
-        case Event::NakshatraChange:
-            return "labelkonstellationwechsel";
-        case Event::PhaseEnd:
-            return "labelmondphasenende";
-    }
-    return "";
-}
-
 struct RealZone {
     const char* name;
     TimeZoneInformation record;
@@ -404,7 +392,7 @@ TEST(SearchAccuracy, TheRepeatedAutumnHourIn2025To2045) {
                 if (found >= switchUt && found < switchUt + kHour) {
                     ++inSecondPass;
                     SCOPED_TRACE(std::string(zone.name) + " " + describe(found));
-                    EXPECT_EQ(rig.display.text(labelOf(event)).right(8),
+                    EXPECT_EQ(rig.shownText(event).right(8),
                               toQDateTime(localOfUt(found, tz)).time().toString(QStringLiteral("HH:mm:ss")));
                 }
             }
@@ -428,7 +416,7 @@ TEST(SearchAccuracy, SydneyNakshatraChangeInTheSecondPassOfTheRepeatedHour) {
     SearchRig rig(startLocal, sydneyRecord());
     rig.run(Event::NakshatraChange,
             endValueAt(Event::NakshatraChange, jdOfDateValue(utOfLocal(startLocal, sydney))));
-    EXPECT_EQ(rig.display.text("labelkonstellationwechsel"), QStringLiteral("morgen 02:05:42"));
+    EXPECT_EQ(rig.shownText(Event::NakshatraChange), QStringLiteral("morgen 02:05:42"));
     EXPECT_NEAR((rig.state.chosenUtcDateTime - dateValueOf(2026, 4, 4, 16, 5, 42)) / kSecond, 0, 0.01);
     EXPECT_NEAR((rig.state.chosenLocal - dateValueOf(2026, 4, 5, 2, 5, 42)) / kSecond, 0, 0.01);
 }

@@ -5,13 +5,16 @@
 #include "base/app_state.h"
 #include "base/recording_display.h"
 #include "ephemeris/moon_event_search.h"
+#include "ephemeris/moon_event_view.h"
 #include "tests/common/zones.h"
 #include "tests/ephemeris/search_reference.h"
 #include "timebase/chosen_time.h"
+#include "timebase/chosen_time_view.h"
 #include "timebase/clock.h"
 #include "timebase/time_zone_facade.h"
 #include "timebase/zone_record.h"
 
+#include <map>
 #include <vector>
 
 namespace kd::test {
@@ -20,13 +23,28 @@ inline TimeZoneInformation utcRecord() {
     return {};
 }
 
+// Keeps the last result of each search.
+struct RecordingMoonEventView : MoonEventView {
+    void showMoonEvent(const MoonEventFound& found) override { last[found.kind] = found; }
+    // The text the event's label shows: none before its first search.
+    QString text(MoonChangeKind kind) const {
+        const auto it = last.find(kind);
+        return it == last.end() ? QString() : it->second.text;
+    }
+    std::map<MoonChangeKind, MoonEventFound> last;
+};
+
+struct NoChosenTimeView : ChosenTimeView {
+    void showChosenTime(const ChosenTimeShown&) override {}
+};
+
 struct SearchRig {
     explicit SearchRig(double startLocal, TimeZoneInformation record = utcRecord())
         : clock(startLocal),
           zone(std::move(record)),
           facade(state, zone, clock),
-          chosen(state, facade, clock, display),
-          search(state, chosen, display, options) {
+          chosen(state, facade, clock, chosenView),
+          search(state, chosen, view, options) {
         state.liveMode = true;
         search.setSampleObserver([this](const SearchSample& s) { samples.push_back(s); });
     }
@@ -34,6 +52,26 @@ struct SearchRig {
     void setOptions(Options given) {
         options = {.apparent = given.apparent, .ephemerisTime = given.ephemerisTime};
     }
+
+    static MoonChangeKind kindOf(Event event) {
+        switch (event) {
+            case Event::SignChange:
+                return MoonChangeKind::Sign;
+            case Event::NakshatraChange:
+                return MoonChangeKind::Nakshatra;
+            case Event::PhaseEnd:
+                break;
+        }
+        return MoonChangeKind::Phase;
+    }
+
+    // What the event's search last handed over; none before its first search.
+    const MoonEventFound* result(Event event) const {
+        const auto it = view.last.find(kindOf(event));
+        return it == view.last.end() ? nullptr : &it->second;
+    }
+    // The text the event's label shows after the last search.
+    QString shownText(Event event) const { return view.text(kindOf(event)); }
 
     void run(Event event, std::int32_t endValue) {
         samples.clear();
@@ -55,6 +93,8 @@ struct SearchRig {
 
     AppState state;
     RecordingDisplay display;
+    RecordingMoonEventView view;
+    NoChosenTimeView chosenView;
     CalculationOptions options;
     FixedClock clock;
     FixedZoneSource zone;

@@ -1,6 +1,5 @@
 #include "timebase/chosen_time.h"
 
-#include "base/recording_display.h"
 #include "tests/common/test_support.h"
 #include "tests/timebase/timebase_fixtures.h"
 #include "timebase/clock_tick.h"
@@ -38,16 +37,16 @@ class ChosenTimeTest : public testing::Test {
     AppState state;
     FixedZoneSource zone;
     FixedClock clock{makeDateValue(2025, 3, 29, 12)};
-    RecordingDisplay display;
+    test::RecordingChosenTimeView view;
     TimeZoneFacade facade{state, zone, clock};
-    ChosenTime chosen{state, facade, clock, display};
+    ChosenTime chosen{state, facade, clock, view};
 };
 
 TEST_F(ChosenTimeTest, WorkedExample) {
     state.offsets.days = 1;
     chosen.gmtPre();
     EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 3, 30, 12));
-    EXPECT_EQ(display.text("lblCurrentTimezone2"), "Ja");
+    EXPECT_EQ(view.verdict(), "Ja");
     EXPECT_EQ(state.chosenUtcDateTime, makeDateValue(2025, 3, 30, 10));
     EXPECT_EQ(state.chosenUtc, (CalcTime{"2025", "03", "30", "10", "00", "00"}));
     EXPECT_EQ(chosen.whenText(), "morgen 12:00:00");
@@ -139,7 +138,9 @@ TEST_F(ChosenTimeTest, VerdictTable) {
         SCOPED_TRACE(c.what);
         zone.setRecord(c.record);
         chooseFrom(c.local, 0, 0, 0, 0, 0, 0);
-        EXPECT_EQ(display.text("lblCurrentTimezone2"), c.text);
+        EXPECT_EQ(view.verdict(), c.text);
+        EXPECT_EQ(fromSeconds(view.last.ut.second), c.ut);
+        EXPECT_EQ(fromSeconds(view.last.localSecond), c.local);
         EXPECT_EQ(state.chosenUtcDateTime, c.ut);
         EXPECT_EQ(state.chosenUtc, calcTimeOf(c.ut));
     }
@@ -150,13 +151,13 @@ TEST_F(ChosenTimeTest, TransitionDatesFollowTheChosenYear) {
     // after S and read "Nein".
     chooseFrom(makeDateValue(2025, 12, 29, 12), 0, 3, 0, 0, 0, 0);
     EXPECT_EQ(state.chosenLocal, makeDateValue(2026, 3, 29, 12));
-    EXPECT_EQ(display.text("lblCurrentTimezone2"), "Ja");
+    EXPECT_EQ(view.verdict(), "Ja");
     chooseFrom(makeDateValue(2024, 12, 29, 1), 0, 3, 1, 0, 0, 0);
     EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 3, 30, 1));
-    EXPECT_EQ(display.text("lblCurrentTimezone2"), "Nein");  // 2024's D (31 March) must not apply
+    EXPECT_EQ(view.verdict(), "Nein");  // 2024's D (31 March) must not apply
     chooseFrom(makeDateValue(2024, 12, 29, 1), 0, 3, 2, 0, 0, 0);
     EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 3, 31, 1));
-    EXPECT_EQ(display.text("lblCurrentTimezone2"), "Ja");
+    EXPECT_EQ(view.verdict(), "Ja");
 }
 
 TEST_F(ChosenTimeTest, RulesWithoutDatesSayNeinAndStillMoveTheMoment) {
@@ -167,7 +168,7 @@ TEST_F(ChosenTimeTest, RulesWithoutDatesSayNeinAndStillMoveTheMoment) {
     state.moonSearchActive = true;
     chosen.voralleaufnull();
     chosen.gmtPre();
-    EXPECT_EQ(display.text("lblCurrentTimezone2"), "Nein");
+    EXPECT_EQ(view.verdict(), "Nein");
     EXPECT_EQ(state.chosenUtcDateTime, makeDateValue(2025, 3, 29, 11));
     for (int i = 1; i <= 3; ++i) {
         chosen.vorStunde();
@@ -233,11 +234,13 @@ TEST_F(ChosenTimeTest, ResetAloneChangesNothingVisible) {
     state.offsets.days = 3;
     chosen.gmtPre();
     const double before = state.chosenLocal;
-    const QString label = display.text("lblCurrentTimezone2");
+    const QString label = view.verdict();
+    const int shown = view.calls;
     chosen.voralleaufnull();
+    EXPECT_EQ(view.calls, shown);
     EXPECT_EQ(state.offsets.days, 0);
     EXPECT_EQ(state.chosenLocal, before);
-    EXPECT_EQ(display.text("lblCurrentTimezone2"), label);
+    EXPECT_EQ(view.verdict(), label);
     chosen.gmtPre();
     EXPECT_EQ(state.chosenLocal, clock.nowLocal());
 }

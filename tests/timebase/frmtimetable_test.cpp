@@ -76,7 +76,8 @@ class TimetableTest : public ::testing::Test {
     FixedZoneSource zones{test::berlinRecord()};
     RecordingDisplay display;
     TimeZoneFacade zone{state, zones, clock};
-    ChosenTime chosen{state, zone, clock, display};
+    test::RecordingChosenTimeView chosenView;
+    ChosenTime chosen{state, zone, clock, chosenView};
     test::RecordingWeekdayView weekdayView;
     Weekday weekday{state, clock, weekdayView};
     // Stands in for the calculation pass: it takes the chosen moment as the pass does and shows

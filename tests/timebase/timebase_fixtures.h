@@ -1,8 +1,10 @@
 #pragma once
 
 #include "tests/common/zones.h"
+#include "timebase/chosen_time_view.h"
 #include "timebase/clock_view.h"
 #include "timebase/date_value.h"
+#include "timebase/daylight_rules.h"
 #include "timebase/weekday_view.h"
 #include "timebase/zone_record.h"
 
@@ -17,6 +19,18 @@ namespace kd::test {
 struct RecordingClockView : ClockView {
     void showClock(const ClockShown& shown) override { last = shown; }
     ClockShown last;
+};
+
+// Keeps the last chosen moment a ChosenTime handed over and how often it did.
+struct RecordingChosenTimeView : ChosenTimeView {
+    void showChosenTime(const ChosenTimeShown& shown) override {
+        last = shown;
+        ++calls;
+    }
+    // The verdict as the window's label reads it; empty before the first rebuild.
+    QString verdict() const { return calls == 0 ? QString() : verdictText(last.verdict); }
+    ChosenTimeShown last;
+    int calls = 0;
 };
 
 // Keeps the last weekday a Weekday handed over and how often it did.

@@ -1,6 +1,5 @@
 #include "timebase/tz_zone_source.h"
 
-#include "base/recording_display.h"
 #include "tests/common/test_support.h"
 #include "tests/timebase/timebase_fixtures.h"
 #include "timebase/chosen_time.h"
@@ -52,7 +51,7 @@ class RealZoneTest : public testing::TestWithParam<const char*> {
     AppState state;
     TzZoneSource zone;
     FixedClock clock{0};
-    RecordingDisplay display;
+    test::RecordingChosenTimeView chosenView;
     TimeZoneFacade facade{state, zone, clock};
 };
 
@@ -83,7 +82,7 @@ TEST_P(RealZoneTest, ClockTickAgreesWithTheCLibrary) {
 }
 
 TEST_P(RealZoneTest, ChosenMomentAgreesWithTheCLibrary) {
-    ChosenTime chosen(state, facade, clock, display);
+    ChosenTime chosen(state, facade, clock, chosenView);
     int failures = 0;
     forEachReading([&](const DateFields& f) {
         if (failures > 5) return;
@@ -96,7 +95,7 @@ TEST_P(RealZoneTest, ChosenMomentAgreesWithTheCLibrary) {
             ADD_FAILURE() << qPrintable(generalDateText(state.chosenLocal)) << ": "
                           << qPrintable(generalDateText(state.chosenUtcDateTime)) << ", C library "
                           << qPrintable(generalDateText(ut)) << " ("
-                          << qPrintable(display.text("lblCurrentTimezone2")) << ")";
+                          << qPrintable(chosenView.verdict()) << ")";
         }
     });
 }
@@ -114,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(TzDatabase, RealZoneTest, testing::ValuesIn(kZones), []
 class StepIntoOtherYearsTest : public RealZoneTest {};
 
 TEST_P(StepIntoOtherYearsTest, CurrentRulesCarryToOtherYears) {
-    ChosenTime chosen(state, facade, clock, display);
+    ChosenTime chosen(state, facade, clock, chosenView);
     const double base = makeDateValue(2026, 1, 15, 12);
     clock.set(base);
     int failures = 0;

@@ -1,6 +1,5 @@
 // Chosen moments read at the zone's offset of their own time, checked against the C library's
 // reading of the same tz database (localtime_r under TZ), from 1900 to 2100.
-#include "base/recording_display.h"
 #include "tests/common/test_support.h"
 #include "tests/timebase/timebase_fixtures.h"
 #include "timebase/chosen_time.h"
@@ -226,9 +225,9 @@ TEST(ChosenMomentHistory, SteppedFromTheTimetableToOtherYears) {
         AppState state;
         TzZoneSource zone;
         FixedClock clock(makeDateValue(2026, 12, 16, 13, 34, 56));
-        RecordingDisplay display;
+        test::RecordingChosenTimeView view;
         TimeZoneFacade facade(state, zone, clock);
-        ChosenTime chosen(state, facade, clock, display);
+        ChosenTime chosen(state, facade, clock, view);
         chosen.gmtPre();  // the timetable opens: the base moment is the present
         state.timetableOpen = true;
         state.offsets.years = c.local.year - 2026;
@@ -247,7 +246,7 @@ TEST(ChosenMomentHistory, SteppedFromTheTimetableToOtherYears) {
             generalDateText(state.chosenUtcDateTime),
             generalDateText(makeDateValue(u.year, u.month, u.day, u.hour, u.minute, u.second)))
             << c.zone << " " << qPrintable(generalDateText(state.chosenLocal));
-        EXPECT_EQ(display.text("lblCurrentTimezone2"), QString::fromLatin1(c.verdict))
+        EXPECT_EQ(view.verdict(), QString::fromLatin1(c.verdict))
             << c.zone << " " << qPrintable(generalDateText(state.chosenLocal));
     }
 }
