@@ -155,6 +155,9 @@ double julianDayOfSecond(qint64 second) {
 
 MoonChangeFinder::MoonChangeFinder(CalculationOptions options)
     : options_(options), folder_(swe::epheFolder()) {
+    // The folder's span may come from the cache without the library having been pointed at
+    // the folder: whatever else pointed it elsewhere since, the searches read this one.
+    swe::setEphePath(folder_);
     const SpanReading reading = spanOfFolder(folder_);
     span_ = reading.span;
     filesProblem_ = reading.problem;
