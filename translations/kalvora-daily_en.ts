@@ -1096,6 +1096,17 @@ for the moment or an unusable stored location.
     </message>
 </context>
 <context>
+    <name>kd::MoonEventSearch</name>
+    <message>
+        <source>kein Wechsel innerhalb der Suchgrenze</source>
+        <translation>no change within the search limit</translation>
+    </message>
+    <message>
+        <source>Der Zeitpunkt ließ sich nicht berechnen: %1</source>
+        <translation>The moment could not be calculated: %1</translation>
+    </message>
+</context>
+<context>
     <name>kd::PassPresenter</name>
     <message>
         <source>Jenseits der Polarkreise sind die Häuser nach %1 nicht definiert; gezeigt werden die Häuser nach Porphyry.</source>
@@ -1292,6 +1303,10 @@ for the moment or an unusable stored location.
     <message>
         <source>Es wurden mehr als %1 Orte gefunden. Die Liste enthält die ersten %1; grenzen Sie bitte die Suche weiter ein.</source>
         <translation>More than %1 places were found. The list holds the first %1; please narrow the search down further.</translation>
+    </message>
+    <message>
+        <source>No rows Returned</source>
+        <translation>No rows returned</translation>
     </message>
 </context>
 <context>
@@ -1601,10 +1616,6 @@ Ayanamsa: %2</translation>
         <translation>Use place as location</translation>
     </message>
     <message>
-        <source>No rows Returned</source>
-        <translation>No rows returned</translation>
-    </message>
-    <message>
         <source>keine Datensätze gefunden</source>
         <translation>No records found</translation>
     </message>
@@ -1650,10 +1661,6 @@ Ayanamsa: %2</translation>
     <message>
         <source>Ändern</source>
         <translation>Change</translation>
-    </message>
-    <message>
-        <source>No rows Returned</source>
-        <translation>No rows returned</translation>
     </message>
     <message>
         <source>keine Datensätze gefunden</source>
