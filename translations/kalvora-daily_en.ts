@@ -415,6 +415,14 @@
         <source>Monduntergang</source>
         <translation>Moonset</translation>
     </message>
+    <message>
+        <source>Sonne</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Moon</translation>
+    </message>
 </context>
 <context>
     <name>kd::CommandLine</name>
@@ -990,7 +998,7 @@ for the moment or an unusable stored location.
     <name>kd::LunarPhase</name>
     <message>
         <source>%1. zunehmende</source>
-        <translation>%1. waxing</translation>
+        <translation>Waxing %1</translation>
     </message>
     <message>
         <source>Vollmond</source>
@@ -998,11 +1006,11 @@ for the moment or an unusable stored location.
     </message>
     <message>
         <source> 1.abnehmende</source>
-        <translation> 1. waning</translation>
+        <translation>Waning 1</translation>
     </message>
     <message>
         <source>%1. abnehmende</source>
-        <translation>%1. waning</translation>
+        <translation>Waning %1</translation>
     </message>
     <message>
         <source>Neumond</source>

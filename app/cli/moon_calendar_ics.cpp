@@ -39,18 +39,20 @@ QByteArray escapedText(const QString& text) {
     return out;
 }
 
-const char* categoryOf(const MoonChange& c) {
+// The entry's category as a calendar shows it, in the program's language.
+QString categoryOf(const MoonChange& c) {
     switch (c.entry) {
         case CalendarKind::Voc:
-            return "Mond ohne Kurs";
+            return QCoreApplication::translate("kd::CalendarText", "Mond ohne Kurs");
         case CalendarKind::Sunrise:
         case CalendarKind::Sunset:
-            return "Sonne";
+            return QCoreApplication::translate("kd::CalendarText", "Sonne");
         case CalendarKind::Moonrise:
         case CalendarKind::Moonset:
-            return "Mond";
+            return QCoreApplication::translate("kd::CalendarText", "Mond");
         default:
-            return moonChangeTexts(c.kind, c.index).category;
+            return QCoreApplication::translate("kd::MoonChangeTexts",
+                                               moonChangeTexts(c.kind, c.index).category);
     }
 }
 
@@ -110,7 +112,7 @@ QByteArray moonCalendarIcs(const std::vector<MoonChange>& changes, qint64 stampU
             description = QCoreApplication::translate("kd::CalendarText", "Ortszeit %1").arg(local);
         }
         line("DESCRIPTION:" + escapedText(description));
-        line("CATEGORIES:" + QByteArray(categoryOf(c)));
+        line("CATEGORIES:" + escapedText(categoryOf(c)));
         line("TRANSP:TRANSPARENT");
         line("END:VEVENT");
     }

@@ -104,7 +104,9 @@ for vars in "LANG=en_US.UTF-8" "LANGUAGE=en:de LANG=en_US.UTF-8" "LANGUAGE=fr:en
     grep -aq '^DESCRIPTION:Local time 01.12.2026 ' "$dir/calendar.ics" ||
         fail "$vars: DESCRIPTION not in English"
     # The lunar titles are the Moon's own texts ("Mond in der Waage", "9. abnehmende").
-    if grep -a '^SUMMARY:Mond\|^DESCRIPTION:Ortszeit\|^SUMMARY:Sonnen\|^SUMMARY:.*abnehmend' "$dir/calendar.ics" \
+    grep -aq '^CATEGORIES:Lunar phase' "$dir/calendar.ics" || fail "$vars: phase category"
+    grep -aq '^CATEGORIES:Sun' "$dir/calendar.ics" || fail "$vars: Sun category"
+    if grep -a '^SUMMARY:Mond\|^DESCRIPTION:Ortszeit\|^SUMMARY:Sonnen\|^SUMMARY:.*abnehmend\|^CATEGORIES:\(Mond\|Sonne\)' "$dir/calendar.ics" \
         >"$work/german"; then
         fail "$vars: German in the calendar: $(head -n 3 "$work/german")"
     fi
