@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Pictures for the documentation, taken on a private X desktop: the main window, the pop-up menu
-# of the tray icon and the info window beside the main window.
+# Pictures for the documentation, taken on a private X desktop whose only font is DejaVu Sans:
+# the main window, the pop-up menu of the tray icon and the info window beside the main window.
 #
 #   bash tools/tray-screenshots.sh [program folder] [output folder] [de|en]
 #   bash tools/tray-screenshots.sh build/bin docs
@@ -22,6 +22,7 @@ source "$repo/tools/xsession.sh"
 work=$(mktemp -d)
 trap 'xsession_stop; rm -rf "$work"' EXIT
 xsession_copy_program "$folder" "$work/bin" || exit 2
+xsession_only_dejavu "$work"
 
 xsession_start "$work"
 # A desktop colour behind the windows instead of X's black.

@@ -20,11 +20,13 @@ de)
     export LANGUAGE=de LANG=de_DE.UTF-8
     prefix=screenshot-
     titles=(Tageslauf Erinnerungen Einstellungen Standort Ortedatenbank)
+    places_key=alt+o # "&Orte"
     ;;
 en)
     export LANGUAGE=en LANG=en_US.UTF-8
     prefix=screenshot-en-
     titles=("Daily Timings" Alerts Settings Location "Places database")
+    places_key=alt+p # "&Places"
     ;;
 *)
     echo "language: de or en" >&2
@@ -41,16 +43,7 @@ trap 'xsession_stop; rm -rf "$work"' EXIT
 xsession_copy_program "$folder" "$work/bin" || exit 2
 
 # DejaVu Sans alone, for the program and the window manager's titles.
-dejavu=/usr/share/fonts/truetype/dejavu
-[ -f "$dejavu/DejaVuSans.ttf" ] || xsession_fail "fonts-dejavu-core is not installed"
-mkdir -p "$work/fonts"
-ln -s "$dejavu/DejaVuSans.ttf" "$dejavu/DejaVuSans-Bold.ttf" "$work/fonts/"
-cat >"$work/fonts.conf" <<EOF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig><dir>$work/fonts</dir><cachedir>$work/fontcache</cachedir></fontconfig>
-EOF
-export FONTCONFIG_FILE="$work/fonts.conf"
+xsession_only_dejavu "$work"
 # The times of a user in Germany, whatever the machine's zone.
 export TZ=Europe/Berlin
 
@@ -129,16 +122,20 @@ shoot_window "$(timetable)" "$out/${prefix}timetable.png"
 xdotool windowclose "$(timetable)" 2>/dev/null
 sleep 0.5
 
-# The menu "Orte" (Alt+O): the location window (first item), the places database (second).
+# The menu "Orte" ("Places"): the location window (first item), the places database (second).
 open_places() {
     local downs=$1 title=$2
     xsession_activate "$main" || xsession_fail "the main window cannot be activated"
-    xdotool key alt+o
+    xdotool key "$places_key"
     sleep 0.4
     for ((i = 0; i < downs; i++)); do xdotool key Down; done
     xdotool key Return
     found() { xdotool search --onlyvisible --name "^$title\$" | head -n1; }
-    xsession_wait 10 found || xsession_fail "\"$title\" did not open from the menu of places"
+    if ! xsession_wait 10 found; then
+        local names
+        names=$(for w in $(xsession_visible_windows); do xdotool getwindowname "$w"; done | paste -sd,)
+        xsession_fail "\"$title\" did not open from the menu of places (open: $names)"
+    fi
     sleep 1
     opened=$(found)
 }

@@ -85,7 +85,8 @@ xsession_copy_program() {
     mkdir -p "$to" &&
         cp -a "$from/kalvora-daily" "$from/Orte" "$to/" &&
         ln -s "$from/Ephe" "$to/Ephe" &&
-        ln -s "$from/Img" "$to/Img"
+        ln -s "$from/Img" "$to/Img" &&
+        if [ -d "$from/translations" ]; then ln -s "$from/translations" "$to/translations"; fi
 }
 
 # Starts the program from the folder with the arguments given; its output goes to program.log.
@@ -174,4 +175,19 @@ xsession_fail_step() {
 # Prints a script's step with the milliseconds since the script began.
 xsession_step() {
     echo "- $*  [$(( ($(date +%s%N) - xsession_started) / 1000000 )) ms]"
+}
+
+# Makes DejaVu Sans the only font of the programs started from here on (the program and the
+# window manager's titles): the narrowest room a text gets.
+xsession_only_dejavu() {
+    local work=$1 dejavu=/usr/share/fonts/truetype/dejavu
+    [ -f "$dejavu/DejaVuSans.ttf" ] || xsession_fail "fonts-dejavu-core is not installed"
+    mkdir -p "$work/fonts"
+    ln -sf "$dejavu/DejaVuSans.ttf" "$dejavu/DejaVuSans-Bold.ttf" "$work/fonts/"
+    cat >"$work/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>$work/fonts</dir><cachedir>$work/fontcache</cachedir></fontconfig>
+EOF
+    export FONTCONFIG_FILE="$work/fonts.conf"
 }

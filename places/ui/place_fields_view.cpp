@@ -3,6 +3,8 @@
 #include "uikit/twips.h"
 
 #include <QCoreApplication>
+#include "uikit/label_fitting.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,9 +15,10 @@ namespace {
 // The boxes for the hemisphere letters and the zone take at most 50 characters.
 constexpr int kShortFieldLength = 50;
 
-void addLabel(QWidget* window, const QString& text, int left, int top, int width) {
+QLabel* addLabel(QWidget* window, const QString& text, int left, int top, int width) {
     auto* label = new QLabel(text, window);
     label->setGeometry(twipsRect(left, top, width, 255, *window));
+    return label;
 }
 
 QLineEdit* addLine(QWidget* window, int column, int left, int top, int width, int height = 285) {
@@ -34,7 +37,9 @@ PlaceFieldsView::PlaceFieldsView(QWidget* window, Layout layout) {
     id->hide();
     boxes_[kColId] = id;
 
-    addLabel(window, QCoreApplication::translate("kd::PlaceFieldsView", "Name:"), 120, 105, 735);
+    QList<QLabel*> fitted;  // the captions before the boxes
+    fitted << addLabel(window, QCoreApplication::translate("kd::PlaceFieldsView", "Name:"), 120,
+                       105, 735);
     if (browser) {
         boxes_[kColName] = addLine(window, kColName, 1080, 75, 2055, 525);
     } else {
@@ -55,7 +60,7 @@ PlaceFieldsView::PlaceFieldsView(QWidget* window, Layout layout) {
         const int top = rowTops[r];
         const int first = r == 0 ? kColBreiteGrad : kColLaengeGrad;
         // As wide as the room before the boxes: a longer caption in another language fits.
-        addLabel(window, captions[r], 120, r == 0 ? 660 : 975, 960);
+        fitted << addLabel(window, captions[r], 120, r == 0 ? 660 : 975, 960);
         boxes_[first] = addLine(window, first, 1080, top, 495);
         addLabel(window, QStringLiteral("°"), 1560, top, 120);
         boxes_[first + 1] = addLine(window, first + 1, 1680, top, 495);
@@ -72,9 +77,11 @@ PlaceFieldsView::PlaceFieldsView(QWidget* window, Layout layout) {
                               QCoreApplication::translate("kd::PlaceFieldsView", "Normalzeit:"),
                               QCoreApplication::translate("kd::PlaceFieldsView", "Sommerzeit:")};
     for (int i = 0; i < 3; ++i) {
-        addLabel(window, names[i], 120, labelTops[i], 960);
+        fitted << addLabel(window, names[i], 120, labelTops[i], 960);
         boxes_[kColZeitzone + i] = addLine(window, kColZeitzone + i, 1080, tops[i], 2055);
     }
+    // A wide font (DejaVu Sans) or a longer translation would cut a caption before its box.
+    startLabelFitting(fitted);
     static_cast<QLineEdit*>(boxes_[kColZeitzone])->setMaxLength(kShortFieldLength);
 }
 

@@ -389,6 +389,9 @@ TEST_F(OnlyDejaVuSansInside, LocationWindow) {
     frmstandort* location = window().placesWindows().openLocationWindow();
     ASSERT_NE(location, nullptr);
     expectTextsFit(location->findChildren<QLabel*>(), "Standort");
+    frmorte* browser = window().placesWindows().openPlacesBrowser();
+    ASSERT_NE(browser, nullptr);
+    expectTextsFit(browser->findChildren<QLabel*>(), "Ortedatenbank");
 }
 
 }  // namespace
