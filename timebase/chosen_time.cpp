@@ -1,6 +1,5 @@
 #include "timebase/chosen_time.h"
 
-#include "timebase/clock_tick.h"
 #include "timebase/date_value.h"
 #include "timebase/wall_time.h"
 #include "timebase/when_text.h"
@@ -54,7 +53,7 @@ void ChosenTime::gmtPre() {
 
     const ChosenInstant instant = utMomentOfWall(zone_, local);
     state_.chosenUtcDateTime = fromSeconds(instant.ut.second);
-    state_.chosenUtc = calcTimeOf(state_.chosenUtcDateTime);
+    state_.chosenUtc = instant.ut;
     view_.showChosenTime({.localSecond = local, .ut = instant.ut, .verdict = instant.zone.verdict});
 
     updateWhenText(local, toSeconds(now));

@@ -96,13 +96,12 @@ struct Coordinates {
     std::optional<double> lon;
 };
 
-int runAtUniversalTime(AppState& state, const CalcTime& calcTime,
-                       const CalculationOptions& options) {
+int runAtUniversalTime(AppState& state, UtMoment ut, const CalculationOptions& options) {
     RecordingDisplay display;
     PassPresenter presenter(display);
     NoMoonEventSearches searches;
     CalculationPass pass(state, presenter, searches);
-    state.calcTime = calcTime;
+    state.calcTime = ut;
     if (!pass.berechnen(options, housePlaceOf(state))) return failedPass(pass, display);
     return print(passReport(state, pass.result(), QString()));
 }
@@ -259,9 +258,11 @@ int runHeadless(const QStringList& arguments) {
     if (!options) return fail(error);
 
     if (const auto ut = optionValue(arguments, QStringLiteral("--ut"))) {
-        const auto calcTime = parseUtText(*ut);
-        const QString fault = clockTimeFault(*ut);
-        if (!calcTime || !fault.isEmpty()) {
+        QString illegalDate;
+        const auto moment = parseUtText(*ut, &illegalDate);
+        QString fault = clockTimeFault(*ut);
+        if (fault.isEmpty()) fault = illegalDate;
+        if (!moment || !fault.isEmpty()) {
             return fail(QCoreApplication::translate("kd::CommandLine",
                                                     "Ungültige Weltzeit für --ut: \"%1\"")
                             .arg(*ut) +
@@ -271,7 +272,7 @@ int runHeadless(const QStringList& arguments) {
                              : fault));
         }
         state.location = {given.lat.value_or(0), given.lon.value_or(0)};
-        return runAtUniversalTime(state, *calcTime, *options);
+        return runAtUniversalTime(state, *moment, *options);
     }
     if (const auto local = optionValue(arguments, QStringLiteral("--local"))) {
         const QString fault = clockTimeFault(*local);

@@ -4,6 +4,7 @@
 #include "tests/timebase/timebase_fixtures.h"
 #include "timebase/clock_tick.h"
 #include "timebase/date_value.h"
+#include "timebase/ut_moment_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST_F(ChosenTimeTest, WorkedExample) {
     EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 3, 30, 12));
     EXPECT_EQ(view.verdict(), "Ja");
     EXPECT_EQ(state.chosenUtcDateTime, makeDateValue(2025, 3, 30, 10));
-    EXPECT_EQ(state.chosenUtc, (CalcTime{"2025", "03", "30", "10", "00", "00"}));
+    EXPECT_EQ(state.chosenUtc, (utMomentOf(2025, 3, 30, 10, 0, 0)));
     EXPECT_EQ(chosen.whenText(), "morgen 12:00:00");
 }
 
@@ -142,7 +143,7 @@ TEST_F(ChosenTimeTest, VerdictTable) {
         EXPECT_EQ(fromSeconds(view.last.ut.second), c.ut);
         EXPECT_EQ(fromSeconds(view.last.localSecond), c.local);
         EXPECT_EQ(state.chosenUtcDateTime, c.ut);
-        EXPECT_EQ(state.chosenUtc, calcTimeOf(c.ut));
+        EXPECT_EQ(state.chosenUtc, utMomentOfDateValue(c.ut));
     }
 }
 
@@ -173,7 +174,7 @@ TEST_F(ChosenTimeTest, RulesWithoutDatesSayNeinAndStillMoveTheMoment) {
     for (int i = 1; i <= 3; ++i) {
         chosen.vorStunde();
         EXPECT_EQ(state.chosenUtcDateTime, makeDateValue(2025, 3, 29, 11 + i));
-        EXPECT_EQ(state.chosenUtc.hh, QString::number(11 + i));
+        EXPECT_EQ(state.chosenUtc, utMomentOf(2025, 3, 29, 11 + i));
         EXPECT_EQ(state.moonChangeText, QStringLiteral("heute %1:00:00").arg(12 + i));
     }
 }
