@@ -52,7 +52,6 @@ void ChosenTime::gmtPre() {
     state_.chosenLocal = fromSeconds(local);
 
     const ChosenInstant instant = utMomentOfWall(zone_, local);
-    state_.chosenUtcDateTime = fromSeconds(instant.ut.second);
     state_.chosenUtc = instant.ut;
     view_.showChosenTime({.localSecond = local, .ut = instant.ut, .verdict = instant.zone.verdict});
 

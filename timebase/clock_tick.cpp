@@ -21,7 +21,7 @@ void ClockTick::tick() {
         return;
     }
     shown_ = {QString(), generalDateText(state_.chosenLocal),
-              gmt + generalDateText(state_.chosenUtcDateTime), true};
+              gmt + generalDateText(utDateValueOf(state_.chosenUtc)), true};
     view_.showClock(shown_);
     state_.calcTime = state_.chosenUtc;
 }

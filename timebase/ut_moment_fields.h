@@ -16,4 +16,9 @@ inline UtMoment utMomentOfDateValue(double value) {
     return {toSeconds(value), 0};
 }
 
+// The date-time value a moment's whole second reads as, for the texts that show it.
+inline double utDateValueOf(UtMoment ut) {
+    return fromSeconds(ut.second);
+}
+
 }  // namespace kd

@@ -19,6 +19,7 @@
 #include "places/places_paths.h"
 #include "timebase/date_value.h"
 #include "timebase/tz_zone_source.h"
+#include "timebase/ut_moment_fields.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -152,10 +153,11 @@ std::optional<QString> runSearchSteps(AppState& state, DailyEngine& engine, QJso
         interval = engine.scheduler().tick(interval);
         const QString problem = engine.searches().lastProblem();
         if (!problem.isEmpty()) return problem;
-        events.insert(QLatin1String(moonChangeTexts(step.kind, 1).key),
-                      QJsonObject{{"ut", isoLocal(state.chosenUtcDateTime) + QLatin1Char('Z')},
-                                  {"local", isoLocal(state.chosenLocal)},
-                                  {"text", state.*step.text}});
+        events.insert(
+            QLatin1String(moonChangeTexts(step.kind, 1).key),
+            QJsonObject{{"ut", isoLocal(utDateValueOf(state.chosenUtc)) + QLatin1Char('Z')},
+                        {"local", isoLocal(state.chosenLocal)},
+                        {"text", state.*step.text}});
     }
     return std::nullopt;
 }
@@ -214,7 +216,7 @@ int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& giv
     engine.weekday().wochentagber();
     if (!computed) return failedPass(engine.pass(), display);
     QJsonObject report = windowReport(state, engine);
-    report.insert(QStringLiteral("chosenUt"), isoLocal(state.chosenUtcDateTime));
+    report.insert(QStringLiteral("chosenUt"), isoLocal(utDateValueOf(state.chosenUtc)));
 
     FixedClock atChosen(state.chosenLocal);
     state.timetableOpen = false;

@@ -190,8 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DailyWindowTest, TimetableClockShowsTheChosenMomentInBlue) {
     state_.liveMode = false;
     state_.chosenLocal = makeDateValue(2025, 3, 30, 12, 0, 0);
-    state_.chosenUtcDateTime = makeDateValue(2025, 3, 30, 10, 0, 0);
-    state_.chosenUtc = utMomentOfDateValue(state_.chosenUtcDateTime);
+    state_.chosenUtc = utMomentOfDateValue(makeDateValue(2025, 3, 30, 10, 0, 0));
     window().setText("LabelNowD", QStringLiteral("15.03.2026"));
 
     window().clockTick();

@@ -48,7 +48,7 @@ TEST_F(ChosenTimeTest, WorkedExample) {
     chosen.gmtPre();
     EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 3, 30, 12));
     EXPECT_EQ(view.verdict(), "Ja");
-    EXPECT_EQ(state.chosenUtcDateTime, makeDateValue(2025, 3, 30, 10));
+    EXPECT_EQ(utDateValueOf(state.chosenUtc), makeDateValue(2025, 3, 30, 10));
     EXPECT_EQ(state.chosenUtc, (utMomentOf(2025, 3, 30, 10, 0, 0)));
     EXPECT_EQ(chosen.whenText(), "morgen 12:00:00");
 }
@@ -142,7 +142,7 @@ TEST_F(ChosenTimeTest, VerdictTable) {
         EXPECT_EQ(view.verdict(), c.text);
         EXPECT_EQ(fromSeconds(view.last.ut.second), c.ut);
         EXPECT_EQ(fromSeconds(view.last.localSecond), c.local);
-        EXPECT_EQ(state.chosenUtcDateTime, c.ut);
+        EXPECT_EQ(utDateValueOf(state.chosenUtc), c.ut);
         EXPECT_EQ(state.chosenUtc, utMomentOfDateValue(c.ut));
     }
 }
@@ -170,10 +170,10 @@ TEST_F(ChosenTimeTest, RulesWithoutDatesSayNeinAndStillMoveTheMoment) {
     chosen.voralleaufnull();
     chosen.gmtPre();
     EXPECT_EQ(view.verdict(), "Nein");
-    EXPECT_EQ(state.chosenUtcDateTime, makeDateValue(2025, 3, 29, 11));
+    EXPECT_EQ(utDateValueOf(state.chosenUtc), makeDateValue(2025, 3, 29, 11));
     for (int i = 1; i <= 3; ++i) {
         chosen.vorStunde();
-        EXPECT_EQ(state.chosenUtcDateTime, makeDateValue(2025, 3, 29, 11 + i));
+        EXPECT_EQ(utDateValueOf(state.chosenUtc), makeDateValue(2025, 3, 29, 11 + i));
         EXPECT_EQ(state.chosenUtc, utMomentOf(2025, 3, 29, 11 + i));
         EXPECT_EQ(state.moonChangeText, QStringLiteral("heute %1:00:00").arg(12 + i));
     }
@@ -227,7 +227,7 @@ TEST_F(ChosenTimeTest, EachStepMovesItsOwnUnitByOne) {
         (chosen.*steps[i].op)();
         EXPECT_EQ(state.offsets.*steps[i].offset, steps[i].delta);
         EXPECT_EQ(state.chosenLocal, expected[i]);
-        EXPECT_EQ(state.chosenUtcDateTime, addSeconds(expected[i], -7200));
+        EXPECT_EQ(utDateValueOf(state.chosenUtc), addSeconds(expected[i], -7200));
     }
 }
 

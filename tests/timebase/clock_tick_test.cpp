@@ -49,8 +49,7 @@ TEST_F(ClockTickTest, UniversalTimeCrossesMidnightBackwards) {
 TEST_F(ClockTickTest, TimetableModeShowsTheChosenMomentInBlue) {
     state.liveMode = false;
     state.chosenLocal = makeDateValue(2026, 3, 29, 12);
-    state.chosenUtcDateTime = makeDateValue(2026, 3, 29, 10);
-    state.chosenUtc = utMomentOfDateValue(state.chosenUtcDateTime);
+    state.chosenUtc = utMomentOfDateValue(makeDateValue(2026, 3, 29, 10));
     view.last.date = "alt";
     tick.tick();
     EXPECT_EQ(view.last.date, "");

@@ -91,11 +91,11 @@ TEST_P(RealZoneTest, ChosenMomentAgreesWithTheCLibrary) {
         chosen.voralleaufnull();
         chosen.gmtPre();
         const double ut = mktimeUt(f);
-        if (state.chosenUtcDateTime != ut || state.chosenUtc != utMomentOfDateValue(ut)) {
+        if (utDateValueOf(state.chosenUtc) != ut || state.chosenUtc != utMomentOfDateValue(ut)) {
             ++failures;
             ADD_FAILURE() << qPrintable(generalDateText(state.chosenLocal)) << ": "
-                          << qPrintable(generalDateText(state.chosenUtcDateTime)) << ", C library "
-                          << qPrintable(generalDateText(ut)) << " ("
+                          << qPrintable(generalDateText(utDateValueOf(state.chosenUtc)))
+                          << ", C library " << qPrintable(generalDateText(ut)) << " ("
                           << qPrintable(chosenView.verdict()) << ")";
         }
     });
@@ -123,11 +123,11 @@ TEST_P(StepIntoOtherYearsTest, CurrentRulesCarryToOtherYears) {
         state.offsets.days = days;
         chosen.gmtPre();
         const double ut = mktimeUt(splitDateValue(state.chosenLocal));
-        if (state.chosenUtcDateTime != ut) {
+        if (utDateValueOf(state.chosenUtc) != ut) {
             ++failures;
             ADD_FAILURE() << qPrintable(generalDateText(state.chosenLocal)) << ": "
-                          << qPrintable(generalDateText(state.chosenUtcDateTime)) << ", C library "
-                          << qPrintable(generalDateText(ut));
+                          << qPrintable(generalDateText(utDateValueOf(state.chosenUtc)))
+                          << ", C library " << qPrintable(generalDateText(ut));
         }
     }
 }
