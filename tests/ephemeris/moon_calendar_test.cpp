@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ephemeris/local_time_of_ut.h"
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/moon_calendar.h"
 #include "ephemeris/moon_change_texts.h"
@@ -13,6 +12,7 @@
 #include "tests/ephemeris/search_rig.h"
 #include "timebase/date_value.h"
 #include "timebase/ut_moment_fields.h"
+#include "timebase/wall_time.h"
 
 #include <QTimeZone>
 
@@ -48,8 +48,8 @@ std::string describe(double value) {
 struct ZoneRig {
     explicit ZoneRig(TimeZoneInformation record)
         : clock(0), zone(std::move(record)), facade(state, zone, clock) {}
-    qint64 localOf(qint64 ut) { return localSecondOfUt(facade, ut); }
-    qint64 utOf(qint64 local) { return utSecondOfLocal(facade, local); }
+    qint64 localOf(qint64 ut) { return wallTimeOf(facade, {.second = ut}).second; }
+    qint64 utOf(qint64 local) { return utMomentOfWall(facade, local).ut.second; }
     AppState state;
     FixedClock clock;
     FixedZoneSource zone;
