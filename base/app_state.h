@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/bodies.h"
-#include "base/calc_time.h"
 #include "base/geo_position.h"
 #include "base/place_record.h"
 #include "base/time_offsets.h"
+#include "base/ut_moment.h"
 
 #include <QString>
 
@@ -32,11 +32,10 @@ struct AppState {
     bool liveMode = false;
     bool timetableOpen = false;
     std::int64_t calcStep = 0;  // counts one step per 3 s for as long as the program runs
-    CalcTime calcTime;
-    CalcTime chosenUtc;
-    double chosenUtcDateTime = 0;  // days since 1899-12-30, UT
-    double chosenLocal = 0;        // days since 1899-12-30, local wall clock
-    TimeOffsets offsets;           // the chosen moment's distance from its base
+    UtMoment calcTime;          // the moment the next pass computes
+    UtMoment chosenUtc;         // the chosen moment
+    double chosenLocal = 0;     // days since 1899-12-30, local wall clock
+    TimeOffsets offsets;        // the chosen moment's distance from its base
 
     // Calculation results and inputs.
     Positions positions;

@@ -13,6 +13,7 @@
 #include "timebase/clock.h"
 #include "timebase/clock_tick.h"
 #include "timebase/date_value.h"
+#include "timebase/ut_moment_fields.h"
 #include "timebase/zone_record.h"
 
 #include <memory>
@@ -22,7 +23,8 @@ namespace {
 const double kStart = kd::makeDateValue(2026, 3, 15, 14, 30, 5);
 
 // One steady-state scheduler period: the clock moves three seconds, the clock tick writes the
-// labels and calcTime, the scheduler runs the pass and the weekday, the mirror copies the place.
+// labels and the moment to compute, the scheduler runs the pass and the weekday, the mirror copies
+// the place.
 void BM_SteadyPeriod(benchmark::State& bench) {
     kd::AppState state;
     kd::FixedClock clock(kStart);
@@ -61,7 +63,7 @@ void BM_SteadyPeriodPassOnly(benchmark::State& bench) {
     double local = kStart;
     for (auto _ : bench) {
         local += 3.0 / 86400.0;
-        state.calcTime = kd::calcTimeOf(local - 1.0 / 24.0);  // UT in winter
+        state.calcTime = kd::utMomentOfDateValue(local - 1.0 / 24.0);  // UT in winter
         pass.berechnen({}, state.location);
     }
 }

@@ -7,13 +7,13 @@
 #include "bench/berlin_zone.h"
 
 #include "base/app_state.h"
-#include "ephemeris/local_time_of_ut.h"
 #include "ephemeris/moon_calendar.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/clock.h"
 #include "timebase/date_value.h"
 #include "timebase/time_zone_facade.h"
 #include "timebase/tz_zone_source.h"
+#include "timebase/wall_time.h"
 
 #include <swephexp.h>
 
@@ -30,12 +30,13 @@ void BM_CalendarYear(benchmark::State& bench) {
     kd::TzZoneSource zone;
     const kd::TimeZoneFacade facade(state, zone, clock);
     const qint64 firstLocal = kd::daysFromCivil(2027, 1, 1) * kd::kSecondsPerDay;
-    const qint64 fromUt = kd::utSecondOfLocal(facade, firstLocal);
-    const qint64 toUt = kd::utSecondOfLocal(facade, firstLocal + kDays * kd::kSecondsPerDay);
+    const qint64 fromUt = kd::utMomentOfWall(facade, firstLocal).ut.second;
+    const qint64 toUt =
+        kd::utMomentOfWall(facade, firstLocal + kDays * kd::kSecondsPerDay).ut.second;
     std::size_t changes = 0;
     for (auto _ : bench) {
         const kd::MoonCalendar calendar = kd::moonCalendar(
-            fromUt, toUt, [&](qint64 ut) { return kd::localSecondOfUt(facade, ut); });
+            fromUt, toUt, [&](qint64 ut) { return kd::wallTimeOf(facade, {.second = ut}).second; });
         if (!calendar.complete) bench.SkipWithError("the calendar is incomplete");
         changes = calendar.changes.size();
         benchmark::DoNotOptimize(calendar.changes.data());

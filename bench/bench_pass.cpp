@@ -7,6 +7,7 @@
 #include "engine/pass_presenter.h"
 #include "ephemeris/calculation_pass.h"
 #include "ephemeris/swe_api.h"
+#include "timebase/ut_moment_fields.h"
 
 #include <swephexp.h>
 
@@ -15,13 +16,9 @@
 namespace {
 
 // Moments spread over a century so that the library cannot lean on one cached file segment.
-kd::CalcTime momentOf(int i) {
-    const int year = 1950 + (i * 7) % 100;
-    const int month = 1 + (i * 5) % 12;
-    const int day = 1 + (i * 11) % 28;
-    auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    return {QString::number(year), two(month),         two(day),
-            two(i % 24),           two((i * 13) % 60), two((i * 17) % 60)};
+kd::DateFields momentOf(int i) {
+    return {1950 + (i * 7) % 100, 1 + (i * 5) % 12, 1 + (i * 11) % 28, i % 24,
+            (i * 13) % 60,        (i * 17) % 60};
 }
 
 void BM_Pass(benchmark::State& bench) {
@@ -35,7 +32,8 @@ void BM_Pass(benchmark::State& bench) {
     kd::CalculationPass pass(state, presenter, searches);
     int i = 0;
     for (auto _ : bench) {
-        state.calcTime = momentOf(i++);
+        const kd::DateFields t = momentOf(i++);
+        state.calcTime = kd::utMomentOf(t.year, t.month, t.day, t.hour, t.minute, t.second);
         pass.berechnen({}, state.location);
     }
 }
@@ -46,11 +44,11 @@ void BM_PassBareLibrary(benchmark::State& bench) {
     static constexpr int kBodies[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 12, 11};
     int i = 0;
     for (auto _ : bench) {
-        const kd::CalcTime t = momentOf(i++);
+        const kd::DateFields t = momentOf(i++);
         swe_set_ephe_path(const_cast<char*>(ephe.constData()));
         double jd = 0;
-        swe_date_conversion(t.yyyy.toInt(), t.mm.toInt(), t.dd.toInt(),
-                            t.hh.toInt() + t.nn.toInt() / 60.0 + t.ss.toInt() / 3600.0, 'g', &jd);
+        swe_date_conversion(t.year, t.month, t.day, t.hour + t.minute / 60.0 + t.second / 3600.0,
+                            'g', &jd);
         const double et = jd + swe_deltat(jd);
         double xx[6];
         char serr[AS_MAXCH];

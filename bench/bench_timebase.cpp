@@ -45,7 +45,7 @@ void rebuilds(benchmark::State& bench, int offsetYears = 0) {
     for (auto _ : bench) {
         ++state.offsets.seconds;
         chosen.gmtPre();
-        benchmark::DoNotOptimize(state.chosenUtcDateTime);
+        benchmark::DoNotOptimize(state.chosenUtc);
     }
 }
 
@@ -56,7 +56,9 @@ void BM_GmtPre(benchmark::State& bench) {
 BENCHMARK(BM_GmtPre);
 
 // The same in 1975, where the zone's own transitions of that year decide, not its rule.
-void BM_GmtPrePastYear(benchmark::State& bench) { rebuilds<TzDatabaseZone>(bench, -51); }
+void BM_GmtPrePastYear(benchmark::State& bench) {
+    rebuilds<TzDatabaseZone>(bench, -51);
+}
 BENCHMARK(BM_GmtPrePastYear);
 
 // Baseline: the same rebuild with a record handed in, no zone source work at all.

@@ -1,9 +1,9 @@
 #include "engine/day_course.h"
 
 #include "engine/almanac_settings.h"
-#include "ephemeris/local_time_of_ut.h"
 #include "ephemeris/moon_calendar.h"
 #include "timebase/date_value.h"
+#include "timebase/wall_time.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -41,7 +41,7 @@ QString rulerName(HourRuler ruler) {
 
 // "07:30:58", or "16.12. 07:30:58" when the moment lies on another local day than the shown one.
 QString localClock(const TimeZoneFacade& zone, qint64 ut, qint64 dayStartLocal) {
-    const qint64 local = localSecondOfUt(zone, ut);
+    const qint64 local = wallTimeOf(zone, {.second = ut}).second;
     const DateFields f = splitSeconds(local);
     const QString time = QString::asprintf("%02d:%02d:%02d", f.hour, f.minute, f.second);
     if (local >= dayStartLocal && local < dayStartLocal + kSecondsPerDay) return time;
@@ -80,7 +80,7 @@ DayCourseSection valuesSection(const QString& title, const std::vector<SkyEvent>
 DayCourseView dayCourseView(const Almanac& a, const TimeZoneFacade& zone, qint64 now,
                             const std::optional<Almanac>& previousDay) {
     DayCourseView v;
-    const qint64 dayLocal = localSecondOfUt(zone, a.dayStart);
+    const qint64 dayLocal = wallTimeOf(zone, {.second = a.dayStart}).second;
     const DateFields d = splitSeconds(dayLocal);
     v.heading = DayCourseText::tr("Tageslauf am %1 (Ortszeit)")
                     .arg(QString::asprintf("%02d.%02d.%04d", d.day, d.month, d.year));
@@ -162,7 +162,7 @@ DayCourseView DayCourse::view() {
     // The moment the main window shows: the timetable's chosen one, or the clock's.
     const double local = state_.timetableOpen ? state_.chosenLocal : clock_.nowLocal();
     const qint64 localSecond = toSeconds(local);
-    const qint64 now = utSecondOfLocal(zone_, localSecond);
+    const qint64 now = utMomentOfWall(zone_, localSecond).ut.second;
     const DateFields f = splitSeconds(localSecond);
     const GeoPosition place = state_.location;
     const qint64 key = daysFromCivil(f.year, f.month, f.day);

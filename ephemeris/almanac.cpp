@@ -1,18 +1,19 @@
 #include "ephemeris/almanac.h"
 
-#include "ephemeris/local_time_of_ut.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/date_value.h"
+#include "timebase/wall_time.h"
 
 namespace kd {
 
 LocalDay localDayOf(const TimeZoneFacade& zone, qint64 year, int month, int day) {
     const qint64 midnight = daysFromCivil(year, month, day) * kSecondsPerDay;
-    return {utSecondOfLocal(zone, midnight), utSecondOfLocal(zone, midnight + kSecondsPerDay)};
+    return {utMomentOfWall(zone, midnight).ut.second,
+            utMomentOfWall(zone, midnight + kSecondsPerDay).ut.second};
 }
 
 int localWeekdayOf(const TimeZoneFacade& zone, qint64 utSecond) {
-    const qint64 local = localSecondOfUt(zone, utSecond);
+    const qint64 local = wallTimeOf(zone, {.second = utSecond}).second;
     qint64 days = local / kSecondsPerDay;
     if (local % kSecondsPerDay < 0) --days;
     // 1899-12-30 was a Saturday.

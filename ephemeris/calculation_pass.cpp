@@ -5,6 +5,7 @@
 #include "ephemeris/house_systems.h"
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/swe_api.h"
+#include "timebase/date_value.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,13 @@
 
 namespace kd {
 namespace {
+
+// The moment as the library's date call takes it: the UT calendar date and the hour with its
+// fraction, summed in the order that keeps whole-second moments exactly as they always were.
+CalendarMoment calendarMomentOf(UtMoment ut) {
+    const DateFields f = splitSeconds(ut.second);
+    return {f.year, f.month, f.day, f.hour + f.minute / 60.0 + (f.second + ut.fraction) / 3600.0};
+}
 
 BodyPosition toBodyPosition(const AngleParts& p) {
     BodyPosition b;
@@ -46,7 +54,8 @@ bool CalculationPass::computePositions(const CalculationOptions& options) {
     const CalendarMoment m = calendarMomentOf(state_.calcTime);
     double j = 0;
     if (swe::dateConversion(m.year, m.month, m.day, m.hour, &j) != 0) {
-        // The displays keep the previous pass; the library stays open and no houses are computed.
+        // Every moment splits into a real date, so the library refusing it is a fault of its
+        // own; the displays keep the previous pass and no houses are computed.
         problem_.clear();
         view_.showMessage(QCoreApplication::translate("kd::CalculationPass", "Illegal Date") +
                           QStringLiteral("\n\n") +

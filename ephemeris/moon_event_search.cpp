@@ -1,6 +1,5 @@
 #include "ephemeris/moon_event_search.h"
 
-#include "timebase/clock_tick.h"
 #include "timebase/date_value.h"
 #include "timebase/wall_time.h"
 #include "timebase/when_text.h"
@@ -86,8 +85,7 @@ void MoonEventSearch::run(const Setting& setting) {
     const UtMoment ut{.second = found.second};
     const qint64 local = wallTimeOf(chosen_.zone(), ut).second;
     state_.chosenLocal = fromSeconds(local);
-    state_.chosenUtcDateTime = fromSeconds(found.second);
-    state_.chosenUtc = calcTimeOf(state_.chosenUtcDateTime);
+    state_.chosenUtc = ut;
     // The offsets name the found moment as the local clock reads it.
     state_.offsets.seconds = int(local - nowLocal);
     if (auto text = whenTextOf(local, nowLocal)) state_.*setting.text = *text;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/calc_time.h"
+#include "base/calendar_moment.h"
 
 #include <QString>
 

@@ -1,6 +1,5 @@
 #include "timebase/chosen_time.h"
 
-#include "timebase/clock_tick.h"
 #include "timebase/date_value.h"
 #include "timebase/wall_time.h"
 #include "timebase/when_text.h"
@@ -53,8 +52,7 @@ void ChosenTime::gmtPre() {
     state_.chosenLocal = fromSeconds(local);
 
     const ChosenInstant instant = utMomentOfWall(zone_, local);
-    state_.chosenUtcDateTime = fromSeconds(instant.ut.second);
-    state_.chosenUtc = calcTimeOf(state_.chosenUtcDateTime);
+    state_.chosenUtc = instant.ut;
     view_.showChosenTime({.localSecond = local, .ut = instant.ut, .verdict = instant.zone.verdict});
 
     updateWhenText(local, toSeconds(now));

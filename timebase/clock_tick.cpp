@@ -1,26 +1,9 @@
 #include "timebase/clock_tick.h"
 
 #include "timebase/date_texts.h"
-#include "timebase/date_value.h"
+#include "timebase/ut_moment_fields.h"
 
 namespace kd {
-namespace {
-
-QString digits(qint64 value, int width) {
-    const bool negative = value < 0;
-    QString text = QString::number(negative ? -value : value);
-    if (text.size() < width) text.prepend(QString(width - text.size(), QLatin1Char('0')));
-    if (negative) text.prepend(QLatin1Char('-'));
-    return text;
-}
-
-}  // namespace
-
-CalcTime calcTimeOf(double value) {
-    const DateFields f = splitDateValue(value);
-    return {digits(f.year, 4), digits(f.month, 2),  digits(f.day, 2),
-            digits(f.hour, 2), digits(f.minute, 2), digits(f.second, 2)};
-}
 
 ClockTick::ClockTick(AppState& state, const TimeZoneFacade& zone, const Clock& clock,
                      ClockView& view)
@@ -34,11 +17,11 @@ void ClockTick::tick() {
         const double ut = zone_.GMTTimeAt(local);
         shown_ = {shortDateText(local), longTimeText(local), gmt + generalDateText(ut), false};
         view_.showClock(shown_);
-        state_.calcTime = calcTimeOf(ut);
+        state_.calcTime = utMomentOfDateValue(ut);
         return;
     }
     shown_ = {QString(), generalDateText(state_.chosenLocal),
-              gmt + generalDateText(state_.chosenUtcDateTime), true};
+              gmt + generalDateText(utDateValueOf(state_.chosenUtc)), true};
     view_.showClock(shown_);
     state_.calcTime = state_.chosenUtc;
 }

@@ -8,7 +8,8 @@
 namespace kd {
 
 // The main window's clock tick without its timer: computes the clock's texts from the present UT
-// (live) or from the chosen moment (timetable), hands them to a view and sets calcTime.
+// (live) or from the chosen moment (timetable), hands them to a view and sets the
+// moment the pass computes.
 // The caller enables the scheduler afterwards.
 class ClockTick {
   public:
@@ -26,8 +27,5 @@ class ClockTick {
     ClockView& view_;
     Shown shown_;
 };
-
-// The six CalcTime texts of a date-time value.
-CalcTime calcTimeOf(double value);
 
 }  // namespace kd

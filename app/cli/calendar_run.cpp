@@ -9,13 +9,13 @@
 #include "base/app_state.h"
 #include "engine/almanac_settings.h"
 #include "ephemeris/day_calendar.h"
-#include "ephemeris/local_time_of_ut.h"
 #include "ephemeris/moon_calendar.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/clock.h"
 #include "timebase/date_value.h"
 #include "timebase/time_zone_facade.h"
 #include "timebase/tz_zone_source.h"
+#include "timebase/wall_time.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -46,13 +46,13 @@ int runCalendar(const QStringList& arguments) {
     SystemClock clock;
     TzZoneSource zone;
     const TimeZoneFacade facade(state, zone, clock);
-    auto localOf = [&](qint64 ut) { return localSecondOfUt(facade, ut); };
+    auto localOf = [&](qint64 ut) { return wallTimeOf(facade, {.second = ut}).second; };
 
     const QDate from = options->from;
     const qint64 firstLocal = daysFromCivil(from.year(), from.month(), from.day()) * kSecondsPerDay;
-    const qint64 fromUt = utSecondOfLocal(facade, firstLocal);
+    const qint64 fromUt = utMomentOfWall(facade, firstLocal).ut.second;
     const qint64 toUt =
-        utSecondOfLocal(facade, firstLocal + qint64(options->days) * kSecondsPerDay);
+        utMomentOfWall(facade, firstLocal + qint64(options->days) * kSecondsPerDay).ut.second;
 
     CalendarRequest request{fromUt, toUt, options->kinds, {}, readAlmanacSettings().vocClassical};
     const bool risesAndSets = std::any_of(

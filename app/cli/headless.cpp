@@ -19,6 +19,7 @@
 #include "places/places_paths.h"
 #include "timebase/date_value.h"
 #include "timebase/tz_zone_source.h"
+#include "timebase/ut_moment_fields.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -96,13 +97,12 @@ struct Coordinates {
     std::optional<double> lon;
 };
 
-int runAtUniversalTime(AppState& state, const CalcTime& calcTime,
-                       const CalculationOptions& options) {
+int runAtUniversalTime(AppState& state, UtMoment ut, const CalculationOptions& options) {
     RecordingDisplay display;
     PassPresenter presenter(display);
     NoMoonEventSearches searches;
     CalculationPass pass(state, presenter, searches);
-    state.calcTime = calcTime;
+    state.calcTime = ut;
     if (!pass.berechnen(options, housePlaceOf(state))) return failedPass(pass, display);
     return print(passReport(state, pass.result(), QString()));
 }
@@ -153,10 +153,11 @@ std::optional<QString> runSearchSteps(AppState& state, DailyEngine& engine, QJso
         interval = engine.scheduler().tick(interval);
         const QString problem = engine.searches().lastProblem();
         if (!problem.isEmpty()) return problem;
-        events.insert(QLatin1String(moonChangeTexts(step.kind, 1).key),
-                      QJsonObject{{"ut", isoLocal(state.chosenUtcDateTime) + QLatin1Char('Z')},
-                                  {"local", isoLocal(state.chosenLocal)},
-                                  {"text", state.*step.text}});
+        events.insert(
+            QLatin1String(moonChangeTexts(step.kind, 1).key),
+            QJsonObject{{"ut", isoLocal(utDateValueOf(state.chosenUtc)) + QLatin1Char('Z')},
+                        {"local", isoLocal(state.chosenLocal)},
+                        {"text", state.*step.text}});
     }
     return std::nullopt;
 }
@@ -215,7 +216,7 @@ int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& giv
     engine.weekday().wochentagber();
     if (!computed) return failedPass(engine.pass(), display);
     QJsonObject report = windowReport(state, engine);
-    report.insert(QStringLiteral("chosenUt"), isoLocal(state.chosenUtcDateTime));
+    report.insert(QStringLiteral("chosenUt"), isoLocal(utDateValueOf(state.chosenUtc)));
 
     FixedClock atChosen(state.chosenLocal);
     state.timetableOpen = false;
@@ -259,9 +260,11 @@ int runHeadless(const QStringList& arguments) {
     if (!options) return fail(error);
 
     if (const auto ut = optionValue(arguments, QStringLiteral("--ut"))) {
-        const auto calcTime = parseUtText(*ut);
-        const QString fault = clockTimeFault(*ut);
-        if (!calcTime || !fault.isEmpty()) {
+        QString illegalDate;
+        const auto moment = parseUtText(*ut, &illegalDate);
+        QString fault = clockTimeFault(*ut);
+        if (fault.isEmpty()) fault = illegalDate;
+        if (!moment || !fault.isEmpty()) {
             return fail(QCoreApplication::translate("kd::CommandLine",
                                                     "Ungültige Weltzeit für --ut: \"%1\"")
                             .arg(*ut) +
@@ -271,7 +274,7 @@ int runHeadless(const QStringList& arguments) {
                              : fault));
         }
         state.location = {given.lat.value_or(0), given.lon.value_or(0)};
-        return runAtUniversalTime(state, *calcTime, *options);
+        return runAtUniversalTime(state, *moment, *options);
     }
     if (const auto local = optionValue(arguments, QStringLiteral("--local"))) {
         const QString fault = clockTimeFault(*local);

@@ -1,18 +1,33 @@
 #include "app/cli/option_values.h"
 
+#include "timebase/date_value.h"
+
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
 
 namespace kd {
 
-std::optional<CalcTime> parseUtText(const QString& text) {
+std::optional<UtMoment> parseUtText(const QString& text, QString* illegalDate) {
+    // ASCII digits only: other scripts' digits match \d but do not read as numbers.
     static const QRegularExpression form(
-        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2}):(\\d{2})$"));
+        QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2})$"));
     const auto m = form.match(text.trimmed());
     if (!m.hasMatch()) return std::nullopt;
-    return CalcTime{m.captured(1), m.captured(2), m.captured(3),
-                    m.captured(4), m.captured(5), m.captured(6)};
+    const DateFields f{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                       m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt()};
+    // Checked here, where the text becomes a moment: a moment always names a real date, so
+    // nothing later has to refuse one.
+    if (f.day < 1 || f.day > daysInMonth(f.year, f.month) || f.hour > 23 || f.minute > 59 ||
+        f.second > 59) {
+        if (illegalDate)
+            *illegalDate = QCoreApplication::translate(
+                "kd::CommandLine",
+                " (Illegal Date: kein gültiges Datum des gregorianischen Kalenders)");
+        return std::nullopt;
+    }
+    return UtMoment{joinSeconds(f), 0};
 }
 
 std::optional<double> parseDegrees(const QString& text, double limit) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/calc_time.h"
+#include "base/ut_moment.h"
 
 #include <QString>
 
@@ -8,9 +8,10 @@
 
 namespace kd {
 
-// "YYYY-MM-DD HH:MM:SS" cut into the six texts of a CalcTime; whether the date exists is for the
-// calendar check of the pass to say ("Illegal Date").
-std::optional<CalcTime> parseUtText(const QString& text);
+// "YYYY-MM-DD HH:MM:SS" in UT as the moment it names. None when the text does not have that form
+// or names no real date and clock time of the Gregorian calendar (February 30th, hour 24); for
+// the latter, *illegalDate says so, as one line's ending.
+std::optional<UtMoment> parseUtText(const QString& text, QString* illegalDate = nullptr);
 
 // A coordinate in decimal degrees with "." as decimal point, as on the command line; none when
 // it does not read or lies beyond ±limit.

@@ -13,10 +13,10 @@
 #include "base/settings_file.h"
 #include "engine/alert_event_sources.h"
 #include "engine/ephemeris_folder_check.h"
-#include "ephemeris/local_time_of_ut.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/date_value.h"
 #include "timebase/tz_zone_source.h"
+#include "timebase/wall_time.h"
 #include "uikit/plain_text.h"
 
 #include <QMessageBox>
@@ -28,7 +28,7 @@ namespace {
 // How far the program's clock runs from the system's: nothing, or what --at set at the start.
 qint64 wallOffsetMs(const DesktopStart& start, const TimeZoneFacade& zone) {
     if (!start.clockStartLocal) return 0;
-    const qint64 ut = utSecondOfLocal(zone, toSeconds(*start.clockStartLocal));
+    const qint64 ut = utMomentOfWall(zone, toSeconds(*start.clockStartLocal)).ut.second;
     return unixMsOfUtSecond(ut) - start.clockStartedWallMs;
 }
 
@@ -69,7 +69,8 @@ int runDesktop(QApplication& app, const Clock& clock,
         programAlertClocks(wallOffsetMs(start, zoneFacade)),
         programAlertEventSource([&state] { return state.location; },
                                 [&window] { return window.engine().options(); }),
-        [&zoneFacade](qint64 ut) { return localSecondOfUt(zoneFacade, ut); }, notifier, &app);
+        [&zoneFacade](qint64 ut) { return wallTimeOf(zoneFacade, {.second = ut}).second; },
+        notifier, &app);
     QObject::connect(&window, &frmdaily::alertSettingsChanged, &alerts,
                      &AlertService::applySettings);
     QObject::connect(&window, &frmdaily::placeChanged, &alerts, &AlertService::refetchChanges);

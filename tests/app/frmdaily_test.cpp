@@ -12,6 +12,7 @@
 #include "tests/common/wait.h"
 #include "timebase/clock_tick.h"
 #include "timebase/ui/frmtimetable.h"
+#include "timebase/ut_moment_fields.h"
 #include "uikit/message_box_messages.h"
 #include "uikit/twips.h"
 
@@ -101,7 +102,7 @@ TEST_F(DailyWindowTest, StepZeroTakesTheShortIntervalAfterTheSteadyState) {
 
 TEST_F(DailyWindowTest, InTimetableModeTheSchedulerOnlyCounts) {
     state_.liveMode = false;
-    state_.chosenUtc = calcTimeOf(makeDateValue(2025, 3, 30, 10, 0, 0));
+    state_.chosenUtc = utMomentOfDateValue(makeDateValue(2025, 3, 30, 10, 0, 0));
     for (std::int64_t step : {0, 5, 6, 100}) {
         SCOPED_TRACE(testing::Message() << "step " << step);
         state_.calcStep = step;
@@ -150,7 +151,7 @@ struct ClockCase {
     const char* date;
     const char* time;
     const char* gmt;
-    CalcTime calcTime;
+    UtMoment calcTime;
 };
 
 void PrintTo(const ClockCase& c, std::ostream* os) {
@@ -173,55 +174,23 @@ TEST_P(DailyClockTest, LiveClockShowsLocalDateTimeAndUniversalTime) {
     EXPECT_TRUE(window().schedulerTimer().isActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(GermanZone, DailyClockTest,
-                         testing::Values(ClockCase{2026,
-                                                   3,
-                                                   15,
-                                                   14,
-                                                   30,
-                                                   5,
-                                                   "15.03.2026",
-                                                   "14:30:05",
-                                                   "GMT 15.03.2026 13:30:05",
-                                                   {"2026", "03", "15", "13", "30", "05"}},
-                                         ClockCase{2026,
-                                                   7,
-                                                   1,
-                                                   12,
-                                                   0,
-                                                   0,
-                                                   "01.07.2026",
-                                                   "12:00:00",
-                                                   "GMT 01.07.2026 10:00:00",
-                                                   {"2026", "07", "01", "10", "00", "00"}},
-                                         // Universal Time still on the previous day; at exactly
-                                         // midnight the date stands alone.
-                                         ClockCase{2026,
-                                                   1,
-                                                   1,
-                                                   1,
-                                                   0,
-                                                   0,
-                                                   "01.01.2026",
-                                                   "01:00:00",
-                                                   "GMT 01.01.2026",
-                                                   {"2026", "01", "01", "00", "00", "00"}},
-                                         ClockCase{2026,
-                                                   1,
-                                                   1,
-                                                   0,
-                                                   59,
-                                                   59,
-                                                   "01.01.2026",
-                                                   "00:59:59",
-                                                   "GMT 31.12.2025 23:59:59",
-                                                   {"2025", "12", "31", "23", "59", "59"}}));
+INSTANTIATE_TEST_SUITE_P(
+    GermanZone, DailyClockTest,
+    testing::Values(ClockCase{2026, 3, 15, 14, 30, 5, "15.03.2026", "14:30:05",
+                              "GMT 15.03.2026 13:30:05", utMomentOf(2026, 3, 15, 13, 30, 5)},
+                    ClockCase{2026, 7, 1, 12, 0, 0, "01.07.2026", "12:00:00",
+                              "GMT 01.07.2026 10:00:00", utMomentOf(2026, 7, 1, 10, 0, 0)},
+                    // Universal Time still on the previous day; at exactly
+                    // midnight the date stands alone.
+                    ClockCase{2026, 1, 1, 1, 0, 0, "01.01.2026", "01:00:00", "GMT 01.01.2026",
+                              utMomentOf(2026, 1, 1, 0, 0, 0)},
+                    ClockCase{2026, 1, 1, 0, 59, 59, "01.01.2026", "00:59:59",
+                              "GMT 31.12.2025 23:59:59", utMomentOf(2025, 12, 31, 23, 59, 59)}));
 
 TEST_F(DailyWindowTest, TimetableClockShowsTheChosenMomentInBlue) {
     state_.liveMode = false;
     state_.chosenLocal = makeDateValue(2025, 3, 30, 12, 0, 0);
-    state_.chosenUtcDateTime = makeDateValue(2025, 3, 30, 10, 0, 0);
-    state_.chosenUtc = calcTimeOf(state_.chosenUtcDateTime);
+    state_.chosenUtc = utMomentOfDateValue(makeDateValue(2025, 3, 30, 10, 0, 0));
     window().setText("LabelNowD", QStringLiteral("15.03.2026"));
 
     window().clockTick();

@@ -17,8 +17,8 @@
 #include <sys/stat.h>
 
 #include <ctime>
-#include <utility>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -29,7 +29,8 @@ struct ProgramRun {
 };
 
 ProgramRun runProgram(const QStringList& args, const QString& tz = QStringLiteral("Europe/Berlin"),
-                      const QString& program = QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily")) {
+                      const QString& program = QCoreApplication::applicationDirPath() +
+                                               QStringLiteral("/kalvora-daily")) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TZ"), tz);
@@ -140,9 +141,41 @@ TEST(Headless, BadInputIsNamedOnStderrWithExitCodeTwo) {
     }
 }
 
+// A moment is made only from a real date and clock time: an impossible one is refused on the
+// command line, before anything is computed or printed; a real one on the calendar's edges is
+// computed for exactly the reading given. Qt's calendar (QDate, QTime) says which readings exist
+// and gives their Julian day.
+TEST(Headless, OnlyRealCalendarReadingsBecomeAMoment) {
+    const char* const readings[] = {
+        "2024-02-29 12:00:00", "2026-02-29 12:00:00", "2000-02-29 00:00:00", "2100-02-29 12:00:00",
+        "1900-02-29 12:00:00", "2026-02-30 12:00:00", "2026-04-31 12:00:00", "2026-04-30 23:59:59",
+        "2026-12-31 23:59:59", "2026-13-01 00:00:00", "2026-00-10 00:00:00", "2026-01-00 00:00:00",
+        "2026-12-16 24:00:00", "1800-01-01 00:00:00",
+    };
+    for (const char* reading : readings) {
+        SCOPED_TRACE(reading);
+        const QStringList parts = QString::fromLatin1(reading).split(u' ');
+        const QDate date = QDate::fromString(parts[0], QStringLiteral("yyyy-MM-dd"));
+        const QTime time = QTime::fromString(parts[1], QStringLiteral("HH:mm:ss"));
+        const ProgramRun run =
+            runProgram({"--json", "--ut", reading, "--lat", "53.55", "--lon", "9.99"});
+        if (!date.isValid() || !time.isValid()) {
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_TRUE(run.out.isEmpty()) << "nothing is computed for an impossible date";
+            EXPECT_TRUE(run.err.contains(QStringLiteral("Illegal Date"))) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(QString::fromLatin1(reading)));
+            EXPECT_EQ(run.err.count('\n'), 1) << "one line: " << run.err.toStdString();
+            continue;
+        }
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const double jd = double(date.toJulianDay()) - 0.5 + time.msecsSinceStartOfDay() / 86400e3;
+        EXPECT_NEAR(json(run)["jdUt"].toDouble(), jd, 1e-8);
+    }
+}
+
 // A copy of the program in a folder of its own, whose Orte/standort.db holds what the test writes.
 class ProgramCopy {
-public:
+  public:
     ProgramCopy() {
         const QString bin = QCoreApplication::applicationDirPath();
         QDir(dir_.path()).mkpath(QStringLiteral("Orte"));
@@ -150,19 +183,21 @@ public:
         QFile::copy(bin + QStringLiteral("/Orte/standort.db"), standortDb());
         QFile::setPermissions(standortDb(), QFile::ReadOwner | QFile::WriteOwner);
         for (const char* folder : {"Ephe", "Img"}) {
-            QFile::link(bin + QLatin1Char('/') + QLatin1String(folder), dir_.path() + QLatin1Char('/') + QLatin1String(folder));
+            QFile::link(bin + QLatin1Char('/') + QLatin1String(folder),
+                        dir_.path() + QLatin1Char('/') + QLatin1String(folder));
         }
     }
     QString program() const { return dir_.path() + QStringLiteral("/kalvora-daily"); }
     QString standortDb() const { return dir_.path() + QStringLiteral("/Orte/standort.db"); }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
 void execOn(const QString& path, const char* sql) {
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 }
@@ -227,8 +262,9 @@ TEST(Headless, AnUnusableStoredLocationGivesExitCodeThree) {
             runWithTimeout(copy.program(), {"--json", "--at", "2026-12-16 13:34:56"});
         EXPECT_EQ(run.exitCode, 3) << c.name << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << c.name;
-        EXPECT_TRUE(run.err.startsWith(QStringLiteral("Der Standort kann nicht geladen werden: ")) ||
-                    run.err.startsWith(QStringLiteral("Der gespeicherte Ort")))
+        EXPECT_TRUE(
+            run.err.startsWith(QStringLiteral("Der Standort kann nicht geladen werden: ")) ||
+            run.err.startsWith(QStringLiteral("Der gespeicherte Ort")))
             << c.name << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.says))) << c.name << run.err.toStdString();
     }
@@ -387,12 +423,13 @@ TEST(Headless, ChosenLocalTimeReadsTheZoneOfItsOwnTime) {
         {"Pacific/Apia", "2011-12-30 12:00:00", "2011-12-30T22:00:00"},
     };
     for (const Case& c : cases) {
-        const ProgramRun run = runProgram({"--json", "--at", "2026-12-16 13:34:56", "--local", c.local, "--lat",
-                                           "52.5", "--lon", "13.4"},
+        const ProgramRun run = runProgram({"--json", "--at", "2026-12-16 13:34:56", "--local",
+                                           c.local, "--lat", "52.5", "--lon", "13.4"},
                                           QString::fromLatin1(c.tz));
         ASSERT_EQ(run.exitCode, 0) << c.tz << run.err.toStdString();
         const QJsonObject o = json(run);
-        EXPECT_EQ(o["chosenUt"].toString(), QString::fromLatin1(c.chosenUt)) << c.tz << " " << c.local;
+        EXPECT_EQ(o["chosenUt"].toString(), QString::fromLatin1(c.chosenUt))
+            << c.tz << " " << c.local;
         // The timetable's clock labels: the chosen moment and its UT.
         const QJsonObject clock = o["clock"].toObject();
         EXPECT_EQ(clock["gmt"].toString(),
@@ -408,7 +445,8 @@ TEST(Headless, ChosenLocalTimeReadsTheZoneOfItsOwnTime) {
 
         // The pass is the one at that UT.
         const QString ut = QString::fromLatin1(c.chosenUt).replace('T', ' ');
-        const ProgramRun atUt = runProgram({"--json", "--ut", ut, "--lat", "52.5", "--lon", "13.4"});
+        const ProgramRun atUt =
+            runProgram({"--json", "--ut", ut, "--lat", "52.5", "--lon", "13.4"});
         ASSERT_EQ(atUt.exitCode, 0) << atUt.err.toStdString();
         EXPECT_EQ(o["jdUt"].toDouble(), json(atUt)["jdUt"].toDouble()) << c.tz;
         EXPECT_EQ(o["bodies"].toObject(), json(atUt)["bodies"].toObject()) << c.tz;
@@ -431,7 +469,8 @@ TEST(Headless, ChosenLocalTimeReadsTheZoneOfItsOwnTime) {
             }
             EXPECT_GE(ahead, 0) << c.tz << " " << label << " " << local.toStdString();
             EXPECT_LT(ahead, 3 * 86400) << c.tz << " " << label << " " << local.toStdString();
-            EXPECT_FALSE(events[label].toObject()["text"].toString().isEmpty()) << c.tz << " " << label;
+            EXPECT_FALSE(events[label].toObject()["text"].toString().isEmpty())
+                << c.tz << " " << label;
         }
     }
 }
@@ -439,12 +478,15 @@ TEST(Headless, ChosenLocalTimeReadsTheZoneOfItsOwnTime) {
 // Rounding carries into minutes and degrees: no angle text shows 60 seconds, at the pole either.
 TEST(Headless, NoAngleShowsSixtySeconds) {
     for (const char* lat : {"90", "-90", "89.99", "0"}) {
-        const ProgramRun run = runProgram({"--json", "--ut", "2026-01-01 12:00:00", "--lat", lat, "--lon", "0"});
+        const ProgramRun run =
+            runProgram({"--json", "--ut", "2026-01-01 12:00:00", "--lat", lat, "--lon", "0"});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QJsonObject o = json(run);
         QStringList displays;
-        for (const auto& body : o["bodies"].toObject()) displays << body.toObject()["display"].toString();
-        for (const auto& cusp : o["cusps"].toArray()) displays << cusp.toObject()["display"].toString();
+        for (const auto& body : o["bodies"].toObject())
+            displays << body.toObject()["display"].toString();
+        for (const auto& cusp : o["cusps"].toArray())
+            displays << cusp.toObject()["display"].toString();
         ASSERT_FALSE(displays.isEmpty());
         for (const QString& d : displays) {
             EXPECT_FALSE(d.contains(QStringLiteral(" 60'"))) << lat << " " << d.toStdString();

@@ -1,10 +1,10 @@
 #include "engine/alert_arming.h"
 #include "engine/alert_text.h"
-#include "ephemeris/local_time_of_ut.h"
 #include "tests/common/zones.h"
 #include "timebase/clock.h"
 #include "timebase/date_value.h"
 #include "timebase/time_zone_facade.h"
+#include "timebase/wall_time.h"
 #include "timebase/zone_record.h"
 
 #include <gtest/gtest.h>
@@ -172,9 +172,9 @@ TEST_F(AlertArmingTest, DaylightSavingSwitchesMoveNoAlertAndRepeatNone) {
     EXPECT_EQ(machine.shown[0].wallMs, unixMsOfUtSecond(firstPass.utSecond));
     EXPECT_EQ(machine.shown[1].wallMs - machine.shown[0].wallMs, 3600 * 1000);
     // Both read 02:30:00 on the wall clock: summer time first, then standard time.
-    EXPECT_EQ(alertBody(localSecondOfUt(facade, firstPass.utSecond)),
+    EXPECT_EQ(alertBody(wallTimeOf(facade, {.second = firstPass.utSecond}).second),
               QStringLiteral("um 02:30:00"));
-    EXPECT_EQ(alertBody(localSecondOfUt(facade, secondPass.utSecond)),
+    EXPECT_EQ(alertBody(wallTimeOf(facade, {.second = secondPass.utSecond}).second),
               QStringLiteral("um 02:30:00"));
 
     // Spring: 01:30 UT is 03:30 summer time, the hour 02:00-03:00 never shows.
@@ -182,7 +182,8 @@ TEST_F(AlertArmingTest, DaylightSavingSwitchesMoveNoAlertAndRepeatNone) {
     machine.run(3 * 3600 * 1000);
     ASSERT_EQ(machine.shown.size(), 3u);
     EXPECT_EQ(machine.shown[2].wallMs, unixMsOfUtSecond(spring.utSecond));
-    EXPECT_EQ(alertBody(localSecondOfUt(facade, spring.utSecond)), QStringLiteral("um 03:30:00"));
+    EXPECT_EQ(alertBody(wallTimeOf(facade, {.second = spring.utSecond}).second),
+              QStringLiteral("um 03:30:00"));
     EXPECT_EQ(timesShown(firstPass) + timesShown(secondPass) + timesShown(spring), 3);
 }
 

@@ -9,6 +9,7 @@
 #include "ephemeris/swe_api.h"
 #include "tests/common/recording_searches.h"
 #include "tests/common/test_support.h"
+#include "timebase/ut_moment_fields.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,7 +29,7 @@ class CalculationPassTest : public testing::Test {
   protected:
     CalculationPassTest() {
         state.liveMode = true;
-        state.calcTime = {"2026", "12", "16", "12", "34", "56"};
+        state.calcTime = utMomentOf(2026, 12, 16, 12, 34, 56);
         state.location.latitude = 53.55;
         state.location.longitude = 9.99;
     }
@@ -122,22 +123,6 @@ TEST_F(CalculationPassTest, SearchesStartOnlyInTheSteadyStateAndOnlyWhenTheirEve
                                                         "konstellationwechselber"}));
 }
 
-TEST_F(CalculationPassTest, IllegalDateKeepsThePreviousDisplayAndSkipsTheHouses) {
-    pass.berechnen({}, state.location);
-    const QString sun = display.text("sonnegrad");
-    const QString cusp = display.text("haus1");
-    const double jd = state.jdUt;
-
-    state.calcTime = {"2026", "02", "30", "12", "00", "00"};
-    pass.berechnen({}, state.location);
-    ASSERT_EQ(display.messages().size(), 1);
-    EXPECT_TRUE(display.messages()[0].startsWith(
-        QStringLiteral("Illegal Date\n\nDieser Zeitpunkt ist kein gültiges Datum")));
-    EXPECT_EQ(display.text("sonnegrad"), sun);
-    EXPECT_EQ(display.text("haus1"), cusp);
-    EXPECT_EQ(state.jdUt, jd);
-}
-
 // Without a place (a stored location no real place has) the bodies are computed and the houses
 // are blank; the place given to the next pass brings them back.
 TEST_F(CalculationPassTest, WithoutAPlaceTheHousesAreBlank) {
@@ -167,7 +152,7 @@ TEST(HousePlace, IsTheMirroredPositionUnlessTheLocationCannotBeUsed) {
 
 TEST_F(CalculationPassTest, OutsideLiveModeThePassComputesTheChosenMoment) {
     state.liveMode = false;
-    state.chosenUtc = {"2000", "01", "01", "12", "00", "00"};
+    state.chosenUtc = utMomentOf(2000, 1, 1, 12, 0, 0);
     pass.berechnen({}, state.location);
     EXPECT_EQ(state.calcTime, state.chosenUtc);
     EXPECT_DOUBLE_EQ(state.jdUt, 2451545.0);
@@ -175,7 +160,7 @@ TEST_F(CalculationPassTest, OutsideLiveModeThePassComputesTheChosenMoment) {
 }
 
 TEST_F(CalculationPassTest, EphemerisTimeOptionTakesTheMomentAsEphemerisTime) {
-    state.calcTime = {"2000", "01", "01", "12", "00", "00"};
+    state.calcTime = utMomentOf(2000, 1, 1, 12, 0, 0);
     pass.berechnen({.ephemerisTime = true}, state.location);
     EXPECT_DOUBLE_EQ(state.jdEt, 2451545.0);
     EXPECT_NEAR((state.jdEt - state.jdUt) * 86400, 63.8, 0.5);  // Delta T in 2000
@@ -210,10 +195,10 @@ TEST_F(CalculationPassTest, AMomentOutsideTheFilesKeepsTheLastPassAndSaysSoOnce)
     const QString cusp = display.text("haus1");
     const double jd = state.jdUt;
 
-    for (const CalcTime& outside : {CalcTime{"1799", "12", "31", "12", "00", "00"},
-                                    CalcTime{"2400", "06", "01", "00", "00", "00"},
-                                    CalcTime{"9999", "12", "31", "23", "59", "59"}}) {
-        SCOPED_TRACE(outside.yyyy.toStdString());
+    for (const UtMoment& outside :
+         {utMomentOf(1799, 12, 31, 12, 0, 0), utMomentOf(2400, 6, 1, 0, 0, 0),
+          utMomentOf(9999, 12, 31, 23, 59, 59)}) {
+        SCOPED_TRACE(outside.second);
         display.clearMessages();
         state.calcTime = outside;
         EXPECT_FALSE(pass.berechnen({}, state.location));
@@ -226,7 +211,7 @@ TEST_F(CalculationPassTest, AMomentOutsideTheFilesKeepsTheLastPassAndSaysSoOnce)
         EXPECT_EQ(display.text("sonnegrad"), sun);
         EXPECT_EQ(display.text("haus1"), cusp);
         EXPECT_EQ(state.jdUt, jd);
-        state.calcTime = {"2026", "12", "16", "12", "34", "56"};
+        state.calcTime = utMomentOf(2026, 12, 16, 12, 34, 56);
         EXPECT_TRUE(pass.berechnen({}, state.location));
         EXPECT_TRUE(pass.problem().isEmpty());
     }
@@ -235,17 +220,16 @@ TEST_F(CalculationPassTest, AMomentOutsideTheFilesKeepsTheLastPassAndSaysSoOnce)
 // The first and the last second the message names are computed; the seconds beyond are not.
 TEST_F(CalculationPassTest, TheEdgesOfTheFilesAreTheEdgesTheMessageNames) {
     struct Case {
-        CalcTime moment;
+        UtMoment moment;
         bool computed;
     };
-    for (const Case& c : {Case{{"1799", "12", "31", "23", "59", "42"}, true},
-                          Case{{"1799", "12", "31", "23", "59", "41"}, false},
-                          Case{{"2399", "12", "31", "23", "51", "20"}, true},
-                          Case{{"2399", "12", "31", "23", "51", "21"}, false}}) {
+    for (const Case& c : {Case{utMomentOf(1799, 12, 31, 23, 59, 42), true},
+                          Case{utMomentOf(1799, 12, 31, 23, 59, 41), false},
+                          Case{utMomentOf(2399, 12, 31, 23, 51, 20), true},
+                          Case{utMomentOf(2399, 12, 31, 23, 51, 21), false}}) {
         state.calcTime = c.moment;
         EXPECT_EQ(pass.berechnen({}, state.location), c.computed)
-            << c.moment.yyyy.toStdString() << " " << c.moment.ss.toStdString() << " "
-            << pass.problem().toStdString();
+            << c.moment.second << " " << pass.problem().toStdString();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/swe_api.h"
 #include "tests/common/test_support.h"
+#include "timebase/ut_moment_fields.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -70,9 +71,7 @@ class ChosenSystems : public testing::Test {
             GTEST_SKIP() << "swetest is not installed (tools/setup-deps.sh installs it)";
         }
         state.liveMode = true;
-        auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-        state.calcTime = {QString::number(kYear), two(kMonth), two(kDay), two(kHour),
-                          two(kMinute),           two(kSecond)};
+        state.calcTime = utMomentOf(kYear, kMonth, kDay, kHour, kMinute, kSecond);
     }
 
     bool passWith(const CalculationOptions& options, double lat, double lon) {

@@ -5,6 +5,7 @@
 #include "tests/common/zones.h"
 #include "timebase/clock_tick.h"
 #include "timebase/date_value.h"
+#include "timebase/ut_moment_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,7 @@ TEST_F(ClockPresenterTest, LiveModeWritesTheClockAndItsUniversalTime) {
 TEST_F(ClockPresenterTest, TimetableModeWritesTheChosenMomentInBlue) {
     state.liveMode = false;
     state.chosenLocal = makeDateValue(2026, 3, 29, 12);
-    state.chosenUtcDateTime = makeDateValue(2026, 3, 29, 10);
-    state.chosenUtc = calcTimeOf(state.chosenUtcDateTime);
+    state.chosenUtc = utMomentOfDateValue(makeDateValue(2026, 3, 29, 10));
     display.setText("LabelNowD", "alt");
     tick.tick();
     EXPECT_EQ(display.text("LabelNowD"), "");

@@ -9,6 +9,7 @@
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/swe_api.h"
 #include "tests/common/test_support.h"
+#include "timebase/ut_moment_fields.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -83,9 +84,7 @@ TEST_P(SwetestAgreement, PositionsCuspsHousesPhaseAndNakshatra) {
     test::ScopedLocale german(test::german());
     AppState state;
     state.liveMode = true;
-    auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    state.calcTime = {QString::number(m.year), two(m.month), two(m.day), two(m.hour),
-                      two(m.minute),           two(m.second)};
+    state.calcTime = utMomentOf(m.year, m.month, m.day, m.hour, m.minute, m.second);
     state.location.latitude = m.lat;
     state.location.longitude = m.lon;
     RecordingDisplay display;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ephemeris/local_time_of_ut.h"
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/moon_calendar.h"
 #include "ephemeris/moon_change_texts.h"
@@ -12,6 +11,8 @@
 #include "tests/ephemeris/search_reference.h"
 #include "tests/ephemeris/search_rig.h"
 #include "timebase/date_value.h"
+#include "timebase/ut_moment_fields.h"
+#include "timebase/wall_time.h"
 
 #include <QTimeZone>
 
@@ -47,8 +48,8 @@ std::string describe(double value) {
 struct ZoneRig {
     explicit ZoneRig(TimeZoneInformation record)
         : clock(0), zone(std::move(record)), facade(state, zone, clock) {}
-    qint64 localOf(qint64 ut) { return localSecondOfUt(facade, ut); }
-    qint64 utOf(qint64 local) { return utSecondOfLocal(facade, local); }
+    qint64 localOf(qint64 ut) { return wallTimeOf(facade, {.second = ut}).second; }
+    qint64 utOf(qint64 local) { return utMomentOfWall(facade, local).ut.second; }
     AppState state;
     FixedClock clock;
     FixedZoneSource zone;
@@ -214,17 +215,18 @@ TEST(MoonCalendar, ChangesBesideTheSpringGap) {
         const QTimeZone tz(zc.name);
         ZoneRig zone(zc.record);
         for (int year = 2025; year <= 2045; ++year) {
-            for (const auto& [at, autumn] :
-                 switchesOf(tz, dateValueOf(year, 1, 1, 0, 0, 0), dateValueOf(year + 1, 1, 1, 0, 0, 0))) {
+            for (const auto& [at, autumn] : switchesOf(tz, dateValueOf(year, 1, 1, 0, 0, 0),
+                                                       dateValueOf(year + 1, 1, 1, 0, 0, 0))) {
                 if (autumn) continue;
                 const qint64 from = toSeconds(at) - 3600;
-                const MoonCalendar calendar =
-                    moonCalendar(from, toSeconds(at) + 3600, [&](qint64 ut) { return zone.localOf(ut); });
+                const MoonCalendar calendar = moonCalendar(
+                    from, toSeconds(at) + 3600, [&](qint64 ut) { return zone.localOf(ut); });
                 ASSERT_TRUE(calendar.complete);
                 for (const MoonChange& c : calendar.changes) {
                     ++beside;
                     const double ut = fromSeconds(c.utSecond);
-                    EXPECT_NEAR(fromSeconds(c.localSecond), localOfUt(ut, tz), 0.5 * kSecond) << describe(ut);
+                    EXPECT_NEAR(fromSeconds(c.localSecond), localOfUt(ut, tz), 0.5 * kSecond)
+                        << describe(ut);
                     // The skipped hour: the hour of local standard time after the switch.
                     const double gapStart = localOfUt(at - kSecond, tz) + kSecond;
                     const double local = fromSeconds(c.localSecond);
@@ -268,7 +270,7 @@ TEST(MoonCalendar, AgreesWithTheWindowsSearchesAtRandomMoments) {
                 }
             }
             if (!next) continue;  // a sign may last beyond the three days
-            EXPECT_EQ(toSeconds(rig.state.chosenUtcDateTime), next->utSecond)
+            EXPECT_EQ(toSeconds(utDateValueOf(rig.state.chosenUtc)), next->utSecond)
                 << describe(startLocal);
             EXPECT_EQ(toSeconds(rig.state.chosenLocal), next->localSecond) << describe(startLocal);
         }

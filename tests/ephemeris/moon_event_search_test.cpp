@@ -7,6 +7,7 @@
 #include "tests/ephemeris/search_reference.h"
 #include "tests/ephemeris/search_rig.h"
 #include "timebase/date_value.h"
+#include "timebase/ut_moment_fields.h"
 
 #include <swephexp.h>
 
@@ -71,7 +72,8 @@ TEST(MoonEventSearch, TheLabelNamesTodayTomorrowOrTheDate) {
         double hoursBefore;  // the start, this long before the change
         Event event;
         qint64 days;  // calendar days from the start to the change
-    } cases[] = {{1.5, Event::PhaseEnd, 0}, {14.0, Event::NakshatraChange, 1}, {40.0, Event::SignChange, 2}};
+    } cases[] = {
+        {1.5, Event::PhaseEnd, 0}, {14.0, Event::NakshatraChange, 1}, {40.0, Event::SignChange, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hoursBefore);
         // The first change from May 2024 on that lies so many days after such a start.
@@ -90,9 +92,10 @@ TEST(MoonEventSearch, TheLabelNamesTodayTomorrowOrTheDate) {
         const EventSetting& s = kSettings[static_cast<int>(c.event)];
         rig.run(c.event, endValueAt(c.event, jdOfDateValue(start)));
         const double found = rig.state.chosenLocal;
-        const QString expected = c.days == 0   ? QStringLiteral("heute ") + timeOf(found)
-                                 : c.days == 1 ? QStringLiteral("morgen ") + timeOf(found)
-                                               : toQDateTime(found).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+        const QString expected =
+            c.days == 0   ? QStringLiteral("heute ") + timeOf(found)
+            : c.days == 1 ? QStringLiteral("morgen ") + timeOf(found)
+                          : toQDateTime(found).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
         EXPECT_EQ(rig.shownText(c.event), expected);
         EXPECT_NEAR((found - change) / kSecond, 0, 3.5);
     }
@@ -105,9 +108,10 @@ TEST(MoonEventSearch, AnEndBeyondTheNextChangeIsStillReached) {
     for (const EventSetting& s : kSettings) {
         SCOPED_TRACE(std::string(s.label));
         SearchRig rig(kStart);
-        const std::int32_t further = nextTargetOf(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
+        const std::int32_t further =
+            nextTargetOf(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
         rig.run(s.event, further);
-        const double found = jdOfDateValue(rig.state.chosenUtcDateTime);
+        const double found = jdOfDateValue(utDateValueOf(rig.state.chosenUtc));
         EXPECT_TRUE(passShowsNext(s.event, further, found));
         EXPECT_FALSE(passShowsNext(s.event, further, found - kSecond));
     }
@@ -137,7 +141,7 @@ TEST(MoonEventSearch, TheNewMoonSearchPassesTheBlankPhaseSeconds) {
         for (double start : {equal - 2917 * kSecond, equal}) {
             SearchRig rig(start);
             rig.run(Event::PhaseEnd, 1296000);
-            const double found = rig.state.chosenUtcDateTime;
+            const double found = utDateValueOf(rig.state.chosenUtc);
             EXPECT_GT(found, equal);
             EXPECT_TRUE(passShowsNext(Event::PhaseEnd, 1296000, jdOfDateValue(found)));
             EXPECT_FALSE(passShowsNext(Event::PhaseEnd, 1296000, jdOfDateValue(found) - kSecond));
@@ -161,10 +165,11 @@ TEST(MoonEventSearch, TheNakshatraSearchPassesTheBlankAtZero) {
         if (quantityAt(Event::NakshatraChange, jdOfDateValue(first)) != 0) continue;
         SearchRig rig(first);
         rig.run(Event::NakshatraChange, 1295999);
-        const double found = rig.state.chosenUtcDateTime;
+        const double found = utDateValueOf(rig.state.chosenUtc);
         EXPECT_GT(found, first);
         EXPECT_EQ(passTargetAt(Event::NakshatraChange, jdOfDateValue(found), 1295999), 48000);
-        EXPECT_EQ(passTargetAt(Event::NakshatraChange, jdOfDateValue(found) - kSecond, 1295999), 1295999);
+        EXPECT_EQ(passTargetAt(Event::NakshatraChange, jdOfDateValue(found) - kSecond, 1295999),
+                  1295999);
         ++checked;
     }
     EXPECT_GE(checked, 2) << "too few whole seconds at sidereal 0";
@@ -239,7 +244,7 @@ TEST(MoonEventSearch, TheOptionBoxesOfTheWindowDoNotSteerTheSearch) {
         for (const char* box : {"et_flag", "is_apparent", "is_sidereal"})
             ticked.display.setChecked(box, true);
         ticked.run(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
-        EXPECT_EQ(ticked.state.chosenUtcDateTime, plain.state.chosenUtcDateTime);
+        EXPECT_EQ(utDateValueOf(ticked.state.chosenUtc), utDateValueOf(plain.state.chosenUtc));
         for (const char* box : {"et_flag", "is_apparent", "is_sidereal"})
             EXPECT_TRUE(ticked.display.isChecked(box)) << box;
     }
@@ -281,7 +286,8 @@ TEST(MoonEventSearch, StaysAtTheFoundMomentAndStartsAfreshNextTime) {
     const QString label = rig.shownText(Event::SignChange);
     // The result carries the found second itself, in UT.
     ASSERT_TRUE(rig.result(Event::SignChange)->found());
-    EXPECT_EQ(fromSeconds(rig.result(Event::SignChange)->ut->second), rig.state.chosenUtcDateTime);
+    EXPECT_EQ(fromSeconds(rig.result(Event::SignChange)->ut->second),
+              utDateValueOf(rig.state.chosenUtc));
     EXPECT_GT(found, kStart);
     EXPECT_EQ(rig.state.offsets.seconds, std::llround((found - kStart) / kSecond));
     rig.run(Event::SignChange, endValue);
@@ -299,7 +305,8 @@ TEST(MoonEventSearch, AWholeSignTakesAHandfulOfSamples) {
         // Just after the Moon entered a sign.
         const std::int32_t endValue = endValueAt(Event::SignChange, jd);
         const double entered =
-            crossingOf(Event::SignChange, nextRangeStartOf(Event::SignChange, endValue), jd) + 20 * kSecond;
+            crossingOf(Event::SignChange, nextRangeStartOf(Event::SignChange, endValue), jd) +
+            20 * kSecond;
         jd = entered + 3;
         SearchRig rig(std::round(dateValueOfJd(entered) / kSecond) * kSecond);
         rig.run(Event::SignChange, endValueAt(Event::SignChange, entered));

@@ -4,6 +4,7 @@
 #include "ephemeris/calculation_pass.h"
 #include "ephemeris/moon_event_searches.h"
 #include "timebase/clock_tick.h"
+#include "timebase/ut_moment_fields.h"
 
 namespace kd::test {
 namespace {
@@ -24,10 +25,11 @@ std::int32_t passTargetAt(Event event, double jd, std::int32_t previous, Options
     SilentView view;
     NoMoonEventSearches none;
     state.liveMode = true;
-    state.calcTime = calcTimeOf(dateValueOfJd(jd));
+    state.calcTime = utMomentOfDateValue(dateValueOfJd(jd));
     state.moonSignEnd = state.nakshatraEnd = state.phaseEnd = previous;
     CalculationPass pass(state, view, none);
-    pass.berechnen({.apparent = options.apparent, .ephemerisTime = options.ephemerisTime}, state.location);
+    pass.berechnen({.apparent = options.apparent, .ephemerisTime = options.ephemerisTime},
+                   state.location);
     switch (event) {
         case Event::SignChange:
             return state.moonSignEnd;

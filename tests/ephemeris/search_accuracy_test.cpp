@@ -11,6 +11,7 @@
 #include "tests/ephemeris/search_reference.h"
 #include "tests/ephemeris/search_rig.h"
 #include "timebase/date_value.h"
+#include "timebase/ut_moment_fields.h"
 
 #include <QTimeZone>
 
@@ -99,7 +100,7 @@ Outcome expectFirstSecondAfterCrossing(SearchRig& rig, Event event, std::int32_t
         return out;
     }
     const double jdStart = julianDayOf(rig.samples.front());
-    out.jdFound = jdOfDateValue(rig.state.chosenUtcDateTime);
+    out.jdFound = jdOfDateValue(utDateValueOf(rig.state.chosenUtc));
 
     // The whole-arcsecond quantity lies in the next range at the found second and not one second
     // earlier (unless it did at the start); the calculation pass agrees.
@@ -372,13 +373,14 @@ TEST(SearchAccuracy, TheRepeatedAutumnHourIn2025To2045) {
                 // The next change after the start of the first pass, and a start before it.
                 const double firstPassUt = switchUt - kHour;
                 const std::int32_t endValue = endValueAt(event, jdOfDateValue(firstPassUt));
-                const double crossing = dateValueOfJd(
-                    crossingOf(event, nextRangeStartOf(event, endValue), jdOfDateValue(firstPassUt)));
+                const double crossing = dateValueOfJd(crossingOf(
+                    event, nextRangeStartOf(event, endValue), jdOfDateValue(firstPassUt)));
                 // A start in the same range, up to half a day before, so the search runs to
                 // this very change.
                 double before = 0.6 + (year % 5) * 0.05;
                 double startUt = crossing - before;
-                while (endValueAt(event, jdOfDateValue(startUt)) != endValue && before > kHour / 60) {
+                while (endValueAt(event, jdOfDateValue(startUt)) != endValue &&
+                       before > kHour / 60) {
                     before /= 2;
                     startUt = crossing - before;
                 }
@@ -386,22 +388,26 @@ TEST(SearchAccuracy, TheRepeatedAutumnHourIn2025To2045) {
                 SearchRig rig(startLocal, zone.record);
                 const std::int32_t startEnd =
                     endValueAt(event, jdOfDateValue(utOfLocal(startLocal, tz)));
-                const Outcome out = expectFirstSecondAfterCrossing(rig, event, startEnd, tz, {}, deviation);
+                const Outcome out =
+                    expectFirstSecondAfterCrossing(rig, event, startEnd, tz, {}, deviation);
                 const double found = dateValueOfJd(out.jdFound);
                 if (found >= firstPassUt && found < switchUt) ++inFirstPass;
                 if (found >= switchUt && found < switchUt + kHour) {
                     ++inSecondPass;
                     SCOPED_TRACE(std::string(zone.name) + " " + describe(found));
                     EXPECT_EQ(rig.shownText(event).right(8),
-                              toQDateTime(localOfUt(found, tz)).time().toString(QStringLiteral("HH:mm:ss")));
+                              toQDateTime(localOfUt(found, tz))
+                                  .time()
+                                  .toString(QStringLiteral("HH:mm:ss")));
                 }
             }
         }
     }
     EXPECT_GE(inFirstPass + inSecondPass, 5) << "too few changes inside the repeated hours";
     EXPECT_GE(inSecondPass, 2) << "too few changes in the second pass of the repeated hours";
-    std::printf("[ autumn ] %d searches, %d changes in the first pass, %d in the second, worst %.2f s\n",
-                deviation.searches, inFirstPass, inSecondPass, deviation.worstSeconds);
+    std::printf(
+        "[ autumn ] %d searches, %d changes in the first pass, %d in the second, worst %.2f s\n",
+        deviation.searches, inFirstPass, inSecondPass, deviation.worstSeconds);
 }
 
 // The case from the report: Sydney, 4 April 2026 14:54:43. The change in the second pass of the
@@ -417,7 +423,8 @@ TEST(SearchAccuracy, SydneyNakshatraChangeInTheSecondPassOfTheRepeatedHour) {
     rig.run(Event::NakshatraChange,
             endValueAt(Event::NakshatraChange, jdOfDateValue(utOfLocal(startLocal, sydney))));
     EXPECT_EQ(rig.shownText(Event::NakshatraChange), QStringLiteral("morgen 02:05:42"));
-    EXPECT_NEAR((rig.state.chosenUtcDateTime - dateValueOf(2026, 4, 4, 16, 5, 42)) / kSecond, 0, 0.01);
+    EXPECT_NEAR((utDateValueOf(rig.state.chosenUtc) - dateValueOf(2026, 4, 4, 16, 5, 42)) / kSecond,
+                0, 0.01);
     EXPECT_NEAR((rig.state.chosenLocal - dateValueOf(2026, 4, 5, 2, 5, 42)) / kSecond, 0, 0.01);
 }
 

@@ -4,6 +4,7 @@
 #include "tests/timebase/timebase_fixtures.h"
 #include "timebase/clock_tick.h"
 #include "timebase/date_value.h"
+#include "timebase/ut_moment_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,8 @@ TEST_F(ChosenTimeTest, WorkedExample) {
     chosen.gmtPre();
     EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 3, 30, 12));
     EXPECT_EQ(view.verdict(), "Ja");
-    EXPECT_EQ(state.chosenUtcDateTime, makeDateValue(2025, 3, 30, 10));
-    EXPECT_EQ(state.chosenUtc, (CalcTime{"2025", "03", "30", "10", "00", "00"}));
+    EXPECT_EQ(utDateValueOf(state.chosenUtc), makeDateValue(2025, 3, 30, 10));
+    EXPECT_EQ(state.chosenUtc, (utMomentOf(2025, 3, 30, 10, 0, 0)));
     EXPECT_EQ(chosen.whenText(), "morgen 12:00:00");
 }
 
@@ -141,8 +142,8 @@ TEST_F(ChosenTimeTest, VerdictTable) {
         EXPECT_EQ(view.verdict(), c.text);
         EXPECT_EQ(fromSeconds(view.last.ut.second), c.ut);
         EXPECT_EQ(fromSeconds(view.last.localSecond), c.local);
-        EXPECT_EQ(state.chosenUtcDateTime, c.ut);
-        EXPECT_EQ(state.chosenUtc, calcTimeOf(c.ut));
+        EXPECT_EQ(utDateValueOf(state.chosenUtc), c.ut);
+        EXPECT_EQ(state.chosenUtc, utMomentOfDateValue(c.ut));
     }
 }
 
@@ -169,11 +170,11 @@ TEST_F(ChosenTimeTest, RulesWithoutDatesSayNeinAndStillMoveTheMoment) {
     chosen.voralleaufnull();
     chosen.gmtPre();
     EXPECT_EQ(view.verdict(), "Nein");
-    EXPECT_EQ(state.chosenUtcDateTime, makeDateValue(2025, 3, 29, 11));
+    EXPECT_EQ(utDateValueOf(state.chosenUtc), makeDateValue(2025, 3, 29, 11));
     for (int i = 1; i <= 3; ++i) {
         chosen.vorStunde();
-        EXPECT_EQ(state.chosenUtcDateTime, makeDateValue(2025, 3, 29, 11 + i));
-        EXPECT_EQ(state.chosenUtc.hh, QString::number(11 + i));
+        EXPECT_EQ(utDateValueOf(state.chosenUtc), makeDateValue(2025, 3, 29, 11 + i));
+        EXPECT_EQ(state.chosenUtc, utMomentOf(2025, 3, 29, 11 + i));
         EXPECT_EQ(state.moonChangeText, QStringLiteral("heute %1:00:00").arg(12 + i));
     }
 }
@@ -226,7 +227,7 @@ TEST_F(ChosenTimeTest, EachStepMovesItsOwnUnitByOne) {
         (chosen.*steps[i].op)();
         EXPECT_EQ(state.offsets.*steps[i].offset, steps[i].delta);
         EXPECT_EQ(state.chosenLocal, expected[i]);
-        EXPECT_EQ(state.chosenUtcDateTime, addSeconds(expected[i], -7200));
+        EXPECT_EQ(utDateValueOf(state.chosenUtc), addSeconds(expected[i], -7200));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "tests/common/test_support.h"
 #include "tests/timebase/timebase_fixtures.h"
 #include "timebase/date_value.h"
+#include "timebase/ut_moment_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ TEST_F(ClockTickTest, LiveModeShowsTheClockAndItsUniversalTime) {
     EXPECT_EQ(view.last.date, "16.07.2026");
     EXPECT_EQ(view.last.time, "09:05:07");
     EXPECT_EQ(view.last.gmt, "GMT 16.07.2026 07:05:07");
-    EXPECT_EQ(state.calcTime, (CalcTime{"2026", "07", "16", "07", "05", "07"}));
+    EXPECT_EQ(state.calcTime, (utMomentOf(2026, 7, 16, 7, 5, 7)));
     EXPECT_FALSE(view.last.chosen);
     EXPECT_EQ(tick.shown().time, view.last.time);
 }
@@ -39,7 +40,7 @@ TEST_F(ClockTickTest, UniversalTimeCrossesMidnightBackwards) {
     tick.tick();
     EXPECT_EQ(view.last.date, "01.01.2027");
     EXPECT_EQ(view.last.gmt, "GMT 31.12.2026 23:30:00");
-    EXPECT_EQ(state.calcTime, (CalcTime{"2026", "12", "31", "23", "30", "00"}));
+    EXPECT_EQ(state.calcTime, (utMomentOf(2026, 12, 31, 23, 30, 0)));
     clock.set(makeDateValue(2027, 1, 1, 1));
     tick.tick();
     EXPECT_EQ(view.last.gmt, "GMT 01.01.2027");  // midnight shows the date alone
@@ -48,8 +49,7 @@ TEST_F(ClockTickTest, UniversalTimeCrossesMidnightBackwards) {
 TEST_F(ClockTickTest, TimetableModeShowsTheChosenMomentInBlue) {
     state.liveMode = false;
     state.chosenLocal = makeDateValue(2026, 3, 29, 12);
-    state.chosenUtcDateTime = makeDateValue(2026, 3, 29, 10);
-    state.chosenUtc = calcTimeOf(state.chosenUtcDateTime);
+    state.chosenUtc = utMomentOfDateValue(makeDateValue(2026, 3, 29, 10));
     view.last.date = "alt";
     tick.tick();
     EXPECT_EQ(view.last.date, "");
@@ -59,14 +59,14 @@ TEST_F(ClockTickTest, TimetableModeShowsTheChosenMomentInBlue) {
     EXPECT_EQ(state.calcTime, state.chosenUtc);
 }
 
-TEST(CalcTimeOf, SixPaddedTexts) {
-    EXPECT_EQ(calcTimeOf(makeDateValue(2026, 1, 2, 3, 4, 5)),
-              (CalcTime{"2026", "01", "02", "03", "04", "05"}));
-    EXPECT_EQ(calcTimeOf(makeDateValue(812, 11, 30, 23, 59, 59)),
-              (CalcTime{"0812", "11", "30", "23", "59", "59"}));
+TEST(UtMomentOfDateValue, IsTheSameCalendarReadingToTheSecond) {
+    EXPECT_EQ(utMomentOfDateValue(makeDateValue(2026, 1, 2, 3, 4, 5)),
+              (utMomentOf(2026, 1, 2, 3, 4, 5)));
+    EXPECT_EQ(utMomentOfDateValue(makeDateValue(812, 11, 30, 23, 59, 59)),
+              (utMomentOf(812, 11, 30, 23, 59, 59)));
     // Rounded to the second, carrying into the next year.
-    EXPECT_EQ(calcTimeOf(makeDateValue(2027, 1, 1) - 0.3 / 86400),
-              (CalcTime{"2027", "01", "01", "00", "00", "00"}));
+    EXPECT_EQ(utMomentOfDateValue(makeDateValue(2027, 1, 1) - 0.3 / 86400),
+              (utMomentOf(2027, 1, 1, 0, 0, 0)));
 }
 
 }  // namespace

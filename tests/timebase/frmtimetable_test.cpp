@@ -13,6 +13,7 @@
 #include "timebase/date_value.h"
 #include "timebase/time_zone_facade.h"
 #include "timebase/ui/frmtimetable.h"
+#include "timebase/ut_moment_fields.h"
 #include "timebase/weekday.h"
 #include "timebase/zone_record.h"
 #include "uikit/twips.h"
@@ -84,10 +85,11 @@ class TimetableTest : public ::testing::Test {
     // which moment it computed, so each test sees that a pass ran and for what.
     bool recalculate() {
         if (!state.liveMode) state.calcTime = state.chosenUtc;
-        const CalcTime& t = state.calcTime;
+        const DateFields t = splitSeconds(state.calcTime.second);
         // A stand-in for the ephemeris files' span: the pass computes nothing from this year on.
-        if (refusedFromYear != 0 && t.yyyy.toInt() >= refusedFromYear) return false;
-        const QString computed = t.yyyy + t.mm + t.dd + t.hh + t.nn + t.ss;
+        if (refusedFromYear != 0 && t.year >= refusedFromYear) return false;
+        const QString computed = QString::asprintf("%04d%02d%02d%02d%02d%02d", t.year, t.month,
+                                                   t.day, t.hour, t.minute, t.second);
         display.setText("mondgrad", computed);
         display.setText("haus1", computed);
         return true;
@@ -260,7 +262,7 @@ TEST_F(TimetableTest, EachStepButtonRebuildsWeekdayAndCalculation) {
         EXPECT_FALSE(display.text("mondgrad").isEmpty());
         EXPECT_FALSE(display.text("haus1").isEmpty());
         EXPECT_EQ(state.calcTime, state.chosenUtc);
-        EXPECT_EQ(state.calcTime, calcTimeOf(addSeconds(local, -3600)));
+        EXPECT_EQ(state.calcTime, utMomentOfDateValue(addSeconds(local, -3600)));
         timetable.unload();
     }
     EXPECT_TRUE(display.messages().isEmpty());

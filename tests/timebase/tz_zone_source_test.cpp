@@ -6,6 +6,7 @@
 #include "timebase/clock_tick.h"
 #include "timebase/date_texts.h"
 #include "timebase/date_value.h"
+#include "timebase/ut_moment_fields.h"
 #include "timebase/weekday.h"
 
 #include <QDir>
@@ -71,7 +72,7 @@ TEST_P(RealZoneTest, ClockTickAgreesWithTheCLibrary) {
         const double ut = mktimeUt(f);
         const QString expected = QStringLiteral("GMT ") + generalDateText(ut);
         const int isoDay = QDate(f.year, f.month, f.day).dayOfWeek();
-        if (clockView.last.gmt != expected || state.calcTime != calcTimeOf(ut) ||
+        if (clockView.last.gmt != expected || state.calcTime != utMomentOfDateValue(ut) ||
             weekday.lastWeekday() != isoDay) {
             ++failures;
             ADD_FAILURE() << qPrintable(generalDateText(local)) << ": "
@@ -90,11 +91,11 @@ TEST_P(RealZoneTest, ChosenMomentAgreesWithTheCLibrary) {
         chosen.voralleaufnull();
         chosen.gmtPre();
         const double ut = mktimeUt(f);
-        if (state.chosenUtcDateTime != ut || state.chosenUtc != calcTimeOf(ut)) {
+        if (utDateValueOf(state.chosenUtc) != ut || state.chosenUtc != utMomentOfDateValue(ut)) {
             ++failures;
             ADD_FAILURE() << qPrintable(generalDateText(state.chosenLocal)) << ": "
-                          << qPrintable(generalDateText(state.chosenUtcDateTime)) << ", C library "
-                          << qPrintable(generalDateText(ut)) << " ("
+                          << qPrintable(generalDateText(utDateValueOf(state.chosenUtc)))
+                          << ", C library " << qPrintable(generalDateText(ut)) << " ("
                           << qPrintable(chosenView.verdict()) << ")";
         }
     });
@@ -122,11 +123,11 @@ TEST_P(StepIntoOtherYearsTest, CurrentRulesCarryToOtherYears) {
         state.offsets.days = days;
         chosen.gmtPre();
         const double ut = mktimeUt(splitDateValue(state.chosenLocal));
-        if (state.chosenUtcDateTime != ut) {
+        if (utDateValueOf(state.chosenUtc) != ut) {
             ++failures;
             ADD_FAILURE() << qPrintable(generalDateText(state.chosenLocal)) << ": "
-                          << qPrintable(generalDateText(state.chosenUtcDateTime)) << ", C library "
-                          << qPrintable(generalDateText(ut));
+                          << qPrintable(generalDateText(utDateValueOf(state.chosenUtc)))
+                          << ", C library " << qPrintable(generalDateText(ut));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "timebase/date_value.h"
 #include "timebase/daylight_rules.h"
 #include "timebase/tz_zone_source.h"
+#include "timebase/ut_moment_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -243,7 +244,7 @@ TEST(ChosenMomentHistory, SteppedFromTheTimetableToOtherYears) {
                   makeDateValue(l.year, l.month, l.day, l.hour, l.minute, l.second))
             << c.zone;
         EXPECT_EQ(
-            generalDateText(state.chosenUtcDateTime),
+            generalDateText(utDateValueOf(state.chosenUtc)),
             generalDateText(makeDateValue(u.year, u.month, u.day, u.hour, u.minute, u.second)))
             << c.zone << " " << qPrintable(generalDateText(state.chosenLocal));
         EXPECT_EQ(view.verdict(), QString::fromLatin1(c.verdict))

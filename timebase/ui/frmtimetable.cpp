@@ -1,5 +1,6 @@
 #include "timebase/ui/frmtimetable.h"
 
+#include "timebase/ut_moment_fields.h"
 #include "uikit/design_font.h"
 #include "uikit/tool_window.h"
 #include "uikit/twips.h"
@@ -227,7 +228,7 @@ void frmtimetable::leave() {
 
 void frmtimetable::onTimer1() {
     state_.liveMode = false;
-    if (captions_.update(state_.chosenLocal, state_.chosenUtcDateTime)) {
+    if (captions_.update(state_.chosenLocal, utDateValueOf(state_.chosenUtc))) {
         label1_->setText(captions_.localText());
         label2_->setText(captions_.utcText());
     }

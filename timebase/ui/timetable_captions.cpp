@@ -6,13 +6,13 @@
 
 namespace kd {
 
-bool TimetableCaptions::update(double chosenLocal, double chosenUtcDateTime) {
-    const std::pair<double, double> moment{chosenLocal, chosenUtcDateTime};
+bool TimetableCaptions::update(double chosenLocal, double chosenUt) {
+    const std::pair<double, double> moment{chosenLocal, chosenUt};
     if (shown_ == moment) return false;
     shown_ = moment;
     local_ = generalDateText(chosenLocal);
     utc_ = QCoreApplication::translate("kd::TimetableCaptions", "GMT %1")
-               .arg(generalDateText(chosenUtcDateTime));
+               .arg(generalDateText(chosenUt));
     return true;
 }
 

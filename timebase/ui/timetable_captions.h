@@ -13,7 +13,7 @@ namespace kd {
 class TimetableCaptions {
   public:
     // True when the texts changed since the previous call.
-    bool update(double chosenLocal, double chosenUtcDateTime);
+    bool update(double chosenLocal, double chosenUt);
     // The next update formats again (a reopened window, another locale).
     void invalidate() { shown_.reset(); }
 
