@@ -542,6 +542,10 @@
         <source>Ungültige Zeitangabe für --at: &quot;%1&quot;</source>
         <translation>Invalid time for --at: &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source> (Illegal Date: kein gültiges Datum des gregorianischen Kalenders)</source>
+        <translation> (Illegal Date: not a valid date of the Gregorian calendar)</translation>
+    </message>
 </context>
 <context>
     <name>kd::CoordinatesHint</name>
