@@ -31,11 +31,12 @@ struct AppState {
     // Time.
     bool liveMode = false;
     bool timetableOpen = false;
-    std::int64_t calcStep = 0;  // counts one step per 3 s for as long as the program runs
-    UtMoment calcTime;          // the moment the next pass computes
-    UtMoment chosenUtc;         // the chosen moment
-    double chosenLocal = 0;     // days since 1899-12-30, local wall clock
-    TimeOffsets offsets;        // the chosen moment's distance from its base
+    std::int64_t calcStep = 0;     // counts one step per 3 s for as long as the program runs
+    UtMoment calcTime;             // the moment the next pass computes
+    UtMoment chosenUtc;            // the chosen moment
+    qint64 chosenLocalSecond = 0;  // the chosen moment on the local wall clock, whole seconds
+                                   // since 1899-12-30 as the wall-time view counts them
+    TimeOffsets offsets;           // the chosen moment's distance from its base
 
     // Calculation results and inputs.
     Positions positions;

@@ -160,8 +160,8 @@ DayCourse::DayCourse(const AppState& state, const Clock& clock, const TimeZoneFa
 
 DayCourseView DayCourse::view() {
     // The moment the main window shows: the timetable's chosen one, or the clock's.
-    const double local = state_.timetableOpen ? state_.chosenLocal : clock_.nowLocal();
-    const qint64 localSecond = toSeconds(local);
+    const qint64 localSecond =
+        state_.timetableOpen ? state_.chosenLocalSecond : toSeconds(clock_.nowLocal());
     const qint64 now = utMomentOfWall(zone_, localSecond).ut.second;
     const DateFields f = splitSeconds(localSecond);
     const GeoPosition place = state_.location;

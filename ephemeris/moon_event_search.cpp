@@ -84,7 +84,7 @@ void MoonEventSearch::run(const Setting& setting) {
 
     const UtMoment ut{.second = found.second};
     const qint64 local = wallTimeOf(chosen_.zone(), ut).second;
-    state_.chosenLocal = fromSeconds(local);
+    state_.chosenLocalSecond = local;
     state_.chosenUtc = ut;
     // The offsets name the found moment as the local clock reads it.
     state_.offsets.seconds = int(local - nowLocal);

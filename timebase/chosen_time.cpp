@@ -49,10 +49,11 @@ void ChosenTime::gmtPre() {
     if (!state_.timetableOpen) baseTime_ = now;
 
     const qint64 local = offsetMoment(toSeconds(baseTime_));
-    state_.chosenLocal = fromSeconds(local);
 
     const ChosenInstant instant = utMomentOfWall(zone_, local);
     state_.chosenUtc = instant.ut;
+    // The reading as chosen: in the spring gap it names a time the clock skips, and is shown so.
+    state_.chosenLocalSecond = local;
     view_.showChosenTime({.localSecond = local, .ut = instant.ut, .verdict = instant.zone.verdict});
 
     updateWhenText(local, toSeconds(now));

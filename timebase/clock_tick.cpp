@@ -1,6 +1,7 @@
 #include "timebase/clock_tick.h"
 
 #include "timebase/date_texts.h"
+#include "timebase/date_value.h"
 #include "timebase/ut_moment_fields.h"
 
 namespace kd {
@@ -20,7 +21,7 @@ void ClockTick::tick() {
         state_.calcTime = utMomentOfDateValue(ut);
         return;
     }
-    shown_ = {QString(), generalDateText(state_.chosenLocal),
+    shown_ = {QString(), generalDateText(fromSeconds(state_.chosenLocalSecond)),
               gmt + generalDateText(utDateValueOf(state_.chosenUtc)), true};
     view_.showClock(shown_);
     state_.calcTime = state_.chosenUtc;

@@ -19,8 +19,8 @@ std::int16_t offsetEast(std::int32_t bias, std::int32_t periodBias) {
                                                  std::numeric_limits<std::int16_t>::max()));
 }
 
-int yearOf(double value) {
-    return splitDateValue(value).year;
+int yearOf(qint64 localSecond) {
+    return splitSeconds(localSecond).year;
 }
 
 }  // namespace
@@ -73,11 +73,11 @@ bool TimeZoneFacade::DaylightSavingExists2() const {
 }
 
 double TimeZoneFacade::FirstDateDaylight2() const {
-    return TransitionDate(recordNow().DaylightDate, yearOf(state_.chosenLocal));
+    return TransitionDate(recordNow().DaylightDate, yearOf(state_.chosenLocalSecond));
 }
 
 double TimeZoneFacade::FirstDateStandard2() const {
-    return TransitionDate(recordNow().StandardDate, yearOf(state_.chosenLocal));
+    return TransitionDate(recordNow().StandardDate, yearOf(state_.chosenLocalSecond));
 }
 
 double TimeZoneFacade::localOf(double utcDateValue) const {
@@ -86,7 +86,7 @@ double TimeZoneFacade::localOf(double utcDateValue) const {
 
 ChosenZone TimeZoneFacade::chosenZoneAt(double presentLocal) const {
     const TimeZoneInformation r = zone_.read(presentLocal).record;
-    const int year = yearOf(state_.chosenLocal);
+    const int year = yearOf(state_.chosenLocalSecond);
     return {offsetEast(r.Bias, r.StandardBias), offsetEast(r.Bias, r.DaylightBias),
             r.DaylightDate.wMonth != 0, TransitionDate(r.DaylightDate, year),
             TransitionDate(r.StandardDate, year)};

@@ -25,7 +25,7 @@ struct ChosenZone {
 // Local time to Universal Time. Offsets are minutes east of Greenwich. Every property reads the
 // zone record afresh, so a change of the user's zone takes effect at the next call.
 class TimeZoneFacade {
-public:
+  public:
     TimeZoneFacade(const AppState& state, const ZoneSource& zone, const Clock& clock);
 
     std::int16_t CurrentBias() const;
@@ -33,7 +33,7 @@ public:
     std::int16_t StandardBias2() const;
     std::int16_t DaylightBias2() const;
     bool DaylightSavingExists2() const;
-    double FirstDateDaylight2() const;  // of the year of chosenLocal
+    double FirstDateDaylight2() const;  // of the year of the chosen local time
     double FirstDateStandard2() const;
 
     // GMTTime for a local reading the caller has already taken, so that the clock labels show
@@ -41,7 +41,7 @@ public:
     double GMTTimeAt(double presentLocal) const;
 
     // The five "2" properties from one reading of the record made at presentLocal; the
-    // transition dates are those of the year of chosenLocal. The chosen moment is rebuilt
+    // transition dates are those of the year of the chosen local time. The chosen moment is rebuilt
     // hundreds of times per moon event search, so it reads the record once per rebuild.
     ChosenZone chosenZoneAt(double presentLocal) const;
 
@@ -59,7 +59,7 @@ public:
 
     const Clock& clock() const { return clock_; }
 
-private:
+  private:
     TimeZoneInformation recordNow() const;
 
     const AppState& state_;

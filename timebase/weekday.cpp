@@ -16,8 +16,7 @@ QString rulerPicture(int isoWeekday) {
                        QStringLiteral(".gif"));
 }
 
-int weekdayOfLocal(double local) {
-    const qint64 seconds = toSeconds(local);
+int weekdayOfLocal(qint64 seconds) {
     return isoWeekday(seconds / kSecondsPerDay - (seconds % kSecondsPerDay < 0));
 }
 
@@ -44,13 +43,13 @@ QString Weekday::lastText() const {
 }
 
 void Weekday::wochentagber() {
-    auto show = [this](double local) {
+    auto show = [this](qint64 local) {
         const int n = weekdayOfLocal(local);
         lastWeekday_ = n;
         view_.showWeekday(shown());
     };
-    if (state_.liveMode) show(clock_.nowLocal());
-    if (state_.timetableOpen) show(state_.chosenLocal);
+    if (state_.liveMode) show(toSeconds(clock_.nowLocal()));
+    if (state_.timetableOpen) show(state_.chosenLocalSecond);
 }
 
 }  // namespace kd

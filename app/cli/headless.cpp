@@ -156,7 +156,7 @@ std::optional<QString> runSearchSteps(AppState& state, DailyEngine& engine, QJso
         events.insert(
             QLatin1String(moonChangeTexts(step.kind, 1).key),
             QJsonObject{{"ut", isoLocal(utDateValueOf(state.chosenUtc)) + QLatin1Char('Z')},
-                        {"local", isoLocal(state.chosenLocal)},
+                        {"local", isoLocal(fromSeconds(state.chosenLocalSecond))},
                         {"text", state.*step.text}});
     }
     return std::nullopt;
@@ -218,7 +218,7 @@ int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& giv
     QJsonObject report = windowReport(state, engine);
     report.insert(QStringLiteral("chosenUt"), isoLocal(utDateValueOf(state.chosenUtc)));
 
-    FixedClock atChosen(state.chosenLocal);
+    FixedClock atChosen(fromSeconds(state.chosenLocalSecond));
     state.timetableOpen = false;
     state.liveMode = true;
     DailyEngine fromChosen(state, atChosen, zone, display);

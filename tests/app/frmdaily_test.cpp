@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DailyWindowTest, TimetableClockShowsTheChosenMomentInBlue) {
     state_.liveMode = false;
-    state_.chosenLocal = makeDateValue(2025, 3, 30, 12, 0, 0);
+    state_.chosenLocalSecond = toSeconds(makeDateValue(2025, 3, 30, 12, 0, 0));
     state_.chosenUtc = utMomentOfDateValue(makeDateValue(2025, 3, 30, 10, 0, 0));
     window().setText("LabelNowD", QStringLiteral("15.03.2026"));
 
@@ -204,7 +204,7 @@ TEST_F(DailyWindowTest, TimetableClockShowsTheChosenMomentInBlue) {
 
     // The chosen moment moves on a button of the timetable; the clock looks often.
     EXPECT_EQ(window().clockTimer().interval(), frmdaily::kTimetableClockMs);
-    state_.chosenLocal = makeDateValue(2025, 3, 31, 0, 0, 0);
+    state_.chosenLocalSecond = toSeconds(makeDateValue(2025, 3, 31, 0, 0, 0));
     window().clockTick();
     EXPECT_EQ(text("LabelNowT"), QStringLiteral("31.03.2025")) << "midnight shows the date alone";
 }

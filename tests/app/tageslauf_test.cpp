@@ -77,7 +77,7 @@ TEST_F(TageslaufTest, MovesOnAtEachChange) {
 TEST_F(TageslaufTest, ShowsTheTimetablesChosenDay) {
     frmtageslauf& w = open(53.55, 9.99);
     state_.timetableOpen = true;
-    state_.chosenLocal = makeDateValue(2026, 10, 25, 12, 0, 0);
+    state_.chosenLocalSecond = toSeconds(makeDateValue(2026, 10, 25, 12, 0, 0));
     w.look();
     EXPECT_TRUE(w.heading()->text().contains(QStringLiteral("25.10.2026")));
 }

@@ -41,7 +41,7 @@ TEST_F(ClockPresenterTest, LiveModeWritesTheClockAndItsUniversalTime) {
 
 TEST_F(ClockPresenterTest, TimetableModeWritesTheChosenMomentInBlue) {
     state.liveMode = false;
-    state.chosenLocal = makeDateValue(2026, 3, 29, 12);
+    state.chosenLocalSecond = toSeconds(makeDateValue(2026, 3, 29, 12));
     state.chosenUtc = utMomentOfDateValue(makeDateValue(2026, 3, 29, 10));
     display.setText("LabelNowD", "alt");
     tick.tick();

@@ -44,7 +44,7 @@ TEST_F(WeekdayPresenterTest, EveryDayWritesItsAbbreviationAndRuler) {
 TEST_F(WeekdayPresenterTest, TimetableWritesTheChosenLocalDay) {
     state.liveMode = false;
     state.timetableOpen = true;
-    state.chosenLocal = makeDateValue(2026, 3, 8, 23, 59, 59);  // Sunday
+    state.chosenLocalSecond = toSeconds(makeDateValue(2026, 3, 8, 23, 59, 59));  // Sunday
     weekday.wochentagber();
     EXPECT_EQ(display.text("LabelWochentag"), "So.");
     EXPECT_EQ(display.picture("imgwochentag"), programPath("Img/sonne.gif"));

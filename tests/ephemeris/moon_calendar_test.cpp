@@ -272,7 +272,7 @@ TEST(MoonCalendar, AgreesWithTheWindowsSearchesAtRandomMoments) {
             if (!next) continue;  // a sign may last beyond the three days
             EXPECT_EQ(toSeconds(utDateValueOf(rig.state.chosenUtc)), next->utSecond)
                 << describe(startLocal);
-            EXPECT_EQ(toSeconds(rig.state.chosenLocal), next->localSecond) << describe(startLocal);
+            EXPECT_EQ(rig.state.chosenLocalSecond, next->localSecond) << describe(startLocal);
         }
     }
 }

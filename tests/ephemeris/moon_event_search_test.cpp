@@ -61,7 +61,7 @@ TEST(MoonEventSearch, AnEndAlreadyPassedShowsTheWordTodayAndThePresentTime) {
         EXPECT_EQ(rig.shownText(s.event), QStringLiteral("heute 10:20:30"));
         EXPECT_EQ(rig.state.*s.text, QStringLiteral("heute 10:20:30"));
         EXPECT_FALSE(rig.state.*s.flag);
-        EXPECT_NEAR((rig.state.chosenLocal - kStart) / kSecond, 0, 0.01);
+        EXPECT_NEAR((fromSeconds(rig.state.chosenLocalSecond) - kStart) / kSecond, 0, 0.01);
     }
 }
 
@@ -91,7 +91,7 @@ TEST(MoonEventSearch, TheLabelNamesTodayTomorrowOrTheDate) {
         SearchRig rig(start);
         const EventSetting& s = kSettings[static_cast<int>(c.event)];
         rig.run(c.event, endValueAt(c.event, jdOfDateValue(start)));
-        const double found = rig.state.chosenLocal;
+        const double found = fromSeconds(rig.state.chosenLocalSecond);
         const QString expected =
             c.days == 0   ? QStringLiteral("heute ") + timeOf(found)
             : c.days == 1 ? QStringLiteral("morgen ") + timeOf(found)
@@ -214,7 +214,7 @@ TEST(MoonEventSearch, WithTheTimetableOpenNothingChanges) {
     SearchRig rig(kStart);
     rig.state.liveMode = false;
     rig.state.offsets.hours = 5;
-    rig.state.chosenLocal = 12345;
+    rig.state.chosenLocalSecond = 12345;
     rig.display.setChecked("is_sidereal", false);
     const AppState before = rig.state;
     for (const EventSetting& s : kSettings) rig.run(s.event, 1295999);
@@ -226,7 +226,7 @@ TEST(MoonEventSearch, WithTheTimetableOpenNothingChanges) {
     }
     EXPECT_EQ(rig.state.offsets.hours, before.offsets.hours);
     EXPECT_EQ(rig.state.offsets.seconds, before.offsets.seconds);
-    EXPECT_EQ(rig.state.chosenLocal, before.chosenLocal);
+    EXPECT_EQ(rig.state.chosenLocalSecond, before.chosenLocalSecond);
     EXPECT_EQ(rig.state.chosenUtc, before.chosenUtc);
     EXPECT_FALSE(rig.display.isChecked("is_sidereal"));
     EXPECT_TRUE(rig.display.messages().isEmpty());
@@ -282,7 +282,7 @@ TEST(MoonEventSearch, StaysAtTheFoundMomentAndStartsAfreshNextTime) {
     SearchRig rig(kStart);
     const std::int32_t endValue = endValueAt(Event::SignChange, jdOfDateValue(kStart));
     rig.run(Event::SignChange, endValue);
-    const double found = rig.state.chosenLocal;
+    const double found = fromSeconds(rig.state.chosenLocalSecond);
     const QString label = rig.shownText(Event::SignChange);
     // The result carries the found second itself, in UT.
     ASSERT_TRUE(rig.result(Event::SignChange)->found());
@@ -291,7 +291,7 @@ TEST(MoonEventSearch, StaysAtTheFoundMomentAndStartsAfreshNextTime) {
     EXPECT_GT(found, kStart);
     EXPECT_EQ(rig.state.offsets.seconds, std::llround((found - kStart) / kSecond));
     rig.run(Event::SignChange, endValue);
-    EXPECT_EQ(rig.state.chosenLocal, found);
+    EXPECT_EQ(fromSeconds(rig.state.chosenLocalSecond), found);
     EXPECT_EQ(rig.shownText(Event::SignChange), label);
     EXPECT_NEAR(julianDayOf(rig.samples.front()), jdOfDateValue(kStart), 1e-8);
 }

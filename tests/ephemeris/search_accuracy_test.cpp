@@ -114,8 +114,10 @@ Outcome expectFirstSecondAfterCrossing(SearchRig& rig, Event event, std::int32_t
     }
 
     // The chosen moment stays at the found moment, in local time.
-    EXPECT_NEAR((rig.state.chosenLocal - localOfUt(dateValueOfJd(out.jdFound), tz)) / kSecond, 0,
-                0.5);
+    EXPECT_NEAR(
+        (fromSeconds(rig.state.chosenLocalSecond) - localOfUt(dateValueOfJd(out.jdFound), tz)) /
+            kSecond,
+        0, 0.5);
 
     if (rig.samples.size() == 1) return out;  // shown at the start: no crossing ahead
     out.jdCrossing = crossingOf(event, nextRangeStartOf(event, endValue), jdStart, options);
@@ -130,8 +132,10 @@ Outcome expectFirstSecondAfterCrossing(SearchRig& rig, Event event, std::int32_t
 
     // The same moment read from the chosen local time and the crossing converted to local time.
     const double expectedLocal = localOfUt(dateValueOfJd(firstSecondAfter), tz);
-    EXPECT_LE(std::fabs((rig.state.chosenLocal - expectedLocal) / kSecond), allowed)
-        << "found " << describe(rig.state.chosenLocal) << ", expected " << describe(expectedLocal);
+    EXPECT_LE(std::fabs((fromSeconds(rig.state.chosenLocalSecond) - expectedLocal) / kSecond),
+              allowed)
+        << "found " << describe(fromSeconds(rig.state.chosenLocalSecond)) << ", expected "
+        << describe(expectedLocal);
     return out;
 }
 
@@ -425,7 +429,9 @@ TEST(SearchAccuracy, SydneyNakshatraChangeInTheSecondPassOfTheRepeatedHour) {
     EXPECT_EQ(rig.shownText(Event::NakshatraChange), QStringLiteral("morgen 02:05:42"));
     EXPECT_NEAR((utDateValueOf(rig.state.chosenUtc) - dateValueOf(2026, 4, 4, 16, 5, 42)) / kSecond,
                 0, 0.01);
-    EXPECT_NEAR((rig.state.chosenLocal - dateValueOf(2026, 4, 5, 2, 5, 42)) / kSecond, 0, 0.01);
+    EXPECT_NEAR(
+        (fromSeconds(rig.state.chosenLocalSecond) - dateValueOf(2026, 4, 5, 2, 5, 42)) / kSecond, 0,
+        0.01);
 }
 
 }  // namespace

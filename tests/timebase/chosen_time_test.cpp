@@ -46,7 +46,7 @@ class ChosenTimeTest : public testing::Test {
 TEST_F(ChosenTimeTest, WorkedExample) {
     state.offsets.days = 1;
     chosen.gmtPre();
-    EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 3, 30, 12));
+    EXPECT_EQ(fromSeconds(state.chosenLocalSecond), makeDateValue(2025, 3, 30, 12));
     EXPECT_EQ(view.verdict(), "Ja");
     EXPECT_EQ(utDateValueOf(state.chosenUtc), makeDateValue(2025, 3, 30, 10));
     EXPECT_EQ(state.chosenUtc, (utMomentOf(2025, 3, 30, 10, 0, 0)));
@@ -90,8 +90,9 @@ TEST_F(ChosenTimeTest, OffsetsAddFromSecondsUpToYears) {
     for (const OffsetCase& c : table) {
         SCOPED_TRACE(c.what);
         chooseFrom(c.base, c.years, c.months, c.days, c.hours, c.minutes, c.seconds);
-        EXPECT_EQ(splitDateValue(state.chosenLocal).day, splitDateValue(c.expected).day);
-        EXPECT_EQ(state.chosenLocal, c.expected);
+        EXPECT_EQ(splitDateValue(fromSeconds(state.chosenLocalSecond)).day,
+                  splitDateValue(c.expected).day);
+        EXPECT_EQ(fromSeconds(state.chosenLocalSecond), c.expected);
     }
 }
 
@@ -151,13 +152,13 @@ TEST_F(ChosenTimeTest, TransitionDatesFollowTheChosenYear) {
     // 2026-03-29 12:00 lies after D of 2026; with the dates of the base year 2025 it would lie
     // after S and read "Nein".
     chooseFrom(makeDateValue(2025, 12, 29, 12), 0, 3, 0, 0, 0, 0);
-    EXPECT_EQ(state.chosenLocal, makeDateValue(2026, 3, 29, 12));
+    EXPECT_EQ(fromSeconds(state.chosenLocalSecond), makeDateValue(2026, 3, 29, 12));
     EXPECT_EQ(view.verdict(), "Ja");
     chooseFrom(makeDateValue(2024, 12, 29, 1), 0, 3, 1, 0, 0, 0);
-    EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 3, 30, 1));
+    EXPECT_EQ(fromSeconds(state.chosenLocalSecond), makeDateValue(2025, 3, 30, 1));
     EXPECT_EQ(view.verdict(), "Nein");  // 2024's D (31 March) must not apply
     chooseFrom(makeDateValue(2024, 12, 29, 1), 0, 3, 2, 0, 0, 0);
-    EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 3, 31, 1));
+    EXPECT_EQ(fromSeconds(state.chosenLocalSecond), makeDateValue(2025, 3, 31, 1));
     EXPECT_EQ(view.verdict(), "Ja");
 }
 
@@ -185,12 +186,12 @@ TEST_F(ChosenTimeTest, BaseFollowsTheClockUntilTheTimetableFreezesIt) {
     EXPECT_EQ(chosen.baseTime(), clock.nowLocal());
     clock.advanceSeconds(10);
     chosen.gmtPre();
-    EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 3, 29, 13, 0, 10));
+    EXPECT_EQ(fromSeconds(state.chosenLocalSecond), makeDateValue(2025, 3, 29, 13, 0, 10));
     state.timetableOpen = true;
     clock.advanceSeconds(3600);
     chosen.vorSekunde();
     EXPECT_EQ(chosen.baseTime(), makeDateValue(2025, 3, 29, 12, 0, 10));
-    EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 3, 29, 13, 0, 11));
+    EXPECT_EQ(fromSeconds(state.chosenLocalSecond), makeDateValue(2025, 3, 29, 13, 0, 11));
 }
 
 TEST_F(ChosenTimeTest, EachStepMovesItsOwnUnitByOne) {
@@ -226,7 +227,7 @@ TEST_F(ChosenTimeTest, EachStepMovesItsOwnUnitByOne) {
         chooseFrom(base, 0, 0, 0, 0, 0, 0);
         (chosen.*steps[i].op)();
         EXPECT_EQ(state.offsets.*steps[i].offset, steps[i].delta);
-        EXPECT_EQ(state.chosenLocal, expected[i]);
+        EXPECT_EQ(fromSeconds(state.chosenLocalSecond), expected[i]);
         EXPECT_EQ(utDateValueOf(state.chosenUtc), addSeconds(expected[i], -7200));
     }
 }
@@ -234,16 +235,16 @@ TEST_F(ChosenTimeTest, EachStepMovesItsOwnUnitByOne) {
 TEST_F(ChosenTimeTest, ResetAloneChangesNothingVisible) {
     state.offsets.days = 3;
     chosen.gmtPre();
-    const double before = state.chosenLocal;
+    const double before = fromSeconds(state.chosenLocalSecond);
     const QString label = view.verdict();
     const int shown = view.calls;
     chosen.voralleaufnull();
     EXPECT_EQ(view.calls, shown);
     EXPECT_EQ(state.offsets.days, 0);
-    EXPECT_EQ(state.chosenLocal, before);
+    EXPECT_EQ(fromSeconds(state.chosenLocalSecond), before);
     EXPECT_EQ(view.verdict(), label);
     chosen.gmtPre();
-    EXPECT_EQ(state.chosenLocal, clock.nowLocal());
+    EXPECT_EQ(fromSeconds(state.chosenLocalSecond), clock.nowLocal());
 }
 
 TEST_F(ChosenTimeTest, WhenTextSaysTodayTomorrowOrTheDate) {
@@ -303,14 +304,14 @@ TEST_F(ChosenTimeTest, AStepOfSeveralIsThatManySingleSteps) {
     const double base = makeDateValue(2025, 1, 31, 12);
     chooseFrom(base, 0, 0, 0, 0, 0, 0);
     chosen.step(TimeUnit::Month, 1);
-    EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 2, 28, 12));
+    EXPECT_EQ(fromSeconds(state.chosenLocalSecond), makeDateValue(2025, 2, 28, 12));
     chosen.step(TimeUnit::Hour, -36);
     EXPECT_EQ(state.offsets.hours, -36);
     // Hours before months: 30 January 00:00 plus one month.
-    EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 2, 28, 0));
+    EXPECT_EQ(fromSeconds(state.chosenLocalSecond), makeDateValue(2025, 2, 28, 0));
     chosen.step(TimeUnit::Hour, 36);
     chosen.step(TimeUnit::Second, 90);
-    EXPECT_EQ(state.chosenLocal, makeDateValue(2025, 2, 28, 12, 1, 30));
+    EXPECT_EQ(fromSeconds(state.chosenLocalSecond), makeDateValue(2025, 2, 28, 12, 1, 30));
 }
 
 }  // namespace

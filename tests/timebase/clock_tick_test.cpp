@@ -48,7 +48,7 @@ TEST_F(ClockTickTest, UniversalTimeCrossesMidnightBackwards) {
 
 TEST_F(ClockTickTest, TimetableModeShowsTheChosenMomentInBlue) {
     state.liveMode = false;
-    state.chosenLocal = makeDateValue(2026, 3, 29, 12);
+    state.chosenLocalSecond = toSeconds(makeDateValue(2026, 3, 29, 12));
     state.chosenUtc = utMomentOfDateValue(makeDateValue(2026, 3, 29, 10));
     view.last.date = "alt";
     tick.tick();

@@ -85,7 +85,7 @@ TEST_F(FacadeTest, NewYorkLiesWestOfGreenwich) {
 
 TEST_F(FacadeTest, ZoneWithoutDaylightSaving) {
     zone.setRecord(test::kolkataRecord());
-    state.chosenLocal = makeDateValue(2026, 6, 1);
+    state.chosenLocalSecond = toSeconds(makeDateValue(2026, 6, 1));
     EXPECT_FALSE(facade.DaylightSavingExists2());
     EXPECT_EQ(facade.CurrentBias(), facade.StandardBias2());
     EXPECT_EQ(facade.CurrentBias(), 330);
@@ -96,10 +96,10 @@ TEST_F(FacadeTest, ZoneWithoutDaylightSaving) {
 
 TEST_F(FacadeTest, TransitionDatesFollowTheYearOfTheChosenMoment) {
     zone.setRecord(test::berlinRecord());
-    state.chosenLocal = makeDateValue(2024, 12, 31, 23, 59, 59);
+    state.chosenLocalSecond = toSeconds(makeDateValue(2024, 12, 31, 23, 59, 59));
     EXPECT_EQ(facade.FirstDateDaylight2(), makeDateValue(2024, 3, 31, 2));
     EXPECT_EQ(facade.FirstDateStandard2(), makeDateValue(2024, 10, 27, 3));
-    state.chosenLocal = makeDateValue(2026, 1, 1);
+    state.chosenLocalSecond = toSeconds(makeDateValue(2026, 1, 1));
     EXPECT_EQ(facade.FirstDateDaylight2(), makeDateValue(2026, 3, 29, 2));
     EXPECT_EQ(facade.FirstDateStandard2(), makeDateValue(2026, 10, 25, 3));
     const ChosenZone z = facade.chosenZoneAt(clock.nowLocal());

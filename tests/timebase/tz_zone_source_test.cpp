@@ -93,8 +93,8 @@ TEST_P(RealZoneTest, ChosenMomentAgreesWithTheCLibrary) {
         const double ut = mktimeUt(f);
         if (utDateValueOf(state.chosenUtc) != ut || state.chosenUtc != utMomentOfDateValue(ut)) {
             ++failures;
-            ADD_FAILURE() << qPrintable(generalDateText(state.chosenLocal)) << ": "
-                          << qPrintable(generalDateText(utDateValueOf(state.chosenUtc)))
+            ADD_FAILURE() << qPrintable(generalDateText(fromSeconds(state.chosenLocalSecond)))
+                          << ": " << qPrintable(generalDateText(utDateValueOf(state.chosenUtc)))
                           << ", C library " << qPrintable(generalDateText(ut)) << " ("
                           << qPrintable(chosenView.verdict()) << ")";
         }
@@ -122,11 +122,11 @@ TEST_P(StepIntoOtherYearsTest, CurrentRulesCarryToOtherYears) {
         chosen.voralleaufnull();
         state.offsets.days = days;
         chosen.gmtPre();
-        const double ut = mktimeUt(splitDateValue(state.chosenLocal));
+        const double ut = mktimeUt(splitDateValue(fromSeconds(state.chosenLocalSecond)));
         if (utDateValueOf(state.chosenUtc) != ut) {
             ++failures;
-            ADD_FAILURE() << qPrintable(generalDateText(state.chosenLocal)) << ": "
-                          << qPrintable(generalDateText(utDateValueOf(state.chosenUtc)))
+            ADD_FAILURE() << qPrintable(generalDateText(fromSeconds(state.chosenLocalSecond)))
+                          << ": " << qPrintable(generalDateText(utDateValueOf(state.chosenUtc)))
                           << ", C library " << qPrintable(generalDateText(ut));
         }
     }

@@ -58,15 +58,15 @@ TEST_F(WeekdayTest, OtherLocalesGetOneFullStop) {
 TEST_F(WeekdayTest, TimetableShowsTheChosenLocalDay) {
     state.liveMode = false;
     state.timetableOpen = true;
-    state.chosenLocal = makeDateValue(2026, 3, 8, 23, 59, 59);  // Sunday
+    state.chosenLocalSecond = toSeconds(makeDateValue(2026, 3, 8, 23, 59, 59));  // Sunday
     weekday.wochentagber();
     EXPECT_EQ(view.last.text, "So.");
-    state.chosenLocal = addSeconds(state.chosenLocal, 1);
+    state.chosenLocalSecond += 1;
     weekday.wochentagber();
     EXPECT_EQ(view.last.text, "Mo.");
     EXPECT_EQ(view.last.picture, programPath("Img/mond.gif"));
     // 00:30 on a Monday is still Sunday in UT east of Greenwich; the local day counts.
-    state.chosenLocal = makeDateValue(2026, 3, 9, 0, 30);
+    state.chosenLocalSecond = toSeconds(makeDateValue(2026, 3, 9, 0, 30));
     weekday.wochentagber();
     EXPECT_EQ(weekday.lastWeekday(), 1);
 }
@@ -82,7 +82,7 @@ TEST_F(WeekdayTest, NeitherModeChangesNothing) {
 
 TEST_F(WeekdayTest, LiveModeReadsTheClockNotTheChosenMoment) {
     state.liveMode = true;
-    state.chosenLocal = makeDateValue(2026, 3, 8);  // Sunday, not used
+    state.chosenLocalSecond = toSeconds(makeDateValue(2026, 3, 8));  // Sunday, not used
     weekday.wochentagber();
     EXPECT_EQ(view.last.text, "Mo.");
 }

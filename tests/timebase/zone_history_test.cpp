@@ -240,15 +240,15 @@ TEST(ChosenMomentHistory, SteppedFromTheTimetableToOtherYears) {
         chosen.gmtPre();
         const DateFields& l = c.local;
         const DateFields& u = c.ut;
-        ASSERT_EQ(state.chosenLocal,
+        ASSERT_EQ(fromSeconds(state.chosenLocalSecond),
                   makeDateValue(l.year, l.month, l.day, l.hour, l.minute, l.second))
             << c.zone;
         EXPECT_EQ(
             generalDateText(utDateValueOf(state.chosenUtc)),
             generalDateText(makeDateValue(u.year, u.month, u.day, u.hour, u.minute, u.second)))
-            << c.zone << " " << qPrintable(generalDateText(state.chosenLocal));
+            << c.zone << " " << qPrintable(generalDateText(fromSeconds(state.chosenLocalSecond)));
         EXPECT_EQ(view.verdict(), QString::fromLatin1(c.verdict))
-            << c.zone << " " << qPrintable(generalDateText(state.chosenLocal));
+            << c.zone << " " << qPrintable(generalDateText(fromSeconds(state.chosenLocalSecond)));
     }
 }
 

@@ -228,7 +228,7 @@ void frmtimetable::leave() {
 
 void frmtimetable::onTimer1() {
     state_.liveMode = false;
-    if (captions_.update(state_.chosenLocal, utDateValueOf(state_.chosenUtc))) {
+    if (captions_.update(state_.chosenLocalSecond, utDateValueOf(state_.chosenUtc))) {
         label1_->setText(captions_.localText());
         label2_->setText(captions_.utcText());
     }

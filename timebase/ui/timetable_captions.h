@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 #include <utility>
@@ -13,7 +14,7 @@ namespace kd {
 class TimetableCaptions {
   public:
     // True when the texts changed since the previous call.
-    bool update(double chosenLocal, double chosenUt);
+    bool update(qint64 chosenLocalSecond, double chosenUt);
     // The next update formats again (a reopened window, another locale).
     void invalidate() { shown_.reset(); }
 
@@ -21,7 +22,7 @@ class TimetableCaptions {
     const QString& utcText() const { return utc_; }
 
   private:
-    std::optional<std::pair<double, double>> shown_;
+    std::optional<std::pair<qint64, double>> shown_;
     QString local_;
     QString utc_;
 };
