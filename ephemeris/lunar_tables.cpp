@@ -14,22 +14,19 @@ constexpr std::int32_t kNakshatraStep = 48000;  // 13 degrees 20 minutes
 
 // Phase steps counted from the conjunction: 1..14 waxing, 15 full Moon, 16..29 waning, 30 new Moon.
 // The 16th step keeps its own spelling, with a leading blank and no blank after the number.
-QString phaseName(int step) {
-    if (step <= 14) return QString::number(step) + QLatin1String(". zunehmende");
-    if (step == 15) return QStringLiteral("Vollmond");
-    if (step == 16) return QStringLiteral(" 1.abnehmende");
-    if (step <= 29) return QString::number(step - 15) + QLatin1String(". abnehmende");
-    return QStringLiteral("Neumond");
-}
-
-QString shownPhaseName(int step) {
-    if (step <= 14)
-        return QCoreApplication::translate("kd::LunarPhase", "%1. zunehmende").arg(step);
-    if (step == 15) return QCoreApplication::translate("kd::LunarPhase", "Vollmond");
-    if (step == 16) return QCoreApplication::translate("kd::LunarPhase", " 1.abnehmende");
+// `shown` gives the name as a person reads it, in the program's language; otherwise the German
+// name the JSON keeps.
+QString phaseName(int step, bool shown) {
+    const auto text = [shown](const char* source) {
+        return shown ? QCoreApplication::translate("kd::LunarPhase", source)
+                     : QString::fromUtf8(source);
+    };
+    if (step <= 14) return text(QT_TRANSLATE_NOOP("kd::LunarPhase", "%1. zunehmende")).arg(step);
+    if (step == 15) return text(QT_TRANSLATE_NOOP("kd::LunarPhase", "Vollmond"));
+    if (step == 16) return text(QT_TRANSLATE_NOOP("kd::LunarPhase", " 1.abnehmende"));
     if (step <= 29)
-        return QCoreApplication::translate("kd::LunarPhase", "%1. abnehmende").arg(step - 15);
-    return QCoreApplication::translate("kd::LunarPhase", "Neumond");
+        return text(QT_TRANSLATE_NOOP("kd::LunarPhase", "%1. abnehmende")).arg(step - 15);
+    return text(QT_TRANSLATE_NOOP("kd::LunarPhase", "Neumond"));
 }
 
 constexpr std::array<const char*, 27> kNakshatras = {
@@ -53,7 +50,7 @@ std::int32_t elongationOf(std::int32_t s, std::int32_t m) {
 std::optional<NamedStep> lunarPhaseOf(std::int32_t elongation) {
     if (elongation < 1 || elongation > kFullCircle) return std::nullopt;
     const int step = (elongation - 1) / kPhaseStep + 1;
-    return NamedStep{phaseName(step), kPhaseStep * step, shownPhaseName(step)};
+    return NamedStep{phaseName(step, false), kPhaseStep * step, phaseName(step, true)};
 }
 
 std::optional<NamedStep> nakshatraOf(std::int32_t arcsec) {

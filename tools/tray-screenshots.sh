@@ -34,21 +34,6 @@ xsession_wait 30 main_window || xsession_fail "the main window did not appear"
 main=$(main_window)
 sleep 1.5  # the location window of the start-up has closed, the display is filled
 
-geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-                            /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
-}
-# The window manager's frame around a window: its ancestor just below the root.
-frame_of() {
-    local window=$1 parent root
-    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
-    for ((depth = 0; depth < 10; depth++)); do
-        parent=$(xwininfo -tree -id "$window" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-        [ -z "$parent" ] || [ "$((parent))" -eq "$((root))" ] && break
-        window=$parent
-    done
-    echo "$window"
-}
 icon_window() {
     for w in $(xsession_visible_windows); do
         xsession_in_tray "$w" && echo "$w" && return 0
@@ -63,9 +48,7 @@ menu_window() {
 }
 
 # The main window with its frame.
-read -r wx wy ww wh <<<"$(geometry "$(frame_of "$main")")"
-xsession_shot "$work/screen.png"
-convert "$work/screen.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/${prefix}main.png"
+xsession_shoot_window "$main" "$out/${prefix}main.png" 0
 
 # The icon's menu, with the notification area it pops up from.
 xdotool windowminimize "$main"
@@ -74,7 +57,7 @@ icon=$(icon_window)
 xsession_click_window "$icon" 3
 xsession_wait 5 menu_window || xsession_fail "no pop-up menu"
 sleep 0.3
-read -r mx my _ mh <<<"$(geometry "$(menu_window)")"
+read -r mx my _ mh <<<"$(xsession_geometry "$(menu_window)")"
 xsession_shot "$work/screen.png"
 left=$((mx - 140))
 convert "$work/screen.png" -crop "$((1024 - left))x$((my + mh + 60))+$left+0" +repage \
@@ -89,8 +72,5 @@ xdotool key alt+i
 info_window() { xdotool search --onlyvisible --name '^Info$' | head -n1; }
 xsession_wait 5 info_window || xsession_fail "alt+i did not open the info window"
 sleep 0.5
-read -r ix iy iw ih <<<"$(geometry "$(frame_of "$(info_window)")")"
-xsession_shot "$work/screen.png"
-convert "$work/screen.png" -crop "$((iw + 16))x$((ih + 16))+$((ix - 8))+$((iy - 8))" +repage \
-    "$out/${prefix}info.png"
+xsession_shoot_window "$(info_window)" "$out/${prefix}info.png"
 echo "wrote $out/${prefix}main.png, $out/${prefix}tray-menu.png and $out/${prefix}info.png"

@@ -56,34 +56,8 @@ xsession_wait 30 main_window || xsession_fail "the main window did not appear"
 main=$(main_window)
 sleep 3 # the location window of the start-up has closed, the display is filled
 
-geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-                            /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
-}
-# The window manager's frame around a window: its ancestor just below the root.
-frame_of() {
-    local window=$1 parent root
-    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
-    for ((depth = 0; depth < 10; depth++)); do
-        parent=$(xwininfo -tree -id "$window" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-        [ -z "$parent" ] || [ "$((parent))" -eq "$((root))" ] && break
-        window=$parent
-    done
-    echo "$window"
-}
-# A window with its frame and a margin of the desktop, cut to the screen.
-shoot_window() {
-    local window=$1 file=$2 x y w h
-    read -r x y w h <<<"$(geometry "$(frame_of "$window")")"
-    x=$((x < 8 ? 0 : x - 8)) y=$((y < 8 ? 0 : y - 8))
-    xsession_shot "$work/screen.png"
-    convert "$work/screen.png" -crop "$((w + 16))x$((h + 16))+$x+$y" +repage "$file"
-}
-
 # The main window with its frame, cut as tools/tray-screenshots.sh cuts it.
-read -r wx wy ww wh <<<"$(geometry "$(frame_of "$main")")"
-xsession_shot "$work/screen.png"
-convert "$work/screen.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/${prefix}main.png"
+xsession_shoot_window "$main" "$out/${prefix}main.png" 0
 
 # Opens an item of "Extras" (Alt+X, then the item's place) and waits for its window.
 open_extra() {
@@ -100,15 +74,15 @@ open_extra() {
 }
 
 open_extra 0 "${titles[0]}"
-shoot_window "$opened" "$out/${prefix}tageslauf.png"
+xsession_shoot_window "$opened" "$out/${prefix}tageslauf.png"
 xdotool windowclose "$opened" 2>/dev/null
 
 open_extra 1 "${titles[1]}"
-shoot_window "$opened" "$out/${prefix}erinnerungen.png"
+xsession_shoot_window "$opened" "$out/${prefix}erinnerungen.png"
 xdotool windowactivate --sync "$opened" key Escape
 
 open_extra 2 "${titles[2]}"
-shoot_window "$opened" "$out/${prefix}einstellungen.png"
+xsession_shoot_window "$opened" "$out/${prefix}einstellungen.png"
 xdotool windowactivate --sync "$opened" key Escape
 sleep 0.5
 
@@ -118,7 +92,7 @@ xdotool key alt+t
 timetable() { xdotool search --onlyvisible --name '^TimeTable$' | head -n1; }
 xsession_wait 10 timetable || xsession_fail "the TimeTable did not open"
 sleep 1
-shoot_window "$(timetable)" "$out/${prefix}timetable.png"
+xsession_shoot_window "$(timetable)" "$out/${prefix}timetable.png"
 xdotool windowclose "$(timetable)" 2>/dev/null
 sleep 0.5
 
@@ -140,9 +114,9 @@ open_places() {
     opened=$(found)
 }
 open_places 0 "${titles[3]}"
-shoot_window "$opened" "$out/${prefix}standort.png"
+xsession_shoot_window "$opened" "$out/${prefix}standort.png"
 xdotool windowclose "$opened" 2>/dev/null
 sleep 0.5
 open_places 1 "${titles[4]}"
-shoot_window "$opened" "$out/${prefix}ortedatenbank.png"
+xsession_shoot_window "$opened" "$out/${prefix}ortedatenbank.png"
 echo "wrote $out/${prefix}{main,tageslauf,erinnerungen,einstellungen,timetable,standort,ortedatenbank}.png"

@@ -191,3 +191,32 @@ xsession_only_dejavu() {
 EOF
     export FONTCONFIG_FILE="$work/fonts.conf"
 }
+
+# A window's place and size on the screen: "x y width height".
+xsession_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                            /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+
+# The window manager's frame around a window: its ancestor just below the root.
+xsession_frame_of() {
+    local window=$1 parent root
+    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+    for ((depth = 0; depth < 10; depth++)); do
+        parent=$(xwininfo -tree -id "$window" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        [ -z "$parent" ] || [ "$((parent))" -eq "$((root))" ] && break
+        window=$parent
+    done
+    echo "$window"
+}
+
+# A picture of a window with its frame and a margin of the desktop (pixels, 8 unless given),
+# cut to the screen.
+xsession_shoot_window() {
+    local window=$1 file=$2 margin=${3:-8} x y w h
+    read -r x y w h <<<"$(xsession_geometry "$(xsession_frame_of "$window")")"
+    x=$((x < margin ? 0 : x - margin)) y=$((y < margin ? 0 : y - margin))
+    xsession_shot "$xsession_work/screen.png"
+    convert "$xsession_work/screen.png" -crop "$((w + 2 * margin))x$((h + 2 * margin))+$x+$y" \
+        +repage "$file"
+}
