@@ -35,7 +35,7 @@ enum class SecondsWidth { Whole, FourDecimals };
 // the pictures and the headless report are all derived from this one table.
 struct BodyInfo {
     Body body;
-    std::string_view key;  // the body's name in the report and in its control names
+    std::string_view key;  // the body's machine key in every JSON report (English camelCase)
     int libraryNumber;     // Swiss Ephemeris body number
     bool sidereal;         // computed with the sidereal flag (Lahiri)
     SecondsWidth width;
@@ -48,41 +48,45 @@ struct BodyInfo {
     std::string_view symbolFile;     // the symbol's file in Img/
     int windowRow;                   // row of the body block, top to bottom; -1 outside it
     int weekdayRuled;                // the day the body rules, 1 = Monday .. 7 = Sunday; 0 none
+    std::string_view rulerPicture;   // the day ruler's picture in Img/; empty for the others
 };
 
 // In the order of computation.
 inline constexpr std::array<BodyInfo, kBodyCount> kBodies = {{
-    {Body::sonne, "sonne", 0, false, SecondsWidth::Whole, false, "sonnegrad", "labelsonner",
-     "imgzeichenso", "hauspossonne", "imgsonne", "sym_sonne.gif", 0, 7},
-    {Body::mond, "mond", 1, false, SecondsWidth::Whole, false, "mondgrad", "labelmondr",
-     "imgzeichenmo", "hausposmond", "imgmond", "sym_mond.gif", 1, 1},
-    {Body::merkur, "merkur", 2, false, SecondsWidth::FourDecimals, true, "merkurgrad",
-     "labelmerkurr", "imgzeichenme", "hausposmerkur", "imgmerkur", "sym_merkur.gif", 2, 3},
+    {Body::sonne, "sun", 0, false, SecondsWidth::Whole, false, "sonnegrad", "labelsonner",
+     "imgzeichenso", "hauspossonne", "imgsonne", "sym_sonne.gif", 0, 7, "sonne.gif"},
+    {Body::mond, "moon", 1, false, SecondsWidth::Whole, false, "mondgrad", "labelmondr",
+     "imgzeichenmo", "hausposmond", "imgmond", "sym_mond.gif", 1, 1, "mond.gif"},
+    {Body::merkur, "mercury", 2, false, SecondsWidth::FourDecimals, true, "merkurgrad",
+     "labelmerkurr", "imgzeichenme", "hausposmerkur", "imgmerkur", "sym_merkur.gif", 2, 3,
+     "merkur.gif"},
     {Body::venus, "venus", 3, false, SecondsWidth::FourDecimals, true, "venusgrad", "labelvenusr",
-     "imgzeichenve", "hausposvenus", "imgvenus", "sym_venus.gif", 3, 5},
+     "imgzeichenve", "hausposvenus", "imgvenus", "sym_venus.gif", 3, 5, "venus.gif"},
     {Body::mars, "mars", 4, false, SecondsWidth::FourDecimals, true, "marsgrad", "labelmarsr",
-     "imgzeichenma", "hausposmars", "imgmars", "sym_mars.gif", 4, 2},
+     "imgzeichenma", "hausposmars", "imgmars", "sym_mars.gif", 4, 2, "mars.gif"},
     {Body::jupiter, "jupiter", 5, false, SecondsWidth::FourDecimals, true, "jupitergrad",
-     "labeljupiterr", "imgzeichenju", "hausposjupiter", "imgjupiter", "sym_jupiter.gif", 5, 4},
+     "labeljupiterr", "imgzeichenju", "hausposjupiter", "imgjupiter", "sym_jupiter.gif", 5, 4,
+     "jupiter.gif"},
     {Body::saturn, "saturn", 6, false, SecondsWidth::FourDecimals, true, "saturngrad",
-     "labelsaturnr", "imgzeichensa", "hauspossaturn", "imgsaturn", "sym_saturn.gif", 6, 6},
+     "labelsaturnr", "imgzeichensa", "hauspossaturn", "imgsaturn", "sym_saturn.gif", 6, 6,
+     "saturn.gif"},
     {Body::uranus, "uranus", 7, false, SecondsWidth::FourDecimals, true, "uranusgrad",
-     "labeluranusr", "imgzeichenur", "hausposuranus", "imguranus", "sym_uranus.gif", 7, 0},
-    {Body::neptun, "neptun", 8, false, SecondsWidth::FourDecimals, true, "neptungrad",
-     "labelneptunr", "imgzeichenne", "hausposneptun", "imgneptun", "sym_neptun.gif", 8, 0},
+     "labeluranusr", "imgzeichenur", "hausposuranus", "imguranus", "sym_uranus.gif", 7, 0, ""},
+    {Body::neptun, "neptune", 8, false, SecondsWidth::FourDecimals, true, "neptungrad",
+     "labelneptunr", "imgzeichenne", "hausposneptun", "imgneptun", "sym_neptun.gif", 8, 0, ""},
     {Body::pluto, "pluto", 9, false, SecondsWidth::FourDecimals, true, "plutograd", "labelplutor",
-     "imgzeichenpl", "hauspospluto", "imgpluto", "sym_pluto.gif", 9, 0},
+     "imgzeichenpl", "hauspospluto", "imgpluto", "sym_pluto.gif", 9, 0, ""},
     {Body::chiron, "chiron", 15, false, SecondsWidth::FourDecimals, true, "chirongrad",
-     "labelchironr", "imgzeichench", "hausposchiron", "imgchiron", "sym_chiron.gif", 11, 0},
+     "labelchironr", "imgzeichench", "hausposchiron", "imgchiron", "sym_chiron.gif", 11, 0, ""},
     // Lilith is the mean lunar apogee.
     {Body::lilith, "lilith", 12, false, SecondsWidth::FourDecimals, true, "lilithgrad",
-     "labellilithr", "imgzeichenli", "hausposlilith", "imglilith", "sym_lilith.gif", 12, 0},
+     "labellilithr", "imgzeichenli", "hausposlilith", "imglilith", "sym_lilith.gif", 12, 0, ""},
     // The true lunar node.
-    {Body::mondknoten, "mondknoten", 11, false, SecondsWidth::FourDecimals, true, "mondknotengrad",
+    {Body::mondknoten, "node", 11, false, SecondsWidth::FourDecimals, true, "mondknotengrad",
      "labelmondknotenr", "imgzeichenmk", "hausposmondknoten", "imgmondknoten", "sym_mondknoten.gif",
-     10, 0},
-    {Body::mondsideral, "mondsideral", 1, true, SecondsWidth::Whole, false, "Mondsideralgrad", "",
-     "imgzeichenms", "", "", "", -1, 0},
+     10, 0, ""},
+    {Body::mondsideral, "siderealMoon", 1, true, SecondsWidth::Whole, false, "Mondsideralgrad", "",
+     "imgzeichenms", "", "", "", -1, 0, ""},
 }};
 
 constexpr const BodyInfo& bodyInfo(Body b) {

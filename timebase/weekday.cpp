@@ -10,10 +10,9 @@
 namespace kd {
 namespace {
 
-// The picture of the planet that rules the day: Img/<body key>.gif.
+// The picture of the planet that rules the day.
 QString rulerPicture(int isoWeekday) {
-    return programPath(QStringLiteral("Img/") + toQString(rulerOfWeekday(isoWeekday).key) +
-                       QStringLiteral(".gif"));
+    return programPath(QStringLiteral("Img/") + toQString(rulerOfWeekday(isoWeekday).rulerPicture));
 }
 
 int weekdayOfLocal(qint64 seconds) {

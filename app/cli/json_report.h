@@ -9,7 +9,7 @@ namespace kd {
 
 // The version of the headless JSON (docs/headless.schema.json); it changes with every key that
 // is renamed or removed.
-inline constexpr int kHeadlessSchemaVersion = 2;
+inline constexpr int kHeadlessSchemaVersion = 3;
 
 // The results of a pass as one JSON object: the schema version, Julian days, the bodies with the
 // texts the window shows for them, the cusps, phase, nakshatra, the event end values and the

@@ -78,7 +78,7 @@ TEST(Headless, PassAtUniversalTimeGivesEveryField) {
 
     const QJsonObject bodies = o["bodies"].toObject();
     EXPECT_EQ(bodies.size(), 14);
-    const QJsonObject sun = bodies["sonne"].toObject();
+    const QJsonObject sun = bodies["sun"].toObject();
     EXPECT_EQ(sun["display"].toString(), QString::fromUtf8("24° 34' 01'' "));
     EXPECT_EQ(sun["arcsec"].toDouble(), 264 * 3600 + 34 * 60 + 1);
     EXPECT_EQ(sun["signIndex"].toInt(), 9);
@@ -88,8 +88,8 @@ TEST(Headless, PassAtUniversalTimeGivesEveryField) {
     EXPECT_EQ(sun["retro"].toString(), QString());
     EXPECT_TRUE(sun["house"].toString().startsWith('('));
     EXPECT_EQ(bodies["jupiter"].toObject()["retro"].toString(), QStringLiteral("r"));
-    EXPECT_EQ(bodies["merkur"].toObject()["seconds"].toString().size(), 7);
-    EXPECT_EQ(bodies["mondsideral"].toObject()["house"].toString(), QString());
+    EXPECT_EQ(bodies["mercury"].toObject()["seconds"].toString().size(), 7);
+    EXPECT_EQ(bodies["siderealMoon"].toObject()["house"].toString(), QString());
 
     const QJsonArray cusps = o["cusps"].toArray();
     ASSERT_EQ(cusps.size(), 12);
@@ -103,7 +103,7 @@ TEST(Headless, PassAtUniversalTimeGivesEveryField) {
     EXPECT_EQ(o["nakshatra"].toString(), QStringLiteral(" 25. Purvabhadra"));
     EXPECT_EQ(o["nakshatraEnd"].toInt(), 1200000);
     EXPECT_EQ(o["moonSignEnd"].toInt(), 1295999);
-    EXPECT_EQ(o["schemaVersion"].toInt(), 2);
+    EXPECT_EQ(o["schemaVersion"].toInt(), 3);
     EXPECT_EQ(o["location"].toObject(),
               (QJsonObject{{"lat", 53.55}, {"lon", 9.99}, {"name", QString()}}));
 }
@@ -320,11 +320,11 @@ TEST(Headless, LiveModeFollowsTheClockInTheUsersZone) {
         const char* ruler;  // the day's ruling body: Wednesday Mercury, Saturday Saturn, ...
     };
     const Case cases[] = {
-        {"Europe/Berlin", "2026-07-01 14:00:00", 2026, 7, 1, 14, 0, 0, "Mi.", "merkur"},
-        {"Europe/Dublin", "2025-01-15 09:30:15", 2025, 1, 15, 9, 30, 15, "Mi.", "merkur"},
+        {"Europe/Berlin", "2026-07-01 14:00:00", 2026, 7, 1, 14, 0, 0, "Mi.", "mercury"},
+        {"Europe/Dublin", "2025-01-15 09:30:15", 2025, 1, 15, 9, 30, 15, "Mi.", "mercury"},
         {"America/New_York", "2027-03-20 23:59:59", 2027, 3, 20, 23, 59, 59, "Sa.", "saturn"},
         {"America/Sao_Paulo", "2021-12-31 22:00:00", 2021, 12, 31, 22, 0, 0, "Fr.", "venus"},
-        {"Australia/Sydney", "2024-10-13 08:15:00", 2024, 10, 13, 8, 15, 0, "So.", "sonne"},
+        {"Australia/Sydney", "2024-10-13 08:15:00", 2024, 10, 13, 8, 15, 0, "So.", "sun"},
         {"Asia/Kolkata", "2028-02-29 12:00:00", 2028, 2, 29, 12, 0, 0, "Di.", "mars"},
         {"Asia/Jerusalem", "2029-04-10 06:45:00", 2029, 4, 10, 6, 45, 0, "Di.", "mars"},
     };

@@ -39,6 +39,10 @@ if "chosenUt" not in reports["local"]:
 bad = []
 old = copy.deepcopy(reports["at"]); old["LabelNowT"] = "13:34:56"; bad.append(("old key", old))
 v1 = copy.deepcopy(reports["at"]); v1["schemaVersion"] = 1; bad.append(("version 1", v1))
+v2 = copy.deepcopy(reports["at"]); v2["bodies"]["sonne"] = v2["bodies"].pop("sun")
+bad.append(("a version 2 body key", v2))
+ruler2 = copy.deepcopy(reports["at"]); ruler2["clock"]["dayRuler"] = "merkur"
+bad.append(("a version 2 day ruler", ruler2))
 path = copy.deepcopy(reports["at"]); path["clock"]["dayRuler"] = "/x/Img/merkur.gif"
 bad.append(("ruler as a path", path))
 no_event = copy.deepcopy(reports["at"]); del no_event["events"]["sign"]; bad.append(("no sign", no_event))
