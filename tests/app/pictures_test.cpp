@@ -98,8 +98,8 @@ TEST(Pictures, NoTwoSmallPicturesLookAlikeExceptBodySymbolAndItsRuler) {
 TEST(Pictures, EveryBodyRowHasItsSymbol) {
     for (const BodyInfo& body : kBodies) {
         if (body.body == Body::mondsideral) continue;  // its row picture is imgsid
-        const std::string control = "img" + std::string(body.key);
-        EXPECT_EQ(fixedPictureFile(control), "sym_" + std::string(body.key) + ".gif") << control;
+        const std::string control(body.symbolPicture);
+        EXPECT_EQ(fixedPictureFile(control), body.symbolFile) << control;
         EXPECT_TRUE(QFile::exists(imgPath(fromView(fixedPictureFile(control))))) << control;
     }
     EXPECT_EQ(fixedPictureFile("imgsid"), "sideral.gif");
