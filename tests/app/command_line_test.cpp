@@ -101,6 +101,11 @@ TEST(CommandLine, BadInputNamesWhatIsWrongInOneGermanLine) {
         {{"kd", "--jsn"}, "Unbekannte Option: --jsn"},
         {{"kd", "--json", "--lat"}, "Nach --lat fehlt ein Wert."},
         {{"kd", "Hamburg"}, "Unerwartetes Argument: Hamburg"},
+        // Values are checked while the command line is read, the window's too.
+        {{"kd", "--at", "2026-01-01 12:60:00"}, "Ungültige Zeitangabe für --at"},
+        {{"kd", "--tray", "--at", "morgen"}, "Ungültige Zeitangabe für --at: \"morgen\""},
+        {{"kd", "--almanac", "--date", "2027-02-30"}, "Ungültiges Datum für --date"},
+        {{"kd", "--json", "--lat", "53\n5", "--lon", "9"}, "Ungültige Breite für --lat: \"53 5\""},
     };
     for (const Case& c : cases) {
         const CommandLine line = parseCommandLine(c.given);
