@@ -5,6 +5,7 @@
 #include "app/cli/headless.h"
 #include "app/cli/program_data.h"
 #include "app/cli/program_language.h"
+#include "app/cli/standard_output.h"
 #include "app/cli/start_options.h"
 #include "app/ui/desktop_program.h"
 #include "app/ui/qt_translations.h"
@@ -16,23 +17,23 @@
 
 #include <cstdio>
 #include <memory>
+#include <variant>
 
 namespace {
 
-int say(FILE* stream, const QString& text, int exitCode) {
-    // A text that cannot be written (a full disk, a closed pipe) is no success.
-    if (std::fputs(text.toLocal8Bit().constData(), stream) < 0 || std::fflush(stream) != 0) {
-        if (stream == stdout) {
-            std::fputs(QCoreApplication::translate(
-                           "kd::main",
-                           "Die Ausgabe ließ sich nicht schreiben. Prüfen Sie bitte, ob "
-                           "das Ziel der Ausgabe beschreibbar ist und freien Platz hat.\n")
-                           .toLocal8Bit()
-                           .constData(),
-                       stderr);
-        }
-        return 1;
-    }
+// The help or the version on standard output.
+int answer(const QString& text) {
+    return kd::writeToStandardOutput(
+        text.toLocal8Bit(), QCoreApplication::translate(
+                                "kd::main",
+                                "Die Ausgabe ließ sich nicht schreiben. Prüfen Sie bitte, ob "
+                                "das Ziel der Ausgabe beschreibbar ist und freien Platz hat.\n"));
+}
+
+// A refusal on standard error; a message that cannot be written is no success either.
+int refuse(const QString& message, int exitCode) {
+    const QByteArray line = (message + QLatin1Char('\n')).toLocal8Bit();
+    if (std::fputs(line.constData(), stderr) < 0 || std::fflush(stderr) != 0) return 1;
     return exitCode;
 }
 
@@ -70,32 +71,30 @@ int main(int argc, char** argv) {
         const kd::CommandLine line = kd::parseCommandLine(arguments);
         switch (line.mode) {
             case kd::StartMode::Help:
-                return say(stdout, kd::helpText(), 0);
+                return answer(kd::helpText());
             case kd::StartMode::Version:
-                return say(stdout, kd::versionText(), 0);
+                return answer(kd::versionText());
             case kd::StartMode::BadInput:
-                return say(stderr, line.message + QLatin1Char('\n'), kd::kExitBadInput);
+                return refuse(line.message, kd::kExitBadInput);
             case kd::StartMode::Headless:
                 kd::setUpProgramData(/*window=*/false);
-                return kd::runHeadless(line.arguments);
+                return kd::runHeadless(std::get<kd::ReportRequest>(line.request));
             case kd::StartMode::Calendar:
                 kd::setUpProgramData(/*window=*/false);
-                return kd::runCalendar(line.arguments);
+                return kd::runCalendar(std::get<kd::CalendarOptions>(line.request));
             case kd::StartMode::Almanac:
                 kd::setUpProgramData(/*window=*/false);
-                return kd::runAlmanac(line.arguments);
+                return kd::runAlmanac(std::get<kd::AlmanacRequest>(line.request));
             case kd::StartMode::Window:
                 break;
         }
-        QString error;
-        start.inTray = line.arguments.contains(QStringLiteral("--tray"));
+        const auto& window = std::get<kd::WindowRequest>(line.request);
+        start.inTray = window.inTray;
+        start.clockStartLocal = window.clockStartLocal;
         start.clockStartedWallMs = QDateTime::currentMSecsSinceEpoch();
-        clock = kd::clockFromArguments(line.arguments, /*frozen=*/false, &error);
-        if (!clock) return say(stderr, error + QLatin1Char('\n'), kd::kExitBadInput);
-        if (const auto at = kd::optionValue(line.arguments, QStringLiteral("--at")))
-            start.clockStartLocal = kd::parseMomentText(*at);
+        clock = kd::clockStartingAt(window.clockStartLocal, /*frozen=*/false);
         if (const auto message = kd::missingDisplayMessage(arguments)) {
-            return say(stderr, *message + QLatin1Char('\n'), kd::kExitCannotRun);
+            return refuse(*message, kd::kExitCannotRun);
         }
         guard = std::make_unique<kd::DisplayStartGuard>();
     }

@@ -1,7 +1,7 @@
 #include "app/cli/almanac_json.h"
 
+#include "app/cli/iso_time.h"
 #include "ephemeris/moon_calendar.h"
-#include "timebase/date_value.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -91,9 +91,7 @@ void values(Writer& w, const char* name, const std::vector<SkyEvent>& list) {
 }  // namespace
 
 QString utText(qint64 second) {
-    const DateFields f = splitSeconds(second);
-    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02dZ", f.year, f.month, f.day, f.hour,
-                             f.minute, f.second);
+    return isoSecond(second) + QLatin1Char('Z');
 }
 
 QByteArray almanacJson(const QDate& date, const Almanac& a) {

@@ -1,6 +1,5 @@
 #include "app/cli/calculation_choice.h"
 
-#include "app/cli/start_options.h"
 #include "base/settings_file.h"
 #include "engine/calculation_settings.h"
 #include "ephemeris/ayanamsas.h"
@@ -13,39 +12,37 @@
 
 namespace kd {
 
-std::optional<CalculationOptions> calculationOptionsOf(const QStringList& arguments,
-                                                       QString* error) {
+std::optional<QString> readCalculationOptions(const GivenOptions& line,
+                                              CalculationOptions& options) {
     const CalculationSettings stored = readCalculationSettings(settingsFilePath());
-    CalculationOptions options = stored.options;
-    if (const auto houses = optionValue(arguments, QStringLiteral("--houses"))) {
+    options = stored.options;
+    if (const auto houses = line.value("houses")) {
         const auto letter = houseSystemOfText(*houses);
         if (!letter) {
-            *error = QCoreApplication::translate(
-                         "kd::CommandLine",
-                         "Unbekanntes Häusersystem für --houses: \"%1\" (erwartet: ein Buchstabe "
-                         "wie bei swetest -house, etwa P, K, O, R, C, A, W)")
-                         .arg(*houses);
-            return std::nullopt;
+            return QCoreApplication::translate(
+                       "kd::CommandLine",
+                       "Unbekanntes Häusersystem für --houses: \"%1\" (erwartet: ein Buchstabe "
+                       "wie bei swetest -house, etwa P, K, O, R, C, A, W)")
+                .arg(*houses);
         }
         options.houseSystem = *letter;
     }
-    if (const auto ayanamsa = optionValue(arguments, QStringLiteral("--ayanamsa"))) {
+    if (const auto ayanamsa = line.value("ayanamsa")) {
         const auto number = ayanamsaOfText(*ayanamsa);
         if (!number) {
-            *error = QCoreApplication::translate(
-                         "kd::CommandLine",
-                         "Unbekanntes Ayanamsa für --ayanamsa: \"%1\" (erwartet: eine Nummer wie "
-                         "bei swetest -sid, 0 bis %2)")
-                         .arg(*ayanamsa)
-                         .arg(swe::ayanamsaCount() - 1);
-            return std::nullopt;
+            return QCoreApplication::translate(
+                       "kd::CommandLine",
+                       "Unbekanntes Ayanamsa für --ayanamsa: \"%1\" (erwartet: eine Nummer wie "
+                       "bei swetest -sid, 0 bis %2)")
+                .arg(*ayanamsa)
+                .arg(swe::ayanamsaCount() - 1);
         }
         options.ayanamsa = *number;
     }
     // Reported once per run; the run goes on with the defaults for those values.
     for (const QString& problem : stored.problems)
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
-    return options;
+    return std::nullopt;
 }
 
 }  // namespace kd

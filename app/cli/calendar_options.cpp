@@ -1,5 +1,6 @@
 #include "app/cli/calendar_options.h"
 
+#include "app/cli/calculation_choice.h"
 #include "app/cli/moon_calendar_json.h"
 #include "app/cli/option_values.h"
 
@@ -9,20 +10,10 @@
 #include <algorithm>
 
 namespace kd {
-namespace {
 
-std::optional<QString> valueAfter(const QStringList& arguments, const QString& option) {
-    const qsizetype i = arguments.indexOf(option);
-    if (i < 0) return std::nullopt;
-    if (i + 1 >= arguments.size()) return QString();
-    return arguments.at(i + 1);
-}
-
-}  // namespace
-
-std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments, QString* error) {
+std::optional<CalendarOptions> readCalendarOptions(const GivenOptions& line, QString* error) {
     CalendarOptions options;
-    const QString from = valueAfter(arguments, QStringLiteral("--from")).value_or(QString());
+    const QString from = line.value("from").value_or(QString());
     static const QRegularExpression dateForm(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
     const auto m = dateForm.match(from);
     if (m.hasMatch()) {
@@ -37,7 +28,7 @@ std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments,
         return std::nullopt;
     }
 
-    const QString days = valueAfter(arguments, QStringLiteral("--days")).value_or(QString());
+    const QString days = line.value("days").value_or(QString());
     bool ok = false;
     options.days = days.toInt(&ok);
     if (!ok || options.days < 1 || options.days > kMaxCalendarDays) {
@@ -49,8 +40,7 @@ std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments,
         return std::nullopt;
     }
 
-    const QString format =
-        valueAfter(arguments, QStringLiteral("--format")).value_or(QStringLiteral("ics"));
+    const QString format = line.value("format").value_or(QStringLiteral("ics"));
     if (format != QLatin1String("ics") && format != QLatin1String("json")) {
         *error = QCoreApplication::translate(
                      "kd::CommandLine",
@@ -60,7 +50,7 @@ std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments,
     }
     options.json = format == QLatin1String("json");
 
-    if (const auto kinds = valueAfter(arguments, QStringLiteral("--kinds"))) {
+    if (const auto kinds = line.value("kinds")) {
         QStringList known;
         for (const CalendarKind k : kAllCalendarKinds)
             known << QString::fromLatin1(calendarKindKey(k));
@@ -81,29 +71,13 @@ std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments,
         }
     }
 
-    const auto lat = valueAfter(arguments, QStringLiteral("--lat"));
-    const auto lon = valueAfter(arguments, QStringLiteral("--lon"));
-    if (lat || lon) {
-        if (!lat || !lon) {
-            *error = QCoreApplication::translate(
-                "kd::CommandLine", "--lat und --lon gehören zusammen: bitte beide angeben.");
-            return std::nullopt;
-        }
-        const auto latitude = parseDegrees(*lat, 90);
-        if (!latitude) {
-            *error =
-                QCoreApplication::translate("kd::CommandLine", "Ungültige Breite für --lat: \"%1\"")
-                    .arg(*lat);
-            return std::nullopt;
-        }
-        const auto longitude = parseDegrees(*lon, 180);
-        if (!longitude) {
-            *error =
-                QCoreApplication::translate("kd::CommandLine", "Ungültige Länge für --lon: \"%1\"")
-                    .arg(*lon);
-            return std::nullopt;
-        }
-        options.place = GeoPosition{*latitude, *longitude};
+    if (const auto refused = readPlace(line, options.place)) {
+        *error = *refused;
+        return std::nullopt;
+    }
+    if (const auto refused = readCalculationOptions(line, options.calculation)) {
+        *error = *refused;
+        return std::nullopt;
     }
     return options;
 }

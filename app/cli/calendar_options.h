@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/cli/given_options.h"
 #include "base/geo_position.h"
+#include "ephemeris/calculation_options.h"
 #include "ephemeris/moon_calendar.h"
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -22,11 +23,15 @@ struct CalendarOptions {
     std::vector<CalendarKind> kinds = {CalendarKind::Sign, CalendarKind::Nakshatra,
                                        CalendarKind::Phase};
     std::optional<GeoPosition> place;  // for the rises and sets; else the stored location
+    CalculationOptions calculation;    // the ayanamsa of the sidereal Moon
+
+    bool operator==(const CalendarOptions&) const = default;
 };
 
 inline constexpr int kMaxCalendarDays = 3660;
 
-// The options, or a one-line German message in *error.
-std::optional<CalendarOptions> readCalendarOptions(const QStringList& arguments, QString* error);
+// The calendar's request from the options given, or the one-line German message of its refusal
+// in *error.
+std::optional<CalendarOptions> readCalendarOptions(const GivenOptions& line, QString* error);
 
 }  // namespace kd

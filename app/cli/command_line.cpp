@@ -84,19 +84,36 @@ const ProgramOption kProgramOptions[] = {
      QT_TRANSLATE_NOOP("kd::HelpText", "Tag des Tageslaufs (Vorgabe: heute)."), kAlmanacMode},
 };
 
-// The modes: the option that chooses one (none for the window, the default) and how a message
-// names it. The first chosen mode in this order wins; choosing two is refused.
+// A mode's request read from the options given into the command line's request; the one-line
+// message of its refusal otherwise.
+using RequestReader = std::optional<QString> (*)(const GivenOptions&, StartRequest&);
+
+template <auto read>
+std::optional<QString> readInto(const GivenOptions& line, StartRequest& request) {
+    QString error;
+    auto checked = read(line, &error);
+    // One line: a value given with a line break in it does not break the message.
+    if (!checked) return error.simplified();
+    request = std::move(*checked);
+    return std::nullopt;
+}
+
+// The modes: the option that chooses one (none for the window, the default), how a message
+// names it, and the reader of its request. The first chosen mode in this order wins; choosing
+// two is refused.
 struct ModeEntry {
     ModeSet mode;
     StartMode start;
     const char* option;  // "" for the default mode
     const char* named;   // as in "gilt nur für ...": a German source text or the option
+    RequestReader readRequest;
 };
 const ModeEntry kModes[] = {
-    {kAlmanacMode, StartMode::Almanac, "almanac", "--almanac"},
-    {kCalendarMode, StartMode::Calendar, "calendar", "--calendar"},
-    {kJsonMode, StartMode::Headless, "json", "--json"},
-    {kWindowMode, StartMode::Window, "", QT_TRANSLATE_NOOP("kd::CommandLine", "das Fenster")},
+    {kAlmanacMode, StartMode::Almanac, "almanac", "--almanac", &readInto<readAlmanacRequest>},
+    {kCalendarMode, StartMode::Calendar, "calendar", "--calendar", &readInto<readCalendarOptions>},
+    {kJsonMode, StartMode::Headless, "json", "--json", &readInto<readReportRequest>},
+    {kWindowMode, StartMode::Window, "", QT_TRANSLATE_NOOP("kd::CommandLine", "das Fenster"),
+     &readInto<readWindowRequest>},
 };
 
 // Options that exclude each other within a mode.
@@ -126,6 +143,16 @@ QStringList namesOf(const ProgramOption& option) {
 // The option that lacks its value: Qt's parser stops at the last argument.
 QString optionMissingItsValue(const QStringList& arguments) {
     return arguments.size() > 1 ? arguments.constLast() : QString();
+}
+
+// The program's own options that were given, with their values.
+GivenOptions givenOptions(const QCommandLineParser& parser) {
+    GivenOptions given;
+    for (const ProgramOption& option : kProgramOptions) {
+        const QString name = QString::fromUtf8(option.name);
+        if (parser.isSet(name)) given.set(name, *option.valueName ? parser.value(name) : QString());
+    }
+    return given;
 }
 
 const ModeEntry& chosenMode(const QCommandLineParser& parser) {
@@ -212,13 +239,6 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                          hint();
         return result;
     }
-    result.arguments << (arguments.isEmpty() ? kProgram : arguments.constFirst());
-    for (const ProgramOption& option : kProgramOptions) {
-        const QString name = QString::fromUtf8(option.name);
-        if (!parser.isSet(name)) continue;
-        result.arguments << QStringLiteral("--") + name;
-        if (*option.valueName) result.arguments << parser.value(name);
-    }
     if (parser.isSet(QStringLiteral("help"))) {
         result.mode = StartMode::Help;
     } else if (parser.isSet(QStringLiteral("version"))) {
@@ -226,8 +246,12 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     } else if (const auto refused = modeRefusal(parser)) {
         result.mode = StartMode::BadInput;
         result.message = *refused + hint();
+    } else if (const ModeEntry& mode = chosenMode(parser);
+               const auto refusedValue = mode.readRequest(givenOptions(parser), result.request)) {
+        result.mode = StartMode::BadInput;
+        result.message = *refusedValue;
     } else {
-        result.mode = chosenMode(parser).start;
+        result.mode = mode.start;
     }
     return result;
 }

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "app/cli/almanac_request.h"
+#include "app/cli/calendar_options.h"
 #include "app/cli/exit_codes.h"
+#include "app/cli/given_options.h"
+#include "app/cli/report_request.h"
+#include "app/cli/window_request.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+#include <variant>
 
 namespace kd {
 
@@ -14,11 +22,12 @@ enum class StartMode {
     Almanac,   // --almanac: one day's almanac as JSON, without any window
     Help,      // print the help, exit 0
     Version,   // print the version, exit 0
-    BadInput,  // unknown option, missing value, stray argument, option outside its mode: exit 2
+    BadInput,  // unknown option, missing value, stray argument, option outside its mode, a value
+               // that does not read: exit 2
 };
 
-// The modes an option belongs to, as bits. A new mode is one more bit here and one more line in
-// kModes (command_line.cpp).
+// The modes an option belongs to, as bits. A new mode is one more bit here, its request type in
+// StartRequest and one more line in kModes (command_line.cpp).
 enum ModeSet : unsigned {
     kWindowMode = 1u << 0,
     kJsonMode = 1u << 1,
@@ -28,8 +37,8 @@ enum ModeSet : unsigned {
 };
 
 // One option of the program's command line. A new option is one more line in kProgramOptions
-// (command_line.cpp): the parser, the help text, the check of its mode and the arguments handed
-// on follow from it.
+// (command_line.cpp), which gives the parser, the help text and the check of its mode; its value
+// becomes a field of its mode's request, read and checked by that request's reader.
 struct ProgramOption {
     const char* name;         // long name, "--" + name on the command line
     const char* shortName;    // one letter ("-h") or ""
@@ -38,17 +47,21 @@ struct ProgramOption {
     unsigned modes;           // the modes that take it (ModeSet bits)
 };
 
+// The checked values of the mode that runs: one request type per mode.
+using StartRequest = std::variant<WindowRequest, ReportRequest, CalendarOptions, AlmanacRequest>;
+
 struct CommandLine {
     StartMode mode = StartMode::Window;
-    // The program's own options as "--name" [value], whatever form they were given in
-    // ("--lat=5", "-lat 5"), for the code that reads them.
-    QStringList arguments;
+    // For Window, Headless, Calendar and Almanac: that mode's request, every value in it checked.
+    StartRequest request;
     QString message;  // the one-line message of BadInput, in the program's language
 };
 
 // Reads the command line (the program's name first) without needing an application object,
 // so that --help and --version work without a display. Qt's own window options (-platform,
-// -display, -style ...) pass for the window.
+// -display, -style ...) pass for the window. The chosen mode's values are read into its request;
+// one that does not read is BadInput. For a run without window this reads the settings file's
+// calculation options (and names a bad value in it on standard error).
 CommandLine parseCommandLine(const QStringList& arguments);
 
 QString helpText();

@@ -1,9 +1,9 @@
 #include "app/cli/headless.h"
 
-#include "app/cli/calculation_choice.h"
 #include "app/cli/exit_codes.h"
+#include "app/cli/iso_time.h"
 #include "app/cli/json_report.h"
-#include "app/cli/option_values.h"
+#include "app/cli/standard_output.h"
 #include "app/cli/start_options.h"
 #include "base/app_state.h"
 #include "base/recording_display.h"
@@ -25,7 +25,6 @@
 #include <QJsonDocument>
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 namespace kd {
@@ -33,8 +32,7 @@ namespace {
 
 int fail(const QString& message, int code = kExitBadInput) {
     // One line: a message box's line breaks become blanks.
-    std::fprintf(stderr, "%s\n", message.simplified().toLocal8Bit().constData());
-    return code;
+    return failWith(code, message);
 }
 
 // A pass that computed nothing: the ephemeris files could not give the moment (exit code 3), or
@@ -47,22 +45,12 @@ int failedPass(const CalculationPass& pass, const RecordingDisplay& display) {
 // The report on stdout; a report that could not be written whole (a full disk, a closed pipe)
 // is not a success.
 int print(const QJsonObject& report) {
-    const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Indented);
-    if (std::fwrite(json.constData(), 1, size_t(json.size()), stdout) != size_t(json.size()) ||
-        std::fflush(stdout) != 0) {
-        return fail(QCoreApplication::translate(
-                        "kd::Headless",
-                        "Der Bericht ließ sich nicht vollständig ausgeben. Prüfen Sie bitte, ob "
-                        "das Ziel der Ausgabe beschreibbar ist und freien Platz hat."),
-                    kExitCannotRun);
-    }
-    return kExitOk;
-}
-
-QString isoLocal(double value) {
-    const DateFields f = splitDateValue(value);
-    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day, f.hour,
-                             f.minute, f.second);
+    return writeToStandardOutput(
+        QJsonDocument(report).toJson(QJsonDocument::Indented),
+        QCoreApplication::translate(
+            "kd::Headless",
+            "Der Bericht ließ sich nicht vollständig ausgeben. Prüfen Sie bitte, ob "
+            "das Ziel der Ausgabe beschreibbar ist und freien Platz hat."));
 }
 
 // The current location as the program loads it at start: the first row of the location database.
@@ -153,11 +141,10 @@ std::optional<QString> runSearchSteps(AppState& state, DailyEngine& engine, QJso
         interval = engine.scheduler().tick(interval);
         const QString problem = engine.searches().lastProblem();
         if (!problem.isEmpty()) return problem;
-        events.insert(
-            QLatin1String(moonChangeTexts(step.kind, 1).key),
-            QJsonObject{{"ut", isoLocal(utDateValueOf(state.chosenUtc)) + QLatin1Char('Z')},
-                        {"local", isoLocal(fromSeconds(state.chosenLocalSecond))},
-                        {"text", state.*step.text}});
+        events.insert(QLatin1String(moonChangeTexts(step.kind, 1).key),
+                      QJsonObject{{"ut", isoSecond(state.chosenUtc.second) + QLatin1Char('Z')},
+                                  {"local", isoSecond(state.chosenLocalSecond)},
+                                  {"text", state.*step.text}});
     }
     return std::nullopt;
 }
@@ -216,7 +203,7 @@ int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& giv
     engine.weekday().wochentagber();
     if (!computed) return failedPass(engine.pass(), display);
     QJsonObject report = windowReport(state, engine);
-    report.insert(QStringLiteral("chosenUt"), isoLocal(utDateValueOf(state.chosenUtc)));
+    report.insert(QStringLiteral("chosenUt"), isoSecond(state.chosenUtc.second));
 
     FixedClock atChosen(fromSeconds(state.chosenLocalSecond));
     state.timetableOpen = false;
@@ -232,65 +219,23 @@ int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& giv
 
 }  // namespace
 
-int runHeadless(const QStringList& arguments) {
+int runHeadless(const ReportRequest& request) {
     AppState state;
     state.placesDbFile = QStringLiteral("de_welt.db");
     state.liveMode = true;
     state.calcStep = 0;
 
     Coordinates given;
-    if (const auto lat = optionValue(arguments, QStringLiteral("--lat"))) {
-        given.lat = parseDegrees(*lat, 90);
-        if (!given.lat)
-            return fail(
-                QCoreApplication::translate("kd::CommandLine", "Ungültige Breite für --lat: \"%1\"")
-                    .arg(*lat));
+    if (request.place) given = {request.place->latitude, request.place->longitude};
+    if (request.ut) {
+        state.location = request.place.value_or(GeoPosition{0, 0});
+        return runAtUniversalTime(state, *request.ut, request.calculation);
     }
-    if (const auto lon = optionValue(arguments, QStringLiteral("--lon"))) {
-        given.lon = parseDegrees(*lon, 180);
-        if (!given.lon)
-            return fail(
-                QCoreApplication::translate("kd::CommandLine", "Ungültige Länge für --lon: \"%1\"")
-                    .arg(*lon));
+    const auto clock = clockStartingAt(request.presentLocal, /*frozen=*/true);
+    if (request.chosenLocal) {
+        return runAtChosenLocal(state, *clock, given, *request.chosenLocal, request.calculation);
     }
-    QString error;
-    const auto clock = clockFromArguments(arguments, /*frozen=*/true, &error);
-    if (!clock) return fail(error);
-    const auto options = calculationOptionsOf(arguments, &error);
-    if (!options) return fail(error);
-
-    if (const auto ut = optionValue(arguments, QStringLiteral("--ut"))) {
-        QString illegalDate;
-        const auto moment = parseUtText(*ut, &illegalDate);
-        QString fault = clockTimeFault(*ut);
-        if (fault.isEmpty()) fault = illegalDate;
-        if (!moment || !fault.isEmpty()) {
-            return fail(QCoreApplication::translate("kd::CommandLine",
-                                                    "Ungültige Weltzeit für --ut: \"%1\"")
-                            .arg(*ut) +
-                        (fault.isEmpty()
-                             ? QCoreApplication::translate("kd::CommandLine",
-                                                           " (erwartet: JJJJ-MM-TT HH:MM:SS)")
-                             : fault));
-        }
-        state.location = {given.lat.value_or(0), given.lon.value_or(0)};
-        return runAtUniversalTime(state, *moment, *options);
-    }
-    if (const auto local = optionValue(arguments, QStringLiteral("--local"))) {
-        const QString fault = clockTimeFault(*local);
-        const auto chosen = fault.isEmpty() ? parseMomentText(*local) : std::nullopt;
-        if (!chosen) {
-            return fail(QCoreApplication::translate("kd::CommandLine",
-                                                    "Ungültige Ortszeit für --local: \"%1\"")
-                            .arg(*local) +
-                        (fault.isEmpty()
-                             ? QCoreApplication::translate("kd::CommandLine",
-                                                           " (erwartet: JJJJ-MM-TT HH:MM:SS)")
-                             : fault));
-        }
-        return runAtChosenLocal(state, *clock, given, *chosen, *options);
-    }
-    return runLive(state, *clock, given, *options);
+    return runLive(state, *clock, given, request.calculation);
 }
 
 std::optional<QString> storedGeoPosition(GeoPosition& position) {

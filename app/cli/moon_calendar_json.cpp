@@ -1,7 +1,7 @@
 #include "app/cli/moon_calendar_json.h"
 
+#include "app/cli/iso_time.h"
 #include "ephemeris/moon_change_texts.h"
-#include "timebase/date_value.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -63,12 +63,6 @@ QString calendarEntryTitle(const MoonChange& c) {
     if (const char* name = otherEntryName(c.entry))
         return QCoreApplication::translate("kd::CalendarText", name);
     return moonChangeTexts(c.kind, c.index).summary;
-}
-
-QString isoSecond(qint64 second) {
-    const DateFields f = splitSeconds(second);
-    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day, f.hour,
-                             f.minute, f.second);
 }
 
 QByteArray moonCalendarJson(const std::vector<MoonChange>& changes) {

@@ -28,7 +28,4 @@ QString calendarEntryName(const MoonChange& change);
 // An entry's title for a person, in the program's language: "Mond im Widder", "Sonnenaufgang" ...
 QString calendarEntryTitle(const MoonChange& change);
 
-// "YYYY-MM-DDTHH:MM:SS" of a second counted from 1899-12-30 00:00.
-QString isoSecond(qint64 second);
-
 }  // namespace kd

@@ -37,4 +37,28 @@ std::optional<double> parseDegrees(const QString& text, double limit) {
     return value;
 }
 
+std::optional<QString> readPlace(const GivenOptions& line, std::optional<GeoPosition>& place) {
+    const auto lat = line.value("lat");
+    const auto lon = line.value("lon");
+    if (!lat && !lon) return std::nullopt;
+    // The pair is checked before its values: a latitude without its longitude names no place,
+    // whatever it reads as.
+    if (!lat || !lon) {
+        return QCoreApplication::translate(
+            "kd::CommandLine", "--lat und --lon gehören zusammen: bitte beide angeben.");
+    }
+    const auto latitude = parseDegrees(*lat, 90);
+    if (!latitude) {
+        return QCoreApplication::translate("kd::CommandLine", "Ungültige Breite für --lat: \"%1\"")
+            .arg(*lat);
+    }
+    const auto longitude = parseDegrees(*lon, 180);
+    if (!longitude) {
+        return QCoreApplication::translate("kd::CommandLine", "Ungültige Länge für --lon: \"%1\"")
+            .arg(*lon);
+    }
+    place = GeoPosition{*latitude, *longitude};
+    return std::nullopt;
+}
+
 }  // namespace kd

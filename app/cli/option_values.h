@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/cli/given_options.h"
+#include "base/geo_position.h"
 #include "base/ut_moment.h"
 
 #include <QString>
@@ -16,5 +18,10 @@ std::optional<UtMoment> parseUtText(const QString& text, QString* illegalDate = 
 // A coordinate in decimal degrees with "." as decimal point, as on the command line; none when
 // it does not read or lies beyond ±limit.
 std::optional<double> parseDegrees(const QString& text, double limit);
+
+// --lat and --lon, in every mode that takes a place: both or neither. The place they name (none
+// when neither is given), or why they are refused: one given without the other, or a value that
+// is no coordinate within its range.
+std::optional<QString> readPlace(const GivenOptions& line, std::optional<GeoPosition>& place);
 
 }  // namespace kd

@@ -35,30 +35,35 @@ QString clockTimeFault(const QString& text) {
     return {};
 }
 
-std::optional<QString> optionValue(const QStringList& arguments, const QString& option) {
-    const qsizetype i = arguments.indexOf(option);
-    if (i < 0) return std::nullopt;
-    if (i + 1 >= arguments.size()) return QString();
-    return arguments.at(i + 1);
+std::optional<double> readWallReading(const QString& text, QString* why) {
+    const QString fault = clockTimeFault(text);
+    const auto moment = fault.isEmpty() ? parseMomentText(text) : std::nullopt;
+    if (!moment) {
+        *why = fault.isEmpty() ? QCoreApplication::translate("kd::CommandLine",
+                                                             " (erwartet: JJJJ-MM-TT HH:MM:SS)")
+                               : fault;
+    }
+    return moment;
 }
 
-std::unique_ptr<Clock> clockFromArguments(const QStringList& arguments, bool frozen,
-                                          QString* error) {
-    const auto at = optionValue(arguments, QStringLiteral("--at"));
-    if (!at) return std::make_unique<SystemClock>();
-    const QString fault = clockTimeFault(*at);
-    const auto moment = fault.isEmpty() ? parseMomentText(*at) : std::nullopt;
-    if (!moment) {
-        *error =
-            QCoreApplication::translate("kd::CommandLine", "Ungültige Zeitangabe für --at: \"%1\"")
-                .arg(*at) +
-            (fault.isEmpty() ? QCoreApplication::translate("kd::CommandLine",
-                                                           " (erwartet: JJJJ-MM-TT HH:MM:SS)")
-                             : fault);
-        return nullptr;
+std::optional<QString> readClockStart(const GivenOptions& line, std::optional<double>& startLocal) {
+    const auto at = line.value("at");
+    if (!at) return std::nullopt;
+    QString why;
+    startLocal = readWallReading(*at, &why);
+    if (!startLocal) {
+        return QCoreApplication::translate("kd::CommandLine",
+                                           "Ungültige Zeitangabe für --at: \"%1\"")
+                   .arg(*at) +
+               why;
     }
-    if (frozen) return std::make_unique<FixedClock>(*moment);
-    return std::make_unique<RunningClock>(*moment);
+    return std::nullopt;
+}
+
+std::unique_ptr<Clock> clockStartingAt(std::optional<double> startLocal, bool frozen) {
+    if (!startLocal) return std::make_unique<SystemClock>();
+    if (frozen) return std::make_unique<FixedClock>(*startLocal);
+    return std::make_unique<RunningClock>(*startLocal);
 }
 
 }  // namespace kd

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/cli/given_options.h"
 #include "timebase/clock.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -17,12 +17,16 @@ std::optional<double> parseMomentText(const QString& text);
 // seconds past 59, a leap second such as 23:59:60 among them. Empty when they are in range.
 QString clockTimeFault(const QString& text);
 
-// The program's clock: the system's, or with --at "YYYY-MM-DD HH:MM:SS" one that starts at that
-// local reading (frozen there, or running on from it). Null with a message for an unreadable --at.
-std::unique_ptr<Clock> clockFromArguments(const QStringList& arguments, bool frozen,
-                                          QString* error);
+// A local wall reading "YYYY-MM-DD HH:MM:SS" as a date-time value. None when it is not one, with
+// the end of the refusal's line in *why: what is wrong with its clock time, else the form expected.
+std::optional<double> readWallReading(const QString& text, QString* why);
 
-// The value after an option ("--at" ...), if the option is given.
-std::optional<QString> optionValue(const QStringList& arguments, const QString& option);
+// --at: the local reading the program's clock starts at (left none when --at is not given), or
+// why the reading is refused.
+std::optional<QString> readClockStart(const GivenOptions& line, std::optional<double>& startLocal);
+
+// The program's clock: the system's, or one that starts at the local reading startLocal, frozen
+// there (a run without window computes one present) or running on from it (the window).
+std::unique_ptr<Clock> clockStartingAt(std::optional<double> startLocal, bool frozen);
 
 }  // namespace kd

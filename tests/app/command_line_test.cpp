@@ -1,42 +1,95 @@
 // The command line: the parser's verdicts, and the program as a script without a display sees it.
 #include "app/cli/command_line.h"
 
+#include "timebase/date_value.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 namespace kd {
 namespace {
 
-TEST(CommandLine, OptionsInEveryFormBecomeOneArgumentList) {
+// Seconds from 1899-12-30 00:00 to a reading, as Qt's calendar counts them.
+qint64 secondsOf(const char* reading) {
+    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
+    QDateTime t = QDateTime::fromString(QString::fromLatin1(reading), "yyyy-MM-dd HH:mm:ss");
+    t.setTimeSpec(Qt::UTC);
+    return epoch.secsTo(t);
+}
+
+// Whatever form an option is given in, its mode's request holds its checked value; the options
+// of other modes and Qt's own leave no trace in it.
+TEST(CommandLine, OptionsInEveryFormBecomeTheModesRequest) {
+    // The tests' settings folder is empty: the calculation options not given are the defaults.
+    ReportRequest placed;
+    placed.place = GeoPosition{53.5, -9.99};
+    ReportRequest atUt;
+    atUt.ut = UtMoment{secondsOf("2026-12-16 12:00:00"), 0};
+    ReportRequest chosen;
+    chosen.presentLocal = fromSeconds(secondsOf("2026-12-16 08:00:00"));
+    chosen.chosenLocal = fromSeconds(secondsOf("2027-03-28 02:30:00"));
+    ReportRequest houses;
+    houses.calculation.houseSystem = 'K';
+    houses.calculation.ayanamsa = 3;
+    CalendarOptions calendar;
+    calendar.from = QDate(2027, 1, 1);
+    calendar.days = 3660;
+    calendar.json = true;
+    calendar.place = GeoPosition{-33.87, 151.21};
+    AlmanacRequest almanac;
+    almanac.date = QDate(2027, 3, 28);
+    almanac.place = GeoPosition{90, -180};
+    almanac.presentLocal = fromSeconds(secondsOf("2024-02-29 23:59:59"));
+
     struct Case {
         QStringList given;
         StartMode mode;
-        QStringList handedOn;
+        StartRequest request;
     };
     const Case cases[] = {
-        {{"kd"}, StartMode::Window, {"kd"}},
-        {{"kd", "--json", "--lat=53.5", "--lon", "-9.99"},
-         StartMode::Headless,
-         {"kd", "--json", "--lat", "53.5", "--lon", "-9.99"}},
-        {{"kd", "-json", "-ut", "2026-12-16 12:00:00"},
-         StartMode::Headless,
-         {"kd", "--json", "--ut", "2026-12-16 12:00:00"}},
-        {{"kd", "--at", "2026-12-16 12:00:00"},
+        {{"kd"}, StartMode::Window, WindowRequest{}},
+        {{"kd", "-platform", "offscreen"}, StartMode::Window, WindowRequest{}},
+        {{"kd", "--tray", "-at", "2026-12-16 12:00:00"},
          StartMode::Window,
-         {"kd", "--at", "2026-12-16 12:00:00"}},
-        {{"kd", "-platform", "offscreen"}, StartMode::Window, {"kd"}},  // Qt's own, for the window
-        {{"kd", "-h"}, StartMode::Help, {"kd", "--help"}},
-        {{"kd", "--json", "--help"}, StartMode::Help, {"kd", "--help", "--json"}},
-        {{"kd", "-v"}, StartMode::Version, {"kd", "--version"}},
+         WindowRequest{true, fromSeconds(secondsOf("2026-12-16 12:00:00"))}},
+        {{"kd", "--json", "--lat=53.5", "--lon", "-9.99"}, StartMode::Headless, placed},
+        {{"kd", "-json", "-ut", "2026-12-16 12:00:00"}, StartMode::Headless, atUt},
+        {{"kd", "--json", "--at=2026-12-16 08:00:00", "--local", "2027-03-28 02:30:00"},
+         StartMode::Headless,
+         chosen},
+        {{"kd", "--json", "--houses", "K", "--ayanamsa", "3"}, StartMode::Headless, houses},
+        {{"kd", "--calendar", "--from", "2027-01-01", "--days=3660", "--format", "json", "--lat",
+          "-33.87", "--lon", "151.21"},
+         StartMode::Calendar,
+         calendar},
+        {{"kd", "--almanac", "--date", "2027-03-28", "--lat", "90", "--lon", "-180", "--at",
+          "2024-02-29 23:59:59"},
+         StartMode::Almanac,
+         almanac},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.given.join(' ').toStdString());
         const CommandLine line = parseCommandLine(c.given);
-        EXPECT_EQ(line.mode, c.mode) << c.given.join(' ').toStdString();
-        EXPECT_EQ(line.arguments, c.handedOn) << c.given.join(' ').toStdString();
+        EXPECT_EQ(line.mode, c.mode) << line.message.toStdString();
+        EXPECT_TRUE(line.request == c.request);
     }
+    for (const QStringList& given :
+         {QStringList{"kd", "-h"}, QStringList{"kd", "--json", "--help"}})
+        EXPECT_EQ(parseCommandLine(given).mode, StartMode::Help) << given.join(' ').toStdString();
+    EXPECT_EQ(parseCommandLine({"kd", "-v"}).mode, StartMode::Version);
+}
+
+// The value of an option is whatever follows it, even a text that looks like an option: it is
+// checked as that option's value and never read as the option it looks like.
+TEST(CommandLine, AValueThatLooksLikeAnOptionIsCheckedAsTheValue) {
+    const CommandLine line = parseCommandLine(
+        {"kd", "--json", "--ut=2026-12-16 12:00:00", "--lon", "--lat", "--lat", "5"});
+    EXPECT_EQ(line.mode, StartMode::BadInput);
+    EXPECT_EQ(line.message, QString::fromUtf8("Ungültige Länge für --lon: \"--lat\""));
 }
 
 TEST(CommandLine, BadInputNamesWhatIsWrongInOneGermanLine) {
@@ -48,6 +101,11 @@ TEST(CommandLine, BadInputNamesWhatIsWrongInOneGermanLine) {
         {{"kd", "--jsn"}, "Unbekannte Option: --jsn"},
         {{"kd", "--json", "--lat"}, "Nach --lat fehlt ein Wert."},
         {{"kd", "Hamburg"}, "Unerwartetes Argument: Hamburg"},
+        // Values are checked while the command line is read, the window's too.
+        {{"kd", "--at", "2026-01-01 12:60:00"}, "Ungültige Zeitangabe für --at"},
+        {{"kd", "--tray", "--at", "morgen"}, "Ungültige Zeitangabe für --at: \"morgen\""},
+        {{"kd", "--almanac", "--date", "2027-02-30"}, "Ungültiges Datum für --date"},
+        {{"kd", "--json", "--lat", "53\n5", "--lon", "9"}, "Ungültige Breite für --lat: \"53 5\""},
     };
     for (const Case& c : cases) {
         const CommandLine line = parseCommandLine(c.given);
@@ -171,6 +229,30 @@ TEST(CommandLineProgram, OptionsOutsideTheirModeAreRefused) {
     for (const QStringList& args :
          {QStringList{"--help", "--from", "2027-01-01"}, QStringList{"--version", "--lat", "5"}}) {
         EXPECT_EQ(runWithoutDisplay(args).exitCode, 0) << args.join(' ').toStdString();
+    }
+}
+
+// --lat and --lon come as a pair in every mode that takes a place: one of them alone, even one
+// that would not read, is refused with exit code 2 before anything is computed or printed.
+TEST(CommandLineProgram, LatitudeAndLongitudeComeAsAPairInEveryMode) {
+    const QStringList modes[] = {
+        {"--json"},
+        {"--json", "--ut", "2026-12-16 12:00:00"},
+        {"--json", "--local", "2026-12-16 12:00:00"},
+        {"--calendar", "--from", "2027-01-01", "--days", "3"},
+        {"--almanac", "--date", "2027-01-01"},
+    };
+    const QStringList halves[] = {{"--lat", "53.55"}, {"--lon=9.99"}, {"--lat", "nord"}};
+    for (const QStringList& mode : modes) {
+        for (const QStringList& half : halves) {
+            const QStringList args = mode + half;
+            SCOPED_TRACE(args.join(' ').toStdString());
+            const ProgramRun run = runWithoutDisplay(args);
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_TRUE(run.out.isEmpty());
+            EXPECT_EQ(run.err, QString::fromUtf8(
+                                   "--lat und --lon gehören zusammen: bitte beide angeben.\n"));
+        }
     }
 }
 

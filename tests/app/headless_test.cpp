@@ -115,9 +115,9 @@ TEST(Headless, BadInputIsNamedOnStderrWithExitCodeTwo) {
     };
     const Case cases[] = {
         {{"--json", "--ut", "16.12.2026 12:00"}, "16.12.2026 12:00"},
-        {{"--json", "--ut", "2026-12-16 12:00:00", "--lat", "nord"}, "nord"},
-        {{"--json", "--ut", "2026-12-16 12:00:00", "--lat", "91"}, "91"},
-        {{"--json", "--ut", "2026-12-16 12:00:00", "--lon", "9,99"}, "9,99"},
+        {{"--json", "--ut", "2026-12-16 12:00:00", "--lat", "nord", "--lon", "9.99"}, "nord"},
+        {{"--json", "--ut", "2026-12-16 12:00:00", "--lat", "91", "--lon", "9.99"}, "91"},
+        {{"--json", "--ut", "2026-12-16 12:00:00", "--lat", "53.55", "--lon", "9,99"}, "9,99"},
         {{"--json", "--at", "gestern"}, "gestern"},
         {{"--json", "--ut", "2026-02-30 12:00:00"}, "Illegal Date"},
         {{"--json", "--ut", "2026-12-16 25:00:00"}, "Illegal Date"},
@@ -591,24 +591,36 @@ TEST(Headless, ASearchPastTheFilesEndGivesExitCodeThree) {
     EXPECT_TRUE(run.err.contains(QStringLiteral("Ephemeriden"))) << run.err.toStdString();
 }
 
-// Output that cannot be written is no success, in every mode that writes to stdout.
+// Output that cannot be written is no success, in every mode that writes to stdout: exit code 1
+// and the mode's message on stderr.
 TEST(Headless, OutputThatCannotBeWrittenGivesExitCodeOne) {
-    const QList<QStringList> modes = {
-        {"--json", "--ut", "2026-12-16 12:34:56"},
-        {"--json", "--at", "2026-12-16 13:34:56", "--lat", "53.55", "--lon", "9.99"},
-        {"--json", "--at", "2026-12-16 13:34:56", "--local", "2026-12-20 12:00:00", "--lat",
-         "53.55", "--lon", "9.99"},
-        {"--calendar", "--from", "2027-01-01", "--days", "3"},
-        {"--version"},
-        {"--help"},
+    const struct {
+        QStringList args;
+        const char* message;
+    } cases[] = {
+        {{"--json", "--ut", "2026-12-16 12:34:56"}, "Der Bericht ließ sich nicht vollständig"},
+        {{"--json", "--at", "2026-12-16 13:34:56", "--lat", "53.55", "--lon", "9.99"},
+         "Der Bericht ließ sich nicht vollständig"},
+        {{"--json", "--at", "2026-12-16 13:34:56", "--local", "2026-12-20 12:00:00", "--lat",
+          "53.55", "--lon", "9.99"},
+         "Der Bericht ließ sich nicht vollständig"},
+        {{"--calendar", "--from", "2027-01-01", "--days", "3"},
+         "Der Kalender ließ sich nicht vollständig ausgeben."},
+        {{"--calendar", "--from", "2027-01-01", "--days", "3", "--format", "json"},
+         "Der Kalender ließ sich nicht vollständig ausgeben."},
+        {{"--almanac", "--date", "2026-12-16", "--lat", "53.55", "--lon", "9.99"},
+         "Der Almanach ließ sich nicht vollständig ausgeben."},
+        {{"--version"}, "Die Ausgabe ließ sich nicht schreiben."},
+        {{"--help"}, "Die Ausgabe ließ sich nicht schreiben."},
     };
-    for (const QStringList& args : modes) {
-        SCOPED_TRACE(args.join(' ').toStdString());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
         const ProgramRun run = runWithTimeout(
-            QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"), args, 60000,
-            QStringLiteral("Europe/Berlin"), QStringLiteral("/dev/full"));
+            QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"), c.args,
+            60000, QStringLiteral("Europe/Berlin"), QStringLiteral("/dev/full"));
         EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
-        EXPECT_FALSE(run.err.isEmpty());
+        EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.message))) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << "one line: " << run.err.toStdString();
     }
 }
 
