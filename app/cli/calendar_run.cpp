@@ -55,12 +55,11 @@ int runCalendar(const QStringList& arguments) {
         utMomentOfWall(facade, firstLocal + qint64(options->days) * kSecondsPerDay).ut.second;
 
     CalendarRequest request{fromUt, toUt, options->kinds, {}, readAlmanacSettings().vocClassical};
-    const bool risesAndSets = std::any_of(
-        options->kinds.begin(), options->kinds.end(),
-        [](CalendarKind k) { return static_cast<int>(k) > static_cast<int>(CalendarKind::Voc); });
+    const bool needsPlace = std::any_of(options->kinds.begin(), options->kinds.end(),
+                                        [](EventKind k) { return eventKindInfo(k).needsPlace; });
     if (options->place) {
         request.place = *options->place;
-    } else if (risesAndSets) {
+    } else if (needsPlace) {
         if (const auto problem = storedGeoPosition(request.place))
             return fail(kExitNotComputable, *problem);
     }
@@ -72,8 +71,8 @@ int runCalendar(const QStringList& arguments) {
                         .arg(calendar.error));
     }
     const qint64 nowUt = toSeconds(fromQDateTime(QDateTime::currentDateTimeUtc()));
-    const QByteArray out = options->json ? moonCalendarJson(calendar.changes)
-                                         : moonCalendarIcs(calendar.changes, nowUt);
+    const QByteArray out = options->json ? moonCalendarJson(calendar.entries)
+                                         : moonCalendarIcs(calendar.entries, nowUt);
     if (std::fwrite(out.constData(), 1, size_t(out.size()), stdout) != size_t(out.size()) ||
         std::fflush(stdout) != 0) {
         return fail(kExitCannotRun,

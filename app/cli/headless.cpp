@@ -140,13 +140,13 @@ QJsonObject windowReport(const AppState& state, DailyEngine& engine) {
 // the text its label shows. The reason when one of them found none (exit code 3).
 std::optional<QString> runSearchSteps(AppState& state, DailyEngine& engine, QJsonObject& events) {
     struct Step {
-        MoonChangeKind kind;
+        EventKind kind;
         const QString AppState::*text;
     };
     // In the scheduler's order: phase, sign, nakshatra.
-    static constexpr Step kSteps[] = {{MoonChangeKind::Phase, &AppState::phaseEndText},
-                                      {MoonChangeKind::Sign, &AppState::moonChangeText},
-                                      {MoonChangeKind::Nakshatra, &AppState::nakshatraChangeText}};
+    static constexpr Step kSteps[] = {{EventKind::Phase, &AppState::phaseEndText},
+                                      {EventKind::Sign, &AppState::moonChangeText},
+                                      {EventKind::Nakshatra, &AppState::nakshatraChangeText}};
     state.calcStep = 2;
     int interval = Scheduler::kStartupIntervalMs;
     for (const Step& step : kSteps) {
@@ -154,7 +154,7 @@ std::optional<QString> runSearchSteps(AppState& state, DailyEngine& engine, QJso
         const QString problem = engine.searches().lastProblem();
         if (!problem.isEmpty()) return problem;
         events.insert(
-            QLatin1String(moonChangeTexts(step.kind, 1).key),
+            eventKindKey(step.kind),
             QJsonObject{{"ut", isoLocal(utDateValueOf(state.chosenUtc)) + QLatin1Char('Z')},
                         {"local", isoLocal(fromSeconds(state.chosenLocalSecond))},
                         {"text", state.*step.text}});
