@@ -122,7 +122,7 @@ TEST(EventKinds, TheKindsErrorListsExactlyTheTablesKeys) {
     const QRegularExpressionMatch m = listAtEnd.match(run.err);
     ASSERT_TRUE(m.hasMatch()) << run.err.toStdString();
     const QString inParentheses = m.captured(1);
-    const qsizetype listStart = inParentheses.indexOf(QLatin1String(tableKeys().first()));
+    const qsizetype listStart = inParentheses.indexOf(tableKeys().first());
     ASSERT_GE(listStart, 0) << run.err.toStdString();
     EXPECT_EQ(inParentheses.mid(listStart).split(QStringLiteral(", ")), tableKeys());
 }
