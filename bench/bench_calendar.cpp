@@ -38,8 +38,8 @@ void BM_CalendarYear(benchmark::State& bench) {
         const kd::MoonCalendar calendar = kd::moonCalendar(
             fromUt, toUt, [&](qint64 ut) { return kd::wallTimeOf(facade, {.second = ut}).second; });
         if (!calendar.complete) bench.SkipWithError("the calendar is incomplete");
-        changes = calendar.changes.size();
-        benchmark::DoNotOptimize(calendar.changes.data());
+        changes = calendar.entries.size();
+        benchmark::DoNotOptimize(calendar.entries.data());
     }
     bench.counters["changes"] = double(changes);
 }

@@ -21,12 +21,12 @@ void AlertArming::refetch() {
 }
 
 AlertArming::Key AlertArming::keyOf(const UpcomingEvent& event) {
-    return {int(event.kind), event.utSecond, event.summary};
+    return {int(alertPosition(event.alert)), event.utSecond, event.summary};
 }
 
 // Fetches the changes again when the range asked for is not covered (or other kinds are wanted).
 void AlertArming::cover(qint64 fromUt, qint64 toUt, ArmingStep& step) {
-    const std::vector<AlertKind> kinds = settings_.wantedKinds();
+    const std::vector<Alert> kinds = settings_.wantedAlerts();
     if (fromUt >= coveredFrom_ && toUt <= coveredTo_ && kinds == coveredKinds_) return;
     const qint64 until = toUt + kLookAheadSeconds;
     UpcomingEvents found = source_ ? source_(fromUt, until, kinds) : UpcomingEvents{};
@@ -72,10 +72,11 @@ ArmingStep AlertArming::look(const AlertClockReading& now) {
     std::vector<const UpcomingEvent*> order;
     for (const UpcomingEvent& e : events_) order.push_back(&e);
     std::sort(order.begin(), order.end(), [](const UpcomingEvent* a, const UpcomingEvent* b) {
-        return std::tie(a->utSecond, a->kind) < std::tie(b->utSecond, b->kind);
+        return std::make_pair(a->utSecond, alertPosition(a->alert)) <
+               std::make_pair(b->utSecond, alertPosition(b->alert));
     });
     for (const UpcomingEvent* e : order) {
-        if (!settings_.wants(e->kind) || announced_.count(keyOf(*e))) continue;
+        if (!settings_.wants(e->alert) || announced_.count(keyOf(*e))) continue;
         const qint64 alertMs = unixMsOfUtSecond(e->utSecond) - lead;
         if (alertMs > now.wallMs) {
             if (!step.nextAlertWallMs || alertMs < *step.nextAlertWallMs)

@@ -79,7 +79,7 @@ class AlertArming {
     std::vector<UpcomingEvent> events_;
     qint64 coveredFrom_ = 0;
     qint64 coveredTo_ = 0;  // events_ holds the changes of coveredFrom_ <= s < coveredTo_
-    std::vector<AlertKind> coveredKinds_;
+    std::vector<Alert> coveredKinds_;
     std::set<Key> announced_;
 };
 

@@ -2,24 +2,16 @@
 
 namespace kd {
 
-const char* alertKindKey(AlertKind kind) {
-    switch (kind) {
-        case AlertKind::Sign:
-            return "sign";
-        case AlertKind::Nakshatra:
-            return "nakshatra";
-        case AlertKind::Phase:
-            return "phase";
-        case AlertKind::VocStart:
-            return "vocStart";
-        case AlertKind::VocEnd:
-            return "vocEnd";
-        case AlertKind::Sunrise:
-            return "sunrise";
-        case AlertKind::Sunset:
-            return "sunset";
+QString alertKey(Alert alert) {
+    const QString key = eventKindKey(alert.kind);
+    if (!eventKindInfo(alert.kind).hasEnd) return key;
+    switch (alert.edge) {
+        case EventEdge::Start:
+            return key + QStringLiteral("Start");
+        case EventEdge::End:
+            return key + QStringLiteral("End");
     }
-    return "";
+    return key;
 }
 
 }  // namespace kd

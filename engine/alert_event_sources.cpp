@@ -15,8 +15,8 @@ namespace {
 // the range may still end inside it.
 constexpr qint64 kLongestVoidSeconds = 3 * 86400;
 
-bool asked(const std::vector<AlertKind>& kinds, AlertKind kind) {
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+bool asked(const std::vector<Alert>& alerts, Alert alert) {
+    return std::find(alerts.begin(), alerts.end(), alert) != alerts.end();
 }
 
 bool inRange(qint64 second, qint64 fromUt, qint64 toUt) {
@@ -25,55 +25,39 @@ bool inRange(qint64 second, qint64 fromUt, qint64 toUt) {
 
 }  // namespace
 
-UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<AlertKind>& kinds,
+UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<Alert>& alerts,
                                   const GeoPosition& place, const CalculationOptions& options) {
     UpcomingEvents out;
-    const bool voc = asked(kinds, AlertKind::VocStart) || asked(kinds, AlertKind::VocEnd);
-    const bool sun = asked(kinds, AlertKind::Sunrise) || asked(kinds, AlertKind::Sunset);
-    if (!voc && !sun) return out;
-
     CalendarRequest request;
-    request.fromUt = voc ? fromUt - kLongestVoidSeconds : fromUt;
+    bool ends = false;  // an end is asked for: an event that began before the range may end in it
+    for (const EventKindInfo& row : kEventKinds) {
+        if (row.finder == EventFinder::LunarChanges) continue;  // the Moon's own alerts
+        const bool start = asked(alerts, {row.kind, EventEdge::Start});
+        const bool end = row.hasEnd && asked(alerts, {row.kind, EventEdge::End});
+        if (!start && !end) continue;
+        request.kinds.push_back(row.kind);
+        ends = ends || row.hasEnd;
+    }
+    if (request.kinds.empty()) return out;
+    request.fromUt = ends ? fromUt - kLongestVoidSeconds : fromUt;
     request.toUt = toUt;
     request.place = place;
     request.vocClassical = readAlmanacSettings().vocClassical;
-    if (voc) request.kinds.push_back(CalendarKind::Voc);
-    if (sun) request.kinds.insert(request.kinds.end(), {CalendarKind::Sunrise, CalendarKind::Sunset});
     // The alert writes its own local time; the calendar's is not needed.
     const MoonCalendar calendar = calendarOf(request, options, [](qint64 ut) { return ut; });
 
-    const QString vocText = QCoreApplication::translate("kd::AlertEvents", "Mond ohne Kurs");
-    for (const MoonChange& entry : calendar.changes) {
-        switch (entry.entry) {
-            case CalendarKind::Voc:
-                if (asked(kinds, AlertKind::VocStart) && inRange(entry.utSecond, fromUt, toUt))
-                    out.events.push_back({AlertKind::VocStart, entry.utSecond, vocText, entry.endUt});
-                if (asked(kinds, AlertKind::VocEnd) && entry.endUt &&
-                    inRange(*entry.endUt, fromUt, toUt)) {
-                    out.events.push_back(
-                        {AlertKind::VocEnd, *entry.endUt,
-                         QCoreApplication::translate("kd::AlertEvents", "Mond ohne Kurs endet"),
-                         std::nullopt});
-                }
-                break;
-            case CalendarKind::Sunrise:
-                if (asked(kinds, AlertKind::Sunrise) && inRange(entry.utSecond, fromUt, toUt)) {
-                    out.events.push_back(
-                        {AlertKind::Sunrise, entry.utSecond,
-                         QCoreApplication::translate("kd::AlertEvents", "Sonnenaufgang"),
-                         std::nullopt});
-                }
-                break;
-            case CalendarKind::Sunset:
-                if (asked(kinds, AlertKind::Sunset) && inRange(entry.utSecond, fromUt, toUt)) {
-                    out.events.push_back(
-                        {AlertKind::Sunset, entry.utSecond,
-                         QCoreApplication::translate("kd::AlertEvents", "Sonnenuntergang"),
-                         std::nullopt});
-                }
-                break;
-            default:
-                break;
+    for (const CalendarEntry& entry : calendar.entries) {
+        const EventEntry& e = entry.event;
+        const Alert start{e.kind, EventEdge::Start};
+        if (asked(alerts, start) && inRange(e.start, fromUt, toUt))
+            out.events.push_back({start, e.start, eventKindShownName(e.kind), e.end});
+        const Alert end{e.kind, EventEdge::End};
+        if (eventKindInfo(e.kind).hasEnd && asked(alerts, end) && e.end &&
+            inRange(*e.end, fromUt, toUt)) {
+            out.events.push_back({end, *e.end,
+                                  QCoreApplication::translate("kd::AlertEvents", "%1 endet")
+                                      .arg(eventKindShownName(e.kind)),
+                                  std::nullopt});
         }
     }
     if (!calendar.complete) out.error = calendar.error;
@@ -83,7 +67,7 @@ UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<
 UpcomingEventSource programAlertEventSource(std::function<GeoPosition()> place,
                                             std::function<CalculationOptions()> options) {
     return [place = std::move(place), options = std::move(options)](
-               qint64 fromUt, qint64 toUt, const std::vector<AlertKind>& kinds) {
+               qint64 fromUt, qint64 toUt, const std::vector<Alert>& kinds) {
         const CalculationOptions chosen = options ? options() : CalculationOptions{};
         UpcomingEvents all = moonAlertEvents(fromUt, toUt, kinds, chosen);
         UpcomingEvents almanac =

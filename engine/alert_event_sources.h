@@ -4,15 +4,14 @@
 
 #include "base/geo_position.h"
 #include "engine/alert_event.h"
-#include "ephemeris/moon_change_finder.h"
 
 #include <functional>
 
 namespace kd {
 
-// The almanac's changes: the void-of-course Moon's start (AlertKind::VocStart, with its end) and
-// end (AlertKind::VocEnd), sunrise and sunset at the place, each as the calendar finds it.
-UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<AlertKind>& kinds,
+// The alerts asked for of every kind that is no lunar value: the void-of-course Moon's start
+// (with its end) and end, sunrise and sunset at the place, each as the calendar finds it.
+UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<Alert>& alerts,
                                   const GeoPosition& place, const CalculationOptions& options);
 
 // What the alerts of the running program are armed from: the Moon's changes and the almanac's,

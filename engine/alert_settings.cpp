@@ -17,12 +17,12 @@ QString shown(const QVariant& value) {
 
 }  // namespace
 
-std::vector<AlertKind> AlertSettings::wantedKinds() const {
-    std::vector<AlertKind> kinds;
-    for (const AlertKind kind : kAllAlertKinds) {
-        if (wants(kind)) kinds.push_back(kind);
+std::vector<Alert> AlertSettings::wantedAlerts() const {
+    std::vector<Alert> alerts;
+    for (const Alert alert : kAlerts) {
+        if (wants(alert)) alerts.push_back(alert);
     }
-    return kinds;
+    return alerts;
 }
 
 AlertSettings readAlertSettings(QSettings& file, QStringList* problems) {
@@ -37,15 +37,15 @@ AlertSettings readAlertSettings(QSettings& file, QStringList* problems) {
         return settings;
     }
     file.beginGroup(QLatin1String(kAlertSettingsGroup));
-    for (const AlertKind kind : kAllAlertKinds) {
-        const QString key = QLatin1String(alertKindKey(kind));
+    for (const Alert alert : kAlerts) {
+        const QString key = alertKey(alert);
         if (!file.contains(key)) continue;
         // An INI value is text; a list ("a,b") comes back as a string list and is no switch.
         const QVariant raw = file.value(key);
         const QString text =
             raw.typeId() == QMetaType::QString ? raw.toString().trimmed() : QString();
         if (text == QLatin1String("true")) {
-            settings.set(kind, true);
+            settings.set(alert, true);
         } else if (text != QLatin1String("false")) {
             report(AlertSettingsText::tr(
                        "[Erinnerungen] %1=%2 ist weder true noch false; die Erinnerung bleibt aus.")
@@ -73,9 +73,9 @@ AlertSettings readAlertSettings(QSettings& file, QStringList* problems) {
 
 bool writeAlertSettings(QSettings& file, const AlertSettings& settings, QString* error) {
     file.beginGroup(QLatin1String(kAlertSettingsGroup));
-    for (const AlertKind kind : kAllAlertKinds) {
-        file.setValue(QLatin1String(alertKindKey(kind)),
-                      settings.wants(kind) ? QStringLiteral("true") : QStringLiteral("false"));
+    for (const Alert alert : kAlerts) {
+        file.setValue(alertKey(alert),
+                      settings.wants(alert) ? QStringLiteral("true") : QStringLiteral("false"));
     }
     file.setValue(QLatin1String(kLeadMinutesKey), QString::number(settings.leadMinutes));
     file.endGroup();

@@ -15,13 +15,18 @@ namespace kd {
 struct AlertSettings {
     static constexpr int kMaxLeadMinutes = 1440;
 
-    std::array<bool, std::size(kAllAlertKinds)> on{};  // by AlertKind
-    int leadMinutes = 0;                               // 0..1440
+    std::array<bool, kAlerts.size()> on{};  // by the alert's place in kAlerts
+    int leadMinutes = 0;                    // 0..1440
 
-    bool wants(AlertKind kind) const { return on[size_t(kind)]; }
-    void set(AlertKind kind, bool value) { on[size_t(kind)] = value; }
-    std::vector<AlertKind> wantedKinds() const;
-    bool anyWanted() const { return !wantedKinds().empty(); }
+    bool wants(Alert alert) const {
+        const size_t i = alertPosition(alert);
+        return i < on.size() && on[i];
+    }
+    void set(Alert alert, bool value) {
+        if (const size_t i = alertPosition(alert); i < on.size()) on[i] = value;
+    }
+    std::vector<Alert> wantedAlerts() const;
+    bool anyWanted() const { return !wantedAlerts().empty(); }
 
     bool operator==(const AlertSettings&) const = default;
 };

@@ -19,22 +19,30 @@ struct DayCourseText {
     Q_DECLARE_TR_FUNCTIONS(kd::DayCourse)
 };
 
-QString rulerName(HourRuler ruler) {
+QString rulerName(Body ruler) {
     switch (ruler) {
-        case HourRuler::Saturn:
+        case Body::saturn:
             return DayCourseText::tr("Saturn");
-        case HourRuler::Jupiter:
+        case Body::jupiter:
             return DayCourseText::tr("Jupiter");
-        case HourRuler::Mars:
+        case Body::mars:
             return DayCourseText::tr("Mars");
-        case HourRuler::Sun:
+        case Body::sonne:
             return DayCourseText::tr("Sonne");
-        case HourRuler::Venus:
+        case Body::venus:
             return DayCourseText::tr("Venus");
-        case HourRuler::Mercury:
+        case Body::merkur:
             return DayCourseText::tr("Merkur");
-        case HourRuler::Moon:
+        case Body::mond:
             return DayCourseText::tr("Mond");
+        case Body::uranus:
+        case Body::neptun:
+        case Body::pluto:
+        case Body::chiron:
+        case Body::lilith:
+        case Body::mondknoten:
+        case Body::mondsideral:
+            break;  // rules no hour
     }
     return {};
 }
@@ -50,27 +58,26 @@ QString localClock(const TimeZoneFacade& zone, qint64 ut, qint64 dayStartLocal) 
 
 void addRiseSet(DayCourseSection& s, const TimeZoneFacade& zone, qint64 dayLocal, const RiseSet& r,
                 bool sun) {
-    s.rows.push_back({sun ? DayCourseText::tr("Sonnenaufgang") : DayCourseText::tr("Mondaufgang"),
+    s.rows.push_back({eventKindShownName(sun ? EventKind::Sunrise : EventKind::Moonrise),
                       r.rise ? localClock(zone, *r.rise, dayLocal)
                              : (sun ? DayCourseText::tr("Die Sonne geht heute nicht auf")
                                     : DayCourseText::tr("Der Mond geht heute nicht auf")),
                       false});
-    s.rows.push_back(
-        {sun ? DayCourseText::tr("Sonnenuntergang") : DayCourseText::tr("Monduntergang"),
-         r.set ? localClock(zone, *r.set, dayLocal)
-               : (sun ? DayCourseText::tr("Die Sonne geht heute nicht unter")
-                      : DayCourseText::tr("Der Mond geht heute nicht unter")),
-         false});
+    s.rows.push_back({eventKindShownName(sun ? EventKind::Sunset : EventKind::Moonset),
+                      r.set ? localClock(zone, *r.set, dayLocal)
+                            : (sun ? DayCourseText::tr("Die Sonne geht heute nicht unter")
+                                   : DayCourseText::tr("Der Mond geht heute nicht unter")),
+                      false});
 }
 
-DayCourseSection valuesSection(const QString& title, const std::vector<SkyEvent>& list,
+DayCourseSection valuesSection(const QString& title, const std::vector<EventEntry>& list,
                                const TimeZoneFacade& zone, qint64 dayLocal, qint64 now) {
     DayCourseSection s{title, {}};
-    for (const SkyEvent& e : list) {
+    for (const EventEntry& e : list) {
         s.rows.push_back({moonChangeShownName(e.kind, e.index),
                           localClock(zone, e.start, dayLocal) + QStringLiteral(" – ") +
-                              localClock(zone, e.end, dayLocal),
-                          e.start <= now && now < e.end});
+                              localClock(zone, e.end.value_or(e.start), dayLocal),
+                          e.start <= now && e.end && now < *e.end});
     }
     return s;
 }
@@ -123,13 +130,15 @@ DayCourseView dayCourseView(const Almanac& a, const TimeZoneFacade& zone, qint64
 
     v.sections.push_back(valuesSection(DayCourseText::tr("Tithi"), a.tithi, zone, dayLocal, now));
     v.sections.push_back(
-        valuesSection(DayCourseText::tr("Nakshatra"), a.nakshatra, zone, dayLocal, now));
-    v.sections.push_back(valuesSection(DayCourseText::tr("Yoga"), a.yoga, zone, dayLocal, now));
-    v.sections.push_back(valuesSection(DayCourseText::tr("Karana"), a.karana, zone, dayLocal, now));
+        valuesSection(eventKindShownName(EventKind::Nakshatra), a.nakshatra, zone, dayLocal, now));
+    v.sections.push_back(
+        valuesSection(eventKindShownName(EventKind::Yoga), a.yoga, zone, dayLocal, now));
+    v.sections.push_back(
+        valuesSection(eventKindShownName(EventKind::Karana), a.karana, zone, dayLocal, now));
 
-    DayCourseSection voids{DayCourseText::tr("Mond ohne Kurs"), {}};
+    DayCourseSection voids{eventKindShownName(EventKind::Voc), {}};
     for (const VoidPeriod& p : a.voidOfCourse) {
-        voids.rows.push_back({DayCourseText::tr("Mond ohne Kurs"),
+        voids.rows.push_back({eventKindShownName(EventKind::Voc),
                               localClock(zone, p.start, dayLocal) + QStringLiteral(" – ") +
                                   localClock(zone, p.end, dayLocal),
                               p.start <= now && now < p.end});
@@ -146,7 +155,7 @@ qint64 nextDayCourseChange(const Almanac& a, qint64 now) {
     };
     for (const PlanetaryHour& h : a.planetaryHours) consider(h.end);
     for (const auto* list : {&a.tithi, &a.nakshatra, &a.yoga, &a.karana})
-        for (const SkyEvent& e : *list) consider(e.end);
+        for (const EventEntry& e : *list) consider(e.end.value_or(e.start));
     for (const VoidPeriod& p : a.voidOfCourse) {
         consider(p.start);
         consider(p.end);

@@ -1,51 +1,39 @@
 #include "engine/moon_alert_events.h"
 
-#include "ephemeris/moon_calendar.h"
+#include "ephemeris/event_engine.h"
 #include "ephemeris/moon_change_texts.h"
+#include "ephemeris/swe_api.h"
 
 #include <algorithm>
 
 namespace kd {
-namespace {
 
-std::optional<AlertKind> alertKindOf(MoonChangeKind kind) {
-    switch (kind) {
-        case MoonChangeKind::Sign:
-            return AlertKind::Sign;
-        case MoonChangeKind::Nakshatra:
-            return AlertKind::Nakshatra;
-        case MoonChangeKind::Phase:
-            return AlertKind::Phase;
-        case MoonChangeKind::Yoga:
-        case MoonChangeKind::Karana:
-            break;  // no alerts for them
-    }
-    return std::nullopt;
-}
-
-bool asked(const std::vector<AlertKind>& kinds, AlertKind kind) {
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-}
-
-}  // namespace
-
-UpcomingEvents moonAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<AlertKind>& kinds,
+UpcomingEvents moonAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<Alert>& alerts,
                                CalculationOptions options) {
     UpcomingEvents out;
-    if (!asked(kinds, AlertKind::Sign) && !asked(kinds, AlertKind::Nakshatra) &&
-        !asked(kinds, AlertKind::Phase)) {
+    std::vector<EventKind> kinds;  // in the table's order, as the calendar searches them
+    for (const Alert alert : kAlerts) {
+        if (eventKindInfo(alert.kind).finder != EventFinder::LunarChanges) continue;
+        if (std::find(alerts.begin(), alerts.end(), alert) == alerts.end()) continue;
+        kinds.push_back(alert.kind);
+    }
+    if (kinds.empty()) return out;
+    swe::setEphePath(swe::epheFolder());
+    const EventEngine engine(options);
+    // A span reaching past the files is refused whole, not cut short at their end.
+    if (auto problem = engine.finder().coverageProblem(fromUt - 1, toUt)) {
+        out.error = *problem;
         return out;
     }
-    // The local seconds of the calendar are not needed here: the alert writes its own.
-    const MoonCalendar calendar = moonCalendar(
-        fromUt, toUt, [](qint64 ut) { return ut; }, options);
-    for (const MoonChange& change : calendar.changes) {
-        const auto kind = alertKindOf(change.kind);
-        if (!kind || !asked(kinds, *kind)) continue;
-        out.events.push_back(
-            {*kind, change.utSecond, moonChangeTexts(change.kind, change.index).summary, std::nullopt});
+    for (const EventKind kind : kinds) {
+        std::vector<EventEntry> found;
+        const bool complete = engine.changes(kind, fromUt, toUt, found, &out.error);
+        for (const EventEntry& e : found) {
+            out.events.push_back(
+                {{kind, EventEdge::Start}, e.start, moonChangeTexts(kind, e.index).summary, {}});
+        }
+        if (!complete) break;
     }
-    if (!calendar.complete) out.error = calendar.error;
     return out;
 }
 

@@ -3,13 +3,12 @@
 #include "ephemeris/calculation_options.h"
 
 #include "engine/alert_event.h"
-#include "ephemeris/moon_change_finder.h"
 
 namespace kd {
 
-// The Moon's changes of sign, nakshatra and phase step among the kinds asked for, at the seconds
-// the main window changes, with the Moon calendar's texts.
-UpcomingEvents moonAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<AlertKind>& kinds,
+// The changes of the lunar values among the alerts asked for (sign, nakshatra, phase step), at
+// the seconds the main window changes, with the Moon calendar's texts.
+UpcomingEvents moonAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<Alert>& alerts,
                                CalculationOptions options = {});
 
 }  // namespace kd

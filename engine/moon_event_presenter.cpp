@@ -8,16 +8,21 @@ namespace kd {
 namespace {
 
 // The label of each searched event; none for the kinds the window does not search for.
-std::string_view labelOf(MoonChangeKind kind) {
+std::string_view labelOf(EventKind kind) {
     switch (kind) {
-        case MoonChangeKind::Sign:
+        case EventKind::Sign:
             return "labelmondwechsel";
-        case MoonChangeKind::Nakshatra:
+        case EventKind::Nakshatra:
             return "labelkonstellationwechsel";
-        case MoonChangeKind::Phase:
+        case EventKind::Phase:
             return "labelmondphasenende";
-        case MoonChangeKind::Yoga:
-        case MoonChangeKind::Karana:
+        case EventKind::Yoga:
+        case EventKind::Karana:
+        case EventKind::Voc:
+        case EventKind::Sunrise:
+        case EventKind::Sunset:
+        case EventKind::Moonrise:
+        case EventKind::Moonset:
             break;
     }
     return {};

@@ -36,11 +36,11 @@ Almanac almanacOfDay(const CalculationOptions& options, const GeoPosition& place
     CalculationOptions ut = options;
     ut.ephemerisTime = false;
     const EventEngine engine(ut);
-    const std::pair<MoonChangeKind, std::vector<SkyEvent>*> lists[] = {
-        {MoonChangeKind::Phase, &a.tithi},
-        {MoonChangeKind::Nakshatra, &a.nakshatra},
-        {MoonChangeKind::Yoga, &a.yoga},
-        {MoonChangeKind::Karana, &a.karana},
+    const std::pair<EventKind, std::vector<EventEntry>*> lists[] = {
+        {EventKind::Phase, &a.tithi},
+        {EventKind::Nakshatra, &a.nakshatra},
+        {EventKind::Yoga, &a.yoga},
+        {EventKind::Karana, &a.karana},
     };
     for (const auto& [kind, list] : lists) {
         if (!engine.periods(kind, a.dayStart, a.dayEnd, *list, &a.error)) return a;

@@ -28,10 +28,10 @@ struct Almanac {
     RiseSet sun;
     RiseSet moon;
     std::vector<PlanetaryHour> planetaryHours;  // the planetary day from this day's sunrise
-    std::vector<SkyEvent> tithi;                // each value in force during the day
-    std::vector<SkyEvent> nakshatra;
-    std::vector<SkyEvent> yoga;
-    std::vector<SkyEvent> karana;
+    std::vector<EventEntry> tithi;              // each value in force during the day
+    std::vector<EventEntry> nakshatra;
+    std::vector<EventEntry> yoga;
+    std::vector<EventEntry> karana;
     std::vector<VoidPeriod> voidOfCourse;  // the periods that overlap the day
 };
 

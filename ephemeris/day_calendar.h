@@ -12,13 +12,14 @@ namespace kd {
 struct CalendarRequest {
     qint64 fromUt = 0;  // the span fromUt <= s < toUt
     qint64 toUt = 0;
-    std::vector<CalendarKind> kinds;
-    GeoPosition place;          // for the rises and sets
+    std::vector<EventKind> kinds;
+    GeoPosition place;          // for the kinds that need a place
     bool vocClassical = false;  // the void-of-course Moon by the Sun .. Saturn only
 };
 
-// Every change, void-of-course Moon (by its start) and rise or set of the kinds asked for in the
-// span, sorted by time and then by kind. localOf turns a UT second into the user's wall clock.
+// Every event of the kinds asked for that begins in the span, each found by its kind's own
+// search, sorted by time and then in the order of kEventKinds. localOf turns a UT second into
+// the user's wall clock.
 MoonCalendar calendarOf(const CalendarRequest& request, const CalculationOptions& options,
                         const std::function<qint64(qint64)>& localOf);
 

@@ -1,6 +1,9 @@
 #include "ephemeris/event_engine.h"
 
 #include "ephemeris/lunar_tables.h"
+#include "ephemeris/rise_set.h"
+#include "ephemeris/swe_api.h"
+#include "ephemeris/void_of_course.h"
 
 #include <algorithm>
 #include <map>
@@ -14,49 +17,61 @@ constexpr qint64 kDay = 86400;
 
 // Longer than any value of the kind lasts: the Moon stays in a sign at most about two and a
 // half days; a nakshatra, a phase step or a yoga at most about a day and a quarter.
-qint64 longestOf(MoonChangeKind kind) {
-    return kind == MoonChangeKind::Sign ? 3 * kDay : 2 * kDay;
+qint64 longestOf(EventKind kind) {
+    return kind == EventKind::Sign ? 3 * kDay : 2 * kDay;
 }
 
 // The arcseconds of one range of the kind.
-std::int32_t rangeWidthOf(MoonChangeKind kind) {
+std::int32_t rangeWidthOf(EventKind kind) {
     switch (kind) {
-        case MoonChangeKind::Sign:
+        case EventKind::Sign:
             return 108000;
-        case MoonChangeKind::Nakshatra:
-        case MoonChangeKind::Yoga:
+        case EventKind::Nakshatra:
+        case EventKind::Yoga:
             return 48000;
-        case MoonChangeKind::Phase:
+        case EventKind::Phase:
             return 43200;
-        case MoonChangeKind::Karana:
+        case EventKind::Karana:
             return 21600;
+        case EventKind::Voc:
+        case EventKind::Sunrise:
+        case EventKind::Sunset:
+        case EventKind::Moonrise:
+        case EventKind::Moonset:
+            break;  // no lunar quantity of its own
     }
     return 0;
 }
 
 }  // namespace
 
-std::int32_t rangeEndOf(MoonChangeKind kind, std::int32_t q) {
+std::int32_t rangeEndOf(EventKind kind, std::int32_t q) {
     switch (kind) {
-        case MoonChangeKind::Sign:
+        case EventKind::Sign:
             return moonSignEndOf(shownIndex(kind, q));
-        case MoonChangeKind::Nakshatra:
+        case EventKind::Nakshatra:
             if (const auto n = nakshatraOf(q)) return n->end;
             return nakshatraOf(1296000)->end;
-        case MoonChangeKind::Phase:
+        case EventKind::Phase:
             if (const auto p = lunarPhaseOf(q)) return p->end;
             return lunarPhaseOf(1296000)->end;
-        case MoonChangeKind::Yoga:
+        case EventKind::Yoga:
             return 48000 * shownIndex(kind, q) - 1;
-        case MoonChangeKind::Karana:
+        case EventKind::Karana:
             return 21600 * shownIndex(kind, q);
+        case EventKind::Voc:
+        case EventKind::Sunrise:
+        case EventKind::Sunset:
+        case EventKind::Moonrise:
+        case EventKind::Moonset:
+            break;  // no lunar quantity of its own
     }
     return 0;
 }
 
 EventEngine::EventEngine(const CalculationOptions& options) : finder_(options) {}
 
-bool EventEngine::changes(MoonChangeKind kind, qint64 from, qint64 to, std::vector<SkyEvent>& out,
+bool EventEngine::changes(EventKind kind, qint64 from, qint64 to, std::vector<EventEntry>& out,
                           QString* error) const {
     // What is in force the second before the span: a change at its very first second counts.
     qint64 second = from - 1;
@@ -70,7 +85,7 @@ bool EventEngine::changes(MoonChangeKind kind, qint64 from, qint64 to, std::vect
             if (error) *error = r.error;
             return false;
         }
-        out.push_back({kind, shownIndex(kind, r.quantity), r.second, 0});
+        out.push_back({kind, shownIndex(kind, r.quantity), std::nullopt, r.second, std::nullopt});
         target = rangeEndOf(kind, r.quantity);
         second = r.second;
     }
@@ -83,7 +98,7 @@ namespace {
 // a hit gives the very same seconds; the store forgets periods far from the latest request.
 struct PeriodStore {
     std::mutex mutex;
-    std::map<std::tuple<int, bool, bool, std::int32_t>, std::map<qint64, SkyEvent>> byKey;
+    std::map<std::tuple<int, bool, bool, std::int32_t>, std::map<qint64, EventEntry>> byKey;
 };
 
 PeriodStore& periodStore() {
@@ -95,16 +110,16 @@ constexpr qint64 kKeptAround = 40 * kDay;
 
 }  // namespace
 
-bool EventEngine::periods(MoonChangeKind kind, qint64 from, qint64 to, std::vector<SkyEvent>& out,
+bool EventEngine::periods(EventKind kind, qint64 from, qint64 to, std::vector<EventEntry>& out,
                           QString* error) const {
     const CalculationOptions& o = finder_.options();
-    const auto key = std::make_tuple(static_cast<int>(kind), o.apparent, o.ephemerisTime,
-                                     kind == MoonChangeKind::Yoga ? o.ayanamsa : 0);
+    const auto key = std::make_tuple(eventKindOrder(kind), o.apparent, o.ephemerisTime,
+                                     kind == EventKind::Yoga ? o.ayanamsa : 0);
     PeriodStore& store = periodStore();
-    std::vector<SkyEvent> chain;  // known periods from the one in force at from on
+    std::vector<EventEntry> chain;  // known periods from the one in force at from on
     {
         const std::lock_guard lock(store.mutex);
-        const std::map<qint64, SkyEvent>& known = store.byKey[key];
+        const std::map<qint64, EventEntry>& known = store.byKey[key];
         auto it = known.upper_bound(from);
         if (it != known.begin()) {
             --it;
@@ -116,15 +131,15 @@ bool EventEngine::periods(MoonChangeKind kind, qint64 from, qint64 to, std::vect
             if (chain.empty() || chain.front().end <= from) chain.clear();
         }
     }
-    std::vector<SkyEvent> found;
-    if (!chain.empty() && chain.back().end >= to) {
+    std::vector<EventEntry> found;
+    if (!chain.empty() && *chain.back().end >= to) {
         found = std::move(chain);
     } else if (!chain.empty()) {
         // Go on from the end of what is known.
-        const qint64 next = chain.back().end;
+        const qint64 next = *chain.back().end;
         const auto q = finder_.quantityAt(kind, next, error);
         if (!q) return false;
-        found.push_back({kind, shownIndex(kind, *q), next, 0});
+        found.push_back({kind, shownIndex(kind, *q), std::nullopt, next, std::nullopt});
         if (!extendPeriods(kind, to, found, error)) return false;
         found.insert(found.begin(), chain.begin(), chain.end());
     } else if (!searchPeriods(kind, from, to, found, error)) {
@@ -132,8 +147,8 @@ bool EventEngine::periods(MoonChangeKind kind, qint64 from, qint64 to, std::vect
     }
     {
         const std::lock_guard lock(store.mutex);
-        std::map<qint64, SkyEvent>& known = store.byKey[key];
-        for (const SkyEvent& e : found) known[e.start] = e;
+        std::map<qint64, EventEntry>& known = store.byKey[key];
+        for (const EventEntry& e : found) known[e.start] = e;
         known.erase(known.begin(), known.lower_bound(from - kKeptAround));
         known.erase(known.upper_bound(to + kKeptAround), known.end());
     }
@@ -141,8 +156,8 @@ bool EventEngine::periods(MoonChangeKind kind, qint64 from, qint64 to, std::vect
     return true;
 }
 
-bool EventEngine::searchPeriods(MoonChangeKind kind, qint64 from, qint64 to,
-                                std::vector<SkyEvent>& out, QString* error) const {
+bool EventEngine::searchPeriods(EventKind kind, qint64 from, qint64 to,
+                                std::vector<EventEntry>& out, QString* error) const {
     // The value in force at from began at the first second after the range before it ended:
     // one search from far enough back lands on it directly.
     const auto atFrom = finder_.quantityAt(kind, from, error);
@@ -156,13 +171,14 @@ bool EventEngine::searchPeriods(MoonChangeKind kind, qint64 from, qint64 to,
         if (error) *error = began.error.isEmpty() ? QStringLiteral("no change found") : began.error;
         return false;
     }
-    std::vector<SkyEvent> found{{kind, shownIndex(kind, began.quantity), began.second, 0}};
+    std::vector<EventEntry> found{
+        {kind, shownIndex(kind, began.quantity), std::nullopt, began.second, std::nullopt}};
     if (!extendPeriods(kind, to, found, error)) return false;
     out.insert(out.end(), found.begin(), found.end());
     return true;
 }
 
-bool EventEngine::extendPeriods(MoonChangeKind kind, qint64 to, std::vector<SkyEvent>& found,
+bool EventEngine::extendPeriods(EventKind kind, qint64 to, std::vector<EventEntry>& found,
                                 QString* error) const {
     // Each search goes on from the change before it, without a limit: the change after the span
     // is the last period's end.
@@ -178,10 +194,80 @@ bool EventEngine::extendPeriods(MoonChangeKind kind, qint64 to, std::vector<SkyE
         }
         found.back().end = r.second;
         if (r.second >= to) return true;
-        found.push_back({kind, shownIndex(kind, r.quantity), r.second, 0});
+        found.push_back({kind, shownIndex(kind, r.quantity), std::nullopt, r.second, std::nullopt});
         target = rangeEndOf(kind, r.quantity);
         second = r.second;
     }
+}
+
+bool EventEngine::find(EventKind kind, const EventQuery& query, std::vector<EventEntry>& out,
+                       QString* error) const {
+    switch (eventKindInfo(kind).finder) {
+        case EventFinder::LunarChanges:
+            return changes(kind, query.from, query.to, out, error);
+        case EventFinder::VoidsOfCourse:
+            return voidsOfCourse(query, out, error);
+        case EventFinder::RisesAndSets:
+            return risesAndSets(kind, query, out, error);
+    }
+    return false;
+}
+
+bool EventEngine::voidsOfCourse(const EventQuery& query, std::vector<EventEntry>& out,
+                                QString* error) const {
+    const VoidSearch voids =
+        voidOfCourseIn(*this, finder_.options(), query.from, query.to, query.vocClassical);
+    if (!voids.ok) {
+        if (error) *error = voids.error;
+        return false;
+    }
+    for (const VoidPeriod& v : voids.periods) {
+        if (v.start < query.from) continue;  // it began before the span
+        out.push_back({EventKind::Voc, 0, std::nullopt, v.start, v.end});
+    }
+    return true;
+}
+
+bool EventEngine::risesAndSets(EventKind kind, const EventQuery& query,
+                               std::vector<EventEntry>& out, QString* error) const {
+    const EventKindInfo& row = eventKindInfo(kind);
+    if (!row.body) return false;
+    bool rise = false;
+    switch (kind) {
+        case EventKind::Sunrise:
+        case EventKind::Moonrise:
+            rise = true;
+            break;
+        case EventKind::Sunset:
+        case EventKind::Moonset:
+            break;
+        case EventKind::Sign:
+        case EventKind::Nakshatra:
+        case EventKind::Phase:
+        case EventKind::Yoga:
+        case EventKind::Karana:
+        case EventKind::Voc:
+            return false;  // no body crossing the horizon
+    }
+    const int libraryBody = bodyInfo(*row.body).libraryNumber;
+    double jd = julianDayOfSecond(query.from);
+    const double jdTo = julianDayOfSecond(query.to);
+    while (jd < jdTo) {
+        const NextCrossing next = nextRiseOrSet(libraryBody, rise, query.place, jd);
+        if (!next.ok) {
+            if (error) *error = next.error;
+            return false;
+        }
+        if (!next.jdUt) {
+            jd += 1;
+            continue;
+        }
+        const qint64 second = secondAtOrAfter(*next.jdUt);
+        if (second >= query.to) break;
+        out.push_back({kind, 0, row.body, second, std::nullopt});
+        jd = *next.jdUt + 1.0 / 86400.0;
+    }
+    return true;
 }
 
 }  // namespace kd

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/geo_position.h"
 #include "ephemeris/calculation_options.h"
+#include "ephemeris/event_kinds.h"
 #include "ephemeris/moon_change_finder.h"
 
 #include <QString>
@@ -10,40 +12,53 @@
 
 namespace kd {
 
-// One value in force: from start, the first whole second at which it holds, to end, the first
-// whole second at which the next one holds (0 when that was not searched).
-struct SkyEvent {
-    MoonChangeKind kind = MoonChangeKind::Sign;
-    int index = 0;
-    qint64 start = 0;
-    qint64 end = 0;
+// What a search over a span is asked: the seconds from <= s < to (from 1899-12-30 00:00, UT
+// unless the options name ephemeris time), the place for the kinds that need one, and whether
+// the void-of-course Moon counts the Sun .. Saturn only.
+struct EventQuery {
+    qint64 from = 0;
+    qint64 to = 0;
+    GeoPosition place;
+    bool vocClassical = false;
 };
 
-// The search of every changing lunar value (sign, nakshatra, phase step, yoga, karana) over a
-// span, one MoonChangeFinder search after the other: each starts at the change before it, so
-// no change is skipped and none is found twice. Seconds count from 1899-12-30 00:00 on the
-// time scale the options name.
+// The one engine every kind of event is found through. Each kind's row of kEventKinds names the
+// search that yields it; find() runs that search. The lunar values are searched one
+// MoonChangeFinder search after the other: each starts at the change before it, so no change is
+// skipped and none is found twice.
 class EventEngine {
   public:
     explicit EventEngine(const CalculationOptions& options);
 
-    // Every change at fromUt <= s < toUt, with its end left 0. False when the library gave no
-    // position (its text in *error).
-    bool changes(MoonChangeKind kind, qint64 from, qint64 to, std::vector<SkyEvent>& out,
+    // Every event of the kind that begins at from <= s < to, by the kind's own search, appended
+    // to out in the order found. False when the library gave no position (its text in *error).
+    bool find(EventKind kind, const EventQuery& query, std::vector<EventEntry>& out,
+              QString* error) const;
+
+    // Every change of a lunar value at from <= s < to, without its end.
+    bool changes(EventKind kind, qint64 from, qint64 to, std::vector<EventEntry>& out,
                  QString* error) const;
 
-    // Every value in force at some second of from <= s < to, with its start (possibly before
-    // from) and its end (possibly after to).
-    bool periods(MoonChangeKind kind, qint64 from, qint64 to, std::vector<SkyEvent>& out,
+    // Every value of a lunar kind in force at some second of from <= s < to, with its start
+    // (possibly before from) and its end (possibly after to).
+    bool periods(EventKind kind, qint64 from, qint64 to, std::vector<EventEntry>& out,
                  QString* error) const;
+
+    // Every void-of-course Moon that begins at from <= s < to, with its end.
+    bool voidsOfCourse(const EventQuery& query, std::vector<EventEntry>& out, QString* error) const;
+
+    // Every rise (or set, by the kind) of the kind's body at the place at from <= s < to. Where
+    // the library finds none (the polar day or night) the search goes on a day later.
+    bool risesAndSets(EventKind kind, const EventQuery& query, std::vector<EventEntry>& out,
+                      QString* error) const;
 
     const MoonChangeFinder& finder() const { return finder_; }
 
   private:
-    bool searchPeriods(MoonChangeKind kind, qint64 from, qint64 to, std::vector<SkyEvent>& out,
+    bool searchPeriods(EventKind kind, qint64 from, qint64 to, std::vector<EventEntry>& out,
                        QString* error) const;
     // Adds the changes after the last of found up to to, and the last one's end.
-    bool extendPeriods(MoonChangeKind kind, qint64 to, std::vector<SkyEvent>& found,
+    bool extendPeriods(EventKind kind, qint64 to, std::vector<EventEntry>& found,
                        QString* error) const;
 
     MoonChangeFinder finder_;
@@ -52,6 +67,6 @@ class EventEngine {
 // The end the calculation pass stores for a quantity: the last quantity of its range. A blank
 // nakshatra (0 arcseconds) follows Revati and a blank phase (elongation 0) follows the new-moon
 // step.
-std::int32_t rangeEndOf(MoonChangeKind kind, std::int32_t quantity);
+std::int32_t rangeEndOf(EventKind kind, std::int32_t quantity);
 
 }  // namespace kd

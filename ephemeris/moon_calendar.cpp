@@ -6,30 +6,15 @@
 #include "ephemeris/swe_api.h"
 
 #include <algorithm>
-#include <array>
 
 namespace kd {
-namespace {
 
-int kindOrder(MoonChangeKind kind) {
-    return static_cast<int>(kind);
-}
-
-}  // namespace
-
-CalendarKind calendarKindOf(MoonChangeKind kind) {
-    return static_cast<CalendarKind>(static_cast<int>(kind));
-}
-
-MoonChange changeAt(CalendarKind entry, int index, qint64 utSecond, qint64 localSecond) {
-    MoonChange c;
-    if (static_cast<int>(entry) <= static_cast<int>(CalendarKind::Karana))
-        c.kind = static_cast<MoonChangeKind>(static_cast<int>(entry));
-    c.entry = entry;
-    c.index = index;
-    c.utSecond = utSecond;
-    c.localSecond = localSecond;
-    return c;
+void sortCalendarEntries(std::vector<CalendarEntry>& entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const CalendarEntry& a, const CalendarEntry& b) {
+                         if (a.event.start != b.event.start) return a.event.start < b.event.start;
+                         return eventKindOrder(a.event.kind) < eventKindOrder(b.event.kind);
+                     });
 }
 
 MoonCalendar moonCalendar(qint64 fromUt, qint64 toUt, const std::function<qint64(qint64)>& localOf,
@@ -43,30 +28,25 @@ MoonCalendar moonCalendar(qint64 fromUt, qint64 toUt, const std::function<qint64
         return calendar;
     }
     calendar.complete = true;
-    for (MoonChangeKind kind :
-         {MoonChangeKind::Sign, MoonChangeKind::Nakshatra, MoonChangeKind::Phase}) {
-        std::vector<SkyEvent> found;
-        if (!engine.changes(kind, fromUt, toUt, found, &calendar.error)) {
+    for (const EventKindInfo& row : kEventKinds) {
+        if (!row.calendarDefault) continue;
+        std::vector<EventEntry> found;
+        if (!engine.find(row.kind, {fromUt, toUt, {}, false}, found, &calendar.error)) {
             calendar.complete = false;
             break;
         }
-        for (const SkyEvent& e : found)
-            calendar.changes.push_back(
-                changeAt(calendarKindOf(kind), e.index, e.start, localOf(e.start)));
+        for (const EventEntry& e : found)
+            calendar.entries.push_back({e, localOf(e.start), std::nullopt});
     }
-    std::stable_sort(calendar.changes.begin(), calendar.changes.end(),
-                     [](const MoonChange& a, const MoonChange& b) {
-                         if (a.utSecond != b.utSecond) return a.utSecond < b.utSecond;
-                         return kindOrder(a.kind) < kindOrder(b.kind);
-                     });
+    sortCalendarEntries(calendar.entries);
     return calendar;
 }
 
-QString moonChangeName(MoonChangeKind kind, int index) {
+QString moonChangeName(EventKind kind, int index) {
     return moonChangeTexts(kind, index).name;
 }
 
-QString moonChangeShownName(MoonChangeKind kind, int index) {
+QString moonChangeShownName(EventKind kind, int index) {
     return moonChangeTexts(kind, index).shownName;
 }
 

@@ -23,10 +23,8 @@ namespace {
 // file changes it.
 QString folderFingerprint(const QString& folder) {
     QString print;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                       QDir::NoDotAndDotDot,
-                                   QDir::Name);
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries) {
         print += entry.fileName() + QLatin1Char('|') + QString::number(entry.isFile()) +
                  QLatin1Char('|') + QString::number(entry.size()) + QLatin1Char('|') +
@@ -92,9 +90,9 @@ bool reached(std::int32_t target, std::int32_t q) {
 
 }  // namespace
 
-std::int32_t shownQuantity(MoonChangeKind kind, double moonDegrees, double sunDegrees) {
+std::int32_t shownQuantity(EventKind kind, double moonDegrees, double sunDegrees) {
     switch (kind) {
-        case MoonChangeKind::Sign: {
+        case EventKind::Sign: {
             const std::int32_t whole = wholeArcsecOf(moonDegrees);
             const std::int32_t degreeStart = 3600 * (whole / 3600);
             const auto degree = static_cast<std::int32_t>(std::floor(moonDegrees));
@@ -102,48 +100,66 @@ std::int32_t shownQuantity(MoonChangeKind kind, double moonDegrees, double sunDe
             if (degree * 3600 < degreeStart) return degree * 3600 + 3599;
             return whole;
         }
-        case MoonChangeKind::Nakshatra:
+        case EventKind::Nakshatra:
             return wholeArcsecOf(moonDegrees);
-        case MoonChangeKind::Phase:
-        case MoonChangeKind::Karana:
+        case EventKind::Phase:
+        case EventKind::Karana:
             return elongationOf(wholeArcsecOf(sunDegrees), wholeArcsecOf(moonDegrees));
-        case MoonChangeKind::Yoga: {
+        case EventKind::Yoga: {
             const double sum = std::fmod(moonDegrees + sunDegrees, 360.0) * 3600.0;
             return std::clamp(static_cast<std::int32_t>(std::floor(sum)), 0, kLastArcsec);
         }
+        case EventKind::Voc:
+        case EventKind::Sunrise:
+        case EventKind::Sunset:
+        case EventKind::Moonrise:
+        case EventKind::Moonset:
+            break;  // no lunar quantity of its own
     }
     return 0;
 }
 
-int shownIndex(MoonChangeKind kind, std::int32_t q) {
+int shownIndex(EventKind kind, std::int32_t q) {
     switch (kind) {
-        case MoonChangeKind::Sign:
+        case EventKind::Sign:
             return signIndexOf(q / 3600);
-        case MoonChangeKind::Nakshatra:
+        case EventKind::Nakshatra:
             return q >= 1 && q <= kFullCircle ? (q - 1) / 48000 + 1 : 0;
-        case MoonChangeKind::Phase:
+        case EventKind::Phase:
             return q >= 1 && q <= kFullCircle ? (q - 1) / 43200 + 1 : 0;
-        case MoonChangeKind::Yoga:
+        case EventKind::Yoga:
             return q >= 0 && q < kFullCircle ? q / 48000 + 1 : 0;
-        case MoonChangeKind::Karana:
+        case EventKind::Karana:
             if (q == 0) return 60;
             return q >= 1 && q <= kFullCircle ? (q - 1) / 21600 + 1 : 0;
+        case EventKind::Voc:
+        case EventKind::Sunrise:
+        case EventKind::Sunset:
+        case EventKind::Moonrise:
+        case EventKind::Moonset:
+            break;  // no lunar quantity of its own
     }
     return 0;
 }
 
-std::int32_t nextRangeStart(MoonChangeKind kind, std::int32_t endValue) {
+std::int32_t nextRangeStart(EventKind kind, std::int32_t endValue) {
     switch (kind) {
-        case MoonChangeKind::Sign:
+        case EventKind::Sign:
             // The sign targets lie one arcsecond after the boundary at which the degree of the
             // angle text (and so the window's sign) changes.
             return endValue == kLastArcsec ? 0 : endValue - 1;
-        case MoonChangeKind::Nakshatra:
+        case EventKind::Nakshatra:
             return endValue == kLastArcsec ? 1 : (endValue + 1) % kFullCircle;
-        case MoonChangeKind::Phase:
-        case MoonChangeKind::Yoga:
-        case MoonChangeKind::Karana:
+        case EventKind::Phase:
+        case EventKind::Yoga:
+        case EventKind::Karana:
             return (endValue + 1) % kFullCircle;
+        case EventKind::Voc:
+        case EventKind::Sunrise:
+        case EventKind::Sunset:
+        case EventKind::Moonrise:
+        case EventKind::Moonset:
+            break;  // no lunar quantity of its own
     }
     return 0;
 }
@@ -185,7 +201,7 @@ void MoonChangeFinder::setSampleObserver(std::function<void(double)> observer) {
     observer_ = std::move(observer);
 }
 
-std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(MoonChangeKind kind, double jd,
+std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(EventKind kind, double jd,
                                                                  QString* error) const {
     if (observer_) observer_(jd);
     const double jdEt = ephemerisTimeOf(jd);
@@ -196,10 +212,10 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(MoonChangeKind 
         return std::nullopt;
     }
     std::int32_t flags = swe::positionFlags(options_.apparent);
-    if (kind == MoonChangeKind::Nakshatra) {
+    if (kind == EventKind::Nakshatra) {
         swe::setSidMode(options_.ayanamsa);  // the library forgets it at every close
         flags += swe::kFlagSidereal;
-    } else if (kind == MoonChangeKind::Yoga) {
+    } else if (kind == EventKind::Yoga) {
         swe::setSidMode(options_.ayanamsa);
         flags += swe::kFlagSidereal;
     }
@@ -210,14 +226,13 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(MoonChangeKind 
         return std::nullopt;
     }
     Exact e;
-    if (kind == MoonChangeKind::Yoga || kind == MoonChangeKind::Phase ||
-        kind == MoonChangeKind::Karana) {
+    if (kind == EventKind::Yoga || kind == EventKind::Phase || kind == EventKind::Karana) {
         const auto sun = swe::calcFromFiles(jdEt, swe::kSun, flags, &libraryError);
         if (!sun) {
             if (error) *error = problemText(libraryError, jdEt);
             return std::nullopt;
         }
-        if (kind == MoonChangeKind::Yoga) {
+        if (kind == EventKind::Yoga) {
             e.arcsec = std::fmod((moon->degrees + sun->degrees) * 3600.0, double(kFullCircle));
             e.arcsecPerDay = (moon->speed + sun->speed) * 3600.0;
         } else {
@@ -234,15 +249,14 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(MoonChangeKind 
     return e;
 }
 
-std::optional<std::int32_t> MoonChangeFinder::quantityAt(MoonChangeKind kind, qint64 second,
+std::optional<std::int32_t> MoonChangeFinder::quantityAt(EventKind kind, qint64 second,
                                                          QString* error) const {
     const auto e = measure(kind, julianDayOfSecond(second), error);
     if (!e) return std::nullopt;
     return e->whole;
 }
 
-MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(MoonChangeKind kind,
-                                                            std::int32_t endValue,
+MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(EventKind kind, std::int32_t endValue,
                                                             qint64 startSecond,
                                                             qint64 limitSecond) const {
     Result result;
@@ -266,7 +280,7 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(MoonChangeKind kind,
 
     // Near the crossing: Newton's method on the exact quantity, which always grows (the Moon
     // never moves backwards and always outruns the Sun).
-    const bool elongation = kind == MoonChangeKind::Phase || kind == MoonChangeKind::Karana;
+    const bool elongation = kind == EventKind::Phase || kind == EventKind::Karana;
     const double aim = target - (elongation ? kLeadElongationArcsec : kLeadMoonArcsec);
     const double jdLimit = julianDayOfSecond(std::min(limitSecond, startSecond + 400 * 86400LL));
     double jd = jdStart;

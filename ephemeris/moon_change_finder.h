@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ephemeris/calculation_options.h"
+#include "ephemeris/event_kinds.h"
 #include "ephemeris/swe_api.h"
 
 #include <QString>
@@ -13,20 +14,11 @@
 
 namespace kd {
 
-// The three lunar values the main window shows and the moon event searches announce.
-enum class MoonChangeKind {
-    Sign,       // the Moon's tropical sign, 1..12
-    Nakshatra,  // the sidereal Moon's nakshatra, 1..27 (none at 0 arcseconds)
-    Phase,      // the lunar phase step, 1..30 (none at elongation 0)
-    Yoga,       // sidereal Sun plus sidereal Moon in 27 parts of 13 deg 20', 1..27
-    Karana,     // the phase step's halves: the elongation in 60 parts of 6 deg, 1..60
-};
-
 // The whole-arcsecond value that decides what the main window shows, measured as the calculation
 // pass measures it. For the sign it is the Moon's arcseconds with the degree of its angle text
 // (a second that rounds up to 60 does not carry into the degree, so it does not change the sign).
 // Never equal at the start of the next range before the window shows that range.
-std::int32_t shownQuantity(MoonChangeKind kind, double moonDegrees, double sunDegrees);
+std::int32_t shownQuantity(EventKind kind, double moonDegrees, double sunDegrees);
 
 // For the yoga the quantity is the whole arcseconds of the exact sum of the sidereal Sun and
 // Moon; for the karana it is the phase step's elongation, so that every second karana changes
@@ -34,14 +26,14 @@ std::int32_t shownQuantity(MoonChangeKind kind, double moonDegrees, double sunDe
 
 // The value the window shows for a quantity: sign, nakshatra or phase step; 0 for none.
 // The yoga 1..27; the karana 1..60 (elongation 0 is the last arcsecond of karana 60).
-int shownIndex(MoonChangeKind kind, std::int32_t quantity);
+int shownIndex(EventKind kind, std::int32_t quantity);
 
 // The first quantity of the range after the one that ends at endValue (the stored targets
 // moonSignEnd, nakshatraEnd, phaseEnd): the window shows the next value from there on.
 // moonSignEnd 108000k+1 gives 108000k; the Pisces and Revati targets 1295999 give 0 (Aries)
 // and 1 (Aswini, as 0 shows no nakshatra); a phase end 43200n gives 43200n+1, the new-moon
 // end 1296000 gives 1. The yoga's and karana's ranges end at their last quantity as well.
-std::int32_t nextRangeStart(MoonChangeKind kind, std::int32_t endValue);
+std::int32_t nextRangeStart(EventKind kind, std::int32_t endValue);
 
 // The one search engine of the window's moon event searches and of the moon calendar.
 //
@@ -72,11 +64,11 @@ class MoonChangeFinder {
     // The first whole second after startSecond at which the window shows the range after the
     // one ending at endValue; startSecond itself when it already shows it (or a later one, the
     // short way round the circle). A change later than limitSecond is not settled: BeyondLimit.
-    Result firstSecondAfter(MoonChangeKind kind, std::int32_t endValue, qint64 startSecond,
+    Result firstSecondAfter(EventKind kind, std::int32_t endValue, qint64 startSecond,
                             qint64 limitSecond = std::numeric_limits<qint64>::max()) const;
 
     // The quantity at a whole second; none when the library gives no position from its files.
-    std::optional<std::int32_t> quantityAt(MoonChangeKind kind, qint64 second,
+    std::optional<std::int32_t> quantityAt(EventKind kind, qint64 second,
                                            QString* error = nullptr) const;
 
     const CalculationOptions& options() const { return options_; }
@@ -90,7 +82,7 @@ class MoonChangeFinder {
         double arcsecPerDay = 0;  // its speed
         std::int32_t whole = 0;   // the quantity as the window measures it
     };
-    std::optional<Exact> measure(MoonChangeKind kind, double jd, QString* error) const;
+    std::optional<Exact> measure(EventKind kind, double jd, QString* error) const;
     double ephemerisTimeOf(double jd) const;
     QString problemText(const QString& libraryError, double jdEt) const;
 

@@ -65,21 +65,17 @@ constexpr int kFullMoonStep = 16;  // the step that begins at the opposition
 
 }  // namespace
 
-MoonChangeTexts moonChangeTexts(MoonChangeKind kind, int index) {
+MoonChangeTexts moonChangeTexts(EventKind kind, int index) {
     MoonChangeTexts texts;
     switch (kind) {
-        case MoonChangeKind::Sign:
-            texts.key = "sign";
-            texts.category = QT_TRANSLATE_NOOP("kd::MoonChangeTexts", "Mondzeichen");
+        case EventKind::Sign:
             if (index >= 1 && index <= 12) {
                 texts.name = QString::fromUtf8(kSignNames[index - 1]);
                 texts.shownName = translated("kd::Zodiac", kSignNames[index - 1]);
                 texts.summary = translated("kd::MoonChangeTexts", kMoonInSign[index - 1]);
             }
             break;
-        case MoonChangeKind::Nakshatra:
-            texts.key = "nakshatra";
-            texts.category = "Nakshatra";
+        case EventKind::Nakshatra:
             // The window's own table: the first arcsecond of the nakshatra names it.
             if (const auto n = nakshatraOf(48000 * (index - 1) + 1); n && index >= 1) {
                 texts.name = n->name.trimmed();
@@ -88,9 +84,7 @@ MoonChangeTexts moonChangeTexts(MoonChangeKind kind, int index) {
                                     .arg(texts.name);
             }
             break;
-        case MoonChangeKind::Phase:
-            texts.key = "phase";
-            texts.category = QT_TRANSLATE_NOOP("kd::MoonChangeTexts", "Mondphase");
+        case EventKind::Phase:
             if (const auto p = lunarPhaseOf(43200 * (index - 1) + 1); p && index >= 1) {
                 texts.name = p->name.trimmed();
                 texts.shownName = p->shownName.trimmed();
@@ -102,9 +96,7 @@ MoonChangeTexts moonChangeTexts(MoonChangeKind kind, int index) {
                         : texts.shownName;
             }
             break;
-        case MoonChangeKind::Yoga:
-            texts.key = "yoga";
-            texts.category = "Yoga";
+        case EventKind::Yoga:
             if (index >= 1 && index <= 27) {
                 texts.name = QString::fromUtf8(kYogaNames[index - 1]);
                 texts.shownName = texts.name;
@@ -112,14 +104,24 @@ MoonChangeTexts moonChangeTexts(MoonChangeKind kind, int index) {
                     QCoreApplication::translate("kd::MoonChangeTexts", "Yoga %1").arg(texts.name);
             }
             break;
-        case MoonChangeKind::Karana:
-            texts.key = "karana";
-            texts.category = "Karana";
+        case EventKind::Karana:
             texts.name = karanaName(index);
             texts.shownName = texts.name;
             if (!texts.name.isEmpty())
                 texts.summary =
                     QCoreApplication::translate("kd::MoonChangeTexts", "Karana %1").arg(texts.name);
+            break;
+        case EventKind::Voc:
+        case EventKind::Sunrise:
+        case EventKind::Sunset:
+        case EventKind::Moonrise:
+        case EventKind::Moonset:
+            // No value of their own: the event is called by its kind's name.
+            if (index == 0) {
+                texts.name = eventKindGermanName(kind);
+                texts.shownName = eventKindShownName(kind);
+                texts.summary = texts.shownName;
+            }
             break;
     }
     return texts;

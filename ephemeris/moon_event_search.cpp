@@ -13,7 +13,7 @@
 namespace kd {
 
 struct MoonEventSearch::Setting {
-    MoonChangeKind kind;
+    EventKind kind;
     bool AppState::*flag;
     QString AppState::*text;
     std::int32_t AppState::*endValue;
@@ -22,19 +22,19 @@ struct MoonEventSearch::Setting {
 namespace {
 
 const MoonEventSearch::Setting kSignChange{
-    .kind = MoonChangeKind::Sign,
+    .kind = EventKind::Sign,
     .flag = &AppState::moonSearchActive,
     .text = &AppState::moonChangeText,
     .endValue = &AppState::moonSignEnd,
 };
 const MoonEventSearch::Setting kNakshatraChange{
-    .kind = MoonChangeKind::Nakshatra,
+    .kind = EventKind::Nakshatra,
     .flag = &AppState::nakshatraSearchActive,
     .text = &AppState::nakshatraChangeText,
     .endValue = &AppState::nakshatraEnd,
 };
 const MoonEventSearch::Setting kPhaseEnd{
-    .kind = MoonChangeKind::Phase,
+    .kind = EventKind::Phase,
     .flag = &AppState::phaseSearchActive,
     .text = &AppState::phaseEndText,
     .endValue = &AppState::phaseEnd,

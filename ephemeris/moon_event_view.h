@@ -12,7 +12,7 @@ namespace kd {
 // What one moon event search found: the first second at which the window shows the next sign,
 // nakshatra or phase step, or why there is none.
 struct MoonEventFound {
-    MoonChangeKind kind = MoonChangeKind::Sign;
+    EventKind kind = EventKind::Sign;
     std::optional<UtMoment> ut;  // the found second in UT; none when the search failed
     QString text;     // when the local clock reads it ("morgen 04:12:09"); empty on failure
     QString problem;  // why no second was found, in the user's language; empty when found

@@ -5,38 +5,23 @@
 
 namespace kd {
 
-const char* hourRulerKey(HourRuler ruler) {
-    switch (ruler) {
-        case HourRuler::Saturn:
-            return "saturn";
-        case HourRuler::Jupiter:
-            return "jupiter";
-        case HourRuler::Mars:
-            return "mars";
-        case HourRuler::Sun:
-            return "sun";
-        case HourRuler::Venus:
-            return "venus";
-        case HourRuler::Mercury:
-            return "mercury";
-        case HourRuler::Moon:
-            return "moon";
+namespace {
+
+// Where a body stands in the Chaldean order; the weekday's ruler rules the day's first hour.
+size_t chaldeanPlaceOf(Body ruler) {
+    for (size_t i = 0; i < kChaldeanOrder.size(); ++i) {
+        if (kChaldeanOrder[i] == ruler) return i;
     }
-    return "";
+    return 0;
 }
 
-HourRuler weekdayRuler(int weekday) {
-    constexpr HourRuler kRulers[7] = {HourRuler::Moon,    HourRuler::Mars,  HourRuler::Mercury,
-                                      HourRuler::Jupiter, HourRuler::Venus, HourRuler::Saturn,
-                                      HourRuler::Sun};
-    return kRulers[(weekday + 6) % 7];
-}
+}  // namespace
 
 std::vector<PlanetaryHour> planetaryHoursOf(double sunriseJd, double sunsetJd, double nextSunriseJd,
                                             int weekday) {
     std::vector<PlanetaryHour> hours;
     hours.reserve(24);
-    const int first = static_cast<int>(weekdayRuler(weekday));
+    const size_t first = chaldeanPlaceOf(rulerOfWeekday(weekday).body);
     auto boundary = [&](int i) {
         if (i >= 24) return secondAtOrAfter(nextSunriseJd);
         const double from = i < 12 ? sunriseJd : sunsetJd;
@@ -44,7 +29,8 @@ std::vector<PlanetaryHour> planetaryHoursOf(double sunriseJd, double sunsetJd, d
         return secondAtOrAfter(from + (to - from) * (i % 12) / 12.0);
     };
     for (int i = 0; i < 24; ++i) {
-        hours.push_back({boundary(i), boundary(i + 1), static_cast<HourRuler>((first + i) % 7)});
+        hours.push_back({boundary(i), boundary(i + 1),
+                         kChaldeanOrder[(first + size_t(i)) % kChaldeanOrder.size()]});
     }
     return hours;
 }

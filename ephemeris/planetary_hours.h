@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/bodies.h"
 #include "base/geo_position.h"
 #include "ephemeris/rise_set.h"
 
@@ -12,19 +13,15 @@
 
 namespace kd {
 
-// The seven rulers in the Chaldean order in which they follow each other hour by hour.
-enum class HourRuler { Saturn, Jupiter, Mars, Sun, Venus, Mercury, Moon };
-
-// "saturn" ... "moon", for machine output.
-const char* hourRulerKey(HourRuler ruler);
-
-// The ruler of a weekday, 1 = Monday (the Moon) .. 7 = Sunday (the Sun).
-HourRuler weekdayRuler(int weekday);
+// The seven rulers in the Chaldean order in which they follow each other hour by hour; their
+// machine keys are the body table's ("saturn" ... "moon").
+inline constexpr std::array<Body, 7> kChaldeanOrder = {
+    Body::saturn, Body::jupiter, Body::mars, Body::sonne, Body::venus, Body::merkur, Body::mond};
 
 struct PlanetaryHour {
     qint64 start = 0;  // UT seconds since 1899-12-30 00:00, at or after the exact boundary
     qint64 end = 0;    // the next hour's start
-    HourRuler ruler = HourRuler::Sun;
+    Body ruler = Body::sonne;
 };
 
 // The 24 hours of a planetary day from its sunrise (Julian day UT) to the first sunset after it

@@ -132,15 +132,16 @@ LastAspect searchLastAspect(const CalculationOptions& options, qint64 ingress, q
 VoidSearch voidOfCourseIn(const EventEngine& engine, const CalculationOptions& options, qint64 from,
                           qint64 to, bool classical) {
     VoidSearch search;
-    std::vector<SkyEvent> signs;
-    if (!engine.periods(MoonChangeKind::Sign, from, to, signs, &search.error)) {
+    std::vector<EventEntry> signs;
+    if (!engine.periods(EventKind::Sign, from, to, signs, &search.error)) {
         search.ok = false;
         return search;
     }
-    for (const SkyEvent& sign : signs) {
-        const LastAspect aspect = lastAspectInSign(options, sign.start, sign.end, classical);
+    for (const EventEntry& sign : signs) {
+        const qint64 egress = sign.end.value_or(sign.start);  // periods come with their ends
+        const LastAspect aspect = lastAspectInSign(options, sign.start, egress, classical);
         if (!aspect.ok) return {false, {}, aspect.error};
-        const VoidPeriod period{aspect.second.value_or(sign.start), sign.end};
+        const VoidPeriod period{aspect.second.value_or(sign.start), egress};
         if (period.start < to && period.end > from && period.start < period.end)
             search.periods.push_back(period);
     }

@@ -294,20 +294,8 @@
 <context>
     <name>kd::AlertEvents</name>
     <message>
-        <source>Mond ohne Kurs</source>
-        <translation>Void-of-course Moon</translation>
-    </message>
-    <message>
-        <source>Mond ohne Kurs endet</source>
-        <translation>Void-of-course Moon ends</translation>
-    </message>
-    <message>
-        <source>Sonnenaufgang</source>
-        <translation>Sunrise</translation>
-    </message>
-    <message>
-        <source>Sonnenuntergang</source>
-        <translation>Sunset</translation>
+        <source>%1 endet</source>
+        <translation>%1 ends</translation>
     </message>
 </context>
 <context>
@@ -394,34 +382,6 @@
     <message>
         <source>Ortszeit %1</source>
         <translation>Local time %1</translation>
-    </message>
-    <message>
-        <source>Mond ohne Kurs</source>
-        <translation>Void-of-course Moon</translation>
-    </message>
-    <message>
-        <source>Sonnenaufgang</source>
-        <translation>Sunrise</translation>
-    </message>
-    <message>
-        <source>Sonnenuntergang</source>
-        <translation>Sunset</translation>
-    </message>
-    <message>
-        <source>Mondaufgang</source>
-        <translation>Moonrise</translation>
-    </message>
-    <message>
-        <source>Monduntergang</source>
-        <translation>Moonset</translation>
-    </message>
-    <message>
-        <source>Sonne</source>
-        <translation>Sun</translation>
-    </message>
-    <message>
-        <source>Mond</source>
-        <translation>Moon</translation>
     </message>
 </context>
 <context>
@@ -687,28 +647,12 @@
         <translation>Moon</translation>
     </message>
     <message>
-        <source>Sonnenaufgang</source>
-        <translation>Sunrise</translation>
-    </message>
-    <message>
-        <source>Mondaufgang</source>
-        <translation>Moonrise</translation>
-    </message>
-    <message>
         <source>Die Sonne geht heute nicht auf</source>
         <translation>The Sun does not rise today</translation>
     </message>
     <message>
         <source>Der Mond geht heute nicht auf</source>
         <translation>The Moon does not rise today</translation>
-    </message>
-    <message>
-        <source>Sonnenuntergang</source>
-        <translation>Sunset</translation>
-    </message>
-    <message>
-        <source>Monduntergang</source>
-        <translation>Moonset</translation>
     </message>
     <message>
         <source>Die Sonne geht heute nicht unter</source>
@@ -749,22 +693,6 @@
     <message>
         <source>Tithi</source>
         <translation>Tithi</translation>
-    </message>
-    <message>
-        <source>Nakshatra</source>
-        <translation>Nakshatra</translation>
-    </message>
-    <message>
-        <source>Yoga</source>
-        <translation>Yoga</translation>
-    </message>
-    <message>
-        <source>Karana</source>
-        <translation>Karana</translation>
-    </message>
-    <message>
-        <source>Mond ohne Kurs</source>
-        <translation>Void-of-course Moon</translation>
     </message>
     <message>
         <source>Heute nicht</source>
@@ -834,6 +762,49 @@ holds no ephemeris files (*.se1).
     <message>
         <source>Die Ephemeriden-Dateien im Ordner %1 liefern für diesen Zeitpunkt keine Position (%2). Ersetzen Sie sie bitte durch die Dateien aus dem Paket swe-basic-data.</source>
         <translation>The ephemeris files in the folder %1 give no position for this moment (%2). Please replace them with the files from the package swe-basic-data.</translation>
+    </message>
+</context>
+<context>
+    <name>kd::EventKinds</name>
+    <message>
+        <source>Mondzeichen</source>
+        <translation>Moon sign</translation>
+    </message>
+    <message>
+        <source>Nakshatra</source>
+        <translation>Nakshatra</translation>
+    </message>
+    <message>
+        <source>Mondphase</source>
+        <translation>Lunar phase</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Yoga</translation>
+    </message>
+    <message>
+        <source>Karana</source>
+        <translation>Karana</translation>
+    </message>
+    <message>
+        <source>Mond ohne Kurs</source>
+        <translation>Void-of-course Moon</translation>
+    </message>
+    <message>
+        <source>Sonnenaufgang</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message>
+        <source>Sonnenuntergang</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>Mondaufgang</source>
+        <translation>Moonrise</translation>
+    </message>
+    <message>
+        <source>Monduntergang</source>
+        <translation>Moonset</translation>
     </message>
 </context>
 <context>
@@ -1079,16 +1050,8 @@ for the moment or an unusable stored location.
         <translation>Moon in Pisces</translation>
     </message>
     <message>
-        <source>Mondzeichen</source>
-        <translation>Moon sign</translation>
-    </message>
-    <message>
         <source>Nakshatra %1</source>
         <translation>Nakshatra %1</translation>
-    </message>
-    <message>
-        <source>Mondphase</source>
-        <translation>Lunar phase</translation>
     </message>
     <message>
         <source>Neumond exakt</source>
@@ -1520,34 +1483,6 @@ Should it replace your version? Your previous file is kept as &quot;%1.vorher&qu
 <context>
     <name>kd::frmerinnerungen</name>
     <message>
-        <source>Wechsel des Mondzeichens</source>
-        <translation>Moon changes sign</translation>
-    </message>
-    <message>
-        <source>Wechsel des Nakshatra</source>
-        <translation>Moon changes nakshatra</translation>
-    </message>
-    <message>
-        <source>Nächster Phasenschritt</source>
-        <translation>Next lunar phase step</translation>
-    </message>
-    <message>
-        <source>Beginn Mond im Leerlauf (void of course)</source>
-        <translation>Start of the void-of-course Moon</translation>
-    </message>
-    <message>
-        <source>Ende Mond im Leerlauf</source>
-        <translation>End of the void-of-course Moon</translation>
-    </message>
-    <message>
-        <source>Sonnenaufgang</source>
-        <translation>Sunrise</translation>
-    </message>
-    <message>
-        <source>Sonnenuntergang</source>
-        <translation>Sunset</translation>
-    </message>
-    <message>
         <source>Erinnerungen</source>
         <translation>Alerts</translation>
     </message>
@@ -1574,6 +1509,14 @@ Should it replace your version? Your previous file is kept as &quot;%1.vorher&qu
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 beginnt</source>
+        <translation>%1 begins</translation>
+    </message>
+    <message>
+        <source>%1 endet</source>
+        <translation>%1 ends</translation>
     </message>
 </context>
 <context>

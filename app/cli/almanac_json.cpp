@@ -69,10 +69,10 @@ void riseSet(Writer& w, const char* name, const RiseSet& r) {
     w.close('}');
 }
 
-void values(Writer& w, const char* name, const std::vector<SkyEvent>& list) {
+void values(Writer& w, const char* name, const std::vector<EventEntry>& list) {
     w.key(name);
     w.open('[');
-    for (const SkyEvent& e : list) {
+    for (const EventEntry& e : list) {
         w.element();
         w.open('{');
         w.key("index");
@@ -113,7 +113,7 @@ QByteArray almanacJson(const QDate& date, const Almanac& a) {
         w.key("end");
         w.time(h.end);
         w.key("ruler");
-        w.value(QString::fromLatin1(hourRulerKey(h.ruler)));
+        w.value(toQString(bodyInfo(h.ruler).key));
         w.close('}');
     }
     w.close(']');

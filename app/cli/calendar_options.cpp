@@ -1,7 +1,6 @@
 #include "app/cli/calendar_options.h"
 
 #include "app/cli/calculation_choice.h"
-#include "app/cli/moon_calendar_json.h"
 #include "app/cli/option_values.h"
 
 #include <QCoreApplication>
@@ -51,13 +50,12 @@ std::optional<CalendarOptions> readCalendarOptions(const GivenOptions& line, QSt
     options.json = format == QLatin1String("json");
 
     if (const auto kinds = line.value("kinds")) {
-        QStringList known;
-        for (const CalendarKind k : kAllCalendarKinds)
-            known << QString::fromLatin1(calendarKindKey(k));
         options.kinds.clear();
         for (const QString& given : kinds->split(QLatin1Char(','))) {
-            const qsizetype i = known.indexOf(given.trimmed());
-            if (i < 0) {
+            const auto kind = eventKindOfKey(given.trimmed().toStdString());
+            if (!kind) {
+                QStringList known;
+                for (const EventKindInfo& row : kEventKinds) known << toQString(row.key);
                 *error = QCoreApplication::translate(
                              "kd::CommandLine",
                              "Unbekannte Art für --kinds: \"%1\" (erwartet: eine "
@@ -65,9 +63,8 @@ std::optional<CalendarOptions> readCalendarOptions(const GivenOptions& line, QSt
                              .arg(given, known.join(QStringLiteral(", ")));
                 return std::nullopt;
             }
-            const CalendarKind kind = kAllCalendarKinds[i];
-            if (std::find(options.kinds.begin(), options.kinds.end(), kind) == options.kinds.end())
-                options.kinds.push_back(kind);
+            if (std::find(options.kinds.begin(), options.kinds.end(), *kind) == options.kinds.end())
+                options.kinds.push_back(*kind);
         }
     }
 

@@ -19,9 +19,7 @@ struct CalendarOptions {
     QDate from;
     int days = 0;
     bool json = false;  // else iCalendar
-    // Default: the Moon's sign, nakshatra and phase step.
-    std::vector<CalendarKind> kinds = {CalendarKind::Sign, CalendarKind::Nakshatra,
-                                       CalendarKind::Phase};
+    std::vector<EventKind> kinds = defaultCalendarKinds();
     std::optional<GeoPosition> place;  // for the rises and sets; else the stored location
     CalculationOptions calculation;    // the ayanamsa of the sidereal Moon
 

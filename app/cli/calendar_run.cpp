@@ -38,12 +38,11 @@ int runCalendar(const CalendarOptions& options) {
         utMomentOfWall(facade, firstLocal + qint64(options.days) * kSecondsPerDay).ut.second;
 
     CalendarRequest request{fromUt, toUt, options.kinds, {}, readAlmanacSettings().vocClassical};
-    const bool risesAndSets = std::any_of(
-        options.kinds.begin(), options.kinds.end(),
-        [](CalendarKind k) { return static_cast<int>(k) > static_cast<int>(CalendarKind::Voc); });
+    const bool needsPlace = std::any_of(options.kinds.begin(), options.kinds.end(),
+                                        [](EventKind k) { return eventKindInfo(k).needsPlace; });
     if (options.place) {
         request.place = *options.place;
-    } else if (risesAndSets) {
+    } else if (needsPlace) {
         if (const auto problem = storedGeoPosition(request.place))
             return failWith(kExitNotComputable, *problem);
     }
@@ -55,8 +54,8 @@ int runCalendar(const CalendarOptions& options) {
                             .arg(calendar.error));
     }
     const qint64 nowUt = toSeconds(fromQDateTime(QDateTime::currentDateTimeUtc()));
-    const QByteArray out = options.json ? moonCalendarJson(calendar.changes)
-                                        : moonCalendarIcs(calendar.changes, nowUt);
+    const QByteArray out = options.json ? moonCalendarJson(calendar.entries)
+                                        : moonCalendarIcs(calendar.entries, nowUt);
     return writeToStandardOutput(
         out, QCoreApplication::translate("kd::CommandLine",
                                          "Der Kalender ließ sich nicht vollständig ausgeben."));

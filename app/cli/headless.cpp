@@ -11,6 +11,7 @@
 #include "engine/daily_engine.h"
 #include "engine/pass_presenter.h"
 #include "ephemeris/calculation_pass.h"
+#include "ephemeris/event_kinds.h"
 #include "ephemeris/moon_change_texts.h"
 #include "places/place_checks.h"
 #include "places/place_fields.h"
@@ -128,20 +129,20 @@ QJsonObject windowReport(const AppState& state, DailyEngine& engine) {
 // the text its label shows. The reason when one of them found none (exit code 3).
 std::optional<QString> runSearchSteps(AppState& state, DailyEngine& engine, QJsonObject& events) {
     struct Step {
-        MoonChangeKind kind;
+        EventKind kind;
         const QString AppState::*text;
     };
     // In the scheduler's order: phase, sign, nakshatra.
-    static constexpr Step kSteps[] = {{MoonChangeKind::Phase, &AppState::phaseEndText},
-                                      {MoonChangeKind::Sign, &AppState::moonChangeText},
-                                      {MoonChangeKind::Nakshatra, &AppState::nakshatraChangeText}};
+    static constexpr Step kSteps[] = {{EventKind::Phase, &AppState::phaseEndText},
+                                      {EventKind::Sign, &AppState::moonChangeText},
+                                      {EventKind::Nakshatra, &AppState::nakshatraChangeText}};
     state.calcStep = 2;
     int interval = Scheduler::kStartupIntervalMs;
     for (const Step& step : kSteps) {
         interval = engine.scheduler().tick(interval);
         const QString problem = engine.searches().lastProblem();
         if (!problem.isEmpty()) return problem;
-        events.insert(QLatin1String(moonChangeTexts(step.kind, 1).key),
+        events.insert(eventKindKey(step.kind),
                       QJsonObject{{"ut", isoSecond(state.chosenUtc.second) + QLatin1Char('Z')},
                                   {"local", isoSecond(state.chosenLocalSecond)},
                                   {"text", state.*step.text}});

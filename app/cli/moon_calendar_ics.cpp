@@ -39,23 +39,6 @@ QByteArray escapedText(const QString& text) {
     return out;
 }
 
-// The entry's category as a calendar shows it, in the program's language.
-QString categoryOf(const MoonChange& c) {
-    switch (c.entry) {
-        case CalendarKind::Voc:
-            return QCoreApplication::translate("kd::CalendarText", "Mond ohne Kurs");
-        case CalendarKind::Sunrise:
-        case CalendarKind::Sunset:
-            return QCoreApplication::translate("kd::CalendarText", "Sonne");
-        case CalendarKind::Moonrise:
-        case CalendarKind::Moonset:
-            return QCoreApplication::translate("kd::CalendarText", "Mond");
-        default:
-            return QCoreApplication::translate("kd::MoonChangeTexts",
-                                               moonChangeTexts(c.kind, c.index).category);
-    }
-}
-
 }  // namespace
 
 QByteArray foldedContentLine(const QByteArray& line) {
@@ -76,7 +59,7 @@ QByteArray foldedContentLine(const QByteArray& line) {
     return out;
 }
 
-QByteArray moonCalendarIcs(const std::vector<MoonChange>& changes, qint64 stampUt) {
+QByteArray moonCalendarIcs(const std::vector<CalendarEntry>& entries, qint64 stampUt) {
     QByteArray out;
     auto line = [&out](const QByteArray& text) { out += foldedContentLine(text); };
     line("BEGIN:VCALENDAR");
@@ -87,32 +70,34 @@ QByteArray moonCalendarIcs(const std::vector<MoonChange>& changes, qint64 stampU
     line("X-WR-CALNAME:" +
          escapedText(QCoreApplication::translate("kd::CalendarText", "Mondkalender")));
     const QByteArray stamp = utcStamp(stampUt);
-    for (const MoonChange& c : changes) {
-        const QByteArray start = utcStamp(c.utSecond);
-        const char* kind = calendarKindKey(c.entry);
-        const bool lunar = c.entry == calendarKindOf(c.kind);
-        const QString local = localText(c.localSecond);
+    for (const CalendarEntry& c : entries) {
+        const EventEntry& e = c.event;
+        const QByteArray start = utcStamp(e.start);
+        const EventKindInfo& row = eventKindInfo(e.kind);
+        const bool value = row.category == EventCategory::LunarValue;
+        const QString local = localText(c.localStart);
         line("BEGIN:VEVENT");
-        line("UID:" + QByteArray(kind) + '-' + QByteArray::number(c.index) + '-' + start +
-             "@kalvora-daily");
+        line("UID:" + eventKindKey(e.kind).toLatin1() + '-' + QByteArray::number(e.index) + '-' +
+             start + "@kalvora-daily");
         line("DTSTAMP:" + stamp);
         line("DTSTART:" + start);
-        if (c.endUt) line("DTEND:" + utcStamp(*c.endUt));
-        line("SUMMARY:" + escapedText(calendarEntryTitle(c)));
+        if (e.end) line("DTEND:" + utcStamp(*e.end));
+        line("SUMMARY:" + escapedText(calendarEntryTitle(e)));
         QString description;
-        if (lunar) {
+        if (value) {
             description =
                 QCoreApplication::translate("kd::CalendarText",
                                             "Ortszeit %1: ab dieser Sekunde zeigt Kalvora Daily %2")
-                    .arg(local, moonChangeShownName(c.kind, c.index));
-        } else if (c.endLocal) {
+                    .arg(local, moonChangeShownName(e.kind, e.index));
+        } else if (c.localEnd) {
             description = QCoreApplication::translate("kd::CalendarText", "Ortszeit %1 bis %2")
-                              .arg(local, localText(*c.endLocal));
+                              .arg(local, localText(*c.localEnd));
         } else {
             description = QCoreApplication::translate("kd::CalendarText", "Ortszeit %1").arg(local);
         }
         line("DESCRIPTION:" + escapedText(description));
-        line("CATEGORIES:" + escapedText(categoryOf(c)));
+        // The kind's one name is its category.
+        line("CATEGORIES:" + escapedText(eventKindShownName(e.kind)));
         line("TRANSP:TRANSPARENT");
         line("END:VEVENT");
     }

@@ -3,79 +3,30 @@
 #include "app/cli/iso_time.h"
 #include "ephemeris/moon_change_texts.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace kd {
 
-const char* moonChangeKindKey(MoonChangeKind kind) {
-    return moonChangeTexts(kind, 1).key;
+QString calendarEntryName(const EventEntry& e) {
+    return moonChangeTexts(e.kind, e.index).name;
 }
 
-const char* calendarKindKey(CalendarKind kind) {
-    switch (kind) {
-        case CalendarKind::Voc:
-            return "voc";
-        case CalendarKind::Sunrise:
-            return "sunrise";
-        case CalendarKind::Sunset:
-            return "sunset";
-        case CalendarKind::Moonrise:
-            return "moonrise";
-        case CalendarKind::Moonset:
-            return "moonset";
-        default:
-            return moonChangeKindKey(static_cast<MoonChangeKind>(static_cast<int>(kind)));
-    }
+QString calendarEntryTitle(const EventEntry& e) {
+    return moonChangeTexts(e.kind, e.index).summary;
 }
 
-namespace {
-
-// The names of the entries that are no lunar value: German source texts, kept German in the JSON
-// and translated where a person reads them.
-const char* otherEntryName(CalendarKind entry) {
-    switch (entry) {
-        case CalendarKind::Voc:
-            return QT_TRANSLATE_NOOP("kd::CalendarText", "Mond ohne Kurs");
-        case CalendarKind::Sunrise:
-            return QT_TRANSLATE_NOOP("kd::CalendarText", "Sonnenaufgang");
-        case CalendarKind::Sunset:
-            return QT_TRANSLATE_NOOP("kd::CalendarText", "Sonnenuntergang");
-        case CalendarKind::Moonrise:
-            return QT_TRANSLATE_NOOP("kd::CalendarText", "Mondaufgang");
-        case CalendarKind::Moonset:
-            return QT_TRANSLATE_NOOP("kd::CalendarText", "Monduntergang");
-        default:
-            return nullptr;
-    }
-}
-
-}  // namespace
-
-QString calendarEntryName(const MoonChange& c) {
-    if (const char* name = otherEntryName(c.entry)) return QString::fromUtf8(name);
-    return moonChangeName(c.kind, c.index);
-}
-
-QString calendarEntryTitle(const MoonChange& c) {
-    if (const char* name = otherEntryName(c.entry))
-        return QCoreApplication::translate("kd::CalendarText", name);
-    return moonChangeTexts(c.kind, c.index).summary;
-}
-
-QByteArray moonCalendarJson(const std::vector<MoonChange>& changes) {
+QByteArray moonCalendarJson(const std::vector<CalendarEntry>& entries) {
     QJsonArray array;
-    for (const MoonChange& c : changes) {
+    for (const CalendarEntry& c : entries) {
+        const EventEntry& e = c.event;
         QJsonObject element{
-            {"kind", QLatin1String(calendarKindKey(c.entry))},
-            {"index", c.index},
-            {"name", calendarEntryName(c)},
-            {"ut", isoSecond(c.utSecond) + QLatin1Char('Z')},
-            {"local", isoSecond(c.localSecond)},
+            {"kind", eventKindKey(e.kind)},     {"index", e.index},
+            {"name", calendarEntryName(e)},     {"ut", isoSecond(e.start) + QLatin1Char('Z')},
+            {"local", isoSecond(c.localStart)},
         };
-        if (c.endUt) element.insert(QStringLiteral("end"), isoSecond(*c.endUt) + QLatin1Char('Z'));
+        if (e.end) element.insert(QStringLiteral("end"), isoSecond(*e.end) + QLatin1Char('Z'));
         array.append(element);
     }
     return QJsonDocument(array).toJson(QJsonDocument::Indented);

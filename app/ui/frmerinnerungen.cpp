@@ -17,24 +17,17 @@
 namespace kd {
 namespace {
 
-QString captionOf(AlertKind kind) {
-    switch (kind) {
-        case AlertKind::Sign:
-            return frmerinnerungen::tr("Wechsel des Mondzeichens");
-        case AlertKind::Nakshatra:
-            return frmerinnerungen::tr("Wechsel des Nakshatra");
-        case AlertKind::Phase:
-            return frmerinnerungen::tr("Nächster Phasenschritt");
-        case AlertKind::VocStart:
-            return frmerinnerungen::tr("Beginn Mond im Leerlauf (void of course)");
-        case AlertKind::VocEnd:
-            return frmerinnerungen::tr("Ende Mond im Leerlauf");
-        case AlertKind::Sunrise:
-            return frmerinnerungen::tr("Sonnenaufgang");
-        case AlertKind::Sunset:
-            return frmerinnerungen::tr("Sonnenuntergang");
+// The kind's one name; the two ends of a kind that lasts say which end they are.
+QString captionOf(Alert alert) {
+    const QString name = eventKindShownName(alert.kind);
+    if (!eventKindInfo(alert.kind).hasEnd) return name;
+    switch (alert.edge) {
+        case EventEdge::Start:
+            return frmerinnerungen::tr("%1 beginnt").arg(name);
+        case EventEdge::End:
+            return frmerinnerungen::tr("%1 endet").arg(name);
     }
-    return {};
+    return name;
 }
 
 }  // namespace
@@ -47,11 +40,11 @@ frmerinnerungen::frmerinnerungen(AlertFiles files,
 
     auto* kindsGroup = new QGroupBox(tr("Erinnern an"), this);
     auto* kindsLayout = new QVBoxLayout(kindsGroup);
-    for (const AlertKind kind : kAllAlertKinds) {
-        auto* box = new QCheckBox(captionOf(kind), kindsGroup);
-        box->setObjectName(QStringLiteral("chk_") + QLatin1String(alertKindKey(kind)));
+    for (const Alert alert : kAlerts) {
+        auto* box = new QCheckBox(captionOf(alert), kindsGroup);
+        box->setObjectName(QStringLiteral("chk_") + alertKey(alert));
         kindsLayout->addWidget(box);
-        kinds_[size_t(kind)] = box;
+        kinds_[alertPosition(alert)] = box;
     }
     layout->addWidget(kindsGroup);
 
@@ -84,14 +77,14 @@ void frmerinnerungen::showStored() {
     QSettings file(files_.settingsFile, QSettings::IniFormat);
     // Bad values show as off; the running alerts have reported them already.
     const AlertSettings stored = readAlertSettings(file);
-    for (const AlertKind kind : kAllAlertKinds) kindBox(kind)->setChecked(stored.wants(kind));
+    for (const Alert alert : kAlerts) kindBox(alert)->setChecked(stored.wants(alert));
     lead_->setValue(stored.leadMinutes);
     autostart_->setChecked(autostartIsSet(files_.autostartFile));
 }
 
 AlertSettings frmerinnerungen::chosen() const {
     AlertSettings settings;
-    for (const AlertKind kind : kAllAlertKinds) settings.set(kind, kindBox(kind)->isChecked());
+    for (const Alert alert : kAlerts) settings.set(alert, kindBox(alert)->isChecked());
     settings.leadMinutes = lead_->value();
     return settings;
 }

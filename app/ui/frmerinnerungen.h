@@ -37,7 +37,7 @@ class frmerinnerungen : public QDialog {
     bool save();
 
     AlertSettings chosen() const;
-    QCheckBox* kindBox(AlertKind kind) const { return kinds_[size_t(kind)]; }
+    QCheckBox* kindBox(Alert alert) const { return kinds_[alertPosition(alert)]; }
     QSpinBox* leadBox() const { return lead_; }
     QCheckBox* autostartBox() const { return autostart_; }
 
@@ -50,7 +50,7 @@ class frmerinnerungen : public QDialog {
     AlertFiles files_;
     std::function<void(const AlertSettings&)> applied_;
     std::function<void(const QString&)> messages_;
-    std::array<QCheckBox*, std::size(kAllAlertKinds)> kinds_{};
+    std::array<QCheckBox*, kAlerts.size()> kinds_{};
     QSpinBox* lead_ = nullptr;
     QCheckBox* autostart_ = nullptr;
 };

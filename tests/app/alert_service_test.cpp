@@ -36,7 +36,7 @@ class AlertServiceTest : public ::testing::Test {
         f.write(text);
     }
 
-    const UpcomingEvent change{AlertKind::Sign,
+    const UpcomingEvent change{Alert{EventKind::Sign},
                                utSecond(2026, 12, 16, 7, 32, 59),
                                QStringLiteral("Mond im Steinbock"),
                                {}};
@@ -58,7 +58,7 @@ class AlertServiceTest : public ::testing::Test {
         QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/kalvora-test-bus"),
                                       QStringLiteral("kalvora-no-bus"))};
     AlertService service{{[this] { return wallMs; }, [this] { return monotonicMs; }},
-                         [this](qint64 from, qint64 to, const std::vector<AlertKind>&) {
+                         [this](qint64 from, qint64 to, const std::vector<Alert>&) {
                              UpcomingEvents out;
                              if (change.utSecond >= from && change.utSecond < to)
                                  out.events.push_back(change);
@@ -101,7 +101,7 @@ TEST_F(AlertServiceTest, BadSettingIsReportedOnceHoweverOftenTheFileIsRead) {
     service.loadSettings(settingsFile);
     ASSERT_EQ(problems.size(), 1);
     EXPECT_TRUE(problems[0].contains(QStringLiteral("sign=ja"))) << problems[0].toStdString();
-    EXPECT_FALSE(service.settings().wants(AlertKind::Sign));
+    EXPECT_FALSE(service.settings().wants(Alert{EventKind::Sign}));
     EXPECT_FALSE(service.alertTimer().isActive());  // everything off: nothing armed
 }
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -41,12 +42,30 @@ class FrmErinnerungenTest : public ::testing::Test {
 
 TEST_F(FrmErinnerungenTest, EverythingIsOffAtFirst) {
     const auto window = open();
-    for (const AlertKind kind : kAllAlertKinds) {
-        EXPECT_FALSE(window->kindBox(kind)->isChecked()) << alertKindKey(kind);
+    for (const Alert kind : kAlerts) {
+        EXPECT_FALSE(window->kindBox(kind)->isChecked()) << alertKey(kind).toStdString();
     }
     EXPECT_EQ(window->leadBox()->value(), 0);
     EXPECT_EQ(window->leadBox()->maximum(), 1440);
     EXPECT_FALSE(window->autostartBox()->isChecked());
+}
+
+// The list holds every alert of the catalogue, in its order, each called by its kind's one name
+// (the void-of-course Moon is "Mond ohne Kurs" here as in the calendar and the day window).
+TEST_F(FrmErinnerungenTest, TheListHoldsTheCataloguesAlertsByTheirOneName) {
+    const auto window = open();
+    QStringList names;
+    QStringList captions;
+    for (const QCheckBox* box :
+         window->findChildren<QCheckBox*>(QRegularExpression(QStringLiteral("^chk_")))) {
+        names << box->objectName();
+        captions << box->text();
+    }
+    EXPECT_EQ(names, (QStringList{"chk_sign", "chk_nakshatra", "chk_phase", "chk_vocStart",
+                                  "chk_vocEnd", "chk_sunrise", "chk_sunset"}));
+    EXPECT_EQ(captions,
+              (QStringList{"Mondzeichen", "Nakshatra", "Mondphase", "Mond ohne Kurs beginnt",
+                           "Mond ohne Kurs endet", "Sonnenaufgang", "Sonnenuntergang"}));
 }
 
 // What the user chooses lands in the file, reaches the running alerts, and is what the window
@@ -54,9 +73,9 @@ TEST_F(FrmErinnerungenTest, EverythingIsOffAtFirst) {
 TEST_F(FrmErinnerungenTest, ChoicesRoundTripThroughTheFile) {
     {
         const auto window = open();
-        window->kindBox(AlertKind::Nakshatra)->click();
-        window->kindBox(AlertKind::VocEnd)->click();
-        window->kindBox(AlertKind::Sunset)->click();
+        window->kindBox(Alert{EventKind::Nakshatra})->click();
+        window->kindBox(Alert{EventKind::Voc, EventEdge::End})->click();
+        window->kindBox(Alert{EventKind::Sunset})->click();
         window->leadBox()->setValue(45);
         window->autostartBox()->click();
         auto* save = window->findChild<QPushButton*>(QStringLiteral("cmdSpeichern"));
@@ -66,9 +85,9 @@ TEST_F(FrmErinnerungenTest, ChoicesRoundTripThroughTheFile) {
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
     AlertSettings expected;
-    expected.set(AlertKind::Nakshatra, true);
-    expected.set(AlertKind::VocEnd, true);
-    expected.set(AlertKind::Sunset, true);
+    expected.set(Alert{EventKind::Nakshatra}, true);
+    expected.set(Alert{EventKind::Voc, EventEdge::End}, true);
+    expected.set(Alert{EventKind::Sunset}, true);
     expected.leadMinutes = 45;
     ASSERT_TRUE(applied);
     EXPECT_EQ(*applied, expected);
@@ -82,8 +101,9 @@ TEST_F(FrmErinnerungenTest, ChoicesRoundTripThroughTheFile) {
 
     // The restart: a new window reads the file, as do the alerts.
     const auto again = open();
-    for (const AlertKind kind : kAllAlertKinds) {
-        EXPECT_EQ(again->kindBox(kind)->isChecked(), expected.wants(kind)) << alertKindKey(kind);
+    for (const Alert kind : kAlerts) {
+        EXPECT_EQ(again->kindBox(kind)->isChecked(), expected.wants(kind))
+            << alertKey(kind).toStdString();
     }
     EXPECT_EQ(again->leadBox()->value(), 45);
     EXPECT_TRUE(again->autostartBox()->isChecked());
@@ -98,7 +118,7 @@ TEST_F(FrmErinnerungenTest, ChoicesRoundTripThroughTheFile) {
 
 TEST_F(FrmErinnerungenTest, CancelWritesNothing) {
     const auto window = open();
-    window->kindBox(AlertKind::Sign)->click();
+    window->kindBox(Alert{EventKind::Sign})->click();
     auto* cancel = window->findChild<QPushButton*>(QStringLiteral("cmdAbbrechen"));
     ASSERT_NE(cancel, nullptr);
     cancel->click();
@@ -111,7 +131,7 @@ TEST_F(FrmErinnerungenTest, FileThatCannotBeWrittenIsReportedAndTheWindowStays) 
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const auto window = open();
-    window->kindBox(AlertKind::Phase)->click();
+    window->kindBox(Alert{EventKind::Phase})->click();
     window->findChild<QPushButton*>(QStringLiteral("cmdSpeichern"))->click();
     EXPECT_EQ(messages.size(), 1);
     EXPECT_TRUE(window->isVisible());

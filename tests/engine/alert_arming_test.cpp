@@ -28,12 +28,12 @@ struct ListedChanges {
     QString error;
 
     UpcomingEventSource source() {
-        return [this](qint64 from, qint64 to, const std::vector<AlertKind>& kinds) {
+        return [this](qint64 from, qint64 to, const std::vector<Alert>& kinds) {
             ++fetches;
             UpcomingEvents out;
             out.error = error;
             for (const UpcomingEvent& e : events) {
-                const bool asked = std::find(kinds.begin(), kinds.end(), e.kind) != kinds.end();
+                const bool asked = std::find(kinds.begin(), kinds.end(), e.alert) != kinds.end();
                 if (asked && e.utSecond >= from && e.utSecond < to) out.events.push_back(e);
             }
             return out;
@@ -100,9 +100,9 @@ class AlertArmingTest : public ::testing::Test {
   protected:
     AlertArmingTest() : arming(changes.source()) {}
 
-    void start(qint64 wallMs, int leadMinutes, std::initializer_list<AlertKind> on) {
+    void start(qint64 wallMs, int leadMinutes, std::initializer_list<Alert> on) {
         AlertSettings s;
-        for (AlertKind k : on) s.set(k, true);
+        for (Alert k : on) s.set(k, true);
         s.leadMinutes = leadMinutes;
         arming.setSettings(s);
         machine.clock = {wallMs, 5'000'000};
@@ -122,19 +122,21 @@ class AlertArmingTest : public ::testing::Test {
 };
 
 TEST_F(AlertArmingTest, AlertComesAtTheChangesSecondMinusTheLeadTimeOnlyForKindsSwitchedOn) {
-    const UpcomingEvent sign{AlertKind::Sign,
+    const UpcomingEvent sign{Alert{EventKind::Sign},
                              utSecond(2026, 12, 16, 7, 32, 59),
                              QStringLiteral("Mond im Steinbock"),
                              {}};
-    const UpcomingEvent nakshatra{AlertKind::Nakshatra,
+    const UpcomingEvent nakshatra{Alert{EventKind::Nakshatra},
                                   utSecond(2026, 12, 16, 9, 0, 1),
                                   QStringLiteral("Nakshatra 20. Purvashadha"),
                                   {}};
-    const UpcomingEvent phase{
-        AlertKind::Phase, utSecond(2026, 12, 16, 8, 0, 0), QStringLiteral("Vollmond exakt"), {}};
+    const UpcomingEvent phase{Alert{EventKind::Phase},
+                              utSecond(2026, 12, 16, 8, 0, 0),
+                              QStringLiteral("Vollmond exakt"),
+                              {}};
     changes.events = {nakshatra, sign, phase};
     start(unixMsOfUtSecond(utSecond(2026, 12, 16, 6, 0, 0)) + 437, 15,
-          {AlertKind::Sign, AlertKind::Nakshatra});
+          {Alert{EventKind::Sign}, Alert{EventKind::Nakshatra}});
     machine.run(4 * 3600 * 1000);
 
     ASSERT_EQ(machine.shown.size(), 2u);
@@ -156,17 +158,21 @@ TEST_F(AlertArmingTest, DaylightSavingSwitchesMoveNoAlertAndRepeatNone) {
     FixedClock localClock(makeDateValue(2026, 10, 24, 12, 0, 0));
     const TimeZoneFacade facade(state, zone, localClock);
 
-    const UpcomingEvent firstPass{
-        AlertKind::Phase, utSecond(2026, 10, 25, 0, 30, 0), QStringLiteral("3. abnehmende"), {}};
-    const UpcomingEvent secondPass{
-        AlertKind::Sign, utSecond(2026, 10, 25, 1, 30, 0), QStringLiteral("Mond im Krebs"), {}};
-    const UpcomingEvent spring{AlertKind::Nakshatra,
+    const UpcomingEvent firstPass{Alert{EventKind::Phase},
+                                  utSecond(2026, 10, 25, 0, 30, 0),
+                                  QStringLiteral("3. abnehmende"),
+                                  {}};
+    const UpcomingEvent secondPass{Alert{EventKind::Sign},
+                                   utSecond(2026, 10, 25, 1, 30, 0),
+                                   QStringLiteral("Mond im Krebs"),
+                                   {}};
+    const UpcomingEvent spring{Alert{EventKind::Nakshatra},
                                utSecond(2027, 3, 28, 1, 30, 0),
                                QStringLiteral("Nakshatra 1. Aswini"),
                                {}};
     changes.events = {firstPass, secondPass, spring};
     start(unixMsOfUtSecond(utSecond(2026, 10, 24, 22, 0, 0)), 0,
-          {AlertKind::Sign, AlertKind::Phase, AlertKind::Nakshatra});
+          {Alert{EventKind::Sign}, Alert{EventKind::Phase}, Alert{EventKind::Nakshatra}});
     machine.run(6 * 3600 * 1000);
     ASSERT_EQ(machine.shown.size(), 2u);
     EXPECT_EQ(machine.shown[0].wallMs, unixMsOfUtSecond(firstPass.utSecond));
@@ -190,18 +196,20 @@ TEST_F(AlertArmingTest, DaylightSavingSwitchesMoveNoAlertAndRepeatNone) {
 // Asleep over the alert's moment: five minutes late it is still worth showing at resume,
 // thirty minutes late it is dropped. Either way the next alert keeps its second.
 TEST_F(AlertArmingTest, AlertMissedWhileAsleepIsShownAtResumeUpToTenMinutesLate) {
-    const UpcomingEvent a{
-        AlertKind::Sign, utSecond(2026, 12, 16, 10, 0, 0), QStringLiteral("Mond im Steinbock"), {}};
-    const UpcomingEvent b{AlertKind::Sign,
+    const UpcomingEvent a{Alert{EventKind::Sign},
+                          utSecond(2026, 12, 16, 10, 0, 0),
+                          QStringLiteral("Mond im Steinbock"),
+                          {}};
+    const UpcomingEvent b{Alert{EventKind::Sign},
                           utSecond(2026, 12, 16, 14, 0, 0),
                           QStringLiteral("Mond im Wassermann"),
                           {}};
-    const UpcomingEvent c{AlertKind::Sign,
+    const UpcomingEvent c{Alert{EventKind::Sign},
                           utSecond(2026, 12, 16, 18, 0, 0),
                           QStringLiteral("Mond in den Fischen"),
                           {}};
     changes.events = {a, b, c};
-    start(unixMsOfUtSecond(a.utSecond) - 10 * kMinuteMs, 0, {AlertKind::Sign});
+    start(unixMsOfUtSecond(a.utSecond) - 10 * kMinuteMs, 0, {Alert{EventKind::Sign}});
 
     machine.run(7 * kMinuteMs);      // 09:57
     machine.suspend(8 * kMinuteMs);  // asleep until 10:05
@@ -228,12 +236,16 @@ TEST_F(AlertArmingTest, AlertMissedWhileAsleepIsShownAtResumeUpToTenMinutesLate)
 // A suspend shorter than a tick's tolerance is no jump; a sleep ending exactly ten minutes late
 // still shows.
 TEST_F(AlertArmingTest, TenMinutesLateIsTheLastMomentThatShows) {
-    const UpcomingEvent a{
-        AlertKind::Phase, utSecond(2026, 12, 16, 10, 0, 0), QStringLiteral("Vollmond exakt"), {}};
-    const UpcomingEvent b{
-        AlertKind::Phase, utSecond(2026, 12, 16, 11, 0, 0), QStringLiteral("17. abnehmende"), {}};
+    const UpcomingEvent a{Alert{EventKind::Phase},
+                          utSecond(2026, 12, 16, 10, 0, 0),
+                          QStringLiteral("Vollmond exakt"),
+                          {}};
+    const UpcomingEvent b{Alert{EventKind::Phase},
+                          utSecond(2026, 12, 16, 11, 0, 0),
+                          QStringLiteral("17. abnehmende"),
+                          {}};
     changes.events = {a, b};
-    start(unixMsOfUtSecond(a.utSecond) - kMinuteMs, 0, {AlertKind::Phase});
+    start(unixMsOfUtSecond(a.utSecond) - kMinuteMs, 0, {Alert{EventKind::Phase}});
     machine.suspend(11 * kMinuteMs);  // 10:10:00 exactly
     ASSERT_EQ(machine.shown.size(), 1u);
     EXPECT_EQ(machine.shown[0].lateMs, 10 * kMinuteMs);
@@ -246,16 +258,16 @@ TEST_F(AlertArmingTest, TenMinutesLateIsTheLastMomentThatShows) {
 // The wall clock stepped forward over a change and back again: the change is past (dropped, two
 // hours late) and then ahead again, and still not announced; the one after comes on time once.
 TEST_F(AlertArmingTest, StepsOfTheWallClockAnnounceNoChangeTwice) {
-    const UpcomingEvent a{AlertKind::Nakshatra,
+    const UpcomingEvent a{Alert{EventKind::Nakshatra},
                           utSecond(2026, 12, 16, 10, 0, 0),
                           QStringLiteral("Nakshatra 20. Purvashadha"),
                           {}};
-    const UpcomingEvent b{AlertKind::Nakshatra,
+    const UpcomingEvent b{Alert{EventKind::Nakshatra},
                           utSecond(2026, 12, 17, 10, 0, 0),
                           QStringLiteral("Nakshatra 21. Uttarashadha"),
                           {}};
     changes.events = {a, b};
-    start(unixMsOfUtSecond(a.utSecond) - 5 * kMinuteMs, 0, {AlertKind::Nakshatra});
+    start(unixMsOfUtSecond(a.utSecond) - 5 * kMinuteMs, 0, {Alert{EventKind::Nakshatra}});
     machine.run(kMinuteMs);
     machine.step(2 * 3600 * 1000);  // 11:56
     machine.run(kMinuteMs);
@@ -275,10 +287,14 @@ TEST_F(AlertArmingTest, StepsOfTheWallClockAnnounceNoChangeTwice) {
 }
 
 TEST_F(AlertArmingTest, NewSettingsRearmAndCountOnlyFromNowOn) {
-    const UpcomingEvent a{
-        AlertKind::Sign, utSecond(2026, 12, 16, 10, 0, 0), QStringLiteral("Mond im Steinbock"), {}};
-    const UpcomingEvent s{
-        AlertKind::Sunrise, utSecond(2026, 12, 16, 10, 30, 0), QStringLiteral("Sonnenaufgang"), {}};
+    const UpcomingEvent a{Alert{EventKind::Sign},
+                          utSecond(2026, 12, 16, 10, 0, 0),
+                          QStringLiteral("Mond im Steinbock"),
+                          {}};
+    const UpcomingEvent s{Alert{EventKind::Sunrise},
+                          utSecond(2026, 12, 16, 10, 30, 0),
+                          QStringLiteral("Sonnenaufgang"),
+                          {}};
     changes.events = {a, s};
     start(unixMsOfUtSecond(a.utSecond) - 30 * kMinuteMs, 0, {});
     EXPECT_EQ(changes.fetches, 0);  // nothing switched on, nothing to find
@@ -286,8 +302,8 @@ TEST_F(AlertArmingTest, NewSettingsRearmAndCountOnlyFromNowOn) {
 
     // A lead time of an hour puts the sign's alert in the past: it is not sprung on the user.
     AlertSettings s1;
-    s1.set(AlertKind::Sign, true);
-    s1.set(AlertKind::Sunrise, true);
+    s1.set(Alert{EventKind::Sign}, true);
+    s1.set(Alert{EventKind::Sunrise}, true);
     s1.leadMinutes = 60;
     arming.setSettings(s1);
     machine.look();  // sunrise minus an hour is now
@@ -305,15 +321,15 @@ TEST_F(AlertArmingTest, NewSettingsRearmAndCountOnlyFromNowOn) {
 }
 
 TEST_F(AlertArmingTest, NewPlaceFetchesTheChangesAgain) {
-    changes.events = {{AlertKind::Sunset,
+    changes.events = {{Alert{EventKind::Sunset},
                        utSecond(2026, 12, 16, 15, 0, 0),
                        QStringLiteral("Sonnenuntergang"),
                        {}}};
-    start(unixMsOfUtSecond(utSecond(2026, 12, 16, 12, 0, 0)), 0, {AlertKind::Sunset});
+    start(unixMsOfUtSecond(utSecond(2026, 12, 16, 12, 0, 0)), 0, {Alert{EventKind::Sunset}});
     machine.run(kMinuteMs);
     EXPECT_EQ(changes.fetches, 1);
     // At the new place the Sun sets a quarter of an hour later.
-    changes.events = {{AlertKind::Sunset,
+    changes.events = {{Alert{EventKind::Sunset},
                        utSecond(2026, 12, 16, 15, 15, 0),
                        QStringLiteral("Sonnenuntergang"),
                        {}}};
@@ -328,13 +344,13 @@ TEST_F(AlertArmingTest, NewPlaceFetchesTheChangesAgain) {
 TEST_F(AlertArmingTest, ChangesFarAheadAreFetchedWhenTheyComeNear) {
     std::vector<UpcomingEvent> many;
     for (int day = 0; day < 10; ++day) {
-        many.push_back({AlertKind::Phase,
+        many.push_back({Alert{EventKind::Phase},
                         utSecond(2026, 12, 16 + day, 12, 0, 0),
                         QStringLiteral("%1. zunehmende").arg(day + 2),
                         {}});
     }
     changes.events = many;
-    start(unixMsOfUtSecond(utSecond(2026, 12, 16, 0, 0, 0)), 0, {AlertKind::Phase});
+    start(unixMsOfUtSecond(utSecond(2026, 12, 16, 0, 0, 0)), 0, {Alert{EventKind::Phase}});
     machine.run(qint64(10) * 86400 * 1000);
     ASSERT_EQ(machine.shown.size(), many.size());
     for (size_t i = 0; i < many.size(); ++i) {
@@ -346,7 +362,7 @@ TEST_F(AlertArmingTest, ChangesFarAheadAreFetchedWhenTheyComeNear) {
 TEST_F(AlertArmingTest, SourceErrorIsReported) {
     changes.error = QStringLiteral("keine Ephemeridendatei");
     AlertSettings s;
-    s.set(AlertKind::Sign, true);
+    s.set(Alert{EventKind::Sign}, true);
     arming.setSettings(s);
     const ArmingStep step = arming.look({unixMsOfUtSecond(utSecond(2026, 12, 16, 0, 0, 0)), 0});
     EXPECT_EQ(step.sourceError, changes.error);

@@ -43,13 +43,13 @@ TEST(AlertSettingsTest, ReadsEveryKeyOfTheGroup) {
     QStringList problems;
     const AlertSettings s = f.read(&problems);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(s.wants(AlertKind::Sign));
-    EXPECT_FALSE(s.wants(AlertKind::Nakshatra));
-    EXPECT_TRUE(s.wants(AlertKind::Phase));
-    EXPECT_TRUE(s.wants(AlertKind::VocStart));
-    EXPECT_FALSE(s.wants(AlertKind::VocEnd));
-    EXPECT_TRUE(s.wants(AlertKind::Sunrise));
-    EXPECT_TRUE(s.wants(AlertKind::Sunset));
+    EXPECT_TRUE(s.wants(Alert{EventKind::Sign}));
+    EXPECT_FALSE(s.wants(Alert{EventKind::Nakshatra}));
+    EXPECT_TRUE(s.wants(Alert{EventKind::Phase}));
+    EXPECT_TRUE(s.wants(Alert{EventKind::Voc, EventEdge::Start}));
+    EXPECT_FALSE(s.wants(Alert{EventKind::Voc, EventEdge::End}));
+    EXPECT_TRUE(s.wants(Alert{EventKind::Sunrise}));
+    EXPECT_TRUE(s.wants(Alert{EventKind::Sunset}));
     EXPECT_EQ(s.leadMinutes, 1440);
 }
 
@@ -81,7 +81,7 @@ TEST(AlertSettingsTest, BadValuesAreReportedOnceAndCountAsOff) {
         QStringList problems;
         const AlertSettings s = f.read(&problems);
         AlertSettings expected;
-        expected.set(AlertKind::Sunrise, true);
+        expected.set(Alert{EventKind::Sunrise}, true);
         EXPECT_EQ(s, expected);
         ASSERT_EQ(problems.size(), 1);
         EXPECT_TRUE(problems[0].contains(QLatin1String(c.mention))) << problems[0].toStdString();
@@ -92,8 +92,8 @@ TEST(AlertSettingsTest, WrittenSettingsReadBackAndKeepOtherGroups) {
     SettingsFile f;
     f.write("[Berechnung]\nscheinbar=true\n");
     AlertSettings s;
-    s.set(AlertKind::Nakshatra, true);
-    s.set(AlertKind::VocEnd, true);
+    s.set(Alert{EventKind::Nakshatra}, true);
+    s.set(Alert{EventKind::Voc, EventEdge::End}, true);
     s.leadMinutes = 15;
     {
         QSettings file(f.path, QSettings::IniFormat);

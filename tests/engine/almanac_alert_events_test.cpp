@@ -21,15 +21,18 @@ qint64 secondOfDate(int year, int month, int day) {
 }
 
 // The calendar's own void-of-course periods of a week, for choosing ranges around them.
-std::vector<MoonChange> voidPeriods(qint64 from, qint64 to) {
-    CalendarRequest request{from, to, {CalendarKind::Voc}, kHamburg, false};
-    return calendarOf(request, {}, [](qint64 ut) { return ut; }).changes;
+std::vector<EventEntry> voidPeriods(qint64 from, qint64 to) {
+    CalendarRequest request{from, to, {EventKind::Voc}, kHamburg, false};
+    std::vector<EventEntry> periods;
+    for (const CalendarEntry& e : calendarOf(request, {}, [](qint64 ut) { return ut; }).entries)
+        periods.push_back(e.event);
+    return periods;
 }
 
-std::vector<UpcomingEvent> ofKind(const UpcomingEvents& events, AlertKind kind) {
+std::vector<UpcomingEvent> ofKind(const UpcomingEvents& events, Alert kind) {
     std::vector<UpcomingEvent> out;
     std::copy_if(events.events.begin(), events.events.end(), std::back_inserter(out),
-                 [kind](const UpcomingEvent& e) { return e.kind == kind; });
+                 [kind](const UpcomingEvent& e) { return e.alert == kind; });
     return out;
 }
 
@@ -37,9 +40,9 @@ TEST(AlmanacAlertEvents, AVoidPeriodThatBeganBeforeTheRangeStillAnnouncesItsEnd)
     const qint64 week = secondOfDate(2020, 3, 1);
     const auto periods = voidPeriods(week, week + 7 * 86400);
     ASSERT_GE(periods.size(), 2u);
-    const MoonChange& period = periods[1];
-    ASSERT_TRUE(period.endUt);
-    ASSERT_GT(*period.endUt - period.utSecond, 120) << "a period long enough to start inside it";
+    const EventEntry& period = periods[1];
+    ASSERT_TRUE(period.end);
+    ASSERT_GT(*period.end - period.start, 120) << "a period long enough to start inside it";
 
     struct Case {
         const char* what;
@@ -47,27 +50,29 @@ TEST(AlmanacAlertEvents, AVoidPeriodThatBeganBeforeTheRangeStillAnnouncesItsEnd)
         bool start, end;
     };
     const Case cases[] = {
-        {"range inside the period", period.utSecond + 60, *period.endUt + 60, false, true},
-        {"range around the start", period.utSecond - 60, period.utSecond + 60, true, false},
-        {"range ends at the end's second", period.utSecond + 60, *period.endUt, false, false},
-        {"range begins at the end's second", *period.endUt, *period.endUt + 60, false, true},
+        {"range inside the period", period.start + 60, *period.end + 60, false, true},
+        {"range around the start", period.start - 60, period.start + 60, true, false},
+        {"range ends at the end's second", period.start + 60, *period.end, false, false},
+        {"range begins at the end's second", *period.end, *period.end + 60, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const UpcomingEvents found = almanacAlertEvents(
-            c.from, c.to, {AlertKind::VocStart, AlertKind::VocEnd}, kHamburg, {});
+            c.from, c.to,
+            {Alert{EventKind::Voc, EventEdge::Start}, Alert{EventKind::Voc, EventEdge::End}},
+            kHamburg, {});
         ASSERT_TRUE(found.error.isEmpty()) << found.error.toStdString();
-        const auto starts = ofKind(found, AlertKind::VocStart);
-        const auto ends = ofKind(found, AlertKind::VocEnd);
+        const auto starts = ofKind(found, Alert{EventKind::Voc, EventEdge::Start});
+        const auto ends = ofKind(found, Alert{EventKind::Voc, EventEdge::End});
         ASSERT_EQ(starts.size(), c.start ? 1u : 0u);
         ASSERT_EQ(ends.size(), c.end ? 1u : 0u);
         if (c.start) {
-            EXPECT_EQ(starts[0].utSecond, period.utSecond);
-            EXPECT_EQ(starts[0].endUtSecond, period.endUt);
+            EXPECT_EQ(starts[0].utSecond, period.start);
+            EXPECT_EQ(starts[0].endUtSecond, period.end);
             EXPECT_EQ(starts[0].summary, QStringLiteral("Mond ohne Kurs"));
         }
         if (c.end) {
-            EXPECT_EQ(ends[0].utSecond, *period.endUt);
+            EXPECT_EQ(ends[0].utSecond, *period.end);
             EXPECT_EQ(ends[0].summary, QStringLiteral("Mond ohne Kurs endet"));
         }
     }
@@ -77,24 +82,24 @@ TEST(AlmanacAlertEvents, OnlyTheKindsAskedForAndOnlyInsideTheRange) {
     const qint64 from = secondOfDate(2026, 12, 16);
     const qint64 to = from + 2 * 86400;
     struct Case {
-        std::vector<AlertKind> kinds;
+        std::vector<Alert> kinds;
         size_t rises, sets, voids;
     };
     // Hamburg in December: one rise and one set a day.
     const Case cases[] = {
-        {{AlertKind::Sunrise}, 2, 0, 0},
-        {{AlertKind::Sunset}, 0, 2, 0},
-        {{AlertKind::Sunrise, AlertKind::Sunset}, 2, 2, 0},
-        {{AlertKind::Sign, AlertKind::Phase}, 0, 0, 0},
+        {{Alert{EventKind::Sunrise}}, 2, 0, 0},
+        {{Alert{EventKind::Sunset}}, 0, 2, 0},
+        {{Alert{EventKind::Sunrise}, Alert{EventKind::Sunset}}, 2, 2, 0},
+        {{Alert{EventKind::Sign}, Alert{EventKind::Phase}}, 0, 0, 0},
     };
     for (const Case& c : cases) {
         const UpcomingEvents found = almanacAlertEvents(from, to, c.kinds, kHamburg, {});
         ASSERT_TRUE(found.error.isEmpty()) << found.error.toStdString();
-        const auto rises = ofKind(found, AlertKind::Sunrise);
-        const auto sets = ofKind(found, AlertKind::Sunset);
+        const auto rises = ofKind(found, Alert{EventKind::Sunrise});
+        const auto sets = ofKind(found, Alert{EventKind::Sunset});
         EXPECT_EQ(rises.size(), c.rises);
         EXPECT_EQ(sets.size(), c.sets);
-        EXPECT_EQ(ofKind(found, AlertKind::VocStart).size(), c.voids);
+        EXPECT_EQ(ofKind(found, Alert{EventKind::Voc, EventEdge::Start}).size(), c.voids);
         for (const auto& e : found.events) {
             EXPECT_GE(e.utSecond, from);
             EXPECT_LT(e.utSecond, to);

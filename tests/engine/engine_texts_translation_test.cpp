@@ -68,7 +68,7 @@ TEST_F(EngineTextsTranslationTest, DayCourseHeadingsCaptionsAndNotesAreTranslate
     a.dayEnd = day.end;
     a.moon.rise = day.start + 10 * 3600;
     a.moon.set = day.start + 20 * 3600;
-    a.planetaryHours.push_back({day.start + 8 * 3600, day.start + 9 * 3600, HourRuler::Saturn});
+    a.planetaryHours.push_back({day.start + 8 * 3600, day.start + 9 * 3600, Body::saturn});
 
     const DayCourseView view = dayCourseView(a, facade, day.start + 8 * 3600 + 60, std::nullopt);
     EXPECT_EQ(view.heading, QStringLiteral("«Tageslauf am 16.12.2026 (Ortszeit)»"));

@@ -226,7 +226,7 @@ TEST(PlanetaryHours, AroundSunriseAndMidnight) {
         const PlanetaryHour& h = a.planetaryHours[size_t(i)];
         const double exact = i < 12 ? r0 + (s0 - r0) * i / 12 : s0 + (r1 - s0) * (i - 12) / 12;
         EXPECT_NEAR(double(h.start), std::ceil(exact), 1.0);
-        EXPECT_STREQ(hourRulerKey(h.ruler), chaldean[(rulerIndex + i) % 7]);
+        EXPECT_EQ(bodyInfo(h.ruler).key, chaldean[(rulerIndex + i) % 7]);
         if (i > 0) EXPECT_EQ(h.start, a.planetaryHours[size_t(i - 1)].end);
     }
     // The night hours run over local midnight into the next morning's sunrise.
@@ -240,7 +240,7 @@ TEST(PlanetaryHours, AroundSunriseAndMidnight) {
     ASSERT_TRUE(thursday.ok);
     ASSERT_EQ(thursday.planetaryHours.size(), 24u);
     EXPECT_EQ(thursday.planetaryHours.front().start, a.planetaryHours.back().end);
-    EXPECT_STREQ(hourRulerKey(thursday.planetaryHours.front().ruler), "jupiter");
+    EXPECT_EQ(bodyInfo(thursday.planetaryHours.front().ruler).key, "jupiter");
     const qint64 afterMidnight = thursday.dayStart + 60;
     EXPECT_LT(afterMidnight, thursday.planetaryHours.front().start);
     EXPECT_GE(afterMidnight, a.planetaryHours[12].start);

@@ -28,13 +28,13 @@ namespace {
 constexpr double kSecond = 1.0 / 86400.0;
 constexpr double kHour = 1.0 / 24.0;
 
-Event eventOf(MoonChangeKind kind) {
+Event eventOf(EventKind kind) {
     switch (kind) {
-        case MoonChangeKind::Sign:
+        case EventKind::Sign:
             return Event::SignChange;
-        case MoonChangeKind::Nakshatra:
+        case EventKind::Nakshatra:
             return Event::NakshatraChange;
-        case MoonChangeKind::Phase:
+        case EventKind::Phase:
             return Event::PhaseEnd;
     }
     return Event::SignChange;
@@ -140,37 +140,36 @@ TEST(MoonCalendar, AYearInThreeZonesAgreesWithTheLibraryAndThePass) {
         const MoonCalendar calendar =
             moonCalendar(fromUt, toUt, [&](qint64 ut) { return zone.localOf(ut); });
         ASSERT_TRUE(calendar.complete) << calendar.error.toStdString();
-        ASSERT_GT(calendar.changes.size(), 800u);
+        ASSERT_GT(calendar.entries.size(), 800u);
 
-        std::map<MoonChangeKind, std::vector<const MoonChange*>> byKind;
-        for (size_t i = 0; i < calendar.changes.size(); ++i) {
-            const MoonChange& c = calendar.changes[i];
-            if (i > 0) EXPECT_LE(calendar.changes[i - 1].utSecond, c.utSecond);
-            EXPECT_GE(c.utSecond, fromUt);
-            EXPECT_LT(c.utSecond, toUt);
-            byKind[c.kind].push_back(&c);
+        std::map<EventKind, std::vector<const CalendarEntry*>> byKind;
+        for (size_t i = 0; i < calendar.entries.size(); ++i) {
+            const CalendarEntry& c = calendar.entries[i];
+            if (i > 0) EXPECT_LE(calendar.entries[i - 1].event.start, c.event.start);
+            EXPECT_GE(c.event.start, fromUt);
+            EXPECT_LT(c.event.start, toUt);
+            byKind[c.event.kind].push_back(&c);
             // The wall clock as the tz database reads it.
-            const double ut = fromSeconds(c.utSecond);
-            EXPECT_NEAR(fromSeconds(c.localSecond), localOfUt(ut, tz), 0.5 * kSecond)
+            const double ut = fromSeconds(c.event.start);
+            EXPECT_NEAR(fromSeconds(c.localStart), localOfUt(ut, tz), 0.5 * kSecond)
                 << describe(ut);
         }
         for (const auto& [at, autumn] : switchesOf(tz, fromSeconds(fromUt), fromSeconds(toUt))) {
-            for (const MoonChange& c : calendar.changes) {
-                const double ut = fromSeconds(c.utSecond);
+            for (const CalendarEntry& c : calendar.entries) {
+                const double ut = fromSeconds(c.event.start);
                 if (autumn && ut >= at - kHour && ut < at + kHour) ++inRepeatedHour;
                 if (!autumn && ut >= at - kHour && ut < at + kHour) ++nearSpringSwitch;
             }
         }
 
-        for (const MoonChangeKind kind :
-             {MoonChangeKind::Sign, MoonChangeKind::Nakshatra, MoonChangeKind::Phase}) {
+        for (const EventKind kind : {EventKind::Sign, EventKind::Nakshatra, EventKind::Phase}) {
             const Event event = eventOf(kind);
             const std::vector<double> reference =
                 referenceChanges(event, fromSeconds(fromUt), fromSeconds(toUt));
-            const std::vector<const MoonChange*>& found = byKind[kind];
+            const std::vector<const CalendarEntry*>& found = byKind[kind];
             ASSERT_EQ(found.size(), reference.size()) << "changes of kind " << int(kind);
             for (size_t i = 0; i < found.size(); ++i) {
-                const double jdFound = jdOfDateValue(fromSeconds(found[i]->utSecond));
+                const double jdFound = jdOfDateValue(fromSeconds(found[i]->event.start));
                 // The angle text rounds to 0.0001 arcseconds, so the window may show the next
                 // value up to 0.0002 s before the exact crossing (2033-02-28 16:30:43 UT: the
                 // sidereal Moon reads 306°40'01.0000" while still a hair short of it).
@@ -178,23 +177,23 @@ TEST(MoonCalendar, AYearInThreeZonesAgreesWithTheLibraryAndThePass) {
                     std::ceil(dateValueOfJd(reference[i]) / kSecond - 0.0002) * kSecond;
                 EXPECT_LE(std::fabs((jdFound - jdOfDateValue(firstSecondAfter)) / kSecond),
                           allowedSeconds(event, reference[i]))
-                    << describe(fromSeconds(found[i]->utSecond));
+                    << describe(fromSeconds(found[i]->event.start));
             }
         }
         // The pass is the judge: at each change it shows the new value, a second earlier the old
         // one. (Checked in one zone: the UT moments do not depend on the zone.)
         if (std::string(zc.name) != "Europe/Berlin") continue;
-        std::map<MoonChangeKind, std::int32_t> target;
-        for (const MoonChange& c : calendar.changes) {
-            const Event event = eventOf(c.kind);
-            const double jd = jdOfDateValue(fromSeconds(c.utSecond));
+        std::map<EventKind, std::int32_t> target;
+        for (const CalendarEntry& c : calendar.entries) {
+            const Event event = eventOf(c.event.kind);
+            const double jd = jdOfDateValue(fromSeconds(c.event.start));
             const std::int32_t before =
-                target.count(c.kind) ? target[c.kind] : endValueAt(event, jd - kSecond);
-            EXPECT_TRUE(passShowsNext(event, before, jd)) << describe(fromSeconds(c.utSecond));
+                target.count(c.event.kind) ? target[c.event.kind] : endValueAt(event, jd - kSecond);
+            EXPECT_TRUE(passShowsNext(event, before, jd)) << describe(fromSeconds(c.event.start));
             EXPECT_FALSE(passShowsNext(event, before, jd - kSecond))
-                << describe(fromSeconds(c.utSecond));
-            target[c.kind] = nextTargetOf(event, before);
-            EXPECT_FALSE(moonChangeName(c.kind, c.index).isEmpty());
+                << describe(fromSeconds(c.event.start));
+            target[c.event.kind] = nextTargetOf(event, before);
+            EXPECT_FALSE(moonChangeName(c.event.kind, c.event.index).isEmpty());
         }
     }
     EXPECT_GE(inRepeatedHour, 3) << "each zone's year has a change in a repeated hour";
@@ -222,17 +221,17 @@ TEST(MoonCalendar, ChangesBesideTheSpringGap) {
                 const MoonCalendar calendar = moonCalendar(
                     from, toSeconds(at) + 3600, [&](qint64 ut) { return zone.localOf(ut); });
                 ASSERT_TRUE(calendar.complete);
-                for (const MoonChange& c : calendar.changes) {
+                for (const CalendarEntry& c : calendar.entries) {
                     ++beside;
-                    const double ut = fromSeconds(c.utSecond);
-                    EXPECT_NEAR(fromSeconds(c.localSecond), localOfUt(ut, tz), 0.5 * kSecond)
+                    const double ut = fromSeconds(c.event.start);
+                    EXPECT_NEAR(fromSeconds(c.localStart), localOfUt(ut, tz), 0.5 * kSecond)
                         << describe(ut);
                     // The skipped hour: the hour of local standard time after the switch.
                     const double gapStart = localOfUt(at - kSecond, tz) + kSecond;
-                    const double local = fromSeconds(c.localSecond);
+                    const double local = fromSeconds(c.localStart);
                     EXPECT_FALSE(local >= gapStart && local < gapStart + kHour) << describe(local);
                     const double jd = jdOfDateValue(ut);
-                    const Event event = eventOf(c.kind);
+                    const Event event = eventOf(c.event.kind);
                     const std::int32_t before = endValueAt(event, jd - kSecond);
                     EXPECT_TRUE(passShowsNext(event, before, jd)) << describe(ut);
                 }
@@ -257,22 +256,21 @@ TEST(MoonCalendar, AgreesWithTheWindowsSearchesAtRandomMoments) {
         const MoonCalendar calendar = moonCalendar(fromUt + 1, fromUt + 3 * kSecondsPerDay,
                                                    [&](qint64 ut) { return zone.localOf(ut); });
         ASSERT_TRUE(calendar.complete);
-        for (const MoonChangeKind kind :
-             {MoonChangeKind::Sign, MoonChangeKind::Nakshatra, MoonChangeKind::Phase}) {
+        for (const EventKind kind : {EventKind::Sign, EventKind::Nakshatra, EventKind::Phase}) {
             const Event event = eventOf(kind);
             SearchRig rig(startLocal, berlinRecord());
             rig.run(event, endValueAt(event, jdOfDateValue(fromSeconds(fromUt))));
-            const MoonChange* next = nullptr;
-            for (const MoonChange& c : calendar.changes) {
-                if (c.kind == kind) {
+            const CalendarEntry* next = nullptr;
+            for (const CalendarEntry& c : calendar.entries) {
+                if (c.event.kind == kind) {
                     next = &c;
                     break;
                 }
             }
             if (!next) continue;  // a sign may last beyond the three days
-            EXPECT_EQ(toSeconds(utDateValueOf(rig.state.chosenUtc)), next->utSecond)
+            EXPECT_EQ(toSeconds(utDateValueOf(rig.state.chosenUtc)), next->event.start)
                 << describe(startLocal);
-            EXPECT_EQ(rig.state.chosenLocalSecond, next->localSecond) << describe(startLocal);
+            EXPECT_EQ(rig.state.chosenLocalSecond, next->localStart) << describe(startLocal);
         }
     }
 }
@@ -280,19 +278,19 @@ TEST(MoonCalendar, AgreesWithTheWindowsSearchesAtRandomMoments) {
 // Names as the window writes them, without leading blanks.
 TEST(MoonCalendar, NamesAsTheWindowWritesThem) {
     const struct {
-        MoonChangeKind kind;
+        EventKind kind;
         int index;
         const char* name;
     } cases[] = {
-        {MoonChangeKind::Sign, 1, "Widder"},
-        {MoonChangeKind::Sign, 12, "Fische"},
-        {MoonChangeKind::Nakshatra, 2, "2. Bharani"},
-        {MoonChangeKind::Nakshatra, 27, "27. Revathi"},
-        {MoonChangeKind::Phase, 1, "1. zunehmende"},
-        {MoonChangeKind::Phase, 15, "Vollmond"},
-        {MoonChangeKind::Phase, 16, "1.abnehmende"},
-        {MoonChangeKind::Phase, 30, "Neumond"},
-        {MoonChangeKind::Phase, 31, ""},
+        {EventKind::Sign, 1, "Widder"},
+        {EventKind::Sign, 12, "Fische"},
+        {EventKind::Nakshatra, 2, "2. Bharani"},
+        {EventKind::Nakshatra, 27, "27. Revathi"},
+        {EventKind::Phase, 1, "1. zunehmende"},
+        {EventKind::Phase, 15, "Vollmond"},
+        {EventKind::Phase, 16, "1.abnehmende"},
+        {EventKind::Phase, 30, "Neumond"},
+        {EventKind::Phase, 31, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(moonChangeName(c.kind, c.index), QString::fromUtf8(c.name));
@@ -303,32 +301,31 @@ TEST(MoonCalendar, NamesAsTheWindowWritesThem) {
 // and the machine key; a window label names the same step.
 TEST(MoonCalendar, OneMappingGivesEveryTextOfAChange) {
     const struct {
-        MoonChangeKind kind;
+        EventKind kind;
         int index;
         const char* key;
         const char* category;
         const char* name;
         const char* summary;
     } cases[] = {
-        {MoonChangeKind::Sign, 3, "sign", "Mondzeichen", "Zwillinge", "Mond in den Zwillingen"},
-        {MoonChangeKind::Sign, 5, "sign", "Mondzeichen", "Löwe", "Mond im Löwen"},
-        {MoonChangeKind::Nakshatra, 2, "nakshatra", "Nakshatra", "2. Bharani",
-         "Nakshatra 2. Bharani"},
-        {MoonChangeKind::Phase, 1, "phase", "Mondphase", "1. zunehmende", "Neumond exakt"},
-        {MoonChangeKind::Phase, 16, "phase", "Mondphase", "1.abnehmende", "Vollmond exakt"},
-        {MoonChangeKind::Phase, 20, "phase", "Mondphase", "5. abnehmende", "5. abnehmende"},
-        {MoonChangeKind::Sign, 13, "sign", "Mondzeichen", "", ""},
+        {EventKind::Sign, 3, "sign", "Mondzeichen", "Zwillinge", "Mond in den Zwillingen"},
+        {EventKind::Sign, 5, "sign", "Mondzeichen", "Löwe", "Mond im Löwen"},
+        {EventKind::Nakshatra, 2, "nakshatra", "Nakshatra", "2. Bharani", "Nakshatra 2. Bharani"},
+        {EventKind::Phase, 1, "phase", "Mondphase", "1. zunehmende", "Neumond exakt"},
+        {EventKind::Phase, 16, "phase", "Mondphase", "1.abnehmende", "Vollmond exakt"},
+        {EventKind::Phase, 20, "phase", "Mondphase", "5. abnehmende", "5. abnehmende"},
+        {EventKind::Sign, 13, "sign", "Mondzeichen", "", ""},
     };
     for (const auto& c : cases) {
         const MoonChangeTexts texts = moonChangeTexts(c.kind, c.index);
-        EXPECT_STREQ(texts.key, c.key) << c.name;
-        EXPECT_STREQ(texts.category, c.category) << c.name;
+        EXPECT_EQ(eventKindInfo(c.kind).key, c.key) << c.name;
+        EXPECT_EQ(eventKindGermanName(c.kind), QString::fromUtf8(c.category)) << c.name;
         EXPECT_EQ(texts.name, QString::fromUtf8(c.name));
         EXPECT_EQ(texts.summary, QString::fromUtf8(c.summary));
     }
     // The window's phase label at the first arcsecond of step 20 names the same step.
     EXPECT_EQ(lunarPhaseOf(19 * 43200 + 1)->name.trimmed(),
-              moonChangeTexts(MoonChangeKind::Phase, 20).name);
+              moonChangeTexts(EventKind::Phase, 20).name);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ test::TableTranslator englishExcerpt() {
 }
 
 struct LanguageCase {
-    MoonChangeKind kind;
+    EventKind kind;
     int index;
     const char* key;
     const char* category;
@@ -39,23 +39,19 @@ struct LanguageCase {
 };
 
 const LanguageCase kCases[] = {
-    {MoonChangeKind::Sign, 10, "sign", "Mondzeichen", "Steinbock", "Capricorn",
-     "Moon in Capricorn"},
+    {EventKind::Sign, 10, "sign", "Mondzeichen", "Steinbock", "Capricorn", "Moon in Capricorn"},
     // A sign the excerpt names but whose sentence it lacks keeps the German sentence.
-    {MoonChangeKind::Sign, 3, "sign", "Mondzeichen", "Zwillinge", "Gemini",
-     "Mond in den Zwillingen"},
-    {MoonChangeKind::Phase, 1, "phase", "Mondphase", "1. zunehmende", "1. waxing",
-     "exact New Moon"},
-    {MoonChangeKind::Phase, 14, "phase", "Mondphase", "14. zunehmende", "14. waxing", "14. waxing"},
-    {MoonChangeKind::Phase, 15, "phase", "Mondphase", "Vollmond", "Full Moon", "Full Moon"},
-    {MoonChangeKind::Phase, 16, "phase", "Mondphase", "1.abnehmende", "1. waning",
-     "exact Full Moon"},
-    {MoonChangeKind::Phase, 29, "phase", "Mondphase", "14. abnehmende", "14. waning", "14. waning"},
-    {MoonChangeKind::Phase, 30, "phase", "Mondphase", "Neumond", "New Moon", "New Moon"},
-    {MoonChangeKind::Nakshatra, 2, "nakshatra", "Nakshatra", "2. Bharani", "2. Bharani",
+    {EventKind::Sign, 3, "sign", "Mondzeichen", "Zwillinge", "Gemini", "Mond in den Zwillingen"},
+    {EventKind::Phase, 1, "phase", "Mondphase", "1. zunehmende", "1. waxing", "exact New Moon"},
+    {EventKind::Phase, 14, "phase", "Mondphase", "14. zunehmende", "14. waxing", "14. waxing"},
+    {EventKind::Phase, 15, "phase", "Mondphase", "Vollmond", "Full Moon", "Full Moon"},
+    {EventKind::Phase, 16, "phase", "Mondphase", "1.abnehmende", "1. waning", "exact Full Moon"},
+    {EventKind::Phase, 29, "phase", "Mondphase", "14. abnehmende", "14. waning", "14. waning"},
+    {EventKind::Phase, 30, "phase", "Mondphase", "Neumond", "New Moon", "New Moon"},
+    {EventKind::Nakshatra, 2, "nakshatra", "Nakshatra", "2. Bharani", "2. Bharani",
      "Nakshatra: 2. Bharani"},
-    {MoonChangeKind::Yoga, 1, "yoga", "Yoga", "Vishkambha", "Vishkambha", "Yoga: Vishkambha"},
-    {MoonChangeKind::Karana, 60, "karana", "Karana", "Naga", "Naga", "Karana: Naga"},
+    {EventKind::Yoga, 1, "yoga", "Yoga", "Vishkambha", "Vishkambha", "Yoga: Vishkambha"},
+    {EventKind::Karana, 60, "karana", "Karana", "Naga", "Naga", "Karana: Naga"},
 };
 
 TEST(MoonChangeLanguage, PeopleReadTheTranslationMachinesTheGerman) {
@@ -63,8 +59,8 @@ TEST(MoonChangeLanguage, PeopleReadTheTranslationMachinesTheGerman) {
     for (const LanguageCase& c : kCases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.index));
         const MoonChangeTexts texts = moonChangeTexts(c.kind, c.index);
-        EXPECT_STREQ(texts.key, c.key);
-        EXPECT_STREQ(texts.category, c.category);
+        EXPECT_EQ(eventKindInfo(c.kind).key, c.key);
+        EXPECT_EQ(eventKindGermanName(c.kind), QString::fromUtf8(c.category));
         EXPECT_EQ(texts.name, QString::fromUtf8(c.name));
         EXPECT_EQ(texts.shownName, QString::fromUtf8(c.shownName));
         EXPECT_EQ(texts.summary, QString::fromUtf8(c.summary));
@@ -87,7 +83,7 @@ TEST(MoonChangeLanguage, WithoutATranslatorTheShownPhaseIsTheGermanOne) {
         EXPECT_EQ(n->shownName, n->name) << "nakshatra " << k;
     }
     for (int sign = 1; sign <= 12; ++sign) {
-        const MoonChangeTexts texts = moonChangeTexts(MoonChangeKind::Sign, sign);
+        const MoonChangeTexts texts = moonChangeTexts(EventKind::Sign, sign);
         EXPECT_EQ(texts.shownName, texts.name) << "sign " << sign;
     }
 }

@@ -55,14 +55,14 @@ TEST(NakshatraAyanamsa, TheSearchFollowsTheChosenAyanamsa) {
     for (std::int32_t mode : {1, 0, 3, 5, 7, 17, 27, 28, 29}) {
         SCOPED_TRACE(mode);
         const MoonChangeFinder finder({.ayanamsa = mode});
-        const auto quantity = finder.quantityAt(MoonChangeKind::Nakshatra, start);
+        const auto quantity = finder.quantityAt(EventKind::Nakshatra, start);
         ASSERT_TRUE(quantity);
         const auto now = nakshatraOf(*quantity);
         ASSERT_TRUE(now);
         const MoonChangeFinder::Result found =
-            finder.firstSecondAfter(MoonChangeKind::Nakshatra, now->end, start);
+            finder.firstSecondAfter(EventKind::Nakshatra, now->end, start);
         ASSERT_EQ(found.status, MoonChangeFinder::Status::Found) << found.error.toStdString();
-        const double boundary = nextRangeStart(MoonChangeKind::Nakshatra, now->end) / 3600.0;
+        const double boundary = nextRangeStart(EventKind::Nakshatra, now->end) / 3600.0;
         const double exact = crossing(boundary, jdStart, mode);
         const double offSeconds = (kJdOfSecondZero + found.second / 86400.0 - exact) * 86400.0;
         // The whole second at or just after the crossing of the next range's first arcsecond.

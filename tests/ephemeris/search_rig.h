@@ -27,11 +27,11 @@ inline TimeZoneInformation utcRecord() {
 struct RecordingMoonEventView : MoonEventView {
     void showMoonEvent(const MoonEventFound& found) override { last[found.kind] = found; }
     // The text the event's label shows: none before its first search.
-    QString text(MoonChangeKind kind) const {
+    QString text(EventKind kind) const {
         const auto it = last.find(kind);
         return it == last.end() ? QString() : it->second.text;
     }
-    std::map<MoonChangeKind, MoonEventFound> last;
+    std::map<EventKind, MoonEventFound> last;
 };
 
 struct NoChosenTimeView : ChosenTimeView {
@@ -53,16 +53,16 @@ struct SearchRig {
         options = {.apparent = given.apparent, .ephemerisTime = given.ephemerisTime};
     }
 
-    static MoonChangeKind kindOf(Event event) {
+    static EventKind kindOf(Event event) {
         switch (event) {
             case Event::SignChange:
-                return MoonChangeKind::Sign;
+                return EventKind::Sign;
             case Event::NakshatraChange:
-                return MoonChangeKind::Nakshatra;
+                return EventKind::Nakshatra;
             case Event::PhaseEnd:
                 break;
         }
-        return MoonChangeKind::Phase;
+        return EventKind::Phase;
     }
 
     // What the event's search last handed over; none before its first search.

@@ -29,19 +29,19 @@ double longitudeUt(int body, double jdUt, std::int32_t flags, int ayanamsa) {
 }
 
 // The exact angle that counts: sidereal Sun plus sidereal Moon, or Moon minus Sun (tropical).
-double angleAt(MoonChangeKind kind, double jdUt, int ayanamsa) {
+double angleAt(EventKind kind, double jdUt, int ayanamsa) {
     const std::int32_t flags =
-        SEFLG_SWIEPH | SEFLG_TRUEPOS | (kind == MoonChangeKind::Yoga ? SEFLG_SIDEREAL : 0);
+        SEFLG_SWIEPH | SEFLG_TRUEPOS | (kind == EventKind::Yoga ? SEFLG_SIDEREAL : 0);
     const double moon = longitudeUt(SE_MOON, jdUt, flags, ayanamsa);
     const double sun = longitudeUt(SE_SUN, jdUt, flags, ayanamsa);
-    const double a = kind == MoonChangeKind::Yoga ? moon + sun : moon - sun + 360.0;
+    const double a = kind == EventKind::Yoga ? moon + sun : moon - sun + 360.0;
     return std::fmod(a, 360.0);
 }
 
 // Yogas are counted from 0 degrees, karanas from just after the conjunction.
-int partAt(MoonChangeKind kind, double jdUt, int ayanamsa) {
+int partAt(EventKind kind, double jdUt, int ayanamsa) {
     const double a = angleAt(kind, jdUt, ayanamsa);
-    if (kind == MoonChangeKind::Yoga) return int(a / (40.0 / 3.0)) + 1;
+    if (kind == EventKind::Yoga) return int(a / (40.0 / 3.0)) + 1;
     return int(a / 6.0) + 1;
 }
 
@@ -52,7 +52,7 @@ struct Change {
 
 // Every change in [jdFrom, jdTo): a scan every hour (no part lasts that short), each change
 // then bisected to a hundredth of a second.
-std::vector<Change> scanAndBisect(MoonChangeKind kind, double jdFrom, double jdTo, int ayanamsa) {
+std::vector<Change> scanAndBisect(EventKind kind, double jdFrom, double jdTo, int ayanamsa) {
     std::vector<Change> out;
     constexpr double kStep = 1.0 / 24.0;
     double before = jdFrom - kStep;
@@ -83,14 +83,14 @@ qint64 secondOfDate(int y, int m, int d) {
 }
 
 struct Case {
-    MoonChangeKind kind;
+    EventKind kind;
     int ayanamsa;
     int year, month, day, days;
     double toleranceSeconds;  // karanas: the window's whole-arcsecond elongation, as the phase
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
-    *os << (c.kind == MoonChangeKind::Yoga ? "yoga" : "karana") << " ayanamsa " << c.ayanamsa << ' '
+    *os << (c.kind == EventKind::Yoga ? "yoga" : "karana") << " ayanamsa " << c.ayanamsa << ' '
         << c.year << '-' << c.month << '-' << c.day << " +" << c.days << " days";
 }
 
@@ -106,7 +106,7 @@ TEST_P(YogaKarana, ChangesMatchBisection) {
     CalculationOptions options;
     options.ayanamsa = c.ayanamsa;
     const EventEngine engine(options);
-    std::vector<SkyEvent> found;
+    std::vector<EventEntry> found;
     QString error;
     ASSERT_TRUE(engine.changes(c.kind, from, to, found, &error)) << error.toStdString();
     const auto reference = scanAndBisect(c.kind, jdOfSecond(from), jdOfSecond(to), c.ayanamsa);
@@ -123,10 +123,10 @@ TEST_P(YogaKarana, ChangesMatchBisection) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, YogaKarana,
-    ::testing::Values(Case{MoonChangeKind::Yoga, SE_SIDM_LAHIRI, 2026, 12, 1, 40, 1.0},
-                      Case{MoonChangeKind::Yoga, SE_SIDM_FAGAN_BRADLEY, 1975, 7, 1, 20, 1.0},
-                      Case{MoonChangeKind::Karana, SE_SIDM_LAHIRI, 2026, 12, 1, 20, 4.0},
-                      Case{MoonChangeKind::Karana, SE_SIDM_LAHIRI, 2100, 2, 20, 10, 4.0}));
+    ::testing::Values(Case{EventKind::Yoga, SE_SIDM_LAHIRI, 2026, 12, 1, 40, 1.0},
+                      Case{EventKind::Yoga, SE_SIDM_FAGAN_BRADLEY, 1975, 7, 1, 20, 1.0},
+                      Case{EventKind::Karana, SE_SIDM_LAHIRI, 2026, 12, 1, 20, 4.0},
+                      Case{EventKind::Karana, SE_SIDM_LAHIRI, 2100, 2, 20, 10, 4.0}));
 
 // Every second karana begins at the very second the window's phase step changes.
 TEST(YogaKaranaPhase, OddKaranasBeginWithThePhaseSteps) {
@@ -134,16 +134,16 @@ TEST(YogaKaranaPhase, OddKaranasBeginWithThePhaseSteps) {
     const qint64 from = secondOfDate(2027, 3, 1);
     const qint64 to = from + 30 * 86400;
     const EventEngine engine{CalculationOptions{}};
-    std::vector<SkyEvent> karanas;
-    std::vector<SkyEvent> phases;
+    std::vector<EventEntry> karanas;
+    std::vector<EventEntry> phases;
     QString error;
-    ASSERT_TRUE(engine.changes(MoonChangeKind::Karana, from, to, karanas, &error));
-    ASSERT_TRUE(engine.changes(MoonChangeKind::Phase, from, to, phases, &error));
+    ASSERT_TRUE(engine.changes(EventKind::Karana, from, to, karanas, &error));
+    ASSERT_TRUE(engine.changes(EventKind::Phase, from, to, phases, &error));
     std::vector<qint64> oddStarts;
-    for (const SkyEvent& k : karanas)
+    for (const EventEntry& k : karanas)
         if (k.index % 2 == 1) oddStarts.push_back(k.start);
     std::vector<qint64> phaseStarts;
-    for (const SkyEvent& p : phases) phaseStarts.push_back(p.start);
+    for (const EventEntry& p : phases) phaseStarts.push_back(p.start);
     EXPECT_EQ(oddStarts, phaseStarts);
     EXPECT_EQ(karanas.size(), 2 * phases.size());
 }
@@ -153,17 +153,18 @@ TEST(YogaKaranaPeriods, PeriodsCoverTheSpanWithoutGaps) {
     const qint64 from = secondOfDate(2026, 12, 16);
     const qint64 to = from + 86400;
     const EventEngine engine{CalculationOptions{}};
-    for (MoonChangeKind kind :
-         {MoonChangeKind::Sign, MoonChangeKind::Nakshatra, MoonChangeKind::Phase,
-          MoonChangeKind::Yoga, MoonChangeKind::Karana}) {
-        std::vector<SkyEvent> periods;
+    for (EventKind kind : {EventKind::Sign, EventKind::Nakshatra, EventKind::Phase, EventKind::Yoga,
+                           EventKind::Karana}) {
+        std::vector<EventEntry> periods;
         QString error;
         ASSERT_TRUE(engine.periods(kind, from, to, periods, &error)) << error.toStdString();
         ASSERT_FALSE(periods.empty());
         EXPECT_LE(periods.front().start, from);
-        EXPECT_GT(periods.back().end, to - 1);
+        ASSERT_TRUE(periods.back().end.has_value());
+        EXPECT_GT(*periods.back().end, to - 1);
         for (size_t i = 0; i < periods.size(); ++i) {
-            EXPECT_LT(periods[i].start, periods[i].end);
+            ASSERT_TRUE(periods[i].end.has_value());
+            EXPECT_LT(periods[i].start, *periods[i].end);
             if (i > 0) EXPECT_EQ(periods[i].start, periods[i - 1].end);
             if (i > 0) EXPECT_LT(periods[i].start, to);
         }
@@ -171,14 +172,14 @@ TEST(YogaKaranaPeriods, PeriodsCoverTheSpanWithoutGaps) {
 }
 
 TEST(YogaKaranaNames, NamesFollowTheirOrder) {
-    EXPECT_EQ(moonChangeName(MoonChangeKind::Yoga, 1), QStringLiteral("Vishkambha"));
-    EXPECT_EQ(moonChangeName(MoonChangeKind::Yoga, 27), QStringLiteral("Vaidhriti"));
-    EXPECT_EQ(moonChangeName(MoonChangeKind::Karana, 1), QStringLiteral("Kimstughna"));
-    EXPECT_EQ(moonChangeName(MoonChangeKind::Karana, 2), QStringLiteral("Bava"));
-    EXPECT_EQ(moonChangeName(MoonChangeKind::Karana, 8), QStringLiteral("Vishti"));
-    EXPECT_EQ(moonChangeName(MoonChangeKind::Karana, 9), QStringLiteral("Bava"));
-    EXPECT_EQ(moonChangeName(MoonChangeKind::Karana, 57), QStringLiteral("Vishti"));
-    EXPECT_EQ(moonChangeName(MoonChangeKind::Karana, 60), QStringLiteral("Naga"));
+    EXPECT_EQ(moonChangeName(EventKind::Yoga, 1), QStringLiteral("Vishkambha"));
+    EXPECT_EQ(moonChangeName(EventKind::Yoga, 27), QStringLiteral("Vaidhriti"));
+    EXPECT_EQ(moonChangeName(EventKind::Karana, 1), QStringLiteral("Kimstughna"));
+    EXPECT_EQ(moonChangeName(EventKind::Karana, 2), QStringLiteral("Bava"));
+    EXPECT_EQ(moonChangeName(EventKind::Karana, 8), QStringLiteral("Vishti"));
+    EXPECT_EQ(moonChangeName(EventKind::Karana, 9), QStringLiteral("Bava"));
+    EXPECT_EQ(moonChangeName(EventKind::Karana, 57), QStringLiteral("Vishti"));
+    EXPECT_EQ(moonChangeName(EventKind::Karana, 60), QStringLiteral("Naga"));
 }
 
 }  // namespace
@@ -193,19 +194,18 @@ TEST(YogaKaranaPeriods, DayAfterDayAgreesWithOneSearch) {
     swe::setEphePath(swe::epheFolder());
     const qint64 first = secondOfDate(2027, 6, 1);
     const EventEngine engine{CalculationOptions{}};
-    for (MoonChangeKind kind : {MoonChangeKind::Sign, MoonChangeKind::Phase, MoonChangeKind::Yoga,
-                                MoonChangeKind::Karana}) {
-        std::vector<SkyEvent> whole;
+    for (EventKind kind : {EventKind::Sign, EventKind::Phase, EventKind::Yoga, EventKind::Karana}) {
+        std::vector<EventEntry> whole;
         QString error;
         ASSERT_TRUE(engine.changes(kind, first - 3 * 86400, first + 12 * 86400, whole, &error));
         for (int day = 0; day < 10; ++day) {
             const qint64 from = first + day * 86400 + 3600 * (day % 5);  // not only midnights
-            std::vector<SkyEvent> periods;
+            std::vector<EventEntry> periods;
             ASSERT_TRUE(engine.periods(kind, from, from + 86400, periods, &error));
-            for (const SkyEvent& p : periods) {
-                const auto same = std::find_if(whole.begin(), whole.end(), [&](const SkyEvent& w) {
-                    return w.start == p.start && w.index == p.index;
-                });
+            for (const EventEntry& p : periods) {
+                const auto same = std::find_if(
+                    whole.begin(), whole.end(),
+                    [&](const EventEntry& w) { return w.start == p.start && w.index == p.index; });
                 ASSERT_NE(same, whole.end()) << day << ' ' << p.start;
                 ASSERT_NE(same + 1, whole.end());
                 EXPECT_EQ(p.end, (same + 1)->start);

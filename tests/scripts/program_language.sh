@@ -105,7 +105,7 @@ for vars in "LANG=en_US.UTF-8" "LANGUAGE=en:de LANG=en_US.UTF-8" "LANGUAGE=fr:en
         fail "$vars: DESCRIPTION not in English"
     # The lunar titles are the Moon's own texts ("Mond in der Waage", "9. abnehmende").
     grep -aq '^CATEGORIES:Lunar phase' "$dir/calendar.ics" || fail "$vars: phase category"
-    grep -aq '^CATEGORIES:Sun' "$dir/calendar.ics" || fail "$vars: Sun category"
+    grep -aq '^CATEGORIES:Sunrise' "$dir/calendar.ics" || fail "$vars: sunrise category"
     if grep -a '^SUMMARY:Mond\|^DESCRIPTION:Ortszeit\|^SUMMARY:Sonnen\|^SUMMARY:.*abnehmend\|^CATEGORIES:\(Mond\|Sonne\)' "$dir/calendar.ics" \
         >"$work/german"; then
         fail "$vars: German in the calendar: $(head -n 3 "$work/german")"

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "base/bodies.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace kd {
+
+// Every kind of event the program finds, shows, lists in its calendar or alerts about. What a
+// kind is called, where it is found and who may use it is its row of kEventKinds.
+enum class EventKind {
+    Sign,       // the Moon's tropical sign, 1..12
+    Nakshatra,  // the sidereal Moon's nakshatra, 1..27 (none at 0 arcseconds)
+    Phase,      // the lunar phase step, 1..30 (none at elongation 0)
+    Yoga,       // sidereal Sun plus sidereal Moon in 27 parts of 13 deg 20', 1..27
+    Karana,     // the phase step's halves: the elongation in 60 parts of 6 deg, 1..60
+    Voc,        // the void-of-course Moon, from its last aspect to its next sign
+    Sunrise,
+    Sunset,
+    Moonrise,
+    Moonset,
+};
+
+// What sort of event a kind is.
+enum class EventCategory {
+    LunarValue,   // a changing value of the Moon, in force from one change to the next
+    LunarPeriod,  // a stretch of time the Moon spends in a state, with a start and an end
+    RiseOrSet,    // a body crossing the horizon at a place
+};
+
+// The search of the event engine that yields a kind.
+enum class EventFinder {
+    LunarChanges,   // EventEngine::changes: the changes of a lunar value
+    VoidsOfCourse,  // EventEngine::voidsOfCourse: the void-of-course Moon by its start
+    RisesAndSets,   // EventEngine::risesAndSets: one body's rises or sets at a place
+};
+
+// The two ends of an event an alert can be set for; a kind without an end has only its start.
+enum class EventEdge { Start, End };
+
+struct EventKindInfo {
+    EventKind kind;
+    std::string_view key;  // the machine key: --kinds, JSON, iCalendar UIDs, settings (English)
+    const char* name;      // German, a translation source of the context "kd::EventKinds"
+    EventCategory category;
+    std::optional<Body> body;  // the body whose event it is, where that is one body
+    bool needsPlace;           // found only for a place on Earth
+    bool hasEnd;               // an event of the kind lasts, from its start to its end
+    bool alertable;            // the user can be told of it in advance
+    bool calendarDefault;      // listed by the calendar when no kinds are asked for
+    EventFinder finder;
+};
+
+// In the order the calendar lists events of the same second.
+inline constexpr std::array<EventKindInfo, 10> kEventKinds = {{
+    {EventKind::Sign, "sign", QT_TRANSLATE_NOOP("kd::EventKinds", "Mondzeichen"),
+     EventCategory::LunarValue, std::nullopt, false, false, true, true, EventFinder::LunarChanges},
+    {EventKind::Nakshatra, "nakshatra", QT_TRANSLATE_NOOP("kd::EventKinds", "Nakshatra"),
+     EventCategory::LunarValue, std::nullopt, false, false, true, true, EventFinder::LunarChanges},
+    {EventKind::Phase, "phase", QT_TRANSLATE_NOOP("kd::EventKinds", "Mondphase"),
+     EventCategory::LunarValue, std::nullopt, false, false, true, true, EventFinder::LunarChanges},
+    {EventKind::Yoga, "yoga", QT_TRANSLATE_NOOP("kd::EventKinds", "Yoga"),
+     EventCategory::LunarValue, std::nullopt, false, false, false, false,
+     EventFinder::LunarChanges},
+    {EventKind::Karana, "karana", QT_TRANSLATE_NOOP("kd::EventKinds", "Karana"),
+     EventCategory::LunarValue, std::nullopt, false, false, false, false,
+     EventFinder::LunarChanges},
+    {EventKind::Voc, "voc", QT_TRANSLATE_NOOP("kd::EventKinds", "Mond ohne Kurs"),
+     EventCategory::LunarPeriod, std::nullopt, false, true, true, false,
+     EventFinder::VoidsOfCourse},
+    {EventKind::Sunrise, "sunrise", QT_TRANSLATE_NOOP("kd::EventKinds", "Sonnenaufgang"),
+     EventCategory::RiseOrSet, Body::sonne, true, false, true, false, EventFinder::RisesAndSets},
+    {EventKind::Sunset, "sunset", QT_TRANSLATE_NOOP("kd::EventKinds", "Sonnenuntergang"),
+     EventCategory::RiseOrSet, Body::sonne, true, false, true, false, EventFinder::RisesAndSets},
+    {EventKind::Moonrise, "moonrise", QT_TRANSLATE_NOOP("kd::EventKinds", "Mondaufgang"),
+     EventCategory::RiseOrSet, Body::mond, true, false, false, false, EventFinder::RisesAndSets},
+    {EventKind::Moonset, "moonset", QT_TRANSLATE_NOOP("kd::EventKinds", "Monduntergang"),
+     EventCategory::RiseOrSet, Body::mond, true, false, false, false, EventFinder::RisesAndSets},
+}};
+
+// The kind's row; the table holds one row for every kind.
+constexpr const EventKindInfo& eventKindInfo(EventKind kind) {
+    for (const EventKindInfo& row : kEventKinds) {
+        if (row.kind == kind) return row;
+    }
+    return kEventKinds[0];  // unreachable: the table test checks that every kind has its row
+}
+
+// Where the kind's row stands in the table: events of the same second are listed in this order.
+constexpr int eventKindOrder(EventKind kind) {
+    for (int i = 0; i < int(kEventKinds.size()); ++i) {
+        if (kEventKinds[size_t(i)].kind == kind) return i;
+    }
+    return int(kEventKinds.size());
+}
+
+// The kind a machine key names ("sign", "voc" ...); none for an unknown key.
+std::optional<EventKind> eventKindOfKey(std::string_view key);
+
+// The kinds a calendar lists when none are asked for, in the table's order.
+std::vector<EventKind> defaultCalendarKinds();
+
+// The machine key as a QString.
+QString eventKindKey(EventKind kind);
+
+// The kind's name: German (machine output keeps it), and as a person reads it, in the program's
+// language.
+QString eventKindGermanName(EventKind kind);
+QString eventKindShownName(EventKind kind);
+
+// One event: a value in force or a moment. index is the value (sign 1..12, nakshatra 1..27,
+// phase step 1..30, yoga 1..27, karana 1..60) and 0 for the kinds without one. start is the
+// first whole second at which it holds, end the first at which it no longer does (none when
+// the kind has no end or it was not searched). Seconds count from 1899-12-30 00:00 on the time
+// scale the search used (UT unless told otherwise).
+struct EventEntry {
+    EventKind kind = EventKind::Sign;
+    int index = 0;
+    std::optional<Body> body;
+    qint64 start = 0;
+    std::optional<qint64> end;
+
+    bool operator==(const EventEntry&) const = default;
+};
+
+}  // namespace kd

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The calendar's JSON follows docs/calendar.schema.json for every kind --kinds knows, the schema
+# names exactly those kinds, and it refuses an entry of a kind the program does not know.
+set -euo pipefail
+repo="$(cd "$(dirname "$0")/../.." && pwd)"
+program="$1/kalvora-daily"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+export TZ=Europe/Berlin LC_ALL=C.UTF-8
+# The kinds as the program lists them when it refuses an unknown one: "(... aus a, b, c)".
+status=0
+"$program" --calendar --from 2026-12-01 --days 1 --kinds tide >/dev/null 2>"$work/refusal" ||
+    status=$?
+[ "$status" = 2 ] || { echo "--kinds tide exits $status, not 2"; exit 1; }
+kinds=$(sed -n 's/.*Liste aus \(.*\))$/\1/p' "$work/refusal" | tr -d ' ')
+[ -n "$kinds" ] || { echo "no list of kinds in: $(cat "$work/refusal")"; exit 1; }
+"$program" --calendar --from 2026-12-01 --days 7 --lat 52.52 --lon 13.40 --kinds "$kinds" \
+    --format json >"$work/all.json"
+
+python3 - "$repo/docs/calendar.schema.json" "$work/all.json" "$kinds" <<'PY'
+import copy, json, sys
+import jsonschema
+
+schema = json.load(open(sys.argv[1]))
+jsonschema.Draft202012Validator.check_schema(schema)
+validator = jsonschema.Draft202012Validator(schema)
+entries = json.load(open(sys.argv[2]))
+kinds = sys.argv[3].split(",")
+errors = [f"{e.json_path}: {e.message}" for e in validator.iter_errors(entries)]
+
+if schema["items"]["properties"]["kind"]["enum"] != kinds:
+    errors.append(f"the schema names {schema['items']['properties']['kind']['enum']}, --kinds {kinds}")
+seen = {e["kind"] for e in entries}
+if seen != set(kinds):
+    errors.append(f"a week in Berlin lacks {sorted(set(kinds) - seen)}")
+
+def first(kind):
+    return next(e for e in entries if e["kind"] == kind)
+
+bad = []
+tide = copy.deepcopy(first("sign")); tide["kind"] = "tide"; bad.append(("an unknown kind", tide))
+upper = copy.deepcopy(first("sign")); upper["kind"] = "Sign"; bad.append(("a key in capitals", upper))
+german = copy.deepcopy(first("voc")); german["kind"] = "mondOhneKurs"; bad.append(("a German key", german))
+no_end = copy.deepcopy(first("voc")); del no_end["end"]; bad.append(("a void without its end", no_end))
+sign_end = copy.deepcopy(first("sign")); sign_end["end"] = first("voc")["end"]
+bad.append(("a sign with an end", sign_end))
+sign13 = copy.deepcopy(first("sign")); sign13["index"] = 13; bad.append(("a 13th sign", sign13))
+rise_index = copy.deepcopy(first("sunrise")); rise_index["index"] = 1
+bad.append(("a sunrise with a value", rise_index))
+for what, entry in bad:
+    if validator.is_valid([entry]):
+        errors.append(f"the schema accepts {what}")
+
+if errors:
+    print("\n".join(errors))
+    sys.exit(1)
+print(f"{len(entries)} calendar entries of {len(kinds)} kinds follow docs/calendar.schema.json")
+PY
