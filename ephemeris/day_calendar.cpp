@@ -63,8 +63,7 @@ MoonCalendar calendarOf(const CalendarRequest& r, const CalculationOptions& opti
             for (const SkyEvent& e : found)
                 calendar.changes.push_back(changeAt(kind, e.index, e.start, localOf(e.start)));
         } else if (kind == CalendarKind::Voc) {
-            const VoidSearch voids =
-                voidOfCourseIn(engine, options, r.fromUt, r.toUt, r.vocClassical);
+            const VoidSearch voids = voidOfCourseIn(engine, r.fromUt, r.toUt, r.vocClassical);
             if (!voids.ok) return failed(voids.error);
             for (const VoidPeriod& v : voids.periods) {
                 if (v.start < r.fromUt) continue;  // it began before the span

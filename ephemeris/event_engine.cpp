@@ -83,7 +83,7 @@ namespace {
 // a hit gives the very same seconds; the store forgets periods far from the latest request.
 struct PeriodStore {
     std::mutex mutex;
-    std::map<std::tuple<int, bool, bool, std::int32_t>, std::map<qint64, SkyEvent>> byKey;
+    std::map<std::tuple<int, std::int32_t>, std::map<qint64, SkyEvent>> byKey;
 };
 
 PeriodStore& periodStore() {
@@ -98,8 +98,8 @@ constexpr qint64 kKeptAround = 40 * kDay;
 bool EventEngine::periods(MoonChangeKind kind, qint64 from, qint64 to, std::vector<SkyEvent>& out,
                           QString* error) const {
     const CalculationOptions& o = finder_.options();
-    const auto key = std::make_tuple(static_cast<int>(kind), o.apparent, o.ephemerisTime,
-                                     kind == MoonChangeKind::Yoga ? o.ayanamsa : 0);
+    const auto key =
+        std::make_tuple(static_cast<int>(kind), kind == MoonChangeKind::Yoga ? o.ayanamsa : 0);
     PeriodStore& store = periodStore();
     std::vector<SkyEvent> chain;  // known periods from the one in force at from on
     {

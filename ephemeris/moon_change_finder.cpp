@@ -23,10 +23,8 @@ namespace {
 // file changes it.
 QString folderFingerprint(const QString& folder) {
     QString print;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                       QDir::NoDotAndDotDot,
-                                   QDir::Name);
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries) {
         print += entry.fileName() + QLatin1Char('|') + QString::number(entry.isFile()) +
                  QLatin1Char('|') + QString::number(entry.size()) + QLatin1Char('|') +
@@ -164,7 +162,7 @@ MoonChangeFinder::MoonChangeFinder(CalculationOptions options)
 }
 
 double MoonChangeFinder::ephemerisTimeOf(double jd) const {
-    return options_.ephemerisTime ? jd : jd + swe::deltat(jd);
+    return jd + swe::deltat(jd);
 }
 
 QString MoonChangeFinder::problemText(const QString& libraryError, double jdEt) const {
@@ -195,7 +193,7 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(MoonChangeKind 
         if (error) *error = problemText(QString(), jdEt);
         return std::nullopt;
     }
-    std::int32_t flags = swe::positionFlags(options_.apparent);
+    std::int32_t flags = swe::positionFlags();
     if (kind == MoonChangeKind::Nakshatra) {
         swe::setSidMode(options_.ayanamsa);  // the library forgets it at every close
         flags += swe::kFlagSidereal;
