@@ -155,7 +155,7 @@ TEST(SearchAccuracy, ReportsTheFirstSecondAfterTheCrossingFrom1950To2050) {
         for (Event event : kEvents) {
             SearchRig rig(start);
             const std::int32_t endValue = endValueAt(event, jdOfDateValue(start));
-            expectFirstSecondAfterCrossing(rig, event, endValue, QTimeZone(), {},
+            expectFirstSecondAfterCrossing(rig, event, endValue, QTimeZone(),
                                            deviation[static_cast<int>(event)]);
         }
     }
