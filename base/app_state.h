@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/bodies.h"
 #include "base/geo_position.h"
 #include "base/place_record.h"
 #include "base/time_offsets.h"
@@ -8,12 +7,13 @@
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
 
 namespace kd {
 
-// Everything more than one window or procedure reads. The program holds exactly one instance
+// What the user chose and where the program stands: the moment, its offsets, the location, which
+// windows are open. Everything more than one window or procedure reads; nothing a pass or a
+// search computed (that lives in their results). The program holds exactly one instance
 // for its whole run (made in main and handed to every window); tests make their own.
 struct AppState {
     // Places and location.
@@ -37,18 +37,6 @@ struct AppState {
     qint64 chosenLocalSecond = 0;  // the chosen moment on the local wall clock, whole seconds
                                    // since 1899-12-30 as the wall-time view counts them
     TimeOffsets offsets;           // the chosen moment's distance from its base
-
-    // Calculation results and inputs.
-    Positions positions;
-    std::int32_t moonSignEnd = 0;
-    std::int32_t phaseEnd = 0;
-    std::int32_t nakshatraEnd = 0;
-    std::int32_t prevMoonSign = 0;
-    std::int32_t prevPhaseEnd = 0;
-    std::int32_t prevNakshatraEnd = 0;
-    std::array<double, 13> cuspArcsec{};  // indices 1..12; 0 unused
-    double jdUt = 0;
-    double jdEt = 0;
 
     // Moon event searches.
     bool moonSearchActive = false;

@@ -105,23 +105,4 @@ inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// One body's result of a calculation pass.
-struct BodyPosition {
-    QString angleText;
-    int degInSign = 0;
-    int signIndex = 0;
-    QString minutes;
-    QString seconds;
-    double arcsec = 0;
-    QString retro;
-};
-
-// The positions of all bodies, reachable by body.
-struct Positions {
-    std::array<BodyPosition, kBodyCount> byBody{};
-
-    BodyPosition& operator[](Body b) { return byBody[static_cast<int>(b)]; }
-    const BodyPosition& operator[](Body b) const { return byBody[static_cast<int>(b)]; }
-};
-
 }  // namespace kd

@@ -6,7 +6,7 @@
 #include "base/recording_display.h"
 #include "engine/daily_engine.h"
 #include "engine/pass_presenter.h"
-#include "ephemeris/calculation_pass.h"
+#include "engine/pass_runner.h"
 #include "ephemeris/moon_event_searches.h"
 #include "tests/common/hamburg.h"
 #include "tests/common/zones.h"
@@ -54,8 +54,9 @@ void BM_SteadyPeriodPassOnly(benchmark::State& bench) {
     kd::AppState state;
     kd::RecordingDisplay display;
     kd::NoMoonEventSearches none;
+    kd::EventEnds ends;
     kd::PassPresenter presenter(display);
-    kd::CalculationPass pass(state, presenter, none);
+    kd::PassRunner pass(state, presenter, none, ends);
     state.location.latitude = 53.58;
     state.location.longitude = 10.01;
     state.liveMode = true;

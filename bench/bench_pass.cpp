@@ -5,7 +5,7 @@
 #include "base/program_folder.h"
 #include "base/recording_display.h"
 #include "engine/pass_presenter.h"
-#include "ephemeris/calculation_pass.h"
+#include "engine/pass_runner.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/ut_moment_fields.h"
 
@@ -28,8 +28,9 @@ void BM_Pass(benchmark::State& bench) {
     state.location.longitude = 9.99;
     kd::RecordingDisplay display;
     kd::NoMoonEventSearches searches;
+    kd::EventEnds ends;
     kd::PassPresenter presenter(display);
-    kd::CalculationPass pass(state, presenter, searches);
+    kd::PassRunner pass(state, presenter, searches, ends);
     int i = 0;
     for (auto _ : bench) {
         const kd::DateFields t = momentOf(i++);

@@ -11,7 +11,7 @@
 #include "engine/chosen_time_presenter.h"
 #include "engine/moon_event_presenter.h"
 #include "engine/pass_presenter.h"
-#include "ephemeris/calculation_pass.h"
+#include "ephemeris/compute_pass.h"
 #include "ephemeris/moon_event_search.h"
 #include "tests/common/zones.h"
 #include "timebase/chosen_time.h"
@@ -52,13 +52,14 @@ struct Rig {
           clock(0),
           facade(state, zone, clock),
           chosen(state, facade, clock, chosenView),
-          search(state, chosen, eventView, options) {}
+          search(state, chosen, eventView, options, ends) {}
 
     kd::AppState state;
     kd::RecordingDisplay display;
     kd::ChosenTimePresenter chosenView;
     kd::MoonEventPresenter eventView;
     kd::CalculationOptions options;
+    kd::EventEnds ends;
     kd::FixedClock clock;
     Zone zone;
     kd::TimeZoneFacade facade;
@@ -81,18 +82,14 @@ double startLocal(int i) {
 // The end values the calculation pass sets for each start moment.
 template <class Zone>
 std::vector<Start> starts(Rig<Zone>& rig) {
-    kd::NoMoonEventSearches none;
-    kd::PassPresenter presenter(rig.display);
-    kd::CalculationPass pass(rig.state, presenter, none);
     std::vector<Start> list;
     for (int i = 0; i < kStarts; ++i) {
         rig.clock.set(startLocal(i));
         rig.chosen.voralleaufnull();
         rig.chosen.gmtPre();
-        rig.state.liveMode = false;  // the pass computes the chosen moment
-        pass.berechnen({}, rig.state.location);
-        list.push_back(
-            {startLocal(i), rig.state.moonSignEnd, rig.state.nakshatraEnd, rig.state.phaseEnd});
+        const kd::PassOutcome pass = kd::computePass(rig.state.chosenUtc, {}, rig.state.location);
+        const kd::PassResult r = pass.result.value_or(kd::PassResult{});
+        list.push_back({startLocal(i), r.moonSignEnd, r.nakshatraEnd, r.phaseEnd});
     }
     rig.state.liveMode = true;
     return list;
@@ -101,9 +98,7 @@ std::vector<Start> starts(Rig<Zone>& rig) {
 template <class Zone>
 void runSearches(Rig<Zone>& rig, const Start& s) {
     rig.clock.set(s.local);
-    rig.state.moonSignEnd = s.moonSignEnd;
-    rig.state.nakshatraEnd = s.nakshatraEnd;
-    rig.state.phaseEnd = s.phaseEnd;
+    rig.ends = {s.moonSignEnd, s.phaseEnd, s.nakshatraEnd};
     rig.search.mondphasenendeber();
     rig.search.mondwechselber();
     rig.search.konstellationwechselber();
@@ -161,9 +156,7 @@ void BM_SearchesBareLibrary(benchmark::State& bench) {
         rig.search.setSampleObserver([&](const kd::SearchSample& s) { into->push_back(s); });
         for (int i = 0; i < kStarts; ++i) {
             rig.clock.set(list[i].local);
-            rig.state.moonSignEnd = list[i].moonSignEnd;
-            rig.state.nakshatraEnd = list[i].nakshatraEnd;
-            rig.state.phaseEnd = list[i].phaseEnd;
+            rig.ends = {list[i].moonSignEnd, list[i].phaseEnd, list[i].nakshatraEnd};
             into = &recorded[i].phase;
             rig.search.mondphasenendeber();
             into = &recorded[i].sign;

@@ -17,17 +17,14 @@ DailyEngine::DailyEngine(AppState& state, const Clock& clock, const ZoneSource& 
       weekday_(state, clock, weekdayPresenter_),
       searches_(makeSearches(*this, factory)),
       presenter_(display),
-      pass_(state, presenter_, *searches_),
+      pass_(state, presenter_, *searches_, ends_),
       clockPresenter_(display),
       clockTick_(state, facade_, clock, clockPresenter_),
       scheduler_(state, pass_, weekday_, *searches_, options_),
-      mirror_(state, display) {
-    presenter_.showOptions(options_);
-}
+      mirror_(state, display) {}
 
 void DailyEngine::setOptions(const CalculationOptions& options) {
     options_ = options;
-    presenter_.showOptions(options_);
 }
 
 void DailyEngine::setCalculationOptions(const CalculationOptions& options) {
@@ -43,7 +40,8 @@ std::unique_ptr<MoonEventSearches> DailyEngine::makeSearches(DailyEngine& engine
         if (auto searches = factory(engine)) return searches;
     }
     return std::make_unique<MoonEventSearch>(engine.state(), engine.chosenTime(),
-                                             engine.moonEventView(), engine.options());
+                                             engine.moonEventView(), engine.options(),
+                                             engine.ends());
 }
 
 }  // namespace kd

@@ -7,10 +7,11 @@
 #include "engine/location_mirror.h"
 #include "engine/moon_event_presenter.h"
 #include "engine/pass_presenter.h"
+#include "engine/pass_runner.h"
 #include "engine/scheduler.h"
 #include "engine/weekday_presenter.h"
 #include "ephemeris/calculation_options.h"
-#include "ephemeris/calculation_pass.h"
+#include "ephemeris/event_ends.h"
 #include "ephemeris/moon_event_searches.h"
 #include "timebase/chosen_time.h"
 #include "timebase/clock.h"
@@ -30,8 +31,8 @@ namespace kd {
 class DailyEngine {
   public:
     // Makes the moon event searches. It may use state(), clock(), display(), options(), facade(),
-    // chosenTime() and moonEventView(); the rest of the engine is built after it. Empty (or giving
-    // null): the program's own searches, MoonEventSearch.
+    // chosenTime(), moonEventView() and ends(); the rest of the engine is built after it. Empty (or
+    // giving null): the program's own searches, MoonEventSearch.
     using SearchesFactory = std::function<std::unique_ptr<MoonEventSearches>(DailyEngine&)>;
 
     DailyEngine(AppState& state, const Clock& clock, const ZoneSource& zone, DailyDisplay& display,
@@ -43,7 +44,7 @@ class DailyEngine {
     const Clock& clock() const { return clock_; }
     DailyDisplay& display() { return display_; }
     // The calculation options every pass and search of this engine uses; the program's defaults
-    // until set. Setting them also shows them in the hidden option boxes.
+    // until set.
     const CalculationOptions& options() const { return options_; }
     void setOptions(const CalculationOptions& options);
     const TimeZoneFacade& facade() const { return facade_; }
@@ -51,8 +52,10 @@ class DailyEngine {
     // Where the searches hand what they found: the main window's three event labels.
     MoonEventView& moonEventView() { return moonEventPresenter_; }
     Weekday& weekday() { return weekday_; }
+    // The ends the last pass left in force, which the searches look for.
+    const EventEnds& ends() const { return ends_; }
     MoonEventSearches& searches() { return *searches_; }
-    CalculationPass& pass() { return pass_; }
+    PassRunner& pass() { return pass_; }
     ClockTick& clockTick() { return clockTick_; }
     Scheduler& scheduler() { return scheduler_; }
     LocationMirror& mirror() { return mirror_; }
@@ -74,9 +77,10 @@ class DailyEngine {
     MoonEventPresenter moonEventPresenter_;
     WeekdayPresenter weekdayPresenter_;
     Weekday weekday_;
+    EventEnds ends_;
     std::unique_ptr<MoonEventSearches> searches_;
     PassPresenter presenter_;
-    CalculationPass pass_;
+    PassRunner pass_;
     ClockPresenter clockPresenter_;
     ClockTick clockTick_;
     Scheduler scheduler_;

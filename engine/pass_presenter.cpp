@@ -19,11 +19,6 @@ std::string cuspPicture(int i) {
 
 }  // namespace
 
-void PassPresenter::showOptions(const CalculationOptions& options) {
-    display_.setChecked("et_flag", options.ephemerisTime);
-    display_.setChecked("is_apparent", options.apparent);
-}
-
 void PassPresenter::showPositions(const PassResult& result) {
     for (const BodyInfo& body : kBodies) {
         const PassResult::BodyValue& value = result[body.body];
@@ -34,7 +29,8 @@ void PassPresenter::showPositions(const PassResult& result) {
     display_.setPicture("imgmondwechsel", signPicturePath(result.nextMoonSign));
     // A blank rather than an empty text: the labels keep their height at elongation 0 and at 0".
     display_.setText("Label7", result.phase ? result.phase->shownName : QStringLiteral(" "));
-    display_.setText("Label9", result.nakshatra ? result.nakshatra->shownName : QStringLiteral(" "));
+    display_.setText("Label9",
+                     result.nakshatra ? result.nakshatra->shownName : QStringLiteral(" "));
 }
 
 void PassPresenter::showHouses(const PassResult& result) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/daily_display.h"
-#include "ephemeris/calculation_options.h"
 #include "ephemeris/pass_view.h"
 
 namespace kd {
@@ -11,8 +10,6 @@ class PassPresenter : public PassView {
   public:
     explicit PassPresenter(DailyDisplay& display) : display_(display) {}
 
-    // The hidden option boxes "et_flag" and "is_apparent" show the options in use.
-    void showOptions(const CalculationOptions& options);
     void showPositions(const PassResult& result) override;
     void showHouses(const PassResult& result) override;
     void clearHouses() override;

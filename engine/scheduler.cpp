@@ -4,7 +4,7 @@
 
 namespace kd {
 
-Scheduler::Scheduler(AppState& state, CalculationPass& pass, Weekday& weekday,
+Scheduler::Scheduler(AppState& state, PassRunner& pass, Weekday& weekday,
                      MoonEventSearches& searches, const CalculationOptions& options)
     : state_(state), pass_(pass), weekday_(weekday), searches_(searches), options_(options) {}
 

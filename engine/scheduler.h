@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/app_state.h"
-#include "ephemeris/calculation_pass.h"
+#include "engine/pass_runner.h"
 #include "ephemeris/moon_event_searches.h"
 #include "timebase/weekday.h"
 
@@ -17,7 +17,7 @@ class Scheduler {
     static constexpr int kSteadyIntervalMs = 3000;
 
     // The passes use the options as they are at each tick.
-    Scheduler(AppState& state, CalculationPass& pass, Weekday& weekday, MoonEventSearches& searches,
+    Scheduler(AppState& state, PassRunner& pass, Weekday& weekday, MoonEventSearches& searches,
               const CalculationOptions& options);
 
     // One tick; gives the timer interval to use from now on.
@@ -25,7 +25,7 @@ class Scheduler {
 
   private:
     AppState& state_;
-    CalculationPass& pass_;
+    PassRunner& pass_;
     Weekday& weekday_;
     MoonEventSearches& searches_;
     const CalculationOptions& options_;

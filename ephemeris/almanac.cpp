@@ -33,9 +33,7 @@ Almanac almanacOfDay(const CalculationOptions& options, const GeoPosition& place
     const LocalDay local = localDayOf(zone, year, month, day);
     a.dayStart = local.start;
     a.dayEnd = local.end;
-    CalculationOptions ut = options;
-    ut.ephemerisTime = false;
-    const EventEngine engine(ut);
+    const EventEngine engine(options);
     const std::pair<EventKind, std::vector<EventEntry>*> lists[] = {
         {EventKind::Phase, &a.tithi},
         {EventKind::Nakshatra, &a.nakshatra},
@@ -45,7 +43,7 @@ Almanac almanacOfDay(const CalculationOptions& options, const GeoPosition& place
     for (const auto& [kind, list] : lists) {
         if (!engine.periods(kind, a.dayStart, a.dayEnd, *list, &a.error)) return a;
     }
-    VoidSearch voids = voidOfCourseIn(engine, ut, a.dayStart, a.dayEnd, settings.vocClassical);
+    VoidSearch voids = voidOfCourseIn(engine, a.dayStart, a.dayEnd, settings.vocClassical);
     if (!voids.ok) {
         a.error = voids.error;
         return a;

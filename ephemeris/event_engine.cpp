@@ -98,7 +98,7 @@ namespace {
 // a hit gives the very same seconds; the store forgets periods far from the latest request.
 struct PeriodStore {
     std::mutex mutex;
-    std::map<std::tuple<int, bool, bool, std::int32_t>, std::map<qint64, EventEntry>> byKey;
+    std::map<std::tuple<int, std::int32_t>, std::map<qint64, EventEntry>> byKey;
 };
 
 PeriodStore& periodStore() {
@@ -113,8 +113,8 @@ constexpr qint64 kKeptAround = 40 * kDay;
 bool EventEngine::periods(EventKind kind, qint64 from, qint64 to, std::vector<EventEntry>& out,
                           QString* error) const {
     const CalculationOptions& o = finder_.options();
-    const auto key = std::make_tuple(eventKindOrder(kind), o.apparent, o.ephemerisTime,
-                                     kind == EventKind::Yoga ? o.ayanamsa : 0);
+    const auto key =
+        std::make_tuple(eventKindOrder(kind), kind == EventKind::Yoga ? o.ayanamsa : 0);
     PeriodStore& store = periodStore();
     std::vector<EventEntry> chain;  // known periods from the one in force at from on
     {
@@ -215,8 +215,7 @@ bool EventEngine::find(EventKind kind, const EventQuery& query, std::vector<Even
 
 bool EventEngine::voidsOfCourse(const EventQuery& query, std::vector<EventEntry>& out,
                                 QString* error) const {
-    const VoidSearch voids =
-        voidOfCourseIn(*this, finder_.options(), query.from, query.to, query.vocClassical);
+    const VoidSearch voids = voidOfCourseIn(*this, query.from, query.to, query.vocClassical);
     if (!voids.ok) {
         if (error) *error = voids.error;
         return false;

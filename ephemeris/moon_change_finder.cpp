@@ -180,7 +180,7 @@ MoonChangeFinder::MoonChangeFinder(CalculationOptions options)
 }
 
 double MoonChangeFinder::ephemerisTimeOf(double jd) const {
-    return options_.ephemerisTime ? jd : jd + swe::deltat(jd);
+    return jd + swe::deltat(jd);
 }
 
 QString MoonChangeFinder::problemText(const QString& libraryError, double jdEt) const {
@@ -211,7 +211,7 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(EventKind kind,
         if (error) *error = problemText(QString(), jdEt);
         return std::nullopt;
     }
-    std::int32_t flags = swe::positionFlags(options_.apparent);
+    std::int32_t flags = swe::positionFlags();
     if (kind == EventKind::Nakshatra) {
         swe::setSidMode(options_.ayanamsa);  // the library forgets it at every close
         flags += swe::kFlagSidereal;

@@ -37,10 +37,9 @@ std::int32_t nextRangeStart(EventKind kind, std::int32_t endValue);
 
 // The one search engine of the window's moon event searches and of the moon calendar.
 //
-// Moments are whole seconds counted from 1899-12-30 00:00 on the sampled time scale (UT, or
-// ephemeris time with CalculationOptions::ephemerisTime). The finder gets near the crossing with
-// a Newton iteration on the library's positions and speeds, then settles the exact whole second
-// by measuring the quantity as the window does, second by second. It asks for no position
+// Moments are whole seconds of UT counted from 1899-12-30 00:00. The finder gets near the crossing
+// with a Newton iteration on the library's positions and speeds, then settles the exact whole
+// second by measuring the quantity as the window does, second by second. It asks for no position
 // outside the span the ephemeris files cover: a search that would go past their end stops there
 // with NoPosition, as a missing or damaged file stops it.
 class MoonChangeFinder {
@@ -73,7 +72,7 @@ class MoonChangeFinder {
 
     const CalculationOptions& options() const { return options_; }
 
-    // Sees the Julian day (on the sampled time scale) of every position request, in order.
+    // Sees the Julian day (UT) of every position request, in order.
     void setSampleObserver(std::function<void(double jd)> observer);
 
   private:

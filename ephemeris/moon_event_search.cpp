@@ -16,7 +16,7 @@ struct MoonEventSearch::Setting {
     EventKind kind;
     bool AppState::*flag;
     QString AppState::*text;
-    std::int32_t AppState::*endValue;
+    std::int32_t EventEnds::*endValue;
 };
 
 namespace {
@@ -25,26 +25,43 @@ const MoonEventSearch::Setting kSignChange{
     .kind = EventKind::Sign,
     .flag = &AppState::moonSearchActive,
     .text = &AppState::moonChangeText,
-    .endValue = &AppState::moonSignEnd,
+    .endValue = &EventEnds::moonSignEnd,
 };
 const MoonEventSearch::Setting kNakshatraChange{
     .kind = EventKind::Nakshatra,
     .flag = &AppState::nakshatraSearchActive,
     .text = &AppState::nakshatraChangeText,
-    .endValue = &AppState::nakshatraEnd,
+    .endValue = &EventEnds::nakshatraEnd,
 };
 const MoonEventSearch::Setting kPhaseEnd{
     .kind = EventKind::Phase,
     .flag = &AppState::phaseSearchActive,
     .text = &AppState::phaseEndText,
-    .endValue = &AppState::phaseEnd,
+    .endValue = &EventEnds::phaseEnd,
 };
 
 }  // namespace
 
+MoonEventSearchResult searchMoonEvent(EventKind kind, std::int32_t endValue,
+                                      qint64 fromUtSecond, const CalculationOptions& options,
+                                      const std::function<void(const SearchSample&)>& observer) {
+    MoonChangeFinder finder(options);
+    if (observer) finder.setSampleObserver([&observer](double jd) { observer({jd}); });
+    const MoonChangeFinder::Result found = finder.firstSecondAfter(kind, endValue, fromUtSecond);
+    if (found.status == MoonChangeFinder::Status::Found)
+        return {UtMoment{.second = found.second}, {}};
+    const QString why = found.status == MoonChangeFinder::Status::BeyondLimit
+                            ? QCoreApplication::translate("kd::MoonEventSearch",
+                                                          "kein Wechsel innerhalb der Suchgrenze")
+                            : found.error;
+    return {std::nullopt, QCoreApplication::translate("kd::MoonEventSearch",
+                                                      "Der Zeitpunkt ließ sich nicht berechnen: %1")
+                              .arg(why)};
+}
+
 MoonEventSearch::MoonEventSearch(AppState& state, ChosenTime& chosen, MoonEventView& view,
-                                 const CalculationOptions& options)
-    : state_(state), chosen_(chosen), view_(view), options_(options) {}
+                                 const CalculationOptions& options, const EventEnds& ends)
+    : state_(state), chosen_(chosen), view_(view), options_(options), ends_(ends) {}
 
 void MoonEventSearch::mondwechselber() {
     run(kSignChange);
@@ -70,19 +87,17 @@ void MoonEventSearch::run(const Setting& setting) {
 
     // The search counts whole seconds of UT from the present as the clock tick reads it, so both
     // passes of a repeated autumn hour are searched.
-    MoonChangeFinder finder(options_);
-    if (observer_) finder.setSampleObserver([this](double jd) { observer_({jd}); });
     const double now = chosen_.zone().clock().nowLocal();
     const qint64 nowLocal = toSeconds(now);
     const qint64 startUt = toSeconds(chosen_.zone().GMTTimeAt(now));
-    const MoonChangeFinder::Result found =
-        finder.firstSecondAfter(setting.kind, state_.*setting.endValue, startUt);
-    if (found.status != MoonChangeFinder::Status::Found) {
-        fail(setting, found);
+    const MoonEventSearchResult result =
+        searchMoonEvent(setting.kind, ends_.*setting.endValue, startUt, options_, observer_);
+    if (!result.found) {
+        fail(setting, result.problem);
         return;
     }
 
-    const UtMoment ut{.second = found.second};
+    const UtMoment ut = *result.found;
     const qint64 local = wallTimeOf(chosen_.zone(), ut).second;
     state_.chosenLocalSecond = local;
     state_.chosenUtc = ut;
@@ -95,16 +110,9 @@ void MoonEventSearch::run(const Setting& setting) {
         {.kind = setting.kind, .ut = ut, .text = state_.*setting.text, .problem = {}});
 }
 
-void MoonEventSearch::fail(const Setting& setting, const MoonChangeFinder::Result& found) {
+void MoonEventSearch::fail(const Setting& setting, const QString& reason) {
     // A time that was not found must not look like one: its text goes blank and the view says
     // why; no message box, as the clock would repeat it.
-    const QString why = found.status == MoonChangeFinder::Status::BeyondLimit
-                            ? QCoreApplication::translate("kd::MoonEventSearch",
-                                                          "kein Wechsel innerhalb der Suchgrenze")
-                            : found.error;
-    const QString reason = QCoreApplication::translate(
-                               "kd::MoonEventSearch", "Der Zeitpunkt ließ sich nicht berechnen: %1")
-                               .arg(why);
     (state_.*setting.text).clear();
     lastProblem_ = reason;
     state_.*setting.flag = false;

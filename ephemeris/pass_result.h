@@ -25,6 +25,7 @@ struct PassResult {
     double jdEt = 0;
     std::array<BodyValue, kBodyCount> bodies{};  // by Body
     std::array<AngleParts, 13> cusps{};          // 1..12; 0 unused
+    bool hasHouses = false;                      // false without a place: no cusps, no body's house
     char chosenHouseSystem = 'P';        // the library's letter of the system the user chose
     char houseSystem = 'P';              // the system the cusps are in: the chosen one, or Porphyry
                                          // ('O') where that one is undefined at the place
@@ -32,6 +33,11 @@ struct PassResult {
     std::optional<NamedStep> phase;      // none at elongation 0
     std::optional<NamedStep> nakshatra;  // none at sidereal 0"
     int nextMoonSign = 0;                // the sign the Moon enters next, 1..12
+    // The ends in arcseconds that the Moon searches look for: of the Moon's sign (its
+    // sign-change target), of the phase step and of the nakshatra; 0 where there is no step.
+    std::int32_t moonSignEnd = 0;
+    std::int32_t phaseEnd = 0;
+    std::int32_t nakshatraEnd = 0;
 
     BodyValue& operator[](Body b) { return bodies[static_cast<int>(b)]; }
     const BodyValue& operator[](Body b) const { return bodies[static_cast<int>(b)]; }

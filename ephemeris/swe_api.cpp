@@ -254,7 +254,7 @@ std::optional<FileSpan> fileSpan(const QString& folder, QString* error) {
     for (const auto& [body, fileNumber] : kFiles) {
         swe_close();
         setEphePath(folder);
-        const CalcOutcome out = calc(kJ2000, body, positionFlags(false));
+        const CalcOutcome out = calc(kJ2000, body, positionFlags());
         if (!out.status.ok || !out.status.fromFiles) {
             if (error) *error = out.status.error.trimmed();
             swe_close();

@@ -24,9 +24,10 @@ inline constexpr int kTrueNode = 11;
 inline constexpr int kMeanApogee = 12;
 inline constexpr int kChiron = 15;
 
-// 258, plus true positions unless apparent positions are asked for.
-inline constexpr std::int32_t positionFlags(bool apparent) {
-    return kFlagSwissEph + kFlagSpeed + (apparent ? 0 : kFlagTruePos);
+// True positions with speeds from the Swiss Ephemeris files (274): every position the program
+// shows or searches is computed with these.
+inline constexpr std::int32_t positionFlags() {
+    return kFlagSwissEph + kFlagSpeed + kFlagTruePos;
 }
 
 struct Longitude {

@@ -46,7 +46,7 @@ std::optional<Relative> relativeAt(int planet, double jdUt, std::int32_t flags, 
 // searches that succeeded are kept.
 struct AspectStore {
     std::mutex mutex;
-    std::map<std::tuple<qint64, qint64, bool, bool>, std::optional<qint64>> bySign;
+    std::map<std::tuple<qint64, qint64, bool>, std::optional<qint64>> bySign;
 };
 
 AspectStore& aspectStore() {
@@ -56,21 +56,19 @@ AspectStore& aspectStore() {
 
 constexpr size_t kKeptSigns = 64;
 
-LastAspect searchLastAspect(const CalculationOptions& options, qint64 ingress, qint64 egress,
-                            bool classical);
+LastAspect searchLastAspect(qint64 ingress, qint64 egress, bool classical);
 
 }  // namespace
 
-LastAspect lastAspectInSign(const CalculationOptions& options, qint64 ingress, qint64 egress,
-                            bool classical) {
-    const auto key = std::make_tuple(ingress, egress, classical, options.apparent);
+LastAspect lastAspectInSign(qint64 ingress, qint64 egress, bool classical) {
+    const auto key = std::make_tuple(ingress, egress, classical);
     AspectStore& store = aspectStore();
     {
         const std::lock_guard lock(store.mutex);
         if (const auto it = store.bySign.find(key); it != store.bySign.end())
             return {true, it->second, {}};
     }
-    LastAspect found = searchLastAspect(options, ingress, egress, classical);
+    LastAspect found = searchLastAspect(ingress, egress, classical);
     if (!found.ok) return found;
     const std::lock_guard lock(store.mutex);
     if (store.bySign.size() >= kKeptSigns) store.bySign.clear();
@@ -80,10 +78,9 @@ LastAspect lastAspectInSign(const CalculationOptions& options, qint64 ingress, q
 
 namespace {
 
-LastAspect searchLastAspect(const CalculationOptions& options, qint64 ingress, qint64 egress,
-                            bool classical) {
+LastAspect searchLastAspect(qint64 ingress, qint64 egress, bool classical) {
     LastAspect out;
-    const std::int32_t flags = swe::positionFlags(options.apparent);
+    const std::int32_t flags = swe::positionFlags();
     const double jdIn = julianDayOfSecond(ingress);
     const double jdOut = julianDayOfSecond(egress);
     std::optional<double> last;
@@ -129,8 +126,7 @@ LastAspect searchLastAspect(const CalculationOptions& options, qint64 ingress, q
 
 }  // namespace
 
-VoidSearch voidOfCourseIn(const EventEngine& engine, const CalculationOptions& options, qint64 from,
-                          qint64 to, bool classical) {
+VoidSearch voidOfCourseIn(const EventEngine& engine, qint64 from, qint64 to, bool classical) {
     VoidSearch search;
     std::vector<EventEntry> signs;
     if (!engine.periods(EventKind::Sign, from, to, signs, &search.error)) {
@@ -139,7 +135,7 @@ VoidSearch voidOfCourseIn(const EventEngine& engine, const CalculationOptions& o
     }
     for (const EventEntry& sign : signs) {
         const qint64 egress = sign.end.value_or(sign.start);  // periods come with their ends
-        const LastAspect aspect = lastAspectInSign(options, sign.start, egress, classical);
+        const LastAspect aspect = lastAspectInSign(sign.start, egress, classical);
         if (!aspect.ok) return {false, {}, aspect.error};
         const VoidPeriod period{aspect.second.value_or(sign.start), egress};
         if (period.start < to && period.end > from && period.start < period.end)

@@ -32,12 +32,10 @@ struct LastAspect {
     std::optional<qint64> second;
     QString error;
 };
-LastAspect lastAspectInSign(const CalculationOptions& options, qint64 ingress, qint64 egress,
-                            bool classical);
+LastAspect lastAspectInSign(qint64 ingress, qint64 egress, bool classical);
 
 // The void-of-course periods of every Moon sign that overlaps from <= s < to. The sign changes
 // are the window's, found by the engine.
-VoidSearch voidOfCourseIn(const EventEngine& engine, const CalculationOptions& options, qint64 from,
-                          qint64 to, bool classical);
+VoidSearch voidOfCourseIn(const EventEngine& engine, qint64 from, qint64 to, bool classical);
 
 }  // namespace kd

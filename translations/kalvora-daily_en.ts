@@ -813,14 +813,6 @@ holds no ephemeris files (*.se1).
         <source>Der Bericht ließ sich nicht vollständig ausgeben. Prüfen Sie bitte, ob das Ziel der Ausgabe beschreibbar ist und freien Platz hat.</source>
         <translation>The report could not be written completely. Please check that the output&apos;s destination is writable and has free space.</translation>
     </message>
-    <message>
-        <source>in der Standort-Datenbank ist kein Standort gespeichert.</source>
-        <translation>no location is stored in the location database.</translation>
-    </message>
-    <message>
-        <source>Der Standort kann nicht geladen werden: %1</source>
-        <translation>The location cannot be loaded: %1</translation>
-    </message>
 </context>
 <context>
     <name>kd::HelpText</name>
@@ -1360,6 +1352,17 @@ Soll sie Ihre Fassung ersetzen? Ihre bisherige Datei bleibt als &quot;%1.vorher&
         <translation>The program comes with a newer version of &quot;%1&quot;.
 
 Should it replace your version? Your previous file is kept as &quot;%1.vorher&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>kd::StoredLocation</name>
+    <message>
+        <source>Der Standort kann nicht geladen werden: %1</source>
+        <translation>The location cannot be loaded: %1</translation>
+    </message>
+    <message>
+        <source>in der Standort-Datenbank ist kein Standort gespeichert.</source>
+        <translation>no location is stored in the location database.</translation>
     </message>
 </context>
 <context>

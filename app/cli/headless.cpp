@@ -7,20 +7,23 @@
 #include "app/cli/start_options.h"
 #include "base/app_state.h"
 #include "base/recording_display.h"
-#include "base/recording_messages.h"
-#include "engine/daily_engine.h"
-#include "engine/pass_presenter.h"
-#include "ephemeris/calculation_pass.h"
+#include "engine/chosen_time_presenter.h"
+#include "engine/clock_presenter.h"
+#include "engine/weekday_presenter.h"
+#include "ephemeris/compute_pass.h"
 #include "ephemeris/event_kinds.h"
 #include "ephemeris/moon_change_texts.h"
-#include "places/place_checks.h"
-#include "places/place_fields.h"
-#include "places/place_list.h"
-#include "places/place_statements.h"
-#include "places/places_paths.h"
+#include "ephemeris/moon_event_search.h"
+#include "places/stored_location.h"
+#include "timebase/chosen_time.h"
+#include "timebase/clock_tick.h"
 #include "timebase/date_value.h"
+#include "timebase/time_zone_facade.h"
 #include "timebase/tz_zone_source.h"
 #include "timebase/ut_moment_fields.h"
+#include "timebase/wall_time.h"
+#include "timebase/weekday.h"
+#include "timebase/when_text.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -38,9 +41,10 @@ int fail(const QString& message, int code = kExitBadInput) {
 
 // A pass that computed nothing: the ephemeris files could not give the moment (exit code 3), or
 // its date is not one (bad input).
-int failedPass(const CalculationPass& pass, const RecordingDisplay& display) {
-    if (!pass.problem().isEmpty()) return fail(pass.problem(), kExitNotComputable);
-    return fail(display.messages().constFirst());
+int failedPass(const PassOutcome& outcome) {
+    return fail(outcome.problemText, outcome.problem == PassProblem::EphemerisFiles
+                                         ? kExitNotComputable
+                                         : kExitBadInput);
 }
 
 // The report on stdout; a report that could not be written whole (a full disk, a closed pipe)
@@ -54,122 +58,111 @@ int print(const QJsonObject& report) {
             "das Ziel der Ausgabe beschreibbar ist und freien Platz hat."));
 }
 
-// The current location as the program loads it at start: the first row of the location database.
-// A database that cannot be read, or a stored place that fails the place rules, gives the
-// message to print instead.
-std::optional<QString> loadCurrentLocation(AppState& state) {
-    PlaceList list;
-    RecordingMessages messages;
-    const QString noRows = QCoreApplication::translate(
-        "kd::Headless", "in der Standort-Datenbank ist kein Standort gespeichert.");
-    if (fillList(list, locationDbPath(), allStandortdaten(), noRows, messages) > 0) {
-        if (const auto row = list.selectedRow()) takeRowIntoRecord(*row, state.currentLocation);
-        if (const auto problem = placeRuleMessage(state.currentLocation)) {
-            return storedPlaceMessage(state.currentLocation, *problem);
-        }
-        return std::nullopt;
-    }
-    QString why = noRows;
-    if (!messages.messages().isEmpty()) {
-        const RecordingMessages::Message& m = messages.messages().constLast();
-        why = m.detail.isEmpty() ||
-                      m.title == QCoreApplication::translate("kd::PlacesDatabase", "SQLite Error")
-                  ? m.text
-                  : m.detail;
-    }
-    return QCoreApplication::translate("kd::Headless", "Der Standort kann nicht geladen werden: %1")
-        .arg(why);
-}
-
 struct Coordinates {
     std::optional<double> lat;
     std::optional<double> lon;
 };
 
 int runAtUniversalTime(AppState& state, UtMoment ut, const CalculationOptions& options) {
-    RecordingDisplay display;
-    PassPresenter presenter(display);
-    NoMoonEventSearches searches;
-    CalculationPass pass(state, presenter, searches);
-    state.calcTime = ut;
-    if (!pass.berechnen(options, housePlaceOf(state))) return failedPass(pass, display);
-    return print(passReport(state, pass.result(), QString()));
+    const PassOutcome outcome = computePass(ut, options, state.location);
+    if (!outcome.result) return failedPass(outcome);
+    return print(passReport(*outcome.result, state.location, QString()));
 }
 
-// The location as given, else the current location that the window would load and mirror;
-// what is wrong with the stored location, when it cannot be used.
-std::optional<QString> takeLocation(AppState& state, DailyEngine& engine,
-                                    const Coordinates& given) {
+// The location as given, else the stored current location as the window loads it (its name for
+// the report); what is wrong with the stored location, when it cannot be used.
+std::optional<QString> takeLocation(AppState& state, const Coordinates& given) {
     if (!given.lat || !given.lon) {
-        if (auto problem = loadCurrentLocation(state)) return problem;
-        engine.mirror().tick();
+        const StoredLocationReading stored = readStoredLocation();
+        if (!stored.location) return stored.problem;
+        state.currentLocation = stored.location->record;
+        state.location = stored.location->position;
     }
     if (given.lat) state.location.latitude = *given.lat;
     if (given.lon) state.location.longitude = *given.lon;
     return std::nullopt;
 }
 
-QJsonObject windowReport(const AppState& state, DailyEngine& engine) {
-    QJsonObject report = passReport(state, engine.pass().result(), state.currentLocation.Name);
-    const ClockTick::Shown& shown = engine.clockTick().shown();
-    const int weekday = engine.weekday().lastWeekday();
+// The clock and weekday of the main window, for the report's "clock" object.
+struct WindowClock {
+    WindowClock(AppState& state, const TimeZoneFacade& zone, const Clock& clock,
+                DailyDisplay& display)
+        : clockPresenter(display),
+          tick(state, zone, clock, clockPresenter),
+          weekdayPresenter(display),
+          weekday(state, clock, weekdayPresenter) {}
+
+    ClockPresenter clockPresenter;
+    ClockTick tick;
+    WeekdayPresenter weekdayPresenter;
+    Weekday weekday;
+};
+
+QJsonObject windowReport(const AppState& state, const PassResult& result,
+                         const WindowClock& clock) {
+    QJsonObject report = passReport(result, state.location, state.currentLocation.Name);
+    const ClockTick::Shown& shown = clock.tick.shown();
+    const int weekday = clock.weekday.lastWeekday();
     report.insert(
         QStringLiteral("clock"),
         QJsonObject{
             {"time", shown.time},
             {"date", shown.date},
-            {"weekday", engine.weekday().lastText()},
+            {"weekday", clock.weekday.lastText()},
             {"gmt", shown.gmt},
             {"dayRuler", weekday == 0 ? QString() : toQString(rulerOfWeekday(weekday).key)},
         });
     return report;
 }
 
-// The scheduler's steps 2 to 4, the three moon event searches, each with the moment it found and
-// the text its label shows. The reason when one of them found none (exit code 3).
-std::optional<QString> runSearchSteps(AppState& state, DailyEngine& engine, QJsonObject& events) {
-    struct Step {
+// The three moon event searches from the present of a clock, each with the moment it found and
+// the text its label would show. The reason when one of them found none (exit code 3).
+std::optional<QString> runSearches(const PassResult& result, const TimeZoneFacade& zone,
+                                   const Clock& clock, const CalculationOptions& options,
+                                   QJsonObject& events) {
+    struct Search {
         EventKind kind;
-        const QString AppState::*text;
+        std::int32_t end;
     };
-    // In the scheduler's order: phase, sign, nakshatra.
-    static constexpr Step kSteps[] = {{EventKind::Phase, &AppState::phaseEndText},
-                                      {EventKind::Sign, &AppState::moonChangeText},
-                                      {EventKind::Nakshatra, &AppState::nakshatraChangeText}};
-    state.calcStep = 2;
-    int interval = Scheduler::kStartupIntervalMs;
-    for (const Step& step : kSteps) {
-        interval = engine.scheduler().tick(interval);
-        const QString problem = engine.searches().lastProblem();
-        if (!problem.isEmpty()) return problem;
-        events.insert(eventKindKey(step.kind),
-                      QJsonObject{{"ut", isoSecond(state.chosenUtc.second) + QLatin1Char('Z')},
-                                  {"local", isoSecond(state.chosenLocalSecond)},
-                                  {"text", state.*step.text}});
+    // In the window's order: phase, sign, nakshatra.
+    const Search searches[] = {{EventKind::Phase, result.phaseEnd},
+                               {EventKind::Sign, result.moonSignEnd},
+                               {EventKind::Nakshatra, result.nakshatraEnd}};
+    // Whole seconds of UT from the present as the clock reads it, as the window searches.
+    const double now = clock.nowLocal();
+    const qint64 nowLocal = toSeconds(now);
+    const qint64 fromUt = toSeconds(zone.GMTTimeAt(now));
+    for (const Search& search : searches) {
+        const MoonEventSearchResult found =
+            searchMoonEvent(search.kind, search.end, fromUt, options);
+        if (!found.found) return found.problem;
+        const qint64 local = wallTimeOf(zone, *found.found).second;
+        events.insert(eventKindKey(search.kind),
+                      QJsonObject{{"ut", isoSecond(found.found->second) + QLatin1Char('Z')},
+                                  {"local", isoSecond(local)},
+                                  {"text", whenTextOf(local, nowLocal).value_or(QString())}});
     }
     return std::nullopt;
 }
 
-// As the main window runs: the clock tick, the mirror of the location, the scheduler's step 0
-// (pass and weekday), then its steps 2 to 4 (the three moon event searches).
+// As the main window runs: the clock tick, the pass at its moment and the weekday, then the three
+// moon event searches from the present.
 int runLive(AppState& state, const Clock& clock, const Coordinates& given,
             const CalculationOptions& options) {
+    if (const auto problem = takeLocation(state, given)) return fail(*problem, kExitNotComputable);
     RecordingDisplay display;
-    TzZoneSource zone;
-    DailyEngine engine(state, clock, zone, display);
-    engine.setCalculationOptions(options);
-    if (const auto problem = takeLocation(state, engine, given)) {
-        return fail(*problem, kExitNotComputable);
-    }
+    TzZoneSource zoneSource;
+    const TimeZoneFacade zone(state, zoneSource, clock);
+    WindowClock windowClock(state, zone, clock, display);
 
-    engine.clockTick().tick();
-    const int interval = engine.scheduler().tick(Scheduler::kStartupIntervalMs);
-    if (!display.messages().isEmpty()) return failedPass(engine.pass(), display);
-    QJsonObject report = windowReport(state, engine);
+    windowClock.tick.tick();
+    const PassOutcome outcome = computePass(state.calcTime, options, state.location);
+    windowClock.weekday.wochentagber();
+    if (!outcome.result) return failedPass(outcome);
+    QJsonObject report = windowReport(state, *outcome.result, windowClock);
 
     QJsonObject events;
-    engine.scheduler().tick(interval);  // step 1
-    if (const auto problem = runSearchSteps(state, engine, events))
+    if (const auto problem = runSearches(*outcome.result, zone, clock, options, events))
         return fail(*problem, kExitNotComputable);
     report.insert(QStringLiteral("events"), events);
     return print(report);
@@ -180,15 +173,14 @@ int runLive(AppState& state, const Clock& clock, const Coordinates& given,
 // are searched from the chosen moment, as live mode searches them from the present.
 int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& given,
                      double chosenLocal, const CalculationOptions& options) {
+    if (const auto problem = takeLocation(state, given)) return fail(*problem, kExitNotComputable);
     RecordingDisplay display;
-    TzZoneSource zone;
-    DailyEngine engine(state, clock, zone, display);
-    engine.setCalculationOptions(options);
-    if (const auto problem = takeLocation(state, engine, given)) {
-        return fail(*problem, kExitNotComputable);
-    }
+    TzZoneSource zoneSource;
+    const TimeZoneFacade zone(state, zoneSource, clock);
+    ChosenTimePresenter chosenPresenter(display);
+    ChosenTime chosen(state, zone, clock, chosenPresenter);
+    WindowClock windowClock(state, zone, clock, display);
 
-    ChosenTime& chosen = engine.chosenTime();
     chosen.voralleaufnull();
     chosen.gmtPre();
     state.timetableOpen = true;
@@ -199,20 +191,19 @@ int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& giv
     state.offsets.days = int(days);
     state.offsets.seconds = int(distance - days * kSecondsPerDay);
     chosen.gmtPre();
-    engine.clockTick().tick();
-    const bool computed = engine.pass().berechnen(engine.options(), housePlaceOf(state));
-    engine.weekday().wochentagber();
-    if (!computed) return failedPass(engine.pass(), display);
-    QJsonObject report = windowReport(state, engine);
+    windowClock.tick.tick();
+    const PassOutcome outcome = computePass(state.chosenUtc, options, state.location);
+    windowClock.weekday.wochentagber();
+    if (!outcome.result) return failedPass(outcome);
+    QJsonObject report = windowReport(state, *outcome.result, windowClock);
     report.insert(QStringLiteral("chosenUt"), isoSecond(state.chosenUtc.second));
 
-    FixedClock atChosen(fromSeconds(state.chosenLocalSecond));
+    const FixedClock atChosen(fromSeconds(state.chosenLocalSecond));
     state.timetableOpen = false;
     state.liveMode = true;
-    DailyEngine fromChosen(state, atChosen, zone, display);
-    fromChosen.setCalculationOptions(options);
+    const TimeZoneFacade zoneAtChosen(state, zoneSource, atChosen);
     QJsonObject events;
-    if (const auto problem = runSearchSteps(state, fromChosen, events))
+    if (const auto problem = runSearches(*outcome.result, zoneAtChosen, atChosen, options, events))
         return fail(*problem, kExitNotComputable);
     report.insert(QStringLiteral("events"), events);
     return print(report);
@@ -240,14 +231,9 @@ int runHeadless(const ReportRequest& request) {
 }
 
 std::optional<QString> storedGeoPosition(GeoPosition& position) {
-    AppState state;
-    state.placesDbFile = QStringLiteral("de_welt.db");
-    RecordingDisplay display;
-    SystemClock clock;
-    TzZoneSource zone;
-    DailyEngine engine(state, clock, zone, display);
-    if (auto problem = takeLocation(state, engine, {})) return problem;
-    position = state.location;
+    const StoredLocationReading stored = readStoredLocation();
+    if (!stored.location) return stored.problem;
+    position = stored.location->position;
     return std::nullopt;
 }
 

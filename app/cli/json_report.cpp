@@ -8,8 +8,8 @@
 namespace kd {
 namespace {
 
-QJsonObject bodyObject(const BodyInfo& body, const BodyPosition& p,
-                       const PassResult::BodyValue& value) {
+QJsonObject bodyObject(const BodyInfo& body, const PassResult::BodyValue& value) {
+    const AngleParts& p = value.angle;
     const auto house = value.house;
     return QJsonObject{
         {"angleText", p.angleText},
@@ -18,8 +18,9 @@ QJsonObject bodyObject(const BodyInfo& body, const BodyPosition& p,
         {"minutes", p.minutes},
         {"seconds", p.seconds},
         {"arcsec", p.arcsec},
-        {"retro", p.retro},
-        {"display", shortDisplayText(value.angle)},
+        // The retrograde mark where the window shows one; empty for the others.
+        {"retro", body.showsRetrograde ? retroText(value.retrograde) : QString()},
+        {"display", shortDisplayText(p)},
         {"house", !body.houseLabel.empty() && house ? houseText(*house) : QString()},
     };
 }
@@ -31,40 +32,39 @@ QString stepName(const std::optional<NamedStep>& step) {
 
 }  // namespace
 
-QJsonObject passReport(const AppState& state, const PassResult& result, const QString& placeName) {
+QJsonObject passReport(const PassResult& result, const GeoPosition& location,
+                       const QString& placeName) {
     QJsonObject bodies;
-    for (const BodyInfo& body : kBodies) {
-        bodies.insert(toQString(body.key),
-                      bodyObject(body, state.positions[body.body], result[body.body]));
-    }
+    for (const BodyInfo& body : kBodies)
+        bodies.insert(toQString(body.key), bodyObject(body, result[body.body]));
     QJsonArray cusps;
     for (int i = 1; i <= 12; ++i) {
         cusps.append(QJsonObject{
             {"display", shortDisplayText(result.cusps[i])},
-            {"arcsec", state.cuspArcsec[i]},
+            {"arcsec", result.cusps[i].arcsec},
             {"signIndex", result.cusps[i].signIndex},
         });
     }
-    const QJsonObject location{
-        {"lat", state.location.latitude},
-        {"lon", state.location.longitude},
+    const QJsonObject place{
+        {"lat", location.latitude},
+        {"lon", location.longitude},
         {"name", placeName},
     };
     return QJsonObject{
         {"schemaVersion", kHeadlessSchemaVersion},
-        {"location", location},
-        {"jdUt", state.jdUt},
-        {"jdEt", state.jdEt},
+        {"location", place},
+        {"jdUt", result.jdUt},
+        {"jdEt", result.jdEt},
         {"bodies", bodies},
         {"cusps", cusps},
         {"houseSystem", houseSystemName(result.houseSystem)},
         {"ayanamsa", QJsonObject{{"number", int(result.ayanamsa)},
                                  {"name", swe::ayanamsaName(result.ayanamsa)}}},
         {"phase", stepName(result.phase)},
-        {"phaseEnd", state.phaseEnd},
+        {"phaseEnd", result.phaseEnd},
         {"nakshatra", stepName(result.nakshatra)},
-        {"nakshatraEnd", state.nakshatraEnd},
-        {"moonSignEnd", state.moonSignEnd},
+        {"nakshatraEnd", result.nakshatraEnd},
+        {"moonSignEnd", result.moonSignEnd},
     };
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/app_state.h"
+#include "base/geo_position.h"
 #include "ephemeris/pass_result.h"
 
 #include <QJsonObject>
@@ -14,6 +14,7 @@ inline constexpr int kHeadlessSchemaVersion = 3;
 // The results of a pass as one JSON object: the schema version, Julian days, the bodies with the
 // texts the window shows for them, the cusps, phase, nakshatra, the event end values and the
 // location the houses were computed for (its name as given).
-QJsonObject passReport(const AppState& state, const PassResult& result, const QString& placeName);
+QJsonObject passReport(const PassResult& result, const GeoPosition& location,
+                       const QString& placeName);
 
 }  // namespace kd

@@ -289,7 +289,7 @@ void frmdaily::locationMirrorTick() {
     // later (at start the first pass runs before the location has arrived).
     if (locationMoved_) {
         locationMoved_ = false;
-        if (state_.jdUt != 0 && !inScheduler_)
+        if (engine_->pass().last() && !inScheduler_)
             engine_->pass().haeuserber(engine_->options(), housePlaceOf(state_));
         emit placeChanged();
     }

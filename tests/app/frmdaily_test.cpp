@@ -4,7 +4,7 @@
 #include "base/recording_display.h"
 #include "engine/daily_engine.h"
 #include "engine/pass_presenter.h"
-#include "ephemeris/calculation_pass.h"
+#include "ephemeris/compute_pass.h"
 #include "places/ui/frmorte.h"
 #include "places/ui/frmstandort.h"
 #include "places/ui/places_windows.h"
@@ -70,13 +70,13 @@ TEST_F(DailyWindowTest, SchedulerRunsTheStartUpStepsThenAPassEveryThreeSeconds) 
         ASSERT_EQ(state_.calcStep, static_cast<std::int64_t>(i));
         clock_.advanceSeconds(3);
         window().clockTick();
-        state_.jdUt = 0;
+        window().setText("sonnegrad", QString());
         window().setText("LabelWochentag", QString());
         const std::size_t callsBefore = searches_->calls.size();
 
         window().schedulerTick();
 
-        EXPECT_EQ(state_.jdUt != 0, steps[i].pass);
+        EXPECT_EQ(!text("sonnegrad").isEmpty(), steps[i].pass);
         EXPECT_EQ(!text("LabelWochentag").isEmpty(), steps[i].pass);
         if (steps[i].search) {
             ASSERT_EQ(searches_->calls.size(), callsBefore + 1);
@@ -97,7 +97,7 @@ TEST_F(DailyWindowTest, StepZeroTakesTheShortIntervalAfterTheSteadyState) {
     window().schedulerTimer().setInterval(3000);
     window().schedulerTick();
     EXPECT_EQ(window().schedulerTimer().interval(), 10);
-    EXPECT_NE(state_.jdUt, 0);
+    EXPECT_TRUE(window().engine().pass().last().has_value());
 }
 
 TEST_F(DailyWindowTest, InTimetableModeTheSchedulerOnlyCounts) {
@@ -106,9 +106,9 @@ TEST_F(DailyWindowTest, InTimetableModeTheSchedulerOnlyCounts) {
     for (std::int64_t step : {0, 5, 6, 100}) {
         SCOPED_TRACE(testing::Message() << "step " << step);
         state_.calcStep = step;
-        state_.jdUt = 0;
+        window().setText("sonnegrad", QString());
         window().schedulerTick();
-        EXPECT_EQ(state_.jdUt, 0) << "no pass outside live mode";
+        EXPECT_TRUE(text("sonnegrad").isEmpty()) << "no pass outside live mode";
         EXPECT_EQ(state_.calcStep, step + 1);
     }
 }
@@ -463,15 +463,12 @@ TEST_F(DailyWindowTest, HousesFollowANewLocationAtOnce) {
     state_.currentLocation = hamburg();
     window().locationMirrorTick();
 
-    AppState reference;
-    reference.liveMode = true;
-    reference.calcTime = state_.calcTime;
-    reference.location.latitude = 53.55;
-    reference.location.longitude = 9.98;
+    const PassOutcome reference = computePass(state_.calcTime, {}, GeoPosition{53.55, 9.98});
+    ASSERT_TRUE(reference.computed());
     RecordingDisplay display;
-    NoMoonEventSearches none;
     PassPresenter presenter(display);
-    CalculationPass(reference, presenter, none).berechnen({}, reference.location);
+    presenter.showPositions(*reference.result);
+    presenter.showHouses(*reference.result);
     for (int i = 1; i <= 12; ++i) {
         const std::string name = "haus" + std::to_string(i);
         EXPECT_EQ(text(name.c_str()), display.text(name)) << name;
@@ -512,7 +509,7 @@ TEST_F(DailyWindowTest, BeforeAnyPassALocationChangeComputesNoHouses) {
     state_.currentLocation = hamburg();
     window().locationMirrorTick();
     EXPECT_EQ(text("haus1"), QStringLiteral("33° 33' 33''"));
-    EXPECT_EQ(state_.jdUt, 0);
+    EXPECT_FALSE(window().engine().pass().last().has_value());
 }
 
 // --- Pictures ---

@@ -83,7 +83,8 @@ TEST_F(SettingsWindowTest, AChoiceAppliesAtOnceAndSurvivesARestart) {
     EXPECT_EQ(window().engine().pass().result().ayanamsa, 27);
     EXPECT_EQ(text("haussystem"), QStringLiteral("Ganzzeichen"));
     // Whole-sign cusps start at 0° of their sign.
-    for (int i = 1; i <= 12; ++i) EXPECT_EQ(std::fmod(state_.cuspArcsec[i], 108000.0), 0.0) << i;
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(std::fmod(window().engine().pass().result().cusps[i].arcsec, 108000.0), 0.0) << i;
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join('\n').toStdString();
 
     // Kept in the file under the names scripts use.

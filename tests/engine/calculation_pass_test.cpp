@@ -5,7 +5,7 @@
 #include "base/recording_display.h"
 #include "engine/location_mirror.h"
 #include "engine/pass_presenter.h"
-#include "ephemeris/calculation_pass.h"
+#include "engine/pass_runner.h"
 #include "ephemeris/swe_api.h"
 #include "tests/common/recording_searches.h"
 #include "tests/common/test_support.h"
@@ -38,8 +38,9 @@ class CalculationPassTest : public testing::Test {
     AppState state;
     RecordingDisplay display;
     RecordingSearches searches;
+    EventEnds ends;
     PassPresenter presenter{display};
-    CalculationPass pass{state, presenter, searches};
+    PassRunner pass{state, presenter, searches, ends};
 };
 
 TEST_F(CalculationPassTest, FillsEveryControlOfTheMainWindow) {
@@ -81,29 +82,28 @@ TEST_F(CalculationPassTest, KnownMomentMatchesTheLibrarysOwnFigures) {
     EXPECT_EQ(
         display.picture("imgzeichenso"),
         QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/Img/schuetze.gif"));
-    EXPECT_EQ(state.positions[Body::sonne].arcsec, 264 * 3600 + 34 * 60 + 1);
+    EXPECT_EQ(pass.result()[Body::sonne].angle.arcsec, 264 * 3600 + 34 * 60 + 1);
     EXPECT_EQ(display.text("mondgrad"), QString::fromUtf8("16° 19' 23'' "));
-    EXPECT_EQ(state.positions[Body::mond].signIndex, 12);
+    EXPECT_EQ(pass.result()[Body::mond].angle.signIndex, 12);
     // A Moon in Pisces leaves at 359°59'59" and enters Aries next.
-    EXPECT_EQ(state.moonSignEnd, 1295999);
+    EXPECT_EQ(pass.result().moonSignEnd, 1295999);
     EXPECT_TRUE(display.picture("imgmondwechsel").endsWith(QStringLiteral("widder.gif")));
     // Elongation 346°19'23" - 264°34'01" = 81°45'22" = 294322": the 7th waxing step.
     EXPECT_EQ(display.text("Label7"), QStringLiteral("7. zunehmende"));
-    EXPECT_EQ(state.phaseEnd, 302400);
+    EXPECT_EQ(pass.result().phaseEnd, 302400);
     // swetest -b16.12.2026 -ut12:34:56 -p1 -fPl -true -sid1 -head: 322.0869338
     // = 322°05'12.96": the 25th nakshatra (1152001..1200000).
-    EXPECT_EQ(state.positions[Body::mondsideral].arcsec, 322 * 3600 + 5 * 60 + 12);
+    EXPECT_EQ(pass.result()[Body::mondsideral].angle.arcsec, 322 * 3600 + 5 * 60 + 12);
     EXPECT_EQ(display.text("Label9"), QStringLiteral(" 25. Purvabhadra"));
-    EXPECT_EQ(state.nakshatraEnd, 1200000);
+    EXPECT_EQ(pass.result().nakshatraEnd, 1200000);
     // swetest -b16.12.2026 -ut12:34:56 -p -house9.99,53.55,P -fPl -true -head: house 1 34.2912942
-    EXPECT_NEAR(state.cuspArcsec[1], 34.2912942 * 3600, 0.001);
+    EXPECT_NEAR(pass.result().cusps[1].arcsec, 34.2912942 * 3600, 0.001);
     EXPECT_EQ(display.text("haus1"), QString::fromUtf8("4° 17' 28'' "));
     // Retrograde Jupiter (speed -0.0115468) and direct Saturn.
     EXPECT_EQ(display.text("labeljupiterr"), QStringLiteral("r"));
     EXPECT_EQ(display.text("labelsaturnr"), QStringLiteral(" "));
-    EXPECT_EQ(state.prevMoonSign, 12);
-    EXPECT_EQ(state.prevPhaseEnd, 302400);
-    EXPECT_EQ(state.prevNakshatraEnd, 1200000);
+    // The searches look for the ends of this pass.
+    EXPECT_EQ(ends, (EventEnds{1295999, 302400, 1200000}));
 }
 
 TEST_F(CalculationPassTest, SearchesStartOnlyInTheSteadyStateAndOnlyWhenTheirEventMovedOn) {
@@ -115,12 +115,19 @@ TEST_F(CalculationPassTest, SearchesStartOnlyInTheSteadyStateAndOnlyWhenTheirEve
     pass.berechnen({}, state.location);
     EXPECT_TRUE(searches.calls.empty()) << "nothing moved on since the previous pass";
 
-    state.prevMoonSign = 3;
-    state.prevPhaseEnd = 0;
-    state.prevNakshatraEnd = 0;
+    // Nine days later the Moon is in another sign, phase step and nakshatra; back at the first
+    // moment all three have moved on since that pass.
+    const UtMoment first = state.calcTime;
+    state.calcTime = utMomentOf(2026, 12, 25, 12, 34, 56);
+    pass.berechnen({}, state.location);
+    EXPECT_EQ(searches.calls.size(), 3u);
+    searches.calls.clear();
+    state.calcTime = first;
     pass.berechnen({}, state.location);
     EXPECT_EQ(searches.calls, (std::vector<std::string>{"mondwechselber", "mondphasenendeber",
                                                         "konstellationwechselber"}));
+    // Each search looks for the end of the pass that started it.
+    EXPECT_EQ(ends, (EventEnds{1295999, 302400, 1200000}));
 }
 
 // Without a place (a stored location no real place has) the bodies are computed and the houses
@@ -155,15 +162,8 @@ TEST_F(CalculationPassTest, OutsideLiveModeThePassComputesTheChosenMoment) {
     state.chosenUtc = utMomentOf(2000, 1, 1, 12, 0, 0);
     pass.berechnen({}, state.location);
     EXPECT_EQ(state.calcTime, state.chosenUtc);
-    EXPECT_DOUBLE_EQ(state.jdUt, 2451545.0);
-    EXPECT_GT(state.jdEt, state.jdUt);
-}
-
-TEST_F(CalculationPassTest, EphemerisTimeOptionTakesTheMomentAsEphemerisTime) {
-    state.calcTime = utMomentOf(2000, 1, 1, 12, 0, 0);
-    pass.berechnen({.ephemerisTime = true}, state.location);
-    EXPECT_DOUBLE_EQ(state.jdEt, 2451545.0);
-    EXPECT_NEAR((state.jdEt - state.jdUt) * 86400, 63.8, 0.5);  // Delta T in 2000
+    EXPECT_DOUBLE_EQ(pass.result().jdUt, 2451545.0);
+    EXPECT_NEAR((pass.result().jdEt - pass.result().jdUt) * 86400, 63.8, 0.5);  // Delta T in 2000
 }
 
 TEST_F(CalculationPassTest, HouseLabelKeepsItsTextWhenNoTestMatches) {
@@ -193,7 +193,7 @@ TEST_F(CalculationPassTest, AMomentOutsideTheFilesKeepsTheLastPassAndSaysSoOnce)
     ASSERT_TRUE(pass.berechnen({}, state.location));
     const QString sun = display.text("sonnegrad");
     const QString cusp = display.text("haus1");
-    const double jd = state.jdUt;
+    const double jd = pass.result().jdUt;
 
     for (const UtMoment& outside :
          {utMomentOf(1799, 12, 31, 12, 0, 0), utMomentOf(2400, 6, 1, 0, 0, 0),
@@ -210,7 +210,7 @@ TEST_F(CalculationPassTest, AMomentOutsideTheFilesKeepsTheLastPassAndSaysSoOnce)
         EXPECT_EQ(pass.problem(), display.messages().constFirst());
         EXPECT_EQ(display.text("sonnegrad"), sun);
         EXPECT_EQ(display.text("haus1"), cusp);
-        EXPECT_EQ(state.jdUt, jd);
+        EXPECT_EQ(pass.result().jdUt, jd);
         state.calcTime = utMomentOf(2026, 12, 16, 12, 34, 56);
         EXPECT_TRUE(pass.berechnen({}, state.location));
         EXPECT_TRUE(pass.problem().isEmpty());
@@ -318,7 +318,8 @@ TEST_F(CalculationPassTest, ADamagedMissingOrIrregularMoonFileKeepsTheLastPass) 
         c.damage(folder.filePath(QStringLiteral("Ephe/") + moon));
         RecordingDisplay damagedDisplay;
         PassPresenter damagedPresenter{damagedDisplay};
-        CalculationPass damagedPass{state, damagedPresenter, searches};
+        EventEnds damagedEnds;
+        PassRunner damagedPass{state, damagedPresenter, searches, damagedEnds};
         damagedDisplay.setText("mondgrad", shown);
         const QString program = programFolder();
         setProgramFolder(folder.path());

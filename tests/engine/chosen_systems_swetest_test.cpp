@@ -6,8 +6,8 @@
 #include "base/app_state.h"
 #include "base/recording_display.h"
 #include "engine/pass_presenter.h"
+#include "engine/pass_runner.h"
 #include "ephemeris/ayanamsas.h"
-#include "ephemeris/calculation_pass.h"
 #include "ephemeris/house_systems.h"
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/swe_api.h"
@@ -83,8 +83,9 @@ class ChosenSystems : public testing::Test {
     AppState state;
     RecordingDisplay display;
     NoMoonEventSearches searches;
+    EventEnds ends;
     PassPresenter presenter{display};
-    CalculationPass pass{state, presenter, searches};
+    PassRunner pass{state, presenter, searches, ends};
 };
 
 TEST_F(ChosenSystems, EveryHouseSystemAtThreeLatitudesAgreesWithSwetest) {
@@ -110,14 +111,15 @@ TEST_F(ChosenSystems, EveryHouseSystemAtThreeLatitudesAgreesWithSwetest) {
                                                  "-fPl"}));
             ASSERT_EQ(cusps.size(), 12u);
             for (int i = 1; i <= 12; ++i)
-                EXPECT_NEAR(state.cuspArcsec[i], cusps.at(i) * 3600, 0.002) << "cusp " << i;
+                EXPECT_NEAR(pass.result().cusps[i].arcsec, cusps.at(i) * 3600, 0.002)
+                    << "cusp " << i;
             // The system named is the one the cusps are in.
             const char used = pass.result().houseSystem;
             EXPECT_TRUE(used == system.letter || used == kFallbackHouseSystem);
             if (used != system.letter) {
                 std::array<double, 14> porphyry{};
-                swe::houses(pass.result().jdUt, swe::positionFlags(false), place.lat, place.lon,
-                            'O', porphyry);
+                swe::houses(pass.result().jdUt, swe::positionFlags(), place.lat, place.lon, 'O',
+                            porphyry);
                 for (int i = 1; i <= 12; ++i)
                     EXPECT_NEAR(cusps.at(i), porphyry[i], 1e-6) << "fallback cusp " << i;
             }
@@ -164,7 +166,7 @@ TEST_F(ChosenSystems, EveryAyanamsaGivesSwetestsSiderealMoon) {
         const auto moon =
             moonSeconds(swetest({"-p1", "-fPZ", QStringLiteral("-sid%1").arg(ayanamsa.number)}));
         ASSERT_TRUE(moon);
-        EXPECT_EQ(state.positions[Body::mondsideral].arcsec, *moon);
+        EXPECT_EQ(pass.result()[Body::mondsideral].angle.arcsec, *moon);
         EXPECT_EQ(pass.result().ayanamsa, ayanamsa.number);
         // The nakshatra shown is the one of that sidereal Moon.
         const auto nakshatra = nakshatraOf(*moon);

@@ -64,8 +64,9 @@ class MoonEventPresenterTest : public testing::Test {
     ChosenTimePresenter chosenPresenter{display};
     ChosenTime chosen{state, facade, clock, chosenPresenter};
     CalculationOptions options;
+    EventEnds ends;
     MoonEventPresenter presenter{display};
-    MoonEventSearch search{state, chosen, presenter, options};
+    MoonEventSearch search{state, chosen, presenter, options, ends};
 };
 
 // The sidereal Moon reaches 200°00'01" (Visakha as the window shows it) at 16:05:42 UT on
@@ -73,7 +74,7 @@ class MoonEventPresenterTest : public testing::Test {
 // second pass of the repeated hour. Svathi's range ends at 720000 arcseconds.
 TEST_F(MoonEventPresenterTest, AFoundChangeWritesItsLabelAndClearsTheTooltip) {
     display.setToolTip("labelkonstellationwechsel", QStringLiteral("alter Grund"));
-    state.nakshatraEnd = 720000;
+    ends.nakshatraEnd = 720000;
     search.konstellationwechselber();
     EXPECT_EQ(display.text("labelkonstellationwechsel"), QStringLiteral("morgen 02:05:42"));
     EXPECT_TRUE(display.toolTip("labelkonstellationwechsel").isEmpty())
@@ -88,14 +89,14 @@ TEST_F(MoonEventPresenterTest, AFailedSearchBlanksItsLabelAndSaysWhy) {
     const struct {
         const char* label;
         void (MoonEventSearch::*run)();
-        std::int32_t AppState::*endValue;
+        std::int32_t EventEnds::*endValue;
         bool AppState::*busy;
     } searches[] = {
-        {"labelmondwechsel", &MoonEventSearch::mondwechselber, &AppState::moonSignEnd,
+        {"labelmondwechsel", &MoonEventSearch::mondwechselber, &EventEnds::moonSignEnd,
          &AppState::moonSearchActive},
         {"labelkonstellationwechsel", &MoonEventSearch::konstellationwechselber,
-         &AppState::nakshatraEnd, &AppState::nakshatraSearchActive},
-        {"labelmondphasenende", &MoonEventSearch::mondphasenendeber, &AppState::phaseEnd,
+         &EventEnds::nakshatraEnd, &AppState::nakshatraSearchActive},
+        {"labelmondphasenende", &MoonEventSearch::mondphasenendeber, &EventEnds::phaseEnd,
          &AppState::phaseSearchActive},
     };
     clock.set(makeDateValue(20000, 1, 1, 12));
@@ -103,7 +104,7 @@ TEST_F(MoonEventPresenterTest, AFailedSearchBlanksItsLabelAndSaysWhy) {
         SCOPED_TRACE(s.label);
         for (const auto& each : searches)
             display.setText(each.label, QStringLiteral("morgen 11:11:11"));
-        state.*s.endValue = 108001;
+        ends.*s.endValue = 108001;
         EphemerisLog log;
         (search.*s.run)();
         EXPECT_TRUE(display.text(s.label).isEmpty());

@@ -5,7 +5,7 @@
 #include "base/app_state.h"
 #include "base/recording_display.h"
 #include "engine/pass_presenter.h"
-#include "ephemeris/calculation_pass.h"
+#include "engine/pass_runner.h"
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/swe_api.h"
 #include "tests/common/test_support.h"
@@ -89,8 +89,9 @@ TEST_P(SwetestAgreement, PositionsCuspsHousesPhaseAndNakshatra) {
     state.location.longitude = m.lon;
     RecordingDisplay display;
     NoMoonEventSearches searches;
+    EventEnds ends;
     PassPresenter presenter(display);
-    CalculationPass pass(state, presenter, searches);
+    PassRunner pass(state, presenter, searches, ends);
     pass.berechnen({}, state.location);
 
     const auto decimals = decimalRows(swetest(m, {"-p0123456789tAD", "-fPls"}));
@@ -108,17 +109,17 @@ TEST_P(SwetestAgreement, PositionsCuspsHousesPhaseAndNakshatra) {
     for (const auto& [body, name] : fourDecimalBodies) {
         const auto& [lon, speed] = decimals.at(QString::fromLatin1(name));
         // swetest prints 7 decimals of a degree (0.00036"); our text keeps 0.0001".
-        EXPECT_NEAR(state.positions[body].arcsec, lon * 3600, 0.001) << name;
-        EXPECT_EQ(state.positions[body].retro, speed < 0 ? "r" : " ") << name;
+        EXPECT_NEAR(pass.result()[body].angle.arcsec, lon * 3600, 0.001) << name;
+        EXPECT_EQ(display.text(bodyInfo(body).retroLabel), speed < 0 ? "r" : " ") << name;
     }
-    EXPECT_EQ(state.positions[Body::sonne].arcsec, dms.at("Sun"));
-    EXPECT_EQ(state.positions[Body::mond].arcsec, dms.at("Moon"));
-    EXPECT_EQ(state.positions[Body::mondsideral].arcsec, sidereal.at("Moon"));
+    EXPECT_EQ(pass.result()[Body::sonne].angle.arcsec, dms.at("Sun"));
+    EXPECT_EQ(pass.result()[Body::mond].angle.arcsec, dms.at("Moon"));
+    EXPECT_EQ(pass.result()[Body::mondsideral].angle.arcsec, sidereal.at("Moon"));
 
     std::array<double, 13> cusps{};
     for (int i = 1; i <= 12; ++i) {
         cusps[i] = houses.at(QStringLiteral("house %1").arg(i, 2)).first * 3600;
-        EXPECT_NEAR(state.cuspArcsec[i], cusps[i], 0.001) << "cusp " << i;
+        EXPECT_NEAR(pass.result().cusps[i].arcsec, cusps[i], 0.001) << "cusp " << i;
     }
 
     // The house of a body: the cusp interval (lower cusp included) that holds it, around the
@@ -138,7 +139,7 @@ TEST_P(SwetestAgreement, PositionsCuspsHousesPhaseAndNakshatra) {
         {Body::lilith, "hausposlilith"}};
     for (const auto& [body, label] : houseLabels) {
         EXPECT_EQ(display.text(label),
-                  QStringLiteral("(%1)").arg(houseOf(state.positions[body].arcsec)))
+                  QStringLiteral("(%1)").arg(houseOf(pass.result()[body].angle.arcsec)))
             << label;
     }
 

@@ -74,7 +74,7 @@ int ephemerisFile(const std::uint8_t* data, std::size_t size) {
     constexpr std::array<int, 4> kBodies = {swe::kSun, swe::kMoon, swe::kTrueNode, swe::kChiron};
     for (const double jdEt : {2461391.0, 2451545.0, 2378500.0}) {
         for (const int body : kBodies) {
-            const swe::CalcOutcome out = swe::calc(jdEt, body, swe::positionFlags(false));
+            const swe::CalcOutcome out = swe::calc(jdEt, body, swe::positionFlags());
             if (!out.status.ok || !out.status.fromFiles) continue;
             KD_FUZZ_CHECK(std::isfinite(out.longitude.degrees) &&
                           std::isfinite(out.longitude.speed));

@@ -250,23 +250,22 @@ TEST(MoonEventSearch, TheOptionBoxesOfTheWindowDoNotSteerTheSearch) {
     }
 }
 
-// A search writes its own flag, text and label only, and none of the pass's results.
-TEST(MoonEventSearch, LeavesThePassResultsAndTheOtherSearchesAlone) {
+// A search writes its own flag, text and label only: neither the moment the next pass computes
+// nor the ends the passes left, nor the other searches' texts.
+TEST(MoonEventSearch, LeavesThePassesMomentItsEndsAndTheOtherSearchesAlone) {
     ScopedLocale german(kd::test::german());
     for (const EventSetting& s : kSettings) {
         SCOPED_TRACE(std::string(s.label));
         SearchRig rig(kStart);
-        rig.state.jdUt = 1.5;
-        rig.state.jdEt = 2.5;
-        rig.state.positions[Body::mond].arcsec = 42;
-        rig.state.positions[Body::sonne].angleText = QStringLiteral("x");
+        const UtMoment passMoment = utMomentOf(2001, 2, 3, 4, 5, 6);
+        rig.state.calcTime = passMoment;
         for (const EventSetting& other : kSettings)
             rig.state.*other.text = QStringLiteral("vorher");
         rig.run(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
-        EXPECT_EQ(rig.state.jdUt, 1.5);
-        EXPECT_EQ(rig.state.jdEt, 2.5);
-        EXPECT_EQ(rig.state.positions[Body::mond].arcsec, 42);
-        EXPECT_EQ(rig.state.positions[Body::sonne].angleText, QStringLiteral("x"));
+        const EventEnds endsSearched = rig.ends;
+        rig.run(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
+        EXPECT_EQ(rig.state.calcTime, passMoment);
+        EXPECT_EQ(rig.ends, endsSearched);
         for (const EventSetting& other : kSettings) {
             if (other.event == s.event) continue;
             EXPECT_EQ(rig.state.*other.text, QStringLiteral("vorher"));
@@ -313,6 +312,58 @@ TEST(MoonEventSearch, AWholeSignTakesAHandfulOfSamples) {
         EXPECT_GE(rig.samples.size(), 3u);
         EXPECT_LT(rig.samples.size(), 20u);
     }
+}
+
+// The search itself is a function of its kind, end and start: it moves no chosen moment, gives
+// the same second however often and whatever ran in between, and that second is the first at
+// which the library's own positions show the next range.
+TEST(SearchMoonEvent, GivesTheFirstSecondShowingTheNextRangeAndMovesNothing) {
+    ScopedLocale german(kd::test::german());
+    const struct {
+        Event event;
+        EventKind kind;
+    } cases[] = {{Event::SignChange, EventKind::Sign},
+                 {Event::NakshatraChange, EventKind::Nakshatra},
+                 {Event::PhaseEnd, EventKind::Phase}};
+    const qint64 from = toSeconds(kStart);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.event));
+        SearchRig rig(kStart);
+        rig.chosen.gmtPre();
+        const AppState before = rig.state;
+        const std::int32_t endValue = endValueAt(c.event, jdOfDateValue(kStart));
+        const MoonEventSearchResult found = searchMoonEvent(c.kind, endValue, from, {});
+        ASSERT_TRUE(found.found) << found.problem.toStdString();
+        EXPECT_TRUE(found.problem.isEmpty());
+        const double jd = jdOfDateValue(utDateValueOf(*found.found));
+        EXPECT_TRUE(shows(c.event, endValue, quantityAt(c.event, jd)));
+        EXPECT_FALSE(shows(c.event, endValue, quantityAt(c.event, jd - kSecond)));
+
+        // Another search in between, from elsewhere and with other options.
+        searchMoonEvent(c.kind, nextTargetOf(c.event, endValue), from + 86400 * 400,
+                        {.houseSystem = 'K', .ayanamsa = 3});
+        const MoonEventSearchResult again = searchMoonEvent(c.kind, endValue, from, {});
+        ASSERT_TRUE(again.found);
+        EXPECT_EQ(*again.found, *found.found);
+
+        EXPECT_EQ(rig.state.chosenUtc, before.chosenUtc);
+        EXPECT_EQ(rig.state.chosenLocalSecond, before.chosenLocalSecond);
+        EXPECT_EQ(rig.state.offsets.seconds, before.offsets.seconds);
+    }
+}
+
+// Beyond the files' span there is no second to find; the reason says so.
+TEST(SearchMoonEvent, OutsideTheFilesGivesTheReasonAndNoMoment) {
+    ScopedLocale german(kd::test::german());
+    // Half a day before the files end; the change after the next one lies days ahead.
+    const double start = dateValueOf(2399, 12, 31, 12, 0, 0);
+    const std::int32_t beyondNext =
+        nextTargetOf(Event::SignChange, endValueAt(Event::SignChange, jdOfDateValue(start)));
+    const MoonEventSearchResult found =
+        searchMoonEvent(EventKind::Sign, beyondNext, toSeconds(start), {});
+    EXPECT_FALSE(found.found);
+    EXPECT_TRUE(found.problem.startsWith(QStringLiteral("Der Zeitpunkt ließ sich nicht berechnen")))
+        << found.problem.toStdString();
 }
 
 }  // namespace

@@ -1,42 +1,22 @@
 #include "tests/ephemeris/pass_probe.h"
 
-#include "base/app_state.h"
-#include "ephemeris/calculation_pass.h"
-#include "ephemeris/moon_event_searches.h"
-#include "timebase/clock_tick.h"
+#include "ephemeris/compute_pass.h"
 #include "timebase/ut_moment_fields.h"
 
 namespace kd::test {
-namespace {
 
-// Nothing shown: the probe reads what the pass stored.
-class SilentView : public PassView {
-  public:
-    void showPositions(const PassResult&) override {}
-    void showHouses(const PassResult&) override {}
-    void clearHouses() override {}
-    void showMessage(const QString&) override {}
-};
-
-}  // namespace
-
-std::int32_t passTargetAt(Event event, double jd, std::int32_t previous, Options options) {
-    AppState state;
-    SilentView view;
-    NoMoonEventSearches none;
-    state.liveMode = true;
-    state.calcTime = utMomentOfDateValue(dateValueOfJd(jd));
-    state.moonSignEnd = state.nakshatraEnd = state.phaseEnd = previous;
-    CalculationPass pass(state, view, none);
-    pass.berechnen({.apparent = options.apparent, .ephemerisTime = options.ephemerisTime},
-                   state.location);
+std::int32_t passTargetAt(Event event, double jd, std::int32_t previous) {
+    const PassOutcome outcome = computePass(utMomentOfDateValue(dateValueOfJd(jd)), {}, {});
+    if (!outcome.result) return previous;
+    const PassResult& r = *outcome.result;
+    // Where there is no phase step or nakshatra (0 as its end) the end before stays in force.
     switch (event) {
         case Event::SignChange:
-            return state.moonSignEnd;
+            return r.moonSignEnd;
         case Event::NakshatraChange:
-            return state.nakshatraEnd;
+            return r.nakshatraEnd != 0 ? r.nakshatraEnd : previous;
         case Event::PhaseEnd:
-            return state.phaseEnd;
+            return r.phaseEnd != 0 ? r.phaseEnd : previous;
     }
     return 0;
 }
@@ -55,8 +35,8 @@ std::int32_t nextTargetOf(Event event, std::int32_t endValue) {
     return 0;
 }
 
-bool passShowsNext(Event event, std::int32_t endValue, double jd, Options options) {
-    return passTargetAt(event, jd, endValue, options) == nextTargetOf(event, endValue);
+bool passShowsNext(Event event, std::int32_t endValue, double jd) {
+    return passTargetAt(event, jd, endValue) == nextTargetOf(event, endValue);
 }
 
 }  // namespace kd::test

@@ -9,14 +9,14 @@
 
 namespace kd::test {
 
-// The target (moonSignEnd, nakshatraEnd or phaseEnd) that a pass at the Julian day (UT, or ET
-// with the option; a whole second) stores, when the one before it had stored `previous`.
-std::int32_t passTargetAt(Event event, double jd, std::int32_t previous, Options options = {});
+// The target (moonSignEnd, nakshatraEnd or phaseEnd) that a pass at the Julian day (UT; a whole
+// second) leaves in force, when the one before it had left `previous`.
+std::int32_t passTargetAt(Event event, double jd, std::int32_t previous);
 
 // The target of the range after the one that ends at endValue, by the window's tables.
 std::int32_t nextTargetOf(Event event, std::int32_t endValue);
 
 // Whether a pass at jd shows the range after the one ending at endValue.
-bool passShowsNext(Event event, std::int32_t endValue, double jd, Options options = {});
+bool passShowsNext(Event event, std::int32_t endValue, double jd);
 
 }  // namespace kd::test

@@ -80,18 +80,17 @@ double allowedSeconds(Event event, double jdCrossing) {
 }
 
 struct Outcome {
-    double jdFound = 0;     // the found moment, on the options' time scale
+    double jdFound = 0;     // the found moment (UT)
     double jdCrossing = 0;  // the library's exact crossing
 };
 
 // Runs one search from the rig's clock and checks what it reports. The rig's zone must be the
 // one that tz names (UTC when tz is invalid).
 Outcome expectFirstSecondAfterCrossing(SearchRig& rig, Event event, std::int32_t endValue,
-                                       const QTimeZone& tz, Options options, Deviation& deviation) {
+                                       const QTimeZone& tz, Deviation& deviation) {
     const std::string what = std::string(nameOf(event)) + " search to " + std::to_string(endValue) +
                              " from " + describe(rig.clock.nowLocal());
     SCOPED_TRACE(what);
-    rig.setOptions(options);
     rig.run(event, endValue);
     Outcome out;
     EXPECT_FALSE(flagOf(rig.state, event)) << "the search did not come to its end";
@@ -104,12 +103,12 @@ Outcome expectFirstSecondAfterCrossing(SearchRig& rig, Event event, std::int32_t
 
     // The whole-arcsecond quantity lies in the next range at the found second and not one second
     // earlier (unless it did at the start); the calculation pass agrees.
-    EXPECT_TRUE(shows(event, endValue, quantityAt(event, out.jdFound, options)));
-    EXPECT_TRUE(passShowsNext(event, endValue, out.jdFound, options));
+    EXPECT_TRUE(shows(event, endValue, quantityAt(event, out.jdFound)));
+    EXPECT_TRUE(passShowsNext(event, endValue, out.jdFound));
     if (rig.samples.size() > 1) {
-        EXPECT_FALSE(shows(event, endValue, quantityAt(event, out.jdFound - kSecond, options)))
+        EXPECT_FALSE(shows(event, endValue, quantityAt(event, out.jdFound - kSecond)))
             << "a second earlier already shows the next value";
-        EXPECT_FALSE(passShowsNext(event, endValue, out.jdFound - kSecond, options))
+        EXPECT_FALSE(passShowsNext(event, endValue, out.jdFound - kSecond))
             << "the pass a second earlier already shows the next value";
     }
 
@@ -120,7 +119,7 @@ Outcome expectFirstSecondAfterCrossing(SearchRig& rig, Event event, std::int32_t
         0, 0.5);
 
     if (rig.samples.size() == 1) return out;  // shown at the start: no crossing ahead
-    out.jdCrossing = crossingOf(event, nextRangeStartOf(event, endValue), jdStart, options);
+    out.jdCrossing = crossingOf(event, nextRangeStartOf(event, endValue), jdStart);
     // The search samples whole seconds counted from its start.
     const double firstSecondAfter =
         jdStart + std::ceil((out.jdCrossing - jdStart) / kSecond - 1e-6) * kSecond;
@@ -156,7 +155,7 @@ TEST(SearchAccuracy, ReportsTheFirstSecondAfterTheCrossingFrom1950To2050) {
         for (Event event : kEvents) {
             SearchRig rig(start);
             const std::int32_t endValue = endValueAt(event, jdOfDateValue(start));
-            expectFirstSecondAfterCrossing(rig, event, endValue, QTimeZone(), {},
+            expectFirstSecondAfterCrossing(rig, event, endValue, QTimeZone(),
                                            deviation[static_cast<int>(event)]);
         }
     }
@@ -213,7 +212,7 @@ void expectFastCasesFound(Event event, std::int32_t fixedEndValue, bool acrossFu
     for (const FastCase& c : cases) {
         SearchRig rig(c.startUt);
         const Outcome out =
-            expectFirstSecondAfterCrossing(rig, event, c.endValue, QTimeZone(), {}, deviation);
+            expectFirstSecondAfterCrossing(rig, event, c.endValue, QTimeZone(), deviation);
         if (acrossFullCircle) {
             // The change lies across 360 degrees: the quantity restarted near 0.
             EXPECT_LT(quantityAt(event, out.jdFound), 10000) << "from " << describe(c.startUt);
@@ -266,7 +265,7 @@ TEST(SearchAccuracy, LastSignAndNakshatraAndNewMoonFromManyDistances) {
                 const double start =
                     std::round((dateValueOfJd(crossing) - hoursBefore * kHour) / kSecond) * kSecond;
                 SearchRig rig(start);
-                expectFirstSecondAfterCrossing(rig, last.event, last.endValue, QTimeZone(), {},
+                expectFirstSecondAfterCrossing(rig, last.event, last.endValue, QTimeZone(),
                                                deviation);
             }
             jd = crossing + 3.0 + 97.0 * i;
@@ -274,25 +273,6 @@ TEST(SearchAccuracy, LastSignAndNakshatraAndNewMoonFromManyDistances) {
     }
     std::printf("[ 360 ] %d searches, worst distance %.2f s\n", deviation.searches,
                 deviation.worstSeconds);
-}
-
-// The calculation options change the quantity the searches measure: apparent positions, and a
-// sampled moment taken as ephemeris time.
-TEST(SearchAccuracy, FollowsTheCalculationOptions) {
-    ScopedLocale german(kd::test::german());
-    Deviation deviation;
-    const Options optionTable[] = {{true, false}, {false, true}, {true, true}};
-    for (const Options& options : optionTable) {
-        for (int i = 0; i < 6; ++i) {
-            const double start =
-                dateValueOf(1961 + 17 * i, 1 + 2 * i, 3 + 4 * i, 2 * i, 11 * i, 7 * i);
-            for (Event event : kEvents) {
-                SearchRig rig(start);
-                expectFirstSecondAfterCrossing(rig, event, endValueAt(event, jdOfDateValue(start)),
-                                               QTimeZone(), options, deviation);
-            }
-        }
-    }
 }
 
 // Searches in a zone with daylight saving that run across the spring and autumn switches.
@@ -318,7 +298,7 @@ TEST(SearchAccuracy, AcrossTheDaylightSavingSwitchesInBerlin) {
                     const double crossing =
                         dateValueOfJd(crossingOf(event, endValue, jdOfDateValue(startUt)));
                     SearchRig rig(startLocal, berlinRecord());
-                    expectFirstSecondAfterCrossing(rig, event, endValue, berlin, {}, deviation);
+                    expectFirstSecondAfterCrossing(rig, event, endValue, berlin, deviation);
                     if (crossing > switchUt) (month == 3 ? acrossSpring : acrossAutumn) += 1;
                 }
             }
@@ -393,7 +373,7 @@ TEST(SearchAccuracy, TheRepeatedAutumnHourIn2025To2045) {
                 const std::int32_t startEnd =
                     endValueAt(event, jdOfDateValue(utOfLocal(startLocal, tz)));
                 const Outcome out =
-                    expectFirstSecondAfterCrossing(rig, event, startEnd, tz, {}, deviation);
+                    expectFirstSecondAfterCrossing(rig, event, startEnd, tz, deviation);
                 const double found = dateValueOfJd(out.jdFound);
                 if (found >= firstPassUt && found < switchUt) ++inFirstPass;
                 if (found >= switchUt && found < switchUt + kHour) {

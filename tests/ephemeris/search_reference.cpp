@@ -17,46 +17,48 @@ constexpr double kJdOfDateValueZero = 2415018.5;  // 1899-12-30 00:00
 constexpr double kJdOfUnixEpoch = 2440587.5;
 constexpr double kFull = 1296000.0;
 
-std::int32_t flagsOf(Options options, bool sidereal) {
-    std::int32_t flags = SEFLG_SWIEPH | SEFLG_SPEED;
-    if (!options.apparent) flags |= SEFLG_TRUEPOS;
+// The time scale of a Julian day handed to the library.
+enum class Scale { Ut, Et };
+
+std::int32_t flagsOf(bool sidereal) {
+    std::int32_t flags = SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_TRUEPOS;
     if (sidereal) flags |= SEFLG_SIDEREAL;
     return flags;
 }
 
-// Longitude in degrees of a body at a moment on the options' time scale.
-double longitudeAt(int body, double jd, Options options, bool sidereal) {
+// Longitude in degrees of a body at a moment on the given time scale.
+double longitudeAt(int body, double jd, Scale scale, bool sidereal) {
     if (sidereal) swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
     double xx[6] = {0};
     char serr[AS_MAXCH] = {0};
-    const std::int32_t flags = flagsOf(options, sidereal);
-    const std::int32_t rc = options.ephemerisTime ? swe_calc(jd, body, flags, xx, serr)
-                                                  : swe_calc_ut(jd, body, flags, xx, serr);
+    const std::int32_t flags = flagsOf(sidereal);
+    const std::int32_t rc = scale == Scale::Et ? swe_calc(jd, body, flags, xx, serr)
+                                               : swe_calc_ut(jd, body, flags, xx, serr);
     if (rc < 0) throw std::runtime_error(serr);
     return xx[0];
 }
 
 // Arcseconds the elongation still lacks to reach the target, the short way round the circle.
-double elongationShortfall(double targetArcsec, double jd, Options options) {
-    const double moon = longitudeAt(SE_MOON, jd, options, false);
-    const double sun = longitudeAt(SE_SUN, jd, options, false);
+double elongationShortfall(double targetArcsec, double jd) {
+    const double moon = longitudeAt(SE_MOON, jd, Scale::Ut, false);
+    const double sun = longitudeAt(SE_SUN, jd, Scale::Ut, false);
     double r = targetArcsec - std::fmod((moon - sun) * 3600.0 + kFull, kFull);
     while (r > kFull / 2) r -= kFull;
     while (r <= -kFull / 2) r += kFull;
     return r;
 }
 
-double bisectElongation(double targetArcsec, double jdStart, Options options) {
+double bisectElongation(double targetArcsec, double jdStart) {
     constexpr double kHour = 1.0 / 24.0;
     constexpr double kHundredthSecond = 0.01 / 86400.0;
     double before = jdStart;
-    double shortBefore = elongationShortfall(targetArcsec, before, options);
+    double shortBefore = elongationShortfall(targetArcsec, before);
     double after = before + kHour;
     // The elongation gains at most 0.7 degrees an hour, so the target is crossed where the
     // shortfall turns from a few arcseconds to none; the jump from +180 to -180 degrees at the
     // opposite point is no crossing.
     for (;;) {
-        const double shortAfter = elongationShortfall(targetArcsec, after, options);
+        const double shortAfter = elongationShortfall(targetArcsec, after);
         if (shortBefore > 0 && shortAfter <= 0 && shortBefore - shortAfter < kFull / 4) break;
         before = after;
         shortBefore = shortAfter;
@@ -65,7 +67,7 @@ double bisectElongation(double targetArcsec, double jdStart, Options options) {
     }
     while (after - before > kHundredthSecond) {
         const double middle = (before + after) / 2;
-        (elongationShortfall(targetArcsec, middle, options) > 0 ? before : after) = middle;
+        (elongationShortfall(targetArcsec, middle) > 0 ? before : after) = middle;
     }
     return after;
 }
@@ -108,7 +110,7 @@ double utOfLocal(double localValue, const QTimeZone& zone) {
     return ut;
 }
 
-double crossingOf(Event event, std::int32_t endValue, double jdStart, Options options) {
+double crossingOf(Event event, std::int32_t endValue, double jdStart) {
     char serr[AS_MAXCH] = {0};
     const double target = endValue / 3600.0;
     double jd = 0;
@@ -117,13 +119,12 @@ double crossingOf(Event event, std::int32_t endValue, double jdStart, Options op
         case Event::NakshatraChange: {
             const bool sidereal = event == Event::NakshatraChange;
             if (sidereal) swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
-            const std::int32_t flags = flagsOf(options, sidereal) & ~SEFLG_SPEED;
-            jd = options.ephemerisTime ? swe_mooncross(target, jdStart, flags, serr)
-                                       : swe_mooncross_ut(target, jdStart, flags, serr);
+            const std::int32_t flags = flagsOf(sidereal) & ~SEFLG_SPEED;
+            jd = swe_mooncross_ut(target, jdStart, flags, serr);
             break;
         }
         case Event::PhaseEnd:
-            jd = bisectElongation(static_cast<double>(endValue), jdStart, options);
+            jd = bisectElongation(static_cast<double>(endValue), jdStart);
             break;
     }
     if (jd < jdStart) throw std::runtime_error(serr);
@@ -146,11 +147,10 @@ double elongationSpeedArcsecPerHour(double jdUt) {
     return (moon[3] - sun[3]) * 3600.0 / 24.0;
 }
 
-std::int32_t quantityAt(Event event, double jd, Options options) {
-    // The same time scale as the search: UT plus swe_deltat, unless the moment is given as ET.
-    Options et = options;
-    et.ephemerisTime = true;
-    const double jdEt = options.ephemerisTime ? jd : jd + swe_deltat(jd);
+std::int32_t quantityAt(Event event, double jd) {
+    // The same time scale as the search: UT plus swe_deltat.
+    constexpr Scale et = Scale::Et;
+    const double jdEt = jd + swe_deltat(jd);
     switch (event) {
         case Event::SignChange:
             return wholeArcsec(longitudeAt(SE_MOON, jdEt, et, false));
@@ -190,17 +190,17 @@ bool reached(std::int32_t endValue, std::int32_t quantity) {
 }
 
 std::int32_t endValueAt(Event event, double jdUt) {
-    const Options options;
-    const std::int32_t moon = wholeArcsec(longitudeAt(SE_MOON, jdUt, options, false));
+    constexpr Scale ut = Scale::Ut;
+    const std::int32_t moon = wholeArcsec(longitudeAt(SE_MOON, jdUt, ut, false));
     switch (event) {
         case Event::SignChange:
             return moonSignEndOf(signIndexOf(moon / 3600));
         case Event::NakshatraChange: {
-            const auto n = nakshatraOf(wholeArcsec(longitudeAt(SE_MOON, jdUt, options, true)));
+            const auto n = nakshatraOf(wholeArcsec(longitudeAt(SE_MOON, jdUt, ut, true)));
             return n ? n->end : 1295999;
         }
         case Event::PhaseEnd: {
-            const std::int32_t sun = wholeArcsec(longitudeAt(SE_SUN, jdUt, options, false));
+            const std::int32_t sun = wholeArcsec(longitudeAt(SE_SUN, jdUt, ut, false));
             const auto p = lunarPhaseOf(elongationOf(sun, moon));
             return p ? p->end : 43200;
         }

@@ -13,16 +13,10 @@ namespace kd::test {
 
 enum class Event { SignChange, NakshatraChange, PhaseEnd };
 
-// How the search is set up: calculation options of the main window.
-struct Options {
-    bool apparent = false;       // "is_apparent" ticked
-    bool ephemerisTime = false;  // "et_flag" ticked: the sampled moment is taken as ephemeris time
-};
-
 // Date values count days since 1899-12-30 00:00.
 double jdOfDateValue(double value);
 double dateValueOfJd(double jd);
-// Julian day (UT, or ET with "et_flag") of a moment a search sampled.
+// Julian day (UT) of a moment a search sampled.
 double julianDayOf(const SearchSample& sample);
 double dateValueOf(int year, int month, int day, int hour, int minute, int second);
 
@@ -30,11 +24,11 @@ double dateValueOf(int year, int month, int day, int hour, int minute, int secon
 double localOfUt(double utValue, const QTimeZone& zone);
 double utOfLocal(double localValue, const QTimeZone& zone);
 
-// The exact moment (Julian day on the time scale the options name) at which the event's quantity
+// The exact moment (Julian day, UT) at which the event's quantity
 // reaches endValue arcseconds, first after jdStart. The sign and nakshatra end values are reached
 // when the Moon's longitude arrives at endValue/3600 degrees; the phase end when the elongation
 // does (1296000 means the new moon).
-double crossingOf(Event event, std::int32_t endValue, double jdStart, Options options = {});
+double crossingOf(Event event, std::int32_t endValue, double jdStart);
 
 // The Moon's speed in arcseconds per hour, and the elongation's, at a Julian day (UT).
 double moonSpeedArcsecPerHour(double jdUt);
@@ -42,7 +36,7 @@ double elongationSpeedArcsecPerHour(double jdUt);
 
 // The whole-arcsecond quantity of the event at a moment, as the program measures it
 // (through its angle text) but with the positions asked of the library here.
-std::int32_t quantityAt(Event event, double jd, Options options = {});
+std::int32_t quantityAt(Event event, double jd);
 
 // Whether that quantity has reached the end value, the short way round the circle.
 bool reached(std::int32_t endValue, std::int32_t quantity);

@@ -44,13 +44,9 @@ struct SearchRig {
           zone(std::move(record)),
           facade(state, zone, clock),
           chosen(state, facade, clock, chosenView),
-          search(state, chosen, view, options) {
+          search(state, chosen, view, options, ends) {
         state.liveMode = true;
         search.setSampleObserver([this](const SearchSample& s) { samples.push_back(s); });
-    }
-
-    void setOptions(Options given) {
-        options = {.apparent = given.apparent, .ephemerisTime = given.ephemerisTime};
     }
 
     static EventKind kindOf(Event event) {
@@ -77,15 +73,15 @@ struct SearchRig {
         samples.clear();
         switch (event) {
             case Event::SignChange:
-                state.moonSignEnd = endValue;
+                ends.moonSignEnd = endValue;
                 search.mondwechselber();
                 break;
             case Event::NakshatraChange:
-                state.nakshatraEnd = endValue;
+                ends.nakshatraEnd = endValue;
                 search.konstellationwechselber();
                 break;
             case Event::PhaseEnd:
-                state.phaseEnd = endValue;
+                ends.phaseEnd = endValue;
                 search.mondphasenendeber();
                 break;
         }
@@ -96,6 +92,7 @@ struct SearchRig {
     RecordingMoonEventView view;
     NoChosenTimeView chosenView;
     CalculationOptions options;
+    EventEnds ends;
     FixedClock clock;
     FixedZoneSource zone;
     TimeZoneFacade facade;

@@ -110,8 +110,7 @@ TEST_P(VoidOfCourse, AgreesWithAnIndependentSearch) {
 
     const CalculationOptions options;
     const EventEngine engine(options);
-    const VoidSearch ours =
-        voidOfCourseIn(engine, options, secondOfJd(from), secondOfJd(to), classical);
+    const VoidSearch ours = voidOfCourseIn(engine, secondOfJd(from), secondOfJd(to), classical);
     ASSERT_TRUE(ours.ok) << ours.error.toStdString();
     // Ours also holds the partial periods at both ends of the span.
     size_t matched = 0;
@@ -137,8 +136,8 @@ TEST(VoidOfCourseSetting, ClassicalPeriodsBeginNoLater) {
     const EventEngine engine(options);
     const qint64 from = secondOfJd(swe_julday(2020, 6, 1, 0, SE_GREG_CAL));
     const qint64 to = from + 60 * 86400;
-    const VoidSearch modern = voidOfCourseIn(engine, options, from, to, false);
-    const VoidSearch classical = voidOfCourseIn(engine, options, from, to, true);
+    const VoidSearch modern = voidOfCourseIn(engine, from, to, false);
+    const VoidSearch classical = voidOfCourseIn(engine, from, to, true);
     ASSERT_TRUE(modern.ok && classical.ok);
     ASSERT_EQ(modern.periods.size(), classical.periods.size());
     int earlier = 0;

@@ -1,0 +1,76 @@
+#include "engine/pass_runner.h"
+
+namespace kd {
+namespace {
+
+// From the fifth step on the scheduler no longer runs the three searches itself.
+constexpr std::int64_t kLastStartupStep = 4;
+
+}  // namespace
+
+PassRunner::PassRunner(AppState& state, PassView& view, MoonEventSearches& searches,
+                       EventEnds& ends)
+    : state_(state), view_(view), searches_(searches), ends_(ends) {}
+
+bool PassRunner::berechnen(const CalculationOptions& options,
+                           const std::optional<GeoPosition>& place) {
+    if (!state_.liveMode) state_.calcTime = state_.chosenUtc;
+    PassOutcome outcome = computePass(state_.calcTime, options, place);
+    if (!outcome.result) {
+        report(outcome);
+        return false;
+    }
+    problem_.clear();
+    const PassResult& result = last_.emplace(std::move(*outcome.result));
+    startSearchesOfMovedEvents(result);
+    view_.showPositions(result);
+    showHouses(result);
+    return true;
+}
+
+const PassResult& PassRunner::result() const {
+    static const PassResult none;
+    return last_ ? *last_ : none;
+}
+
+void PassRunner::haeuserber(const CalculationOptions& options,
+                            const std::optional<GeoPosition>& place) {
+    if (!last_) return;
+    computeHouses(*last_, options, place);
+    showHouses(*last_);
+}
+
+void PassRunner::report(const PassOutcome& outcome) {
+    if (outcome.problem == PassProblem::IllegalDate) {
+        // The displays keep the previous pass; the box comes at every such pass.
+        problem_.clear();
+        view_.showMessage(outcome.problemText);
+        return;
+    }
+    // Once, not at every pass: the clock would otherwise open a new box every three seconds.
+    if (outcome.problemText == problem_) return;
+    problem_ = outcome.problemText;
+    view_.showMessage(problem_);
+}
+
+void PassRunner::startSearchesOfMovedEvents(const PassResult& result) {
+    const EventEnds before = ends_;
+    ends_.moonSignEnd = result.moonSignEnd;
+    // Without a phase step or nakshatra (elongation 0, sidereal 0") the end before stays.
+    if (result.phaseEnd != 0) ends_.phaseEnd = result.phaseEnd;
+    if (result.nakshatraEnd != 0) ends_.nakshatraEnd = result.nakshatraEnd;
+    if (state_.calcStep <= kLastStartupStep) return;
+    if (ends_.moonSignEnd != before.moonSignEnd) searches_.mondwechselber();
+    if (ends_.phaseEnd != before.phaseEnd) searches_.mondphasenendeber();
+    if (ends_.nakshatraEnd != before.nakshatraEnd) searches_.konstellationwechselber();
+}
+
+void PassRunner::showHouses(const PassResult& result) {
+    // No houses for a place that cannot exist; the name label says why.
+    if (result.hasHouses)
+        view_.showHouses(result);
+    else
+        view_.clearHouses();
+}
+
+}  // namespace kd
