@@ -1,6 +1,5 @@
 #include "engine/alert_event_sources.h"
 
-#include "engine/almanac_settings.h"
 #include "engine/moon_alert_events.h"
 #include "ephemeris/day_calendar.h"
 
@@ -26,7 +25,8 @@ bool inRange(qint64 second, qint64 fromUt, qint64 toUt) {
 }  // namespace
 
 UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<AlertKind>& kinds,
-                                  const GeoPosition& place, const CalculationOptions& options) {
+                                  const GeoPosition& place, const CalculationOptions& options,
+                                  const AlmanacSettings& almanac) {
     UpcomingEvents out;
     const bool voc = asked(kinds, AlertKind::VocStart) || asked(kinds, AlertKind::VocEnd);
     const bool sun = asked(kinds, AlertKind::Sunrise) || asked(kinds, AlertKind::Sunset);
@@ -36,9 +36,10 @@ UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<
     request.fromUt = voc ? fromUt - kLongestVoidSeconds : fromUt;
     request.toUt = toUt;
     request.place = place;
-    request.vocClassical = readAlmanacSettings().vocClassical;
+    request.vocClassical = almanac.vocClassical;
     if (voc) request.kinds.push_back(CalendarKind::Voc);
-    if (sun) request.kinds.insert(request.kinds.end(), {CalendarKind::Sunrise, CalendarKind::Sunset});
+    if (sun)
+        request.kinds.insert(request.kinds.end(), {CalendarKind::Sunrise, CalendarKind::Sunset});
     // The alert writes its own local time; the calendar's is not needed.
     const MoonCalendar calendar = calendarOf(request, options, [](qint64 ut) { return ut; });
 
@@ -47,7 +48,8 @@ UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<
         switch (entry.entry) {
             case CalendarKind::Voc:
                 if (asked(kinds, AlertKind::VocStart) && inRange(entry.utSecond, fromUt, toUt))
-                    out.events.push_back({AlertKind::VocStart, entry.utSecond, vocText, entry.endUt});
+                    out.events.push_back(
+                        {AlertKind::VocStart, entry.utSecond, vocText, entry.endUt});
                 if (asked(kinds, AlertKind::VocEnd) && entry.endUt &&
                     inRange(*entry.endUt, fromUt, toUt)) {
                     out.events.push_back(
@@ -81,15 +83,17 @@ UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<
 }
 
 UpcomingEventSource programAlertEventSource(std::function<GeoPosition()> place,
-                                            std::function<CalculationOptions()> options) {
-    return [place = std::move(place), options = std::move(options)](
+                                            std::function<CalculationOptions()> options,
+                                            std::function<AlmanacSettings()> almanac) {
+    return [place = std::move(place), options = std::move(options), almanac = std::move(almanac)](
                qint64 fromUt, qint64 toUt, const std::vector<AlertKind>& kinds) {
         const CalculationOptions chosen = options ? options() : CalculationOptions{};
         UpcomingEvents all = moonAlertEvents(fromUt, toUt, kinds, chosen);
-        UpcomingEvents almanac =
-            almanacAlertEvents(fromUt, toUt, kinds, place ? place() : GeoPosition{}, chosen);
-        all.events.insert(all.events.end(), almanac.events.begin(), almanac.events.end());
-        if (all.error.isEmpty()) all.error = almanac.error;
+        UpcomingEvents ofDays =
+            almanacAlertEvents(fromUt, toUt, kinds, place ? place() : GeoPosition{}, chosen,
+                               almanac ? almanac() : AlmanacSettings{});
+        all.events.insert(all.events.end(), ofDays.events.begin(), ofDays.events.end());
+        if (all.error.isEmpty()) all.error = ofDays.error;
         return all;
     };
 }

@@ -4,6 +4,7 @@
 
 #include "base/geo_position.h"
 #include "engine/alert_event.h"
+#include "ephemeris/almanac.h"
 #include "ephemeris/moon_change_finder.h"
 
 #include <functional>
@@ -13,12 +14,14 @@ namespace kd {
 // The almanac's changes: the void-of-course Moon's start (AlertKind::VocStart, with its end) and
 // end (AlertKind::VocEnd), sunrise and sunset at the place, each as the calendar finds it.
 UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<AlertKind>& kinds,
-                                  const GeoPosition& place, const CalculationOptions& options);
+                                  const GeoPosition& place, const CalculationOptions& options,
+                                  const AlmanacSettings& almanac);
 
 // What the alerts of the running program are armed from: the Moon's changes and the almanac's,
-// merged. place and options are asked each time the changes are fetched, so a new location or
-// calculation setting counts from the next fetch (AlertArming::refetch).
+// merged. place, options and almanac are asked each time the changes are fetched, so a new
+// location or setting counts from the next fetch (AlertArming::refetch).
 UpcomingEventSource programAlertEventSource(std::function<GeoPosition()> place,
-                                            std::function<CalculationOptions()> options);
+                                            std::function<CalculationOptions()> options,
+                                            std::function<AlmanacSettings()> almanac);
 
 }  // namespace kd

@@ -1,8 +1,9 @@
 #include "app/cli/calculation_choice.h"
 
 #include "app/cli/start_options.h"
-#include "base/settings_file.h"
-#include "engine/calculation_settings.h"
+#include "app/settings/setting_keys.h"
+#include "app/settings/settings_file.h"
+#include "app/settings/user_settings_file.h"
 #include "ephemeris/ayanamsas.h"
 #include "ephemeris/house_systems.h"
 #include "ephemeris/swe_api.h"
@@ -15,8 +16,8 @@ namespace kd {
 
 std::optional<CalculationOptions> calculationOptionsOf(const QStringList& arguments,
                                                        QString* error) {
-    const CalculationSettings stored = readCalculationSettings(settingsFilePath());
-    CalculationOptions options = stored.options;
+    const UserSettingsReading stored = readUserSettings(settingsFilePath());
+    CalculationOptions options = stored.settings.calculation;
     if (const auto houses = optionValue(arguments, QStringLiteral("--houses"))) {
         const auto letter = houseSystemOfText(*houses);
         if (!letter) {
@@ -43,7 +44,7 @@ std::optional<CalculationOptions> calculationOptionsOf(const QStringList& argume
         options.ayanamsa = *number;
     }
     // Reported once per run; the run goes on with the defaults for those values.
-    for (const QString& problem : stored.problems)
+    for (const QString& problem : stored.problemsIn(kCalculationGroup))
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
     return options;
 }

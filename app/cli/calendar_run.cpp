@@ -6,8 +6,9 @@
 #include "app/cli/headless.h"
 #include "app/cli/moon_calendar_ics.h"
 #include "app/cli/moon_calendar_json.h"
+#include "app/settings/settings_file.h"
+#include "app/settings/user_settings_file.h"
 #include "base/app_state.h"
-#include "engine/almanac_settings.h"
 #include "ephemeris/day_calendar.h"
 #include "ephemeris/moon_calendar.h"
 #include "ephemeris/swe_api.h"
@@ -54,7 +55,11 @@ int runCalendar(const QStringList& arguments) {
     const qint64 toUt =
         utMomentOfWall(facade, firstLocal + qint64(options->days) * kSecondsPerDay).ut.second;
 
-    CalendarRequest request{fromUt, toUt, options->kinds, {}, readAlmanacSettings().vocClassical};
+    CalendarRequest request{fromUt,
+                            toUt,
+                            options->kinds,
+                            {},
+                            readUserSettings(settingsFilePath()).settings.almanac.vocClassical};
     const bool risesAndSets = std::any_of(
         options->kinds.begin(), options->kinds.end(),
         [](CalendarKind k) { return static_cast<int>(k) > static_cast<int>(CalendarKind::Voc); });

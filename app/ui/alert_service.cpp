@@ -4,8 +4,6 @@
 #include "engine/alert_logging.h"
 #include "engine/alert_text.h"
 
-#include <QSettings>
-
 namespace kd {
 
 AlertService::AlertService(AlertClocks clocks, UpcomingEventSource source,
@@ -26,22 +24,6 @@ AlertService::AlertService(AlertClocks clocks, UpcomingEventSource source,
     watch_.setInterval(kWatchMs);
     connect(&alertTimer_, &QTimer::timeout, this, &AlertService::look);
     connect(&watch_, &QTimer::timeout, this, &AlertService::look);
-}
-
-void AlertService::loadSettings(const QString& settingsFile) {
-    QSettings file(settingsFile, QSettings::IniFormat);
-    QStringList problems;
-    const AlertSettings settings = readAlertSettings(file, &problems);
-    QStringList fresh;
-    for (const QString& problem : problems) {
-        // Once per run for each bad value, however often the file is read again.
-        if (reportedProblems_.contains(problem)) continue;
-        reportedProblems_.insert(problem);
-        qCWarning(lcAlerts).noquote() << problem;
-        fresh << problem;
-    }
-    applySettings(settings);
-    if (!fresh.isEmpty()) emit settingsProblems(fresh);
 }
 
 void AlertService::applySettings(const AlertSettings& settings) {

@@ -55,7 +55,7 @@ TEST(AlmanacAlertEvents, AVoidPeriodThatBeganBeforeTheRangeStillAnnouncesItsEnd)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const UpcomingEvents found = almanacAlertEvents(
-            c.from, c.to, {AlertKind::VocStart, AlertKind::VocEnd}, kHamburg, {});
+            c.from, c.to, {AlertKind::VocStart, AlertKind::VocEnd}, kHamburg, {}, {});
         ASSERT_TRUE(found.error.isEmpty()) << found.error.toStdString();
         const auto starts = ofKind(found, AlertKind::VocStart);
         const auto ends = ofKind(found, AlertKind::VocEnd);
@@ -88,7 +88,7 @@ TEST(AlmanacAlertEvents, OnlyTheKindsAskedForAndOnlyInsideTheRange) {
         {{AlertKind::Sign, AlertKind::Phase}, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        const UpcomingEvents found = almanacAlertEvents(from, to, c.kinds, kHamburg, {});
+        const UpcomingEvents found = almanacAlertEvents(from, to, c.kinds, kHamburg, {}, {});
         ASSERT_TRUE(found.error.isEmpty()) << found.error.toStdString();
         const auto rises = ofKind(found, AlertKind::Sunrise);
         const auto sets = ofKind(found, AlertKind::Sunset);
