@@ -1,5 +1,6 @@
 #include "app/ui/alert_service.h"
 
+#include "app/settings/settings_store.h"
 #include "app/ui/desktop_notifier.h"
 #include "engine/alert_logging.h"
 #include "engine/alert_text.h"
@@ -57,6 +58,14 @@ void AlertService::look() {
     } else {
         alertTimer_.stop();
     }
+}
+
+void followStoredSettings(AlertService& alerts, SettingsStore& store) {
+    alerts.applySettings(store.value().alerts);
+    store.follow([&alerts](const UserSettings& settings) {
+        alerts.applySettings(settings.alerts);
+        alerts.refetchChanges();
+    });
 }
 
 }  // namespace kd

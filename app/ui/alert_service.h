@@ -12,6 +12,7 @@
 namespace kd {
 
 class DesktopNotifier;
+class SettingsStore;
 
 // The two clocks the alerts read: the wall clock as Unix milliseconds (UTC) and a monotonic clock.
 struct AlertClocks {
@@ -51,5 +52,10 @@ class AlertService : public QObject {
     QTimer alertTimer_;
     QTimer watch_;
 };
+
+// Arms the alerts of the settings in force and follows every save of the store: a saved setting
+// is armed at once, and the changes are found again, since the nakshatra's move with the ayanamsa
+// and the void-of-course Moon's with its rule.
+void followStoredSettings(AlertService& alerts, SettingsStore& store);
 
 }  // namespace kd

@@ -72,14 +72,9 @@ int runDesktop(QApplication& app, const Clock& clock,
         [&zoneFacade](qint64 ut) { return wallTimeOf(zoneFacade, {.second = ut}).second; },
         notifier, &app);
     QObject::connect(&window, &frmdaily::placeChanged, &alerts, &AlertService::refetchChanges);
-    // The window has said at load what the file held that cannot be used. A saved setting is
-    // armed at once; the changes are found again, since the nakshatra's move with the ayanamsa
-    // and the void-of-course Moon's with its rule. The window follows first.
-    alerts.applySettings(window.settingsStore().value().alerts);
-    window.settingsStore().follow([&alerts](const UserSettings& settings) {
-        alerts.applySettings(settings.alerts);
-        alerts.refetchChanges();
-    });
+    // The window has said at load what the file held that cannot be used; it follows a save
+    // before the alerts do.
+    followStoredSettings(alerts, window.settingsStore());
 
     if (start.inTray) {
         // Without a notification area the window starts minimised instead: it must stay

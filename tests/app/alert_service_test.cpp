@@ -1,10 +1,12 @@
 #include "app/ui/alert_service.h"
+#include "app/settings/settings_store.h"
 #include "app/ui/desktop_notifier.h"
 #include "timebase/date_value.h"
 
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
+#include <QTemporaryDir>
 
 namespace kd {
 namespace {
@@ -91,6 +93,27 @@ TEST_F(AlertServiceTest, EverythingOffArmsNothing) {
     service.applySettings(signAlerts(1));
     ASSERT_TRUE(service.alertTimer().isActive());
     service.applySettings(AlertSettings{});
+    EXPECT_FALSE(service.alertTimer().isActive());
+}
+
+// The running alerts follow the settings: armed as the store holds them at start, and a saved
+// kind counts at once, without a restart.
+TEST_F(AlertServiceTest, ASavedKindIsArmedWithoutARestart) {
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath(QStringLiteral("kalvora-daily.conf")));
+    followStoredSettings(service, store);
+    EXPECT_FALSE(service.alertTimer().isActive());  // everything off at first
+
+    UserSettings next = store.value();
+    next.alerts = signAlerts(1);
+    QString error;
+    ASSERT_TRUE(store.save(next, &error)) << error.toStdString();
+    EXPECT_EQ(service.settings(), signAlerts(1));
+    ASSERT_TRUE(service.alertTimer().isActive());
+    EXPECT_NEAR(service.alertTimer().remainingTime(), 60000, 1000);
+
+    next.alerts = AlertSettings{};
+    ASSERT_TRUE(store.save(next, &error)) << error.toStdString();
     EXPECT_FALSE(service.alertTimer().isActive());
 }
 
