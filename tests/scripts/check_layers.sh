@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # tools/check-layers.sh on a small tree of its own: the settings file's QSettings is allowed in
 # app/ only, whether a file below includes it or only names it. Argument: the program folder
-# (unused).
+# (unused). The project's own tree is checked by the test command itself.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
@@ -37,11 +37,5 @@ for text in '#include <QSettings>' 'class QSettings;' '#include <QtCore/QSetting
 done
 rm "$tree/engine/reader.h"
 
-# The project's own tree keeps the rule.
-if ! bash "$repo/tools/check-layers.sh" >"$work/out" 2>&1; then
-    echo "FAIL: the project's tree breaks a layer rule:"
-    cat "$work/out"
-    failures=$((failures + 1))
-fi
 [ "$failures" -eq 0 ] || exit 1
 echo "check-layers: QSettings only in app/"
