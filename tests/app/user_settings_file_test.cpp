@@ -188,6 +188,24 @@ TEST(UserSettingsFile, TheClassicalVoidRuleTakesEveryValueUnreported) {
     }
 }
 
+// A file whose form Qt cannot read ("[Berechnung" without its bracket) leaves every setting at
+// its default; the calculation says so, and so do the alerts, which stay off.
+TEST(UserSettingsFile, ABrokenFileGivesTheDefaultsAndSaysSoForEachPart) {
+    SettingsFile f;
+    const QByteArray text = "[Berechnung\nhausSystem=W\n[Erinnerungen]\nsign=true\n";
+    f.write(text);
+    const UserSettingsReading reading = readUserSettings(f.path);
+    EXPECT_EQ(reading.settings, UserSettings{});
+    ASSERT_EQ(reading.problemsIn(QStringLiteral("Berechnung")).size(), 1);
+    EXPECT_TRUE(reading.problemsIn(QStringLiteral("Berechnung"))[0].contains(
+        QStringLiteral("kann nicht gelesen werden")));
+    ASSERT_EQ(reading.problemsIn(QStringLiteral("Erinnerungen")).size(), 1);
+    EXPECT_TRUE(reading.problemsIn(QStringLiteral("Erinnerungen"))[0].contains(
+        QStringLiteral("Erinnerungen bleiben aus")));
+    EXPECT_EQ(reading.problems.size(), 2u);
+    EXPECT_EQ(f.text(), text);
+}
+
 TEST(UserSettingsFile, AFileThatCannotBeWrittenSaysSo) {
     QTemporaryDir dir;
     // A folder where the file should be.
