@@ -1,6 +1,5 @@
 #include "engine/alert_event_sources.h"
 
-#include "engine/almanac_settings.h"
 #include "engine/moon_alert_events.h"
 #include "ephemeris/day_calendar.h"
 
@@ -26,7 +25,8 @@ bool inRange(qint64 second, qint64 fromUt, qint64 toUt) {
 }  // namespace
 
 UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<Alert>& alerts,
-                                  const GeoPosition& place, const CalculationOptions& options) {
+                                  const GeoPosition& place, const CalculationOptions& options,
+                                  const AlmanacSettings& almanac) {
     UpcomingEvents out;
     CalendarRequest request;
     bool ends = false;  // an end is asked for: an event that began before the range may end in it
@@ -42,7 +42,7 @@ UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<
     request.fromUt = ends ? fromUt - kLongestVoidSeconds : fromUt;
     request.toUt = toUt;
     request.place = place;
-    request.vocClassical = readAlmanacSettings().vocClassical;
+    request.vocClassical = almanac.vocClassical;
     // The alert writes its own local time; the calendar's is not needed.
     const MoonCalendar calendar = calendarOf(request, options, [](qint64 ut) { return ut; });
 
@@ -65,15 +65,17 @@ UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<
 }
 
 UpcomingEventSource programAlertEventSource(std::function<GeoPosition()> place,
-                                            std::function<CalculationOptions()> options) {
-    return [place = std::move(place), options = std::move(options)](
+                                            std::function<CalculationOptions()> options,
+                                            std::function<AlmanacSettings()> almanac) {
+    return [place = std::move(place), options = std::move(options), almanac = std::move(almanac)](
                qint64 fromUt, qint64 toUt, const std::vector<Alert>& kinds) {
         const CalculationOptions chosen = options ? options() : CalculationOptions{};
         UpcomingEvents all = moonAlertEvents(fromUt, toUt, kinds, chosen);
-        UpcomingEvents almanac =
-            almanacAlertEvents(fromUt, toUt, kinds, place ? place() : GeoPosition{}, chosen);
-        all.events.insert(all.events.end(), almanac.events.begin(), almanac.events.end());
-        if (all.error.isEmpty()) all.error = almanac.error;
+        UpcomingEvents ofDays =
+            almanacAlertEvents(fromUt, toUt, kinds, place ? place() : GeoPosition{}, chosen,
+                               almanac ? almanac() : AlmanacSettings{});
+        all.events.insert(all.events.end(), ofDays.events.begin(), ofDays.events.end());
+        if (all.error.isEmpty()) all.error = ofDays.error;
         return all;
     };
 }

@@ -4,6 +4,7 @@
 
 #include "base/geo_position.h"
 #include "engine/alert_event.h"
+#include "ephemeris/almanac.h"
 
 #include <functional>
 
@@ -12,12 +13,14 @@ namespace kd {
 // The alerts asked for of every kind that is no lunar value: the void-of-course Moon's start
 // (with its end) and end, sunrise and sunset at the place, each as the calendar finds it.
 UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<Alert>& alerts,
-                                  const GeoPosition& place, const CalculationOptions& options);
+                                  const GeoPosition& place, const CalculationOptions& options,
+                                  const AlmanacSettings& almanac);
 
 // What the alerts of the running program are armed from: the Moon's changes and the almanac's,
-// merged. place and options are asked each time the changes are fetched, so a new location or
-// calculation setting counts from the next fetch (AlertArming::refetch).
+// merged. place, options and almanac are asked each time the changes are fetched, so a new
+// location or setting counts from the next fetch (AlertArming::refetch).
 UpcomingEventSource programAlertEventSource(std::function<GeoPosition()> place,
-                                            std::function<CalculationOptions()> options);
+                                            std::function<CalculationOptions()> options,
+                                            std::function<AlmanacSettings()> almanac);
 
 }  // namespace kd

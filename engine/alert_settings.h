@@ -2,12 +2,7 @@
 
 #include "engine/alert_event.h"
 
-#include <QString>
-#include <QStringList>
-
 #include <array>
-
-class QSettings;
 
 namespace kd {
 
@@ -30,16 +25,5 @@ struct AlertSettings {
 
     bool operator==(const AlertSettings&) const = default;
 };
-
-// The group of the settings file that holds them.
-inline constexpr const char* kAlertSettingsGroup = "Erinnerungen";
-inline constexpr const char* kLeadMinutesKey = "vorlaufMinuten";
-
-// Reads [Erinnerungen] of the settings file. A value that is no "true"/"false", or no whole number
-// of minutes from 0 to 1440, counts as off (0 minutes); problems gets one line for each.
-AlertSettings readAlertSettings(QSettings& file, QStringList* problems = nullptr);
-
-// Writes every key of [Erinnerungen]; false with a message when the file cannot be written.
-bool writeAlertSettings(QSettings& file, const AlertSettings& settings, QString* error = nullptr);
 
 }  // namespace kd

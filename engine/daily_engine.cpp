@@ -34,6 +34,11 @@ void DailyEngine::setCalculationOptions(const CalculationOptions& options) {
     setOptions(chosen);
 }
 
+void DailyEngine::setUserSettings(const UserSettings& settings) {
+    setCalculationOptions(settings.calculation);
+    almanac_ = settings.almanac;
+}
+
 std::unique_ptr<MoonEventSearches> DailyEngine::makeSearches(DailyEngine& engine,
                                                              const SearchesFactory& factory) {
     if (factory) {

@@ -9,6 +9,7 @@
 #include "engine/pass_presenter.h"
 #include "engine/pass_runner.h"
 #include "engine/scheduler.h"
+#include "engine/user_settings.h"
 #include "engine/weekday_presenter.h"
 #include "ephemeris/calculation_options.h"
 #include "ephemeris/event_ends.h"
@@ -62,6 +63,11 @@ class DailyEngine {
 
     // The house system and ayanamsa the user chose, for the next pass and the next searches.
     void setCalculationOptions(const CalculationOptions& options);
+    // The almanac's settings the day window follows; the defaults until set.
+    const AlmanacSettings& almanacSettings() const { return almanac_; }
+    // Everything the user chose, as read at start or saved in a settings window: the calculation
+    // and almanac parts count from the next pass and the next view of the day.
+    void setUserSettings(const UserSettings& settings);
 
   private:
     static std::unique_ptr<MoonEventSearches> makeSearches(DailyEngine& engine,
@@ -71,6 +77,7 @@ class DailyEngine {
     const Clock& clock_;
     DailyDisplay& display_;
     CalculationOptions options_;
+    AlmanacSettings almanac_;
     TimeZoneFacade facade_;
     ChosenTimePresenter chosenTimePresenter_;
     ChosenTime chosenTime_;

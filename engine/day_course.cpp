@@ -1,6 +1,5 @@
 #include "engine/day_course.h"
 
-#include "engine/almanac_settings.h"
 #include "ephemeris/moon_calendar.h"
 #include "timebase/date_value.h"
 #include "timebase/wall_time.h"
@@ -164,8 +163,8 @@ qint64 nextDayCourseChange(const Almanac& a, qint64 now) {
 }
 
 DayCourse::DayCourse(const AppState& state, const Clock& clock, const TimeZoneFacade& zone,
-                     const CalculationOptions& options)
-    : state_(state), clock_(clock), zone_(zone), options_(options) {}
+                     const CalculationOptions& options, const AlmanacSettings& almanac)
+    : state_(state), clock_(clock), zone_(zone), options_(options), almanac_(almanac) {}
 
 DayCourseView DayCourse::view() {
     // The moment the main window shows: the timetable's chosen one, or the clock's.
@@ -175,11 +174,13 @@ DayCourseView DayCourse::view() {
     const DateFields f = splitSeconds(localSecond);
     const GeoPosition place = state_.location;
     const qint64 key = daysFromCivil(f.year, f.month, f.day);
-    if (!today_ || key != todayKey_ || !(place == place_) || !(options_ == usedOptions_)) {
+    if (!today_ || key != todayKey_ || !(place == place_) || !(options_ == usedOptions_) ||
+        !(almanac_ == usedAlmanac_)) {
         place_ = place;
         usedOptions_ = options_;
+        usedAlmanac_ = almanac_;
         todayKey_ = key;
-        const AlmanacSettings settings = readAlmanacSettings();
+        const AlmanacSettings settings = usedAlmanac_;
         const QDate date = QDate(f.year, f.month, f.day);
         const QDate before = date.addDays(-1);
         today_ = almanacOfDay(usedOptions_, place, zone_, f.year, f.month, f.day, settings);

@@ -50,9 +50,10 @@ qint64 nextDayCourseChange(const Almanac& almanac, qint64 nowUt);
 // keeps the almanac of its local day, computing a day only when the moment reaches another.
 class DayCourse {
   public:
-    // options is the main window's own value: a new ayanamsa moves the yoga at the next view.
+    // options and almanac are the main window's own values: a new ayanamsa moves the yoga, and
+    // a new void-of-course rule the Moon's idle times, at the next view.
     DayCourse(const AppState& state, const Clock& clock, const TimeZoneFacade& zone,
-              const CalculationOptions& options);
+              const CalculationOptions& options, const AlmanacSettings& almanac);
 
     // The view at the moment the main window shows now.
     DayCourseView view();
@@ -65,7 +66,9 @@ class DayCourse {
     const Clock& clock_;
     const TimeZoneFacade& zone_;
     const CalculationOptions& options_;
+    const AlmanacSettings& almanac_;
     CalculationOptions usedOptions_;  // the options today_ and previous_ were computed with
+    AlmanacSettings usedAlmanac_;     // and the almanac settings
     std::optional<Almanac> today_;
     std::optional<Almanac> previous_;  // the day before: its night hours run until sunrise
     qint64 todayKey_ = 0;

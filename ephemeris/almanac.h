@@ -17,6 +17,8 @@ namespace kd {
 
 struct AlmanacSettings {
     bool vocClassical = false;  // void-of-course Moon by the Sun .. Saturn only
+
+    bool operator==(const AlmanacSettings&) const = default;
 };
 
 // Everything of one local day, in UT seconds since 1899-12-30 00:00.

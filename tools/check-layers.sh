@@ -5,6 +5,8 @@
 # layers: only uikit/ and the ui/ subfolders include uikit/ or another folder's ui/.
 # The computation takes typed values: outside uikit/ and the ui/ folders no file reads a control's
 # value (a check box's state, a label's or box's text) as its input.
+# The user's settings are read and written at the program's edge: below app/ no file names
+# QSettings; the layers below take the settings as a value.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,6 +39,12 @@ while IFS= read -r file; do
             failures=$((failures + 1))
         fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+    if [ "$own" != app ]; then
+        while IFS= read -r hit; do
+            echo "Settings file: $file:$hit uses QSettings below app/"
+            failures=$((failures + 1))
+        done < <(grep -nE '\bQSettings\b' "$file" || true)
+    fi
     [ "$in_window_layer" = no ] || continue
     # Calls only: "isChecked(" and "text(" on a widget pointer, on the display interface
     # (display, display_, view_) or on a widget's own name; declarations and definitions such as
@@ -49,7 +57,8 @@ while IFS= read -r file; do
 done < <(git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp')
 
 if [ "$failures" -gt 0 ]; then
-    echo "$failures include(s) point to a lower layer or read a control outside a ui/ folder."
+    echo "$failures include(s) point to a lower layer, read a control outside a ui/ folder or use"
+    echo "QSettings below app/."
     exit 1
 fi
-echo "Layers: every include points upward; no computation reads a control."
+echo "Layers: every include points upward; no computation reads a control; only app/ uses QSettings."

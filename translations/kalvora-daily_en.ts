@@ -312,10 +312,6 @@
         <source>[Erinnerungen] %1=%2 ist keine ganze Zahl von 0 bis 1440; der Vorlauf ist 0 Minuten.</source>
         <translation>[Erinnerungen] %1=%2 is not a whole number from 0 to 1440; alerts come 0 minutes ahead.</translation>
     </message>
-    <message>
-        <source>Die Einstellungen ließen sich nicht in &quot;%1&quot; schreiben.</source>
-        <translation>The settings could not be written to &quot;%1&quot;.</translation>
-    </message>
 </context>
 <context>
     <name>kd::AlertText</name>

@@ -5,8 +5,9 @@
 #include "app/cli/headless.h"
 #include "app/cli/standard_output.h"
 #include "app/cli/start_options.h"
+#include "app/settings/settings_file.h"
+#include "app/settings/user_settings_file.h"
 #include "base/app_state.h"
-#include "engine/almanac_settings.h"
 #include "ephemeris/almanac.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/clock.h"
@@ -40,8 +41,9 @@ int runAlmanac(const AlmanacRequest& request) {
         return failWith(kExitNotComputable, *problem);
     }
 
-    const Almanac almanac = almanacOfDay(request.calculation, place, facade, date.year(),
-                                         date.month(), date.day(), readAlmanacSettings());
+    const Almanac almanac =
+        almanacOfDay(request.calculation, place, facade, date.year(), date.month(), date.day(),
+                     readUserSettings(settingsFilePath()).settings.almanac);
     if (!almanac.ok) {
         return failWith(
             kExitNotComputable,

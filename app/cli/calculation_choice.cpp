@@ -1,7 +1,8 @@
 #include "app/cli/calculation_choice.h"
 
-#include "base/settings_file.h"
-#include "engine/calculation_settings.h"
+#include "app/settings/setting_keys.h"
+#include "app/settings/settings_file.h"
+#include "app/settings/user_settings_file.h"
 #include "ephemeris/ayanamsas.h"
 #include "ephemeris/house_systems.h"
 #include "ephemeris/swe_api.h"
@@ -14,8 +15,8 @@ namespace kd {
 
 std::optional<QString> readCalculationOptions(const GivenOptions& line,
                                               CalculationOptions& options) {
-    const CalculationSettings stored = readCalculationSettings(settingsFilePath());
-    options = stored.options;
+    const UserSettingsReading stored = readUserSettings(settingsFilePath());
+    options = stored.settings.calculation;
     if (const auto houses = line.value("houses")) {
         const auto letter = houseSystemOfText(*houses);
         if (!letter) {
@@ -40,7 +41,7 @@ std::optional<QString> readCalculationOptions(const GivenOptions& line,
         options.ayanamsa = *number;
     }
     // Reported once per run; the run goes on with the defaults for those values.
-    for (const QString& problem : stored.problems)
+    for (const QString& problem : stored.problemsIn(kCalculationGroup))
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
     return std::nullopt;
 }

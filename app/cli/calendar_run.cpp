@@ -5,8 +5,9 @@
 #include "app/cli/moon_calendar_ics.h"
 #include "app/cli/moon_calendar_json.h"
 #include "app/cli/standard_output.h"
+#include "app/settings/settings_file.h"
+#include "app/settings/user_settings_file.h"
 #include "base/app_state.h"
-#include "engine/almanac_settings.h"
 #include "ephemeris/day_calendar.h"
 #include "ephemeris/moon_calendar.h"
 #include "ephemeris/swe_api.h"
@@ -37,7 +38,11 @@ int runCalendar(const CalendarOptions& options) {
     const qint64 toUt =
         utMomentOfWall(facade, firstLocal + qint64(options.days) * kSecondsPerDay).ut.second;
 
-    CalendarRequest request{fromUt, toUt, options.kinds, {}, readAlmanacSettings().vocClassical};
+    CalendarRequest request{fromUt,
+                            toUt,
+                            options.kinds,
+                            {},
+                            readUserSettings(settingsFilePath()).settings.almanac.vocClassical};
     const bool needsPlace = std::any_of(options.kinds.begin(), options.kinds.end(),
                                         [](EventKind k) { return eventKindInfo(k).needsPlace; });
     if (options.place) {

@@ -1,10 +1,9 @@
 #include "app/ui/alert_service.h"
 
+#include "app/settings/settings_store.h"
 #include "app/ui/desktop_notifier.h"
 #include "engine/alert_logging.h"
 #include "engine/alert_text.h"
-
-#include <QSettings>
 
 namespace kd {
 
@@ -26,22 +25,6 @@ AlertService::AlertService(AlertClocks clocks, UpcomingEventSource source,
     watch_.setInterval(kWatchMs);
     connect(&alertTimer_, &QTimer::timeout, this, &AlertService::look);
     connect(&watch_, &QTimer::timeout, this, &AlertService::look);
-}
-
-void AlertService::loadSettings(const QString& settingsFile) {
-    QSettings file(settingsFile, QSettings::IniFormat);
-    QStringList problems;
-    const AlertSettings settings = readAlertSettings(file, &problems);
-    QStringList fresh;
-    for (const QString& problem : problems) {
-        // Once per run for each bad value, however often the file is read again.
-        if (reportedProblems_.contains(problem)) continue;
-        reportedProblems_.insert(problem);
-        qCWarning(lcAlerts).noquote() << problem;
-        fresh << problem;
-    }
-    applySettings(settings);
-    if (!fresh.isEmpty()) emit settingsProblems(fresh);
 }
 
 void AlertService::applySettings(const AlertSettings& settings) {
@@ -75,6 +58,14 @@ void AlertService::look() {
     } else {
         alertTimer_.stop();
     }
+}
+
+void followStoredSettings(AlertService& alerts, SettingsStore& store) {
+    alerts.applySettings(store.value().alerts);
+    store.follow([&alerts](const UserSettings& settings) {
+        alerts.applySettings(settings.alerts);
+        alerts.refetchChanges();
+    });
 }
 
 }  // namespace kd

@@ -4,7 +4,6 @@
 #include "engine/alert_settings.h"
 
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -13,6 +12,7 @@
 namespace kd {
 
 class DesktopNotifier;
+class SettingsStore;
 
 // The two clocks the alerts read: the wall clock as Unix milliseconds (UTC) and a monotonic clock.
 struct AlertClocks {
@@ -33,8 +33,7 @@ class AlertService : public QObject {
     AlertService(AlertClocks clocks, UpcomingEventSource source,
                  std::function<qint64(qint64)> localOf, DesktopNotifier& notifier, QObject* parent);
 
-    // Reads [Erinnerungen] of the settings file (bad values reported once each) and arms.
-    void loadSettings(const QString& settingsFile);
+    // Takes the settings in force (read at start or saved) and arms.
     void applySettings(const AlertSettings& settings);
     // The location or a calculation setting changed: the changes are found again.
     void refetchChanges();
@@ -45,10 +44,6 @@ class AlertService : public QObject {
     // Looks at the clocks now, announces what is due and arms the timer.
     void look();
 
-  signals:
-    // Bad values of the settings file not reported before in this run (German lines).
-    void settingsProblems(const QStringList& problems);
-
   private:
     AlertClocks clocks_;
     std::function<qint64(qint64)> localOf_;
@@ -56,7 +51,11 @@ class AlertService : public QObject {
     AlertArming arming_;
     QTimer alertTimer_;
     QTimer watch_;
-    QSet<QString> reportedProblems_;
 };
+
+// Arms the alerts of the settings in force and follows every save of the store: a saved setting
+// is armed at once, and the changes are found again, since the nakshatra's move with the ayanamsa
+// and the void-of-course Moon's with its rule.
+void followStoredSettings(AlertService& alerts, SettingsStore& store);
 
 }  // namespace kd

@@ -10,7 +10,6 @@
 #include "app/ui/single_instance.h"
 #include "base/app_state.h"
 #include "base/program_folder.h"
-#include "base/settings_file.h"
 #include "engine/alert_event_sources.h"
 #include "engine/ephemeris_folder_check.h"
 #include "ephemeris/swe_api.h"
@@ -68,23 +67,14 @@ int runDesktop(QApplication& app, const Clock& clock,
     AlertService alerts(
         programAlertClocks(wallOffsetMs(start, zoneFacade)),
         programAlertEventSource([&state] { return state.location; },
-                                [&window] { return window.engine().options(); }),
+                                [&window] { return window.engine().options(); },
+                                [&window] { return window.engine().almanacSettings(); }),
         [&zoneFacade](qint64 ut) { return wallTimeOf(zoneFacade, {.second = ut}).second; },
         notifier, &app);
-    QObject::connect(&window, &frmdaily::alertSettingsChanged, &alerts,
-                     &AlertService::applySettings);
     QObject::connect(&window, &frmdaily::placeChanged, &alerts, &AlertService::refetchChanges);
-    // The nakshatra's changes move with the ayanamsa.
-    QObject::connect(&window, &frmdaily::calculationOptionsChanged, &alerts,
-                     &AlertService::refetchChanges);
-    QObject::connect(&alerts, &AlertService::settingsProblems, &window,
-                     [&window](const QStringList& problems) {
-                         QTimer::singleShot(0, &window, [&window, problems] {
-                             QMessageBox::warning(&window, window.windowTitle(),
-                                                  problems.join(QLatin1Char('\n')));
-                         });
-                     });
-    alerts.loadSettings(settingsFilePath());
+    // The window has said at load what the file held that cannot be used; it follows a save
+    // before the alerts do.
+    followStoredSettings(alerts, window.settingsStore());
 
     if (start.inTray) {
         // Without a notification area the window starts minimised instead: it must stay

@@ -1,13 +1,12 @@
 #include "app/ui/frmdaily.h"
 
+#include "app/settings/settings_file.h"
 #include "app/ui/daily_layout.h"
 #include "app/ui/daily_tray.h"
 #include "app/ui/frmeinstellungen.h"
 #include "app/ui/frminfo.h"
 #include "app/ui/picture_names.h"
 #include "base/program_folder.h"
-#include "base/settings_file.h"
-#include "engine/calculation_settings.h"
 #include "engine/clock_pacing.h"
 #include "engine/coordinate_text.h"
 #include "ephemeris/swe_api.h"
@@ -102,7 +101,8 @@ frmdaily::frmdaily(AppState& state, const Clock& clock, const ZoneSource& zone,
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      state_(state) {
+      state_(state),
+      settingsStore_(settingsFilePath()) {
     setObjectName(QStringLiteral("frmdaily"));
     setWindowTitle(QStringLiteral("Kalvora Daily"));
     setWindowIcon(QIcon(programPath(QStringLiteral("Img/") +
@@ -114,9 +114,9 @@ frmdaily::frmdaily(AppState& state, const Clock& clock, const ZoneSource& zone,
     engine_ = std::make_unique<DailyEngine>(state, clock, zone, *this, makeSearches);
     // The choice kept from the last run; what the file holds that cannot be used is said once,
     // at load, and the file stays as it is.
-    const CalculationSettings kept = readCalculationSettings(settingsFilePath());
-    engine_->setCalculationOptions(kept.options);
-    settingsProblems_ = kept.problems;
+    engine_->setUserSettings(settingsStore_.value());
+    settingsProblems_ = settingsStore_.reading().problemTexts();
+    settingsStore_.follow([this](const UserSettings& settings) { followSettings(settings); });
     tray_ = new DailyTray(*this, *menus_.mnBar,
                           std::make_unique<SystemTrayIcon>(programTrayIcon(), windowTitle()));
     setTrayRemoval([this] { tray_->removeIcon(); });
@@ -340,13 +340,20 @@ frmeinstellungen& frmdaily::settingsWindow() {
 }
 
 void frmdaily::applyCalculationOptions(const CalculationOptions& options) {
-    engine_->setCalculationOptions(options);
-    emit calculationOptionsChanged();
-    if (info_) info_->showCalculationOptions(options);
+    UserSettings next = settingsStore_.value();
+    next.calculation.houseSystem = options.houseSystem;
+    next.calculation.ayanamsa = options.ayanamsa;
     QString error;
-    if (!writeCalculationSettings(settingsFilePath(), options.houseSystem, options.ayanamsa,
-                                  &error))
+    if (!settingsStore_.save(next, &error)) {
         showMessage(error);
+        if (settings_) settings_->showOptions(engine_->options());
+    }
+}
+
+void frmdaily::followSettings(const UserSettings& settings) {
+    engine_->setUserSettings(settings);
+    if (info_) info_->showCalculationOptions(engine_->options());
+    if (settings_) settings_->showOptions(engine_->options());
 }
 
 frminfo* frmdaily::loadedInfoWindow() const {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/settings/settings_store.h"
 #include "app/ui/daily_menus.h"
 #include "base/app_state.h"
 #include "base/daily_display.h"
-#include "engine/alert_settings.h"
 #include "engine/daily_engine.h"
 #include "places/ui/places_windows.h"
 #include "timebase/clock.h"
@@ -95,10 +95,14 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     // The info window if it has been made (null otherwise); closing it needs no new one.
     frminfo* loadedInfoWindow() const;
     frmeinstellungen& settingsWindow();
-    // The house system and ayanamsa the user chose: from the next pass on, kept in the settings
-    // file and named in the info window.
+    // The house system and ayanamsa the user chose in "Einstellungen": saved, and from the next
+    // pass on used and named in the info window. A file that cannot be written is said, and the
+    // choice in force stays.
     void applyCalculationOptions(const CalculationOptions& options);
-    // "Erinnerungen" (menu "Extras"), made on first use; saving it sends alertSettingsChanged.
+    // The user's settings of this run: read from the settings file when the window is made,
+    // saved by both settings windows; the engine, the day window and the info window follow it.
+    SettingsStore& settingsStore() { return settingsStore_; }
+    // "Erinnerungen" (menu "Extras"), made on first use; it saves through settingsStore().
     frmerinnerungen& alertsWindow();
     // "Tageslauf" (menu "E&xtras"): made on first use, a child of the window.
     frmtageslauf& dayCourseWindow();
@@ -135,12 +139,8 @@ class frmdaily : public QMainWindow, public DailyDisplay {
   signals:
     // The window has unloaded: the ephemeris library is closed and the other windows are gone.
     void unloaded();
-    // The user saved new alert settings in "Erinnerungen".
-    void alertSettingsChanged(const kd::AlertSettings& settings);
     // The current location moved (the coordinates the houses are computed for).
     void placeChanged();
-    // The house system or ayanamsa the user chose changed.
-    void calculationOptionsChanged();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -154,17 +154,19 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     void armClock();
     void fitOuterSize();
     void unload();
+    void followSettings(const UserSettings& settings);
 
     // Ownership: every QObject here is either a plain member (the timers; the timetable and the
     // places windows, made on first use) or a child of the window (the tray, the info window,
     // the controls); std::unique_ptr holds only what is not a QObject (the engine).
     AppState& state_;
+    SettingsStore settingsStore_;
     QHash<QString, QWidget*> controls_;
     std::unique_ptr<DailyEngine> engine_;
     std::optional<frmtimetable> timetable_;
     std::optional<PlacesWindows> places_;
     UserMessages* placesMessages_ = nullptr;
-    QPointer<frminfo> info_;  // a child of the window that deletes itself when closed
+    QPointer<frminfo> info_;               // a child of the window that deletes itself when closed
     QPointer<frmeinstellungen> settings_;  // a child of the window
     QStringList settingsProblems_;  // what the settings file held that cannot be used, for load()
     frmerinnerungen* alerts_ = nullptr;  // a child of the window, kept when closed

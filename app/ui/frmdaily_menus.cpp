@@ -4,9 +4,8 @@
 #include "app/ui/frmeinstellungen.h"
 #include "app/ui/frmerinnerungen.h"
 #include "app/ui/frminfo.h"
-#include "engine/autostart_entry.h"
-#include "base/settings_file.h"
 #include "app/ui/frmtageslauf.h"
+#include "engine/autostart_entry.h"
 #include "places/ui/places_windows.h"
 
 #include <QCoreApplication>
@@ -60,11 +59,8 @@ void frmdaily::connectMenus() {
 
 frmerinnerungen& frmdaily::alertsWindow() {
     if (!alerts_) {
-        AlertFiles files{settingsFilePath(), autostartEntryPath(),
-                         QCoreApplication::applicationFilePath()};
-        alerts_ = new frmerinnerungen(
-            std::move(files),
-            [this](const AlertSettings& settings) { emit alertSettingsChanged(settings); }, this);
+        AlertFiles files{autostartEntryPath(), QCoreApplication::applicationFilePath()};
+        alerts_ = new frmerinnerungen(std::move(files), settingsStore_, this);
     }
     return *alerts_;
 }
@@ -72,7 +68,7 @@ frmerinnerungen& frmdaily::alertsWindow() {
 frmtageslauf& frmdaily::dayCourseWindow() {
     if (!dayCourse_)
         dayCourse_ = new frmtageslauf(state_, engine_->clock(), engine_->facade(),
-                                      engine_->options(), this);
+                                      engine_->options(), engine_->almanacSettings(), this);
     return *dayCourse_;
 }
 

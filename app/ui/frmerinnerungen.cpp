@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -32,9 +31,8 @@ QString captionOf(Alert alert) {
 
 }  // namespace
 
-frmerinnerungen::frmerinnerungen(AlertFiles files,
-                                 std::function<void(const AlertSettings&)> applied, QWidget* parent)
-    : QDialog(parent, kToolWindowFlags), files_(std::move(files)), applied_(std::move(applied)) {
+frmerinnerungen::frmerinnerungen(AlertFiles files, SettingsStore& store, QWidget* parent)
+    : QDialog(parent, kToolWindowFlags), files_(std::move(files)), store_(store) {
     setUpToolWindow(*this, QStringLiteral("frmerinnerungen"), tr("Erinnerungen"));
     auto* layout = new QVBoxLayout(this);
 
@@ -74,9 +72,8 @@ frmerinnerungen::frmerinnerungen(AlertFiles files,
 }
 
 void frmerinnerungen::showStored() {
-    QSettings file(files_.settingsFile, QSettings::IniFormat);
-    // Bad values show as off; the running alerts have reported them already.
-    const AlertSettings stored = readAlertSettings(file);
+    // Bad values of the file show as off; they were reported at start.
+    const AlertSettings& stored = store_.value().alerts;
     for (const Alert alert : kAlerts) kindBox(alert)->setChecked(stored.wants(alert));
     lead_->setValue(stored.leadMinutes);
     autostart_->setChecked(autostartIsSet(files_.autostartFile));
@@ -90,16 +87,13 @@ AlertSettings frmerinnerungen::chosen() const {
 }
 
 bool frmerinnerungen::save() {
-    const AlertSettings settings = chosen();
+    UserSettings next = store_.value();
+    next.alerts = chosen();
     QString error;
-    {
-        QSettings file(files_.settingsFile, QSettings::IniFormat);
-        if (!writeAlertSettings(file, settings, &error)) {
-            say(error);
-            return false;
-        }
+    if (!store_.save(next, &error)) {
+        say(error);
+        return false;
     }
-    if (applied_) applied_(settings);
     // Written again when on, so that it names the program as it runs now.
     if (!setAutostart(files_.autostartFile, autostart_->isChecked(), files_.programPath, &error)) {
         say(error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings/settings_store.h"
 #include "engine/alert_settings.h"
 
 #include <QDialog>
@@ -13,24 +14,24 @@ class QSpinBox;
 
 namespace kd {
 
-// Where the window keeps what the user chooses.
+// Where the window keeps whether the program starts with the session; the alerts themselves are
+// kept with the other settings.
 struct AlertFiles {
-    QString settingsFile;   // the program's settings file ([Erinnerungen])
     QString autostartFile;  // the session's autostart entry of the program
     QString programPath;    // the running program, for the autostart entry's Exec line
 };
 
 // The window "Erinnerungen": which changes to be told about in advance, how many minutes
-// before, and whether the program starts (in the tray) with the session. It shows what the files
-// hold when it opens; "Speichern" writes both and hands the settings on.
+// before, and whether the program starts (in the tray) with the session. It shows the settings
+// in force and the autostart entry when it opens; "Speichern" saves the settings (the store
+// hands them on) and writes the autostart entry.
 class frmerinnerungen : public QDialog {
     Q_OBJECT
 
   public:
-    frmerinnerungen(AlertFiles files, std::function<void(const AlertSettings&)> applied,
-                    QWidget* parent);
+    frmerinnerungen(AlertFiles files, SettingsStore& store, QWidget* parent);
 
-    // Reads the settings file and the autostart entry into the controls.
+    // Shows the settings in force and the autostart entry in the controls.
     void showStored();
     // "Speichern": writes the settings and the autostart entry; false (with a message) when a
     // file could not be written.
@@ -48,7 +49,7 @@ class frmerinnerungen : public QDialog {
     void say(const QString& text);
 
     AlertFiles files_;
-    std::function<void(const AlertSettings&)> applied_;
+    SettingsStore& store_;
     std::function<void(const QString&)> messages_;
     std::array<QCheckBox*, kAlerts.size()> kinds_{};
     QSpinBox* lead_ = nullptr;

@@ -10,8 +10,11 @@
 namespace kd {
 
 frmtageslauf::frmtageslauf(const AppState& state, const Clock& clock, const TimeZoneFacade& zone,
-                           const CalculationOptions& options, QWidget* mainWindow)
-    : QWidget(mainWindow, kToolWindowFlags), course_(state, clock, zone, options), layout_(this) {
+                           const CalculationOptions& options, const AlmanacSettings& almanac,
+                           QWidget* mainWindow)
+    : QWidget(mainWindow, kToolWindowFlags),
+      course_(state, clock, zone, options, almanac),
+      layout_(this) {
     setUpToolWindow(*this, QStringLiteral("frmtageslauf"), tr("Tageslauf"));
     heading_.setObjectName(QStringLiteral("LabelTageslauf"));
     heading_.setWordWrap(true);

@@ -21,7 +21,8 @@ class frmtageslauf : public QWidget {
     static constexpr int kLookMs = 500;
 
     frmtageslauf(const AppState& state, const Clock& clock, const TimeZoneFacade& zone,
-                 const CalculationOptions& options, QWidget* mainWindow);
+                 const CalculationOptions& options, const AlmanacSettings& almanac,
+                 QWidget* mainWindow);
 
     QTreeWidget* rows() { return &rows_; }
     QLabel* heading() { return &heading_; }

@@ -1,11 +1,11 @@
 #include "app/ui/alert_service.h"
+#include "app/settings/settings_store.h"
 #include "app/ui/desktop_notifier.h"
 #include "timebase/date_value.h"
 
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace kd {
@@ -24,16 +24,15 @@ class AlertServiceTest : public ::testing::Test {
                          [this](const QString& summary, const QString& how) {
                              deliveries << summary + QStringLiteral(" / ") + how;
                          });
-        QObject::connect(&service, &AlertService::settingsProblems,
-                         [this](const QStringList& p) { problems << p; });
     }
     ~AlertServiceTest() override {
         QDBusConnection::disconnectFromBus(QStringLiteral("kalvora-no-bus"));
     }
-    void writeSettings(const QByteArray& text) {
-        QFile f(settingsFile);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
+    static AlertSettings signAlerts(int leadMinutes) {
+        AlertSettings settings;
+        settings.set(Alert{EventKind::Sign}, true);
+        settings.leadMinutes = leadMinutes;
+        return settings;
     }
 
     const UpcomingEvent change{Alert{EventKind::Sign},
@@ -45,9 +44,6 @@ class AlertServiceTest : public ::testing::Test {
     bool trayIconShown = true;
     QStringList balloons;
     QStringList deliveries;
-    QStringList problems;
-    QTemporaryDir dir;
-    QString settingsFile = dir.filePath(QStringLiteral("kalvora-daily.conf"));
     DesktopNotifier notifier{
         QStringLiteral("kalvora-daily"),
         [this](const QString& title, const QString& text) {
@@ -71,8 +67,7 @@ class AlertServiceTest : public ::testing::Test {
 };
 
 TEST_F(AlertServiceTest, WithoutNotificationServerTheTrayBalloonShowsTheAlert) {
-    writeSettings("[Erinnerungen]\nsign=true\nvorlaufMinuten=1\n");
-    service.loadSettings(settingsFile);
+    service.applySettings(signAlerts(1));
     ASSERT_TRUE(service.alertTimer().isActive());
     EXPECT_NEAR(service.alertTimer().remainingTime(), 60000, 1000);  // a minute before the change
 
@@ -86,8 +81,7 @@ TEST_F(AlertServiceTest, WithoutNotificationServerTheTrayBalloonShowsTheAlert) {
 
 TEST_F(AlertServiceTest, WithNeitherServerNorTrayIconTheAlertIsOnlyLogged) {
     trayIconShown = false;
-    writeSettings("[Erinnerungen]\nsign=true\n");
-    service.loadSettings(settingsFile);
+    service.applySettings(signAlerts(0));
     wallMs = unixMsOfUtSecond(change.utSecond);
     monotonicMs += 120000;
     service.look();
@@ -95,14 +89,32 @@ TEST_F(AlertServiceTest, WithNeitherServerNorTrayIconTheAlertIsOnlyLogged) {
     EXPECT_EQ(deliveries, QStringList{QStringLiteral("Mond im Steinbock / none")});
 }
 
-TEST_F(AlertServiceTest, BadSettingIsReportedOnceHoweverOftenTheFileIsRead) {
-    writeSettings("[Erinnerungen]\nsign=ja\nvorlaufMinuten=1\n");
-    service.loadSettings(settingsFile);
-    service.loadSettings(settingsFile);
-    ASSERT_EQ(problems.size(), 1);
-    EXPECT_TRUE(problems[0].contains(QStringLiteral("sign=ja"))) << problems[0].toStdString();
-    EXPECT_FALSE(service.settings().wants(Alert{EventKind::Sign}));
-    EXPECT_FALSE(service.alertTimer().isActive());  // everything off: nothing armed
+TEST_F(AlertServiceTest, EverythingOffArmsNothing) {
+    service.applySettings(signAlerts(1));
+    ASSERT_TRUE(service.alertTimer().isActive());
+    service.applySettings(AlertSettings{});
+    EXPECT_FALSE(service.alertTimer().isActive());
+}
+
+// The running alerts follow the settings: armed as the store holds them at start, and a saved
+// kind counts at once, without a restart.
+TEST_F(AlertServiceTest, ASavedKindIsArmedWithoutARestart) {
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath(QStringLiteral("kalvora-daily.conf")));
+    followStoredSettings(service, store);
+    EXPECT_FALSE(service.alertTimer().isActive());  // everything off at first
+
+    UserSettings next = store.value();
+    next.alerts = signAlerts(1);
+    QString error;
+    ASSERT_TRUE(store.save(next, &error)) << error.toStdString();
+    EXPECT_EQ(service.settings(), signAlerts(1));
+    ASSERT_TRUE(service.alertTimer().isActive());
+    EXPECT_NEAR(service.alertTimer().remainingTime(), 60000, 1000);
+
+    next.alerts = AlertSettings{};
+    ASSERT_TRUE(store.save(next, &error)) << error.toStdString();
+    EXPECT_FALSE(service.alertTimer().isActive());
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The window "Einstellungen" as the user meets it: opened from "E&xtras", a choice applies to
 // the next pass, is kept in the settings file and is there again after a restart.
 #include "app/ui/frmeinstellungen.h"
+#include "app/settings/settings_file.h"
 #include "app/ui/frminfo.h"
-#include "base/settings_file.h"
+#include "app/ui/frmtageslauf.h"
 #include "ephemeris/house_systems.h"
 #include "tests/app/daily_fixture.h"
 
@@ -57,6 +58,25 @@ class SettingsWindowTest : public DailyWindowTest {
         const int index = list->findData(value);
         ASSERT_GE(index, 0) << value.toString().toStdString();
         list->setCurrentIndex(index);
+    }
+
+    void writeSettingsFile(const QByteArray& text) {
+        QDir().mkpath(QFileInfo(settingsFilePath()).absolutePath());
+        QFile f(settingsFilePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+
+    // The day window's rows, "caption | value".
+    QStringList dayRows() {
+        frmtageslauf& day = window().dayCourseWindow();
+        day.look();
+        QStringList out;
+        for (int i = 0; i < day.rows()->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = day.rows()->topLevelItem(i);
+            out << item->text(0) + QStringLiteral(" | ") + item->text(1);
+        }
+        return out;
     }
 
     QTemporaryDir configHome_;
@@ -125,6 +145,66 @@ TEST_F(SettingsWindowTest, AnUnknownValueInTheFileIsSaidOnceAndTheFileKept) {
     QFile f(settingsFilePath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), text);
+}
+
+// What the file holds that cannot be used is said once, at load, whichever group it is in; a
+// later save says nothing of it again.
+TEST_F(SettingsWindowTest, BadValuesOfEveryGroupAreSaidOnceAtLoad) {
+    writeSettingsFile(
+        "[Berechnung]\nhausSystem=Z\nayanamsa=7\n"
+        "[Erinnerungen]\nsign=ja\nphase=true\nvorlaufMinuten=1\n");
+    restart();
+    window().load();
+    ASSERT_EQ(messages_.size(), 2) << messages_.join('\n').toStdString();
+    EXPECT_EQ(messages_.filter(QStringLiteral("Häusersystem \"Z\"")).size(), 1);
+    EXPECT_EQ(messages_.filter(QStringLiteral("sign=ja")).size(), 1);
+    const UserSettings& held = window().settingsStore().value();
+    EXPECT_FALSE(held.alerts.wants(Alert{EventKind::Sign}));
+    EXPECT_TRUE(held.alerts.wants(Alert{EventKind::Phase}));
+    EXPECT_EQ(held.alerts.leadMinutes, 1);
+    EXPECT_EQ(window().engine().options().ayanamsa, 7);
+
+    choose(openFromMenu().houseSystems(), QChar(u'K'));
+    EXPECT_EQ(messages_.size(), 2) << messages_.join('\n').toStdString();
+    EXPECT_EQ(window().engine().options().houseSystem, 'K');
+}
+
+// A saved setting reaches the running program: the day window follows the void-of-course rule
+// at its next look, as a new start with that file shows it.
+TEST_F(SettingsWindowTest, ASavedSettingReachesTheDayWindowWithoutARestart) {
+    // 2020-06-06 in Hamburg: an outer planet makes the Moon's last aspect in its sign, so the two
+    // rules give different void-of-course times.
+    clock_.set(makeDateValue(2020, 6, 6, 12, 0, 0));
+    const QStringList modern = dayRows();
+    ASSERT_FALSE(modern.isEmpty());
+
+    UserSettings next = window().settingsStore().value();
+    next.almanac.vocClassical = true;
+    QString error;
+    ASSERT_TRUE(window().settingsStore().save(next, &error)) << error.toStdString();
+    const QStringList followed = dayRows();
+    EXPECT_NE(followed, modern);
+
+    restart();
+    clock_.set(makeDateValue(2020, 6, 6, 12, 0, 0));
+    EXPECT_TRUE(window().engine().almanacSettings().vocClassical);
+    EXPECT_EQ(dayRows(), followed);
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join('\n').toStdString();
+}
+
+// "Einstellungen" saves as "Erinnerungen" does: a file that cannot be written is said, and the
+// choice in force stays in the computation and in the window.
+TEST_F(SettingsWindowTest, AChoiceThatCannotBeSavedIsSaidAndTheChoiceInForceStays) {
+    QFile blocker(configHome_.filePath(QStringLiteral("kalvora-daily")));  // where the folder goes
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    restart();
+    frmeinstellungen& settings = openFromMenu();
+    choose(settings.houseSystems(), QChar(u'W'));
+    ASSERT_EQ(messages_.size(), 1) << messages_.join('\n').toStdString();
+    EXPECT_TRUE(messages_.first().contains(QStringLiteral("kalvora-daily.conf")));
+    EXPECT_EQ(window().engine().options().houseSystem, 'P');
+    EXPECT_EQ(settings.houseSystems()->currentData().toChar(), QChar(u'P'));
 }
 
 }  // namespace

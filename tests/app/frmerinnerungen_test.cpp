@@ -1,13 +1,16 @@
 #include "app/ui/frmerinnerungen.h"
+#include "app/settings/settings_store.h"
+#include "app/settings/user_settings_file.h"
 #include "engine/alert_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -18,14 +21,18 @@ namespace {
 
 class FrmErinnerungenTest : public ::testing::Test {
   protected:
+    QString settingsFile() const {
+        return dir.filePath(QStringLiteral("kalvora-daily/kalvora-daily.conf"));
+    }
     AlertFiles files() const {
-        return {dir.filePath(QStringLiteral("kalvora-daily/kalvora-daily.conf")),
-                dir.filePath(QStringLiteral("autostart/kalvora-daily.desktop")),
+        return {dir.filePath(QStringLiteral("autostart/kalvora-daily.desktop")),
                 QStringLiteral("/opt/Kalvora Daily/kalvora-daily")};
     }
+    // The window over the settings as a start of the program reads them.
     std::unique_ptr<frmerinnerungen> open() {
-        auto window = std::make_unique<frmerinnerungen>(
-            files(), [this](const AlertSettings& s) { applied = s; }, nullptr);
+        store = std::make_unique<SettingsStore>(settingsFile());
+        store->follow([this](const UserSettings& s) { applied = s.alerts; });
+        auto window = std::make_unique<frmerinnerungen>(files(), *store, nullptr);
         window->setMessageSink([this](const QString& text) { messages << text; });
         window->show();
         return window;
@@ -36,6 +43,7 @@ class FrmErinnerungenTest : public ::testing::Test {
     }
 
     QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> store;
     std::optional<AlertSettings> applied;
     QStringList messages;
 };
@@ -92,7 +100,7 @@ TEST_F(FrmErinnerungenTest, ChoicesRoundTripThroughTheFile) {
     ASSERT_TRUE(applied);
     EXPECT_EQ(*applied, expected);
 
-    const QByteArray conf = fileText(files().settingsFile);
+    const QByteArray conf = fileText(settingsFile());
     EXPECT_TRUE(conf.contains("[Erinnerungen]")) << conf.toStdString();
     EXPECT_TRUE(conf.contains("nakshatra=true")) << conf.toStdString();
     EXPECT_TRUE(conf.contains("vorlaufMinuten=45")) << conf.toStdString();
@@ -107,8 +115,7 @@ TEST_F(FrmErinnerungenTest, ChoicesRoundTripThroughTheFile) {
     }
     EXPECT_EQ(again->leadBox()->value(), 45);
     EXPECT_TRUE(again->autostartBox()->isChecked());
-    QSettings file(files().settingsFile, QSettings::IniFormat);
-    EXPECT_EQ(readAlertSettings(file), expected);
+    EXPECT_EQ(readUserSettings(settingsFile()).settings.alerts, expected);
 
     // Switched off again, the autostart entry goes.
     again->autostartBox()->click();
@@ -122,7 +129,7 @@ TEST_F(FrmErinnerungenTest, CancelWritesNothing) {
     auto* cancel = window->findChild<QPushButton*>(QStringLiteral("cmdAbbrechen"));
     ASSERT_NE(cancel, nullptr);
     cancel->click();
-    EXPECT_FALSE(QFile::exists(files().settingsFile));
+    EXPECT_FALSE(QFile::exists(settingsFile()));
     EXPECT_FALSE(applied);
 }
 
@@ -136,6 +143,25 @@ TEST_F(FrmErinnerungenTest, FileThatCannotBeWrittenIsReportedAndTheWindowStays) 
     EXPECT_EQ(messages.size(), 1);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(applied);
+}
+
+// Saving the alerts keeps every other setting the program holds, and the next start reads both.
+TEST_F(FrmErinnerungenTest, SavingKeepsTheOtherSettings) {
+    QDir().mkpath(QFileInfo(settingsFile()).absolutePath());
+    {
+        QFile f(settingsFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Almanach]\nvocKlassisch=true\n[Berechnung]\nhausSystem=W\nayanamsa=27\n");
+    }
+    const auto window = open();
+    window->kindBox(Alert{EventKind::Sunrise})->click();
+    ASSERT_TRUE(window->save());
+    const UserSettings read = readUserSettings(settingsFile()).settings;
+    EXPECT_TRUE(read.almanac.vocClassical);
+    EXPECT_EQ(read.calculation.houseSystem, 'W');
+    EXPECT_EQ(read.calculation.ayanamsa, 27);
+    EXPECT_TRUE(read.alerts.wants(Alert{EventKind::Sunrise}));
+    EXPECT_EQ(read, store->value());
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(AlmanacAlertEvents, AVoidPeriodThatBeganBeforeTheRangeStillAnnouncesItsEnd)
         const UpcomingEvents found = almanacAlertEvents(
             c.from, c.to,
             {Alert{EventKind::Voc, EventEdge::Start}, Alert{EventKind::Voc, EventEdge::End}},
-            kHamburg, {});
+            kHamburg, {}, {});
         ASSERT_TRUE(found.error.isEmpty()) << found.error.toStdString();
         const auto starts = ofKind(found, Alert{EventKind::Voc, EventEdge::Start});
         const auto ends = ofKind(found, Alert{EventKind::Voc, EventEdge::End});
@@ -93,7 +93,7 @@ TEST(AlmanacAlertEvents, OnlyTheKindsAskedForAndOnlyInsideTheRange) {
         {{Alert{EventKind::Sign}, Alert{EventKind::Phase}}, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        const UpcomingEvents found = almanacAlertEvents(from, to, c.kinds, kHamburg, {});
+        const UpcomingEvents found = almanacAlertEvents(from, to, c.kinds, kHamburg, {}, {});
         ASSERT_TRUE(found.error.isEmpty()) << found.error.toStdString();
         const auto rises = ofKind(found, Alert{EventKind::Sunrise});
         const auto sets = ofKind(found, Alert{EventKind::Sunset});

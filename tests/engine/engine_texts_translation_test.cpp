@@ -1,10 +1,8 @@
 // The engine's texts for people reach the user through the translator: with one installed that
 // marks every text it is asked for, each message, caption and heading comes back marked. A text
 // built past the translator would stay German for English users.
-#include "engine/alert_settings.h"
 #include "engine/alert_text.h"
 #include "engine/autostart_entry.h"
-#include "engine/calculation_settings.h"
 #include "engine/day_course.h"
 #include "engine/ephemeris_folder_check.h"
 #include "ephemeris/almanac.h"
@@ -18,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -103,24 +100,6 @@ TEST_F(EngineTextsTranslationTest, DayCourseHeadingsCaptionsAndNotesAreTranslate
 TEST_F(EngineTextsTranslationTest, AlertBodyIsTranslatedAroundItsTime) {
     EXPECT_EQ(alertBody(toSeconds(makeDateValue(2026, 12, 16, 8, 32, 59))),
               QStringLiteral("«um 08:32:59»"));
-}
-
-TEST_F(EngineTextsTranslationTest, SettingsMessagesAreTranslated) {
-    writeFile(QStringLiteral("kalvora-daily.conf"),
-              "[Erinnerungen]\nsign=vielleicht\nvorlaufMinuten=viele\n"
-              "[Berechnung]\nhausSystem=Z\nayanamsa=Mond\n");
-    const QString path = dir.filePath(QStringLiteral("kalvora-daily.conf"));
-
-    QStringList alertProblems;
-    QSettings file(path, QSettings::IniFormat);
-    readAlertSettings(file, &alertProblems);
-    const CalculationSettings calculation = readCalculationSettings(path);
-
-    const QStringList all = alertProblems + calculation.problems;
-    ASSERT_EQ(all.size(), 4) << all.join(QLatin1Char('\n')).toStdString();
-    for (const QString& problem : all) EXPECT_TRUE(marked(problem)) << problem.toStdString();
-    EXPECT_TRUE(alertProblems.contains(QStringLiteral(
-        "«[Erinnerungen] sign=vielleicht ist weder true noch false; die Erinnerung bleibt aus.»")));
 }
 
 TEST_F(EngineTextsTranslationTest, FailuresToWriteAndMissingFilesAreTranslated) {

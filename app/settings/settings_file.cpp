@@ -1,4 +1,4 @@
-#include "base/settings_file.h"
+#include "app/settings/settings_file.h"
 
 #include <QStandardPaths>
 

@@ -1,0 +1,145 @@
+#include "app/settings/setting_keys.h"
+
+#include "ephemeris/ayanamsas.h"
+#include "ephemeris/house_systems.h"
+
+#include <QCoreApplication>
+#include <QVariant>
+
+namespace kd {
+namespace {
+
+// The texts keep the translation contexts they had when each group read itself.
+struct CalculationSettingsText {
+    Q_DECLARE_TR_FUNCTIONS(kd::CalculationSettings)
+};
+struct AlertSettingsText {
+    Q_DECLARE_TR_FUNCTIONS(kd::AlertSettings)
+};
+
+QString switchText(bool on) {
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// A switch of the alerts is written in lower case and read only so.
+std::optional<bool> strictSwitch(const StoredText& value) {
+    if (!value.plain) return std::nullopt;
+    const QString text = value.text.trimmed();
+    if (text == QLatin1String("true")) return true;
+    if (text == QLatin1String("false")) return false;
+    return std::nullopt;
+}
+
+SettingKey houseSystemKey() {
+    return {kCalculationGroup,
+            QStringLiteral("hausSystem"),
+            SettingType::HouseLetter,
+            QStringLiteral("P"),
+            [](const StoredText& value, UserSettings& settings) {
+                const auto letter = houseSystemOfText(value.text);
+                if (letter) settings.calculation.houseSystem = *letter;
+                return letter.has_value();
+            },
+            [](const UserSettings& settings) {
+                return QString(QLatin1Char(settings.calculation.houseSystem));
+            },
+            [](const QString& file, const QString& value) {
+                return CalculationSettingsText::tr(
+                           "Unbekanntes Häusersystem \"%1\" in %2 ([Berechnung] "
+                           "hausSystem); es gilt Placidus.")
+                    .arg(value, file);
+            }};
+}
+
+SettingKey ayanamsaKey() {
+    return {
+        kCalculationGroup,
+        QStringLiteral("ayanamsa"),
+        SettingType::AyanamsaNumber,
+        QStringLiteral("1"),
+        [](const StoredText& value, UserSettings& settings) {
+            const auto number = ayanamsaOfText(value.text);
+            if (number) settings.calculation.ayanamsa = *number;
+            return number.has_value();
+        },
+        [](const UserSettings& settings) { return QString::number(settings.calculation.ayanamsa); },
+        [](const QString& file, const QString& value) {
+            return CalculationSettingsText::tr(
+                       "Unbekanntes Ayanamsa \"%1\" in %2 ([Berechnung] ayanamsa); "
+                       "es gilt Lahiri.")
+                .arg(value, file);
+        }};
+}
+
+// Read as it always was: any text but "", "0" and "false" (in any case) switches it on, and no
+// value is refused.
+SettingKey classicalVoidKey() {
+    return {kAlmanacGroup,
+            QStringLiteral("vocKlassisch"),
+            SettingType::Switch,
+            QStringLiteral("false"),
+            [](const StoredText& value, UserSettings& settings) {
+                settings.almanac.vocClassical = value.plain && QVariant(value.text).toBool();
+                return true;
+            },
+            [](const UserSettings& settings) { return switchText(settings.almanac.vocClassical); },
+            nullptr};
+}
+
+SettingKey alertKeyRow(Alert kind) {
+    return {
+        kAlertsGroup,
+        alertKey(kind),
+        SettingType::Switch,
+        QStringLiteral("false"),
+        [kind](const StoredText& value, UserSettings& settings) {
+            const auto on = strictSwitch(value);
+            if (on) settings.alerts.set(kind, *on);
+            return on.has_value();
+        },
+        [kind](const UserSettings& settings) { return switchText(settings.alerts.wants(kind)); },
+        [kind](const QString&, const QString& value) {
+            return AlertSettingsText::tr(
+                       "[Erinnerungen] %1=%2 ist weder true noch false; die Erinnerung bleibt "
+                       "aus.")
+                .arg(alertKey(kind), value);
+        }};
+}
+
+SettingKey leadMinutesKey() {
+    return {
+        kAlertsGroup,
+        QStringLiteral("vorlaufMinuten"),
+        SettingType::Minutes,
+        QStringLiteral("0"),
+        [](const StoredText& value, UserSettings& settings) {
+            bool ok = false;
+            const int minutes = value.plain ? value.text.trimmed().toInt(&ok) : 0;
+            if (!ok || minutes < 0 || minutes > AlertSettings::kMaxLeadMinutes) return false;
+            settings.alerts.leadMinutes = minutes;
+            return true;
+        },
+        [](const UserSettings& settings) { return QString::number(settings.alerts.leadMinutes); },
+        [](const QString&, const QString& value) {
+            return AlertSettingsText::tr(
+                       "[Erinnerungen] %1=%2 ist keine ganze Zahl von 0 bis 1440; der Vorlauf "
+                       "ist 0 Minuten.")
+                .arg(QStringLiteral("vorlaufMinuten"), value);
+        }};
+}
+
+std::vector<SettingKey> makeSettingKeys() {
+    std::vector<SettingKey> keys{houseSystemKey(), ayanamsaKey(), classicalVoidKey()};
+    for (const Alert alert : kAlerts) keys.push_back(alertKeyRow(alert));
+    keys.push_back(leadMinutesKey());
+    return keys;
+}
+
+}  // namespace
+
+const std::vector<SettingKey>& settingKeys() {
+    static const std::vector<SettingKey> keys = makeSettingKeys();
+    return keys;
+}
+
+}  // namespace kd

@@ -1,0 +1,264 @@
+// The user's settings file as the program reads and keeps it: every group and key with its
+// meaning, the defaults where the file is silent, one report for each value it cannot use.
+#include "app/settings/user_settings_file.h"
+#include "app/settings/setting_keys.h"
+#include "app/settings/settings_file.h"
+#include "tests/common/marking_translator.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace kd {
+namespace {
+
+struct SettingsFile {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("kalvora-daily.conf"));
+
+    void write(const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QByteArray text() const {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+QString joined(const QStringList& lines) {
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A file as the program has always written it (Qt's INI form: groups and keys in order, a blank
+// line between groups), every group with values other than the defaults, and a group of another
+// program beside them.
+constexpr char kEveryGroup[] =
+    "[Almanach]\nvocKlassisch=true\n\n"
+    "[Berechnung]\nayanamsa=27\nhausSystem=W\n\n"
+    "[Erinnerungen]\nnakshatra=false\nphase=true\nsign=true\nsunrise=true\nsunset=false\n"
+    "vocEnd=true\nvocStart=false\nvorlaufMinuten=1440\n\n"
+    "[Fremd]\nschluessel=wert\n";
+
+UserSettings everyGroupValue() {
+    UserSettings s;
+    s.almanac.vocClassical = true;
+    s.calculation.houseSystem = 'W';
+    s.calculation.ayanamsa = 27;
+    s.alerts.set(Alert{EventKind::Sign}, true);
+    s.alerts.set(Alert{EventKind::Phase}, true);
+    s.alerts.set(Alert{EventKind::Voc, EventEdge::End}, true);
+    s.alerts.set(Alert{EventKind::Sunrise}, true);
+    s.alerts.leadMinutes = 1440;
+    return s;
+}
+
+TEST(UserSettingsFile, TheKeyTableNamesEveryKeyOfTheFileWithItsDefault) {
+    const QStringList expected = {"Berechnung/hausSystem=P",      "Berechnung/ayanamsa=1",
+                                  "Almanach/vocKlassisch=false",  "Erinnerungen/sign=false",
+                                  "Erinnerungen/nakshatra=false", "Erinnerungen/phase=false",
+                                  "Erinnerungen/vocStart=false",  "Erinnerungen/vocEnd=false",
+                                  "Erinnerungen/sunrise=false",   "Erinnerungen/sunset=false",
+                                  "Erinnerungen/vorlaufMinuten=0"};
+    QStringList table;
+    QStringList written;
+    for (const SettingKey& key : settingKeys()) {
+        table << key.group + '/' + key.key + '=' + key.defaultText;
+        // What the program uses without a file is what the table calls the default.
+        written << key.group + '/' + key.key + '=' + key.text(UserSettings{});
+    }
+    EXPECT_EQ(table, expected);
+    EXPECT_EQ(written, expected);
+}
+
+TEST(UserSettingsFile, WithoutTheFileOrItsGroupsEverythingIsDefault) {
+    SettingsFile f;
+    UserSettingsReading reading = readUserSettings(f.path);
+    EXPECT_EQ(reading.settings, UserSettings{});
+    EXPECT_TRUE(reading.problems.empty());
+    f.write("[Fremd]\nsign=true\nhausSystem=W\n");
+    reading = readUserSettings(f.path);
+    EXPECT_EQ(reading.settings, UserSettings{});
+    EXPECT_TRUE(reading.problems.empty());
+    EXPECT_FALSE(QFile::exists(f.dir.filePath(QStringLiteral("kalvora-daily.conf.lock"))));
+}
+
+// A stored file reads as it always meant; written back, it holds the same keys with the same
+// values, and another group of the file stays as it was.
+TEST(UserSettingsFile, EveryGroupRoundTripsThroughTheFile) {
+    SettingsFile stored;
+    stored.write(kEveryGroup);
+    const UserSettingsReading reading = readUserSettings(stored.path);
+    EXPECT_TRUE(reading.problems.empty()) << joined(reading.problemTexts()).toStdString();
+    EXPECT_EQ(reading.settings, everyGroupValue());
+
+    SettingsFile written;
+    written.write("[Fremd]\nschluessel=wert\n");
+    QString error;
+    ASSERT_TRUE(writeUserSettings(written.path, reading.settings, &error)) << error.toStdString();
+    EXPECT_EQ(written.text().toStdString(), std::string(kEveryGroup));
+    EXPECT_EQ(readUserSettings(written.path).settings, everyGroupValue());
+
+    // The defaults, written, read back as the defaults.
+    SettingsFile defaults;
+    ASSERT_TRUE(writeUserSettings(defaults.path, UserSettings{}, &error));
+    EXPECT_EQ(readUserSettings(defaults.path).settings, UserSettings{});
+    EXPECT_TRUE(defaults.text().contains("hausSystem=P\n")) << defaults.text().toStdString();
+}
+
+struct BadValue {
+    const char* group;
+    const char* line;
+    const char* mention;  // what the one report says
+};
+
+// Each bad value is reported once and its default stands; the good keys beside it stay.
+TEST(UserSettingsFile, ABadValueOfAnyKeyIsReportedOnceAndItsDefaultUsed) {
+    const BadValue cases[] = {
+        {"Berechnung", "hausSystem=Z", "Häusersystem \"Z\""},
+        {"Berechnung", "hausSystem=PK", "Häusersystem \"PK\""},
+        {"Berechnung", "hausSystem=P,K", "Häusersystem \"P,K\""},
+        {"Berechnung", "hausSystem=", "Häusersystem \"\""},
+        {"Berechnung", "ayanamsa=Mond", "Ayanamsa \"Mond\""},
+        {"Berechnung", "ayanamsa=-1", "Ayanamsa \"-1\""},
+        {"Berechnung", "ayanamsa=9999", "Ayanamsa \"9999\""},
+        {"Berechnung", "ayanamsa=1.5", "Ayanamsa \"1.5\""},
+        {"Erinnerungen", "sign=yes", "sign=yes"},
+        {"Erinnerungen", "sign=1", "sign=1"},
+        {"Erinnerungen", "nakshatra=TRUE", "nakshatra=TRUE"},  // written in lower case only
+        {"Erinnerungen", "phase=", "phase="},
+        {"Erinnerungen", "vocStart=true,false", "vocStart=true,false"},
+        {"Erinnerungen", "vocEnd=\"true, false\"", "vocEnd="},
+        {"Erinnerungen", "sunset=\"\"", "sunset="},
+        {"Erinnerungen", "vorlaufMinuten=-1", "vorlaufMinuten=-1"},
+        {"Erinnerungen", "vorlaufMinuten=1441", "vorlaufMinuten=1441"},
+        {"Erinnerungen", "vorlaufMinuten=15.5", "vorlaufMinuten=15.5"},
+        {"Erinnerungen", "vorlaufMinuten=zehn", "vorlaufMinuten=zehn"},
+        {"Erinnerungen", "vorlaufMinuten=", "vorlaufMinuten="},
+        {"Erinnerungen", "vorlaufMinuten=99999999999", "vorlaufMinuten=99999999999"},
+        {"Erinnerungen", "vorlaufMinuten=10,20", "vorlaufMinuten=10,20"},
+    };
+    for (const BadValue& c : cases) {
+        SCOPED_TRACE(c.line);
+        SettingsFile f;
+        // One good key in every group beside the bad one.
+        const bool badAyanamsa = QByteArray(c.line).startsWith("ayanamsa");
+        QByteArray text = QByteArray("[Almanach]\nvocKlassisch=true\n[Berechnung]\n") +
+                          (badAyanamsa ? "hausSystem=K\n" : "ayanamsa=3\n") +
+                          "[Erinnerungen]\nsunrise=true\n";
+        text.replace(QByteArray("[") + c.group + "]\n",
+                     QByteArray("[") + c.group + "]\n" + c.line + '\n');
+        f.write(text);
+        const UserSettingsReading reading = readUserSettings(f.path);
+        UserSettings expected;
+        expected.almanac.vocClassical = true;
+        if (badAyanamsa) {
+            expected.calculation.houseSystem = 'K';
+        } else {
+            expected.calculation.ayanamsa = 3;
+        }
+        expected.alerts.set(Alert{EventKind::Sunrise}, true);
+        EXPECT_EQ(reading.settings, expected);
+        ASSERT_EQ(reading.problems.size(), 1u) << joined(reading.problemTexts()).toStdString();
+        EXPECT_EQ(reading.problems[0].group, QLatin1String(c.group));
+        EXPECT_TRUE(reading.problems[0].text.contains(QString::fromUtf8(c.mention)))
+            << reading.problems[0].text.toStdString();
+        EXPECT_EQ(reading.problemsIn(QLatin1String(c.group)).size(), 1);
+        // Reading leaves the file as it was.
+        EXPECT_EQ(f.text(), text);
+    }
+}
+
+// [Almanach] vocKlassisch is read as it always was: any text switches it on but "", "0" and
+// "false" in any case (Qt's reading of a text as a truth value), and no value is reported.
+TEST(UserSettingsFile, TheClassicalVoidRuleTakesEveryValueUnreported) {
+    const std::pair<const char*, bool> cases[] = {
+        {"true", true},   {"ja", true}, {"1", true}, {"TRUE", true}, {"false", false},
+        {"False", false}, {"0", false}, {"", false}, {"a,b", false}};
+    for (const auto& [value, on] : cases) {
+        SCOPED_TRACE(value);
+        SettingsFile f;
+        f.write(QByteArray("[Almanach]\nvocKlassisch=") + value + '\n');
+        const UserSettingsReading reading = readUserSettings(f.path);
+        EXPECT_EQ(reading.settings.almanac.vocClassical, on);
+        EXPECT_TRUE(reading.problems.empty());
+    }
+}
+
+// A file whose form Qt cannot read ("[Berechnung" without its bracket) leaves every setting at
+// its default; the calculation says so, and so do the alerts, which stay off.
+TEST(UserSettingsFile, ABrokenFileGivesTheDefaultsAndSaysSoForEachPart) {
+    SettingsFile f;
+    const QByteArray text = "[Berechnung\nhausSystem=W\n[Erinnerungen]\nsign=true\n";
+    f.write(text);
+    const UserSettingsReading reading = readUserSettings(f.path);
+    EXPECT_EQ(reading.settings, UserSettings{});
+    ASSERT_EQ(reading.problemsIn(QStringLiteral("Berechnung")).size(), 1);
+    EXPECT_TRUE(reading.problemsIn(QStringLiteral("Berechnung"))[0].contains(
+        QStringLiteral("kann nicht gelesen werden")));
+    ASSERT_EQ(reading.problemsIn(QStringLiteral("Erinnerungen")).size(), 1);
+    EXPECT_TRUE(reading.problemsIn(QStringLiteral("Erinnerungen"))[0].contains(
+        QStringLiteral("Erinnerungen bleiben aus")));
+    EXPECT_EQ(reading.problems.size(), 2u);
+    EXPECT_EQ(f.text(), text);
+}
+
+TEST(UserSettingsFile, AFileThatCannotBeWrittenSaysSo) {
+    QTemporaryDir dir;
+    // A folder where the file should be.
+    const QString path = dir.filePath(QStringLiteral("kalvora-daily.conf"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    QString error;
+    EXPECT_FALSE(writeUserSettings(path, UserSettings{}, &error));
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+
+    // A file where its folder should be.
+    QFile blocker(dir.filePath(QStringLiteral("kalvora-daily")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    error.clear();
+    EXPECT_FALSE(writeUserSettings(dir.filePath(QStringLiteral("kalvora-daily/kalvora-daily.conf")),
+                                   UserSettings{}, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(UserSettingsFile, TheFileLiesInTheConfigFolderOfXdgConfigHome) {
+    QTemporaryDir dir;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    const QString path = settingsFilePath();
+    if (before.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", before);
+    }
+    EXPECT_EQ(path, dir.path() + QStringLiteral("/kalvora-daily/kalvora-daily.conf"));
+}
+
+TEST(UserSettingsFile, ItsMessagesAreTranslated) {
+    const test::MarkingTranslator translator;
+    SettingsFile f;
+    f.write(
+        "[Erinnerungen]\nsign=vielleicht\nvorlaufMinuten=viele\n"
+        "[Berechnung]\nhausSystem=Z\nayanamsa=Mond\n");
+    const QStringList problems = readUserSettings(f.path).problemTexts();
+    ASSERT_EQ(problems.size(), 4) << joined(problems).toStdString();
+    for (const QString& problem : problems)
+        EXPECT_TRUE(problem.startsWith(test::MarkingTranslator::kMark)) << problem.toStdString();
+    EXPECT_TRUE(problems.contains(test::MarkingTranslator::kMark +
+                                  QStringLiteral("[Erinnerungen] sign=vielleicht ist weder true "
+                                                 "noch false; die Erinnerung bleibt aus.")));
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("kalvora-daily.conf"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QString error;
+    EXPECT_FALSE(writeUserSettings(folder, UserSettings{}, &error));
+    EXPECT_TRUE(error.startsWith(test::MarkingTranslator::kMark)) << error.toStdString();
+}
+
+}  // namespace
+}  // namespace kd
