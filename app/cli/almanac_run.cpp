@@ -6,7 +6,6 @@
 #include "app/cli/headless.h"
 #include "app/cli/option_values.h"
 #include "app/cli/start_options.h"
-#include "base/app_state.h"
 #include "engine/almanac_settings.h"
 #include "ephemeris/almanac.h"
 #include "ephemeris/swe_api.h"
@@ -46,9 +45,8 @@ int runAlmanac(const QStringList& arguments) {
     if (!clock) return fail(kExitBadInput, error);
     const auto calculation = calculationOptionsOf(arguments, &error);
     if (!calculation) return fail(kExitBadInput, error);
-    AppState state;
     TzZoneSource zone;
-    const TimeZoneFacade facade(state, zone, *clock);
+    const TimeZoneFacade facade(zone, *clock);
 
     QDate date;
     if (const auto text = optionValue(arguments, QStringLiteral("--date"))) {

@@ -6,7 +6,6 @@
 #include "app/cli/headless.h"
 #include "app/cli/moon_calendar_ics.h"
 #include "app/cli/moon_calendar_json.h"
-#include "base/app_state.h"
 #include "engine/almanac_settings.h"
 #include "ephemeris/day_calendar.h"
 #include "ephemeris/moon_calendar.h"
@@ -42,10 +41,9 @@ int runCalendar(const QStringList& arguments) {
 
     // The user's zone as the window reads it; the present only decides which year's record
     // the zone source hands out.
-    AppState state;
     SystemClock clock;
     TzZoneSource zone;
-    const TimeZoneFacade facade(state, zone, clock);
+    const TimeZoneFacade facade(zone, clock);
     auto localOf = [&](qint64 ut) { return wallTimeOf(facade, {.second = ut}).second; };
 
     const QDate from = options->from;

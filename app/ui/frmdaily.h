@@ -64,12 +64,10 @@ class frmdaily : public QMainWindow, public DailyDisplay {
 
     // DailyDisplay.
     void setText(std::string_view control, const QString& text) override;
-    QString text(std::string_view control) const override;
     void setPicture(std::string_view control, const QString& file) override;
     void setForeColor(std::string_view control, std::uint32_t rgb) override;
     void setVisible(std::string_view control, bool visible) override;
     void setToolTip(std::string_view control, const QString& text) override;
-    bool isChecked(std::string_view control) const override;
     void setChecked(std::string_view control, bool checked) override;
     void showMessage(const QString& text) override;
     using QMainWindow::setVisible;
@@ -164,7 +162,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     std::optional<frmtimetable> timetable_;
     std::optional<PlacesWindows> places_;
     UserMessages* placesMessages_ = nullptr;
-    QPointer<frminfo> info_;  // a child of the window that deletes itself when closed
+    QPointer<frminfo> info_;               // a child of the window that deletes itself when closed
     QPointer<frmeinstellungen> settings_;  // a child of the window
     QStringList settingsProblems_;  // what the settings file held that cannot be used, for load()
     frmerinnerungen* alerts_ = nullptr;  // a child of the window, kept when closed
