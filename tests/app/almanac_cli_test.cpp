@@ -102,8 +102,8 @@ TEST(AlmanacCli, BadInputAndDaysOutsideTheEphemeris) {
         const ProgramRun run = runAlmanac(c.args, QStringLiteral("Europe/Berlin"));
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QLatin1String(c.mentions))) << run.err.toStdString();
+        EXPECT_EQ(run.errText().count(QLatin1Char('\n')), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.errText().contains(QLatin1String(c.mentions))) << run.err.toStdString();
     }
 }
 

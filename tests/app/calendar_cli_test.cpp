@@ -46,8 +46,8 @@ TEST(CalendarCli, BadInputGivesOneGermanLineAndNothingOnStdout) {
         const ProgramRun run = runCalendar(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.mentions))) << run.err.toStdString();
+        EXPECT_EQ(run.errText().count(QLatin1Char('\n')), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.errText().contains(QString::fromUtf8(c.mentions))) << run.err.toStdString();
     }
 }
 

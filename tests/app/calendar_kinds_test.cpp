@@ -21,7 +21,7 @@ TEST(CalendarKinds, UnknownKindListsTheKinds) {
         runCalendar({"--from", "2026-12-16", "--days", "2", "--kinds", "sign,tide"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_TRUE(run.err.contains(QLatin1String("tide"))) << run.err.toStdString();
+    EXPECT_TRUE(run.errText().contains(QLatin1String("tide"))) << run.err.toStdString();
     for (const char* kind : {"sign", "nakshatra", "phase", "yoga", "karana", "voc", "sunrise",
                              "sunset", "moonrise", "moonset"}) {
         EXPECT_TRUE(run.errText().contains(QLatin1String(kind))) << kind;

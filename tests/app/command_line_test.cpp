@@ -105,7 +105,7 @@ TEST(CommandLineProgram, WithoutDisplay) {
         EXPECT_TRUE(run.errText().contains(QString::fromUtf8(c.err)))
             << what << ": " << run.err.toStdString();
         if (c.exitCode != 0)
-            EXPECT_EQ(run.err.count('\n'), 1) << what << ": one line: " << run.err.toStdString();
+            EXPECT_EQ(run.errText().count('\n'), 1) << what << ": one line: " << run.err.toStdString();
     }
 }
 
@@ -150,7 +150,7 @@ TEST(CommandLineProgram, OptionsOutsideTheirModeAreRefused) {
         EXPECT_TRUE(run.out.isEmpty()) << what;
         EXPECT_TRUE(run.errText().startsWith(QString::fromUtf8(c.err)))
             << what << ": " << run.err.toStdString();
-        EXPECT_EQ(run.err.count('\n'), 1) << what << ": one line: " << run.err.toStdString();
+        EXPECT_EQ(run.errText().count('\n'), 1) << what << ": one line: " << run.err.toStdString();
     }
     // Within their modes the same options pass the check (help and version go with any).
     for (const QStringList& args :
