@@ -8,15 +8,15 @@
 namespace kd {
 
 // The main window as the computation sees it: controls are addressed by their names
-// ("sonnegrad", "imgzeichenso", "Label7", "et_flag", ...). The main window implements it
-// with its widgets; tests and the headless mode use RecordingDisplay.
+// ("sonnegrad", "imgzeichenso", "Label7", "et_flag", ...). The computation only writes to it;
+// what a control shows is read back from the widgets or from a RecordingDisplay. The main
+// window implements it with its widgets; tests and the headless mode use RecordingDisplay.
 class DailyDisplay {
   public:
     virtual ~DailyDisplay() = default;
 
     // Caption of a label or text of a text box.
     virtual void setText(std::string_view control, const QString& text) = 0;
-    virtual QString text(std::string_view control) const = 0;
 
     // Shows the picture read from this file (a full path); an unreadable file leaves it empty.
     virtual void setPicture(std::string_view control, const QString& file) = 0;
@@ -26,7 +26,6 @@ class DailyDisplay {
     virtual void setToolTip(std::string_view control, const QString& text) = 0;
 
     // The calculation option check boxes "et_flag", "is_apparent", "is_sidereal".
-    virtual bool isChecked(std::string_view control) const = 0;
     virtual void setChecked(std::string_view control, bool checked) = 0;
 
     // A message box with an OK button ("Illegal Date").

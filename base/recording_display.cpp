@@ -2,7 +2,6 @@
 
 namespace kd {
 
-
 void RecordingDisplay::setText(std::string_view control, const QString& text) {
     texts_.insert(key(control), text);
 }
@@ -44,9 +43,7 @@ QString RecordingDisplay::toolTip(std::string_view control) const {
 }
 
 bool RecordingDisplay::isChecked(std::string_view control) const {
-    const QString name = key(control);
-    asked_.insert(name);
-    return checked_.value(name, false);
+    return checked_.value(key(control), false);
 }
 
 void RecordingDisplay::setChecked(std::string_view control, bool checked) {
@@ -58,7 +55,7 @@ void RecordingDisplay::showMessage(const QString& text) {
 }
 
 QStringList RecordingDisplay::controlsUsed() const {
-    QSet<QString> used = asked_;
+    QSet<QString> used;
     for (const auto* written : {&texts_, &pictures_, &toolTips_}) {
         for (auto it = written->cbegin(); it != written->cend(); ++it) used.insert(it.key());
     }

@@ -14,21 +14,23 @@ namespace kd {
 class RecordingDisplay : public DailyDisplay {
   public:
     void setText(std::string_view control, const QString& text) override;
-    QString text(std::string_view control) const override;
     void setPicture(std::string_view control, const QString& file) override;
     void setForeColor(std::string_view control, std::uint32_t rgb) override;
     void setVisible(std::string_view control, bool visible) override;
     void setToolTip(std::string_view control, const QString& text) override;
-    bool isChecked(std::string_view control) const override;
     void setChecked(std::string_view control, bool checked) override;
     void showMessage(const QString& text) override;
+
+    // What each control was given last.
+    QString text(std::string_view control) const;
+    bool isChecked(std::string_view control) const;  // unchecked unless set
 
     QString picture(std::string_view control) const;
     std::uint32_t foreColor(std::string_view control) const;  // black unless set
     bool isVisible(std::string_view control) const;           // visible unless hidden
     QString toolTip(std::string_view control) const;
     const QStringList& messages() const { return messages_; }
-    // Every control the display was given something for or asked about.
+    // Every control the display was given something for.
     QStringList controlsUsed() const;
     void clearMessages() { messages_.clear(); }
 
@@ -44,7 +46,6 @@ class RecordingDisplay : public DailyDisplay {
     QHash<QString, QString> toolTips_;
     QHash<QString, bool> checked_;
     QStringList messages_;
-    mutable QSet<QString> asked_;  // check boxes read
 };
 
 }  // namespace kd

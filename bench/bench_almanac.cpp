@@ -6,7 +6,6 @@
 
 #include "bench/berlin_zone.h"
 
-#include "base/app_state.h"
 #include "ephemeris/almanac.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/clock.h"
@@ -28,10 +27,9 @@ constexpr double kLon = 9.99;
 
 void BM_AlmanacYear(benchmark::State& bench) {
     kd::bench::BerlinZone berlin;
-    kd::AppState state;
     kd::SystemClock clock;
     kd::TzZoneSource zone;
-    const kd::TimeZoneFacade facade(state, zone, clock);
+    const kd::TimeZoneFacade facade(zone, clock);
     kd::swe::setEphePath(kd::swe::epheFolder());
     std::size_t hours = 0;
     for (auto _ : bench) {

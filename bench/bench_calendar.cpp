@@ -6,7 +6,6 @@
 
 #include "bench/berlin_zone.h"
 
-#include "base/app_state.h"
 #include "ephemeris/moon_calendar.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/clock.h"
@@ -25,10 +24,9 @@ constexpr int kDays = 365;
 
 void BM_CalendarYear(benchmark::State& bench) {
     kd::bench::BerlinZone berlin;
-    kd::AppState state;
     kd::SystemClock clock;
     kd::TzZoneSource zone;
-    const kd::TimeZoneFacade facade(state, zone, clock);
+    const kd::TimeZoneFacade facade(zone, clock);
     const qint64 firstLocal = kd::daysFromCivil(2027, 1, 1) * kd::kSecondsPerDay;
     const qint64 fromUt = kd::utMomentOfWall(facade, firstLocal).ut.second;
     const qint64 toUt =

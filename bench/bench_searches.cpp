@@ -50,7 +50,7 @@ struct Rig {
         : chosenView(display),
           eventView(display),
           clock(0),
-          facade(state, zone, clock),
+          facade(zone, clock),
           chosen(state, facade, clock, chosenView),
           search(state, chosen, eventView, options, ends) {}
 

@@ -40,7 +40,7 @@ void rebuilds(benchmark::State& bench, int offsetYears = 0) {
     kd::FixedClock clock(kd::makeDateValue(2026, 3, 28, 20));
     kd::RecordingDisplay display;
     kd::ChosenTimePresenter view(display);
-    kd::TimeZoneFacade facade(state, zone, clock);
+    kd::TimeZoneFacade facade(zone, clock);
     kd::ChosenTime chosen(state, facade, clock, view);
     for (auto _ : bench) {
         ++state.offsets.seconds;
@@ -81,7 +81,7 @@ void BM_LocalOf(benchmark::State& bench) {
     kd::AppState state;
     TzDatabaseZone zone;
     kd::FixedClock clock(kd::makeDateValue(2026, 3, 28, 20));
-    kd::TimeZoneFacade facade(state, zone, clock);
+    kd::TimeZoneFacade facade(zone, clock);
     double ut = kd::makeDateValue(2026, 3, 28, 20);
     for (auto _ : bench) {
         ut = kd::addSeconds(ut, 1);

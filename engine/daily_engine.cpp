@@ -9,7 +9,7 @@ DailyEngine::DailyEngine(AppState& state, const Clock& clock, const ZoneSource& 
     : state_(state),
       clock_(clock),
       display_(display),
-      facade_(state, zone, clock),
+      facade_(zone, clock),
       chosenTimePresenter_(display),
       chosenTime_(state, facade_, clock, chosenTimePresenter_),
       moonEventPresenter_(display),

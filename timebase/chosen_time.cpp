@@ -2,11 +2,9 @@
 
 #include "timebase/date_value.h"
 #include "timebase/wall_time.h"
-#include "timebase/when_text.h"
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 namespace kd {
 namespace {
@@ -43,10 +41,8 @@ qint64 ChosenTime::offsetMoment(qint64 base) const {
 }
 
 void ChosenTime::gmtPre() {
-    // One clock reading serves the base moment and "today", so a rebuild at midnight cannot
-    // mix two days.
-    const double now = clock_.nowLocal();
-    if (!state_.timetableOpen) baseTime_ = now;
+    // The open timetable holds its base moment; otherwise the base is the present.
+    if (!state_.timetableOpen) baseTime_ = clock_.nowLocal();
 
     const qint64 local = offsetMoment(toSeconds(baseTime_));
 
@@ -55,16 +51,6 @@ void ChosenTime::gmtPre() {
     // The reading as chosen: in the spring gap it names a time the clock skips, and is shown so.
     state_.chosenLocalSecond = local;
     view_.showChosenTime({.localSecond = local, .ut = instant.ut, .verdict = instant.zone.verdict});
-
-    updateWhenText(local, toSeconds(now));
-    if (state_.phaseSearchActive) state_.phaseEndText = whenText_;
-    if (state_.moonSearchActive) state_.moonChangeText = whenText_;
-    if (state_.nakshatraSearchActive) state_.nakshatraChangeText = whenText_;
-}
-
-void ChosenTime::updateWhenText(qint64 chosen, qint64 now) {
-    // A moment before today keeps the text it had.
-    if (auto text = whenTextOf(chosen, now)) whenText_ = std::move(*text);
 }
 
 void ChosenTime::voralleaufnull() {

@@ -40,19 +40,16 @@ class ChosenTime {
     void zurückSekunde() { step(TimeUnit::Second, -1); }
 
     double baseTime() const { return baseTime_; }
-    const QString& whenText() const { return whenText_; }
     const TimeZoneFacade& zone() const { return zone_; }
 
   private:
     qint64 offsetMoment(qint64 base) const;
-    void updateWhenText(qint64 chosen, qint64 now);
 
     AppState& state_;
     const TimeZoneFacade& zone_;
     const Clock& clock_;
     ChosenTimeView& view_;
     double baseTime_ = 0;
-    QString whenText_;
 };
 
 }  // namespace kd

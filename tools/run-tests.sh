@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the layers and the English catalogue, builds and runs every
 # test through CTest: once as the program is shipped (./build), once built with AddressSanitizer
-# and UndefinedBehaviorSanitizer (./build-sanitizers, without the benchmarks). Any sanitizer finding fails its test. Last, as root,
-# the Debian package is built, checked and installed into a clean Debian 12 root, where an ordinary
-# user saves a location (tools/e2e-debian-install.sh); KD_SKIP_DEBIAN_E2E=1 leaves that out.
+# and UndefinedBehaviorSanitizer without optimisation (./build-sanitizers, without the benchmarks).
+# Any sanitizer finding fails its test. Last, as root, the Debian package is built, checked and
+# installed into a clean Debian 12 root, where an ordinary user saves a location
+# (tools/e2e-debian-install.sh); KD_SKIP_DEBIAN_E2E=1 leaves that out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-deps.sh

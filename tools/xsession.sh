@@ -5,6 +5,7 @@
 #
 #   source tools/xsession.sh
 #   xsession_start "$work"          # exports DISPLAY; logs go to $work
+#   xsession_session_bus            # a private session bus, where a script needs one
 #   xsession_program "$folder" ...  # starts the program, sets program_pid
 #
 # Needs Xvfb, openbox, trayer, xdotool, x11-utils and imagemagick (tools/setup-deps.sh).
@@ -71,6 +72,34 @@ xsession_start() {
         --transparent false --expand false >"$work/trayer.log" 2>&1 &
     xsession_pids+=($!)
     xsession_wait 10 xdotool search --class '^trayer$' || xsession_fail "trayer did not start"
+}
+
+# A session bus of this run alone, in the session's folder: nothing on it is started on demand,
+# so only the stand-ins a script starts and the program are there; every client may own any name
+# and watch every message. Exports DBUS_SESSION_BUS_ADDRESS; xsession_stop ends the bus. Returns
+# 1 when the bus did not start.
+xsession_session_bus() {
+    command -v dbus-daemon >/dev/null || xsession_fail "dbus-daemon is missing (tools/setup-deps.sh)"
+    cat >"$xsession_work/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$xsession_work</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+    dbus-daemon --config-file="$xsession_work/bus.conf" --nofork --print-address=3 \
+        3>"$xsession_work/bus.address" >"$xsession_work/bus.log" 2>&1 &
+    xsession_pids+=($!)
+    xsession_wait 10 test -s "$xsession_work/bus.address" || return 1
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$xsession_work/bus.address")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 xsession_has_wm() {

@@ -7,7 +7,6 @@
 #include "app/cli/start_options.h"
 #include "app/settings/settings_file.h"
 #include "app/settings/user_settings_file.h"
-#include "base/app_state.h"
 #include "ephemeris/almanac.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/clock.h"
@@ -22,9 +21,8 @@ namespace kd {
 int runAlmanac(const AlmanacRequest& request) {
     // The present (--at or the system clock) only decides which day is today.
     const auto clock = clockStartingAt(request.presentLocal, /*frozen=*/true);
-    AppState state;
     TzZoneSource zone;
-    const TimeZoneFacade facade(state, zone, *clock);
+    const TimeZoneFacade facade(zone, *clock);
 
     QDate date;
     if (request.date) {

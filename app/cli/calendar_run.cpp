@@ -7,7 +7,6 @@
 #include "app/cli/standard_output.h"
 #include "app/settings/settings_file.h"
 #include "app/settings/user_settings_file.h"
-#include "base/app_state.h"
 #include "ephemeris/day_calendar.h"
 #include "ephemeris/moon_calendar.h"
 #include "ephemeris/swe_api.h"
@@ -26,10 +25,9 @@ namespace kd {
 int runCalendar(const CalendarOptions& options) {
     // The user's zone as the window reads it; the present only decides which year's record
     // the zone source hands out.
-    AppState state;
     SystemClock clock;
     TzZoneSource zone;
-    const TimeZoneFacade facade(state, zone, clock);
+    const TimeZoneFacade facade(zone, clock);
     auto localOf = [&](qint64 ut) { return wallTimeOf(facade, {.second = ut}).second; };
 
     const QDate from = options.from;

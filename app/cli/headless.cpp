@@ -152,7 +152,7 @@ int runLive(AppState& state, const Clock& clock, const Coordinates& given,
     if (const auto problem = takeLocation(state, given)) return fail(*problem, kExitNotComputable);
     RecordingDisplay display;
     TzZoneSource zoneSource;
-    const TimeZoneFacade zone(state, zoneSource, clock);
+    const TimeZoneFacade zone(zoneSource, clock);
     WindowClock windowClock(state, zone, clock, display);
 
     windowClock.tick.tick();
@@ -176,7 +176,7 @@ int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& giv
     if (const auto problem = takeLocation(state, given)) return fail(*problem, kExitNotComputable);
     RecordingDisplay display;
     TzZoneSource zoneSource;
-    const TimeZoneFacade zone(state, zoneSource, clock);
+    const TimeZoneFacade zone(zoneSource, clock);
     ChosenTimePresenter chosenPresenter(display);
     ChosenTime chosen(state, zone, clock, chosenPresenter);
     WindowClock windowClock(state, zone, clock, display);
@@ -201,7 +201,7 @@ int runAtChosenLocal(AppState& state, const Clock& clock, const Coordinates& giv
     const FixedClock atChosen(fromSeconds(state.chosenLocalSecond));
     state.timetableOpen = false;
     state.liveMode = true;
-    const TimeZoneFacade zoneAtChosen(state, zoneSource, atChosen);
+    const TimeZoneFacade zoneAtChosen(zoneSource, atChosen);
     QJsonObject events;
     if (const auto problem = runSearches(*outcome.result, zoneAtChosen, atChosen, options, events))
         return fail(*problem, kExitNotComputable);

@@ -436,14 +436,6 @@ void frmdaily::setText(std::string_view control, const QString& text) {
     }
 }
 
-QString frmdaily::text(std::string_view control) const {
-    QWidget* widget = this->control(control);
-    if (auto* label = qobject_cast<QLabel*>(widget)) return fullLabelText(label);
-    if (auto* box = qobject_cast<QLineEdit*>(widget)) return box->text();
-    if (auto* check = qobject_cast<QCheckBox*>(widget)) return check->text();
-    return {};
-}
-
 void frmdaily::setPicture(std::string_view control, const QString& file) {
     if (auto* label = qobject_cast<QLabel*>(this->control(control))) {
         const QPixmap pixmap = readPicture(file);
@@ -471,11 +463,6 @@ void frmdaily::setToolTip(std::string_view control, const QString& text) {
 
 void frmdaily::setVisible(std::string_view control, bool visible) {
     if (QWidget* widget = this->control(control)) widget->setVisible(visible);
-}
-
-bool frmdaily::isChecked(std::string_view control) const {
-    auto* box = qobject_cast<QCheckBox*>(this->control(control));
-    return box && box->isChecked();
 }
 
 void frmdaily::setChecked(std::string_view control, bool checked) {

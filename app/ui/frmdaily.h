@@ -64,12 +64,10 @@ class frmdaily : public QMainWindow, public DailyDisplay {
 
     // DailyDisplay.
     void setText(std::string_view control, const QString& text) override;
-    QString text(std::string_view control) const override;
     void setPicture(std::string_view control, const QString& file) override;
     void setForeColor(std::string_view control, std::uint32_t rgb) override;
     void setVisible(std::string_view control, bool visible) override;
     void setToolTip(std::string_view control, const QString& text) override;
-    bool isChecked(std::string_view control) const override;
     void setChecked(std::string_view control, bool checked) override;
     void showMessage(const QString& text) override;
     using QMainWindow::setVisible;

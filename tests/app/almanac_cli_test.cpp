@@ -2,57 +2,43 @@
 // (python3-jsonschema) and against swetest's figures.
 #include <gtest/gtest.h>
 
+#include "tests/common/process_run.h"
 #include "tests/common/test_support.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
+using kd::test::ProcessRun;
+using ProgramRun = kd::test::ProcessRun;
 
-ProgramRun runAlmanac(const QStringList& args, const QString& tz) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TZ"), tz);
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"),
-            QStringList{QStringLiteral("--almanac")} + args);
-    p.waitForFinished(120000);
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+ProcessRun runAlmanac(const QStringList& args, const QString& tz) {
+    return kd::test::runProgram(QStringList{QStringLiteral("--almanac")} + args,
+                                {.env = {{QStringLiteral("TZ"), tz}}, .timeoutMs = 120000});
 }
 
 // python3-jsonschema's verdict on the output: empty when it validates.
 QString schemaProblems(const QByteArray& json) {
-    QProcess p;
-    p.start(QStringLiteral("python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import json, sys, jsonschema\n"
-                            "schema = json.load(open(sys.argv[1]))\n"
-                            "jsonschema.Draft202012Validator.check_schema(schema)\n"
-                            "errors = list(jsonschema.Draft202012Validator(schema).iter_errors("
-                            "json.load(sys.stdin)))\n"
-                            "for e in errors: print(e.json_path, e.message)\n"
-                            "sys.exit(1 if errors else 0)\n"),
-             kd::test::sourcePath(QStringLiteral("docs/almanac.schema.json"))});
-    p.waitForStarted();
-    p.write(json);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    if (p.exitCode() == 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    const ProcessRun p = kd::test::runProcess(
+        QStringLiteral("python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import json, sys, jsonschema\n"
+                        "schema = json.load(open(sys.argv[1]))\n"
+                        "jsonschema.Draft202012Validator.check_schema(schema)\n"
+                        "errors = list(jsonschema.Draft202012Validator(schema).iter_errors("
+                        "json.load(sys.stdin)))\n"
+                        "for e in errors: print(e.json_path, e.message)\n"
+                        "sys.exit(1 if errors else 0)\n"),
+         kd::test::sourcePath(QStringLiteral("docs/almanac.schema.json"))},
+        {.input = json});
+    if (!p.started) return QStringLiteral("python3 did not start");
+    if (p.exitCode == 0) return {};
+    return QString::fromUtf8(p.out + p.err);
 }
 
 TEST(AlmanacCli, HamburgInDecemberFollowsTheSchemaAndSwetest) {
@@ -116,8 +102,8 @@ TEST(AlmanacCli, BadInputAndDaysOutsideTheEphemeris) {
         const ProgramRun run = runAlmanac(c.args, QStringLiteral("Europe/Berlin"));
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QLatin1String(c.mentions))) << run.err.toStdString();
+        EXPECT_EQ(run.errText().count(QLatin1Char('\n')), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.errText().contains(QLatin1String(c.mentions))) << run.err.toStdString();
     }
 }
 

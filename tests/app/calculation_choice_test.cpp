@@ -1,16 +1,15 @@
 // The house system and the ayanamsa as a script chooses them: --houses and --ayanamsa, and the
 // [Berechnung] group of the settings file, for the headless mode.
+#include "tests/common/process_run.h"
+
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 namespace {
@@ -37,19 +36,15 @@ class CalculationChoice : public testing::Test {
     }
 
     Outcome run(const QStringList& extra) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
-        p.setProcessEnvironment(env);
-        QStringList args = {"--json", "--ut", "2026-12-16 12:34:56", "--lat", "53.55",
-                            "--lon",  "9.99"};
-        p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"),
-                args + extra);
-        p.waitForFinished(60000);
-        return {p.exitCode(), QJsonDocument::fromJson(p.readAllStandardOutput()).object(),
-                QString::fromLocal8Bit(p.readAllStandardError())};
+        const QStringList args = {"--json", "--ut", "2026-12-16 12:34:56", "--lat", "53.55",
+                                  "--lon",  "9.99"};
+        const kd::test::ProcessRun p = kd::test::runProgram(args + extra, {.env = ownSettings()});
+        return {p.exitCode, QJsonDocument::fromJson(p.out).object(), p.errText()};
+    }
+
+    // The settings file of this test, nowhere else.
+    QList<std::pair<QString, QString>> ownSettings() const {
+        return {{QStringLiteral("XDG_CONFIG_HOME"), configHome.path()}};
     }
 
     QTemporaryDir configHome;
@@ -118,21 +113,15 @@ TEST_F(CalculationChoice, BadOptionValuesEndWithExitTwoAndOneLine) {
 // The moon calendar's nakshatra changes follow the ayanamsa as the window's search does.
 TEST_F(CalculationChoice, TheMoonCalendarTakesTheAyanamsa) {
     auto nakshatraTimes = [this](const QStringList& extra) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
-        p.setProcessEnvironment(env);
-        p.start(
-            QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"),
+        const kd::test::ProcessRun p = kd::test::runProgram(
             QStringList{"--calendar", "--from", "2027-01-01", "--days", "3", "--format", "json"} +
-                extra);
-        p.waitForFinished(60000);
+                extra,
+            {.env = ownSettings()});
         QStringList times;
-        for (const QJsonValue& v : QJsonDocument::fromJson(p.readAllStandardOutput()).array()) {
+        for (const QJsonValue& v : QJsonDocument::fromJson(p.out).array()) {
             if (v["kind"].toString() == QLatin1String("nakshatra")) times << v["ut"].toString();
         }
-        return std::pair{p.exitCode(), times};
+        return std::pair{p.exitCode, times};
     };
     const auto [lahiriCode, lahiri] = nakshatraTimes({});
     const auto [faganCode, fagan] = nakshatraTimes({"--ayanamsa", "0"});

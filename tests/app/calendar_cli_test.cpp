@@ -1,14 +1,12 @@
 // The moon calendar as a script sees it: kalvora-daily --calendar.
 #include <gtest/gtest.h>
 
+#include "tests/common/process_run.h"
 #include "tests/common/test_support.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <sys/resource.h>
 
@@ -16,23 +14,12 @@
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
+using ProgramRun = kd::test::ProcessRun;
 
 ProgramRun runCalendar(const QStringList& args,
                        const QString& tz = QStringLiteral("Europe/Berlin")) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TZ"), tz);
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"),
-            QStringList{QStringLiteral("--calendar")} + args);
-    p.waitForFinished(120000);
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+    return kd::test::runProgram(QStringList{QStringLiteral("--calendar")} + args,
+                                {.env = {{QStringLiteral("TZ"), tz}}, .timeoutMs = 120000});
 }
 
 TEST(CalendarCli, BadInputGivesOneGermanLineAndNothingOnStdout) {
@@ -59,8 +46,8 @@ TEST(CalendarCli, BadInputGivesOneGermanLineAndNothingOnStdout) {
         const ProgramRun run = runCalendar(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.mentions))) << run.err.toStdString();
+        EXPECT_EQ(run.errText().count(QLatin1Char('\n')), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.errText().contains(QString::fromUtf8(c.mentions))) << run.err.toStdString();
     }
 }
 
@@ -88,20 +75,12 @@ TEST(CalendarCli, JsonNamesUtAndTheLocalClockOfTheSecondPass) {
 // The window's search from the report's moment names the same second as the calendar, on the
 // clock of the second pass of the repeated hour (it used to say 03:00:01).
 TEST(CalendarCli, TheWindowsSearchNamesTheSameSecond) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TZ"), QStringLiteral("Australia/Sydney"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    p.setProcessEnvironment(env);
-    p.start(
-        QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"),
-        {QStringLiteral("--json"), QStringLiteral("--at"), QStringLiteral("2026-04-04 14:54:43")});
-    p.waitForFinished(60000);
-    ASSERT_EQ(p.exitCode(), 0);
-    const QJsonObject event = QJsonDocument::fromJson(p.readAllStandardOutput())
-                                  .object()["events"]
-                                  .toObject()["nakshatra"]
-                                  .toObject();
+    const ProgramRun run = kd::test::runProgram(
+        {QStringLiteral("--json"), QStringLiteral("--at"), QStringLiteral("2026-04-04 14:54:43")},
+        {.env = {{QStringLiteral("TZ"), QStringLiteral("Australia/Sydney")}}});
+    ASSERT_EQ(run.exitCode, 0) << run.describe();
+    const QJsonObject event =
+        QJsonDocument::fromJson(run.out).object()["events"].toObject()["nakshatra"].toObject();
     EXPECT_EQ(event["local"].toString(), QStringLiteral("2026-04-05T02:05:42"));
     EXPECT_TRUE(event["text"].toString().endsWith(QStringLiteral("02:05:42")))
         << event["text"].toString().toStdString();
@@ -124,14 +103,10 @@ TEST(CalendarCli, TenYearsStayUnderFiftyMegabytes) {
 }
 
 TEST(CalendarCli, HelpShowsTheCalendarExample) {
-    QProcess p;
-    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"),
-            {QStringLiteral("--help")});
-    p.waitForFinished(30000);
-    EXPECT_EQ(p.exitCode(), 0);
-    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput())
-                    .contains(QStringLiteral(
-                        "kalvora-daily --calendar --from 2027-01-01 --days 365 > mond-2027.ics")));
+    const ProgramRun run = kd::test::runProgram({QStringLiteral("--help")}, {.timeoutMs = 30000});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.outText().contains(
+        QStringLiteral("kalvora-daily --calendar --from 2027-01-01 --days 365 > mond-2027.ics")));
 }
 
 }  // namespace

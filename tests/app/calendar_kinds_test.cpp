@@ -1,31 +1,19 @@
 // kalvora-daily --calendar --kinds: the almanac's kinds in the calendar, as a script sees them.
+#include "tests/common/process_run.h"
+
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
+using ProgramRun = kd::test::ProcessRun;
 
 ProgramRun runCalendar(const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"),
-            QStringList{QStringLiteral("--calendar")} + args);
-    p.waitForFinished(120000);
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+    return kd::test::runProgram(QStringList{QStringLiteral("--calendar")} + args,
+                                {.timeoutMs = 120000});
 }
 
 TEST(CalendarKinds, UnknownKindListsTheKinds) {
@@ -33,10 +21,10 @@ TEST(CalendarKinds, UnknownKindListsTheKinds) {
         runCalendar({"--from", "2026-12-16", "--days", "2", "--kinds", "sign,tide"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_TRUE(run.err.contains(QLatin1String("tide"))) << run.err.toStdString();
+    EXPECT_TRUE(run.errText().contains(QLatin1String("tide"))) << run.err.toStdString();
     for (const char* kind : {"sign", "nakshatra", "phase", "yoga", "karana", "voc", "sunrise",
                              "sunset", "moonrise", "moonset"}) {
-        EXPECT_TRUE(run.err.contains(QLatin1String(kind))) << kind;
+        EXPECT_TRUE(run.errText().contains(QLatin1String(kind))) << kind;
     }
 }
 

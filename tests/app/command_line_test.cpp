@@ -1,14 +1,13 @@
 // The command line: the parser's verdicts, and the program as a script without a display sees it.
 #include "app/cli/command_line.h"
 
+#include "tests/common/process_run.h"
 #include "timebase/date_value.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 namespace kd {
 namespace {
@@ -127,24 +126,11 @@ TEST(CommandLine, HelpDescribesEveryOption) {
     EXPECT_TRUE(help.contains("~/.local/share/kalvora-daily/Orte"));
 }
 
-struct ProgramRun {
-    int exitCode = -1;
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    QString out;
-    QString err;
-};
+using ProgramRun = test::ProcessRun;
 
 // The program started where there is no display at all.
 ProgramRun runWithoutDisplay(const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
-    env.insert("LC_ALL", "C.UTF-8");
-    p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationDirPath() + "/kalvora-daily", args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), p.exitStatus(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return test::runProgram(args, {.unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}});
 }
 
 TEST(CommandLineProgram, WithoutDisplay) {
@@ -167,18 +153,18 @@ TEST(CommandLineProgram, WithoutDisplay) {
     for (const Case& c : cases) {
         const ProgramRun run = runWithoutDisplay(c.args);
         const std::string what = c.args.join(' ').toStdString();
-        EXPECT_EQ(run.status, QProcess::NormalExit) << what;
+        EXPECT_FALSE(run.crashed || run.timedOut) << what;
         EXPECT_EQ(run.exitCode, c.exitCode) << what << "\n" << run.err.toStdString();
         if (*c.out) {
-            EXPECT_TRUE(run.out.startsWith(QString::fromUtf8(c.out)))
+            EXPECT_TRUE(run.outText().startsWith(QString::fromUtf8(c.out)))
                 << what << ": " << run.out.toStdString();
         } else {
             EXPECT_TRUE(run.out.isEmpty()) << what << ": " << run.out.toStdString();
         }
-        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.err)))
+        EXPECT_TRUE(run.errText().contains(QString::fromUtf8(c.err)))
             << what << ": " << run.err.toStdString();
         if (c.exitCode != 0)
-            EXPECT_EQ(run.err.count('\n'), 1) << what << ": one line: " << run.err.toStdString();
+            EXPECT_EQ(run.errText().count('\n'), 1) << what << ": one line: " << run.err.toStdString();
     }
 }
 
@@ -221,9 +207,9 @@ TEST(CommandLineProgram, OptionsOutsideTheirModeAreRefused) {
         const std::string what = c.args.join(' ').toStdString();
         EXPECT_EQ(run.exitCode, 2) << what << "\n" << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << what;
-        EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.err)))
+        EXPECT_TRUE(run.errText().startsWith(QString::fromUtf8(c.err)))
             << what << ": " << run.err.toStdString();
-        EXPECT_EQ(run.err.count('\n'), 1) << what << ": one line: " << run.err.toStdString();
+        EXPECT_EQ(run.errText().count('\n'), 1) << what << ": one line: " << run.err.toStdString();
     }
     // Within their modes the same options pass the check (help and version go with any).
     for (const QStringList& args :
@@ -258,18 +244,12 @@ TEST(CommandLineProgram, LatitudeAndLongitudeComeAsAPairInEveryMode) {
 
 // A display that is named but cannot be reached: Qt gives up; the program says so and ends with 1.
 TEST(CommandLineProgram, UnreachableDisplayEndsWithTheMessageNotAnAbort) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("DISPLAY", ":97");  // no X server there
-    env.insert("LC_ALL", "C.UTF-8");
-    p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationDirPath() + "/kalvora-daily", {});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString err = QString::fromUtf8(p.readAllStandardError());
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+    const ProgramRun run = test::runProgram({}, {.env = {{"DISPLAY", ":97"}},  // no X server there
+                                                 .unset = {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}});
+    ASSERT_FALSE(run.timedOut);
+    const QString err = run.errText();
+    EXPECT_FALSE(run.crashed) << err.toStdString();
+    EXPECT_EQ(run.exitCode, 1) << err.toStdString();
     EXPECT_TRUE(err.contains("DISPLAY")) << err.toStdString();
 }
 

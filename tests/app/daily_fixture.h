@@ -11,7 +11,11 @@
 #include "timebase/clock.h"
 #include "timebase/date_value.h"
 #include "timebase/zone_record.h"
+#include "uikit/label_fitting.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -49,7 +53,19 @@ class DailyWindowTest : public ::testing::Test {
     }
 
     frmdaily& window() { return *window_; }
-    QString text(const char* control) const { return window_->text(control); }
+    // What a control of the window shows: a label's whole text (before any fitting), a text
+    // box's or a check box's text.
+    QString text(const char* control) const {
+        QWidget* widget = window_->control(control);
+        if (auto* label = qobject_cast<QLabel*>(widget)) return fullLabelText(label);
+        if (auto* box = qobject_cast<QLineEdit*>(widget)) return box->text();
+        if (auto* check = qobject_cast<QCheckBox*>(widget)) return check->text();
+        return {};
+    }
+    bool isChecked(const char* control) const {
+        auto* box = qobject_cast<QCheckBox*>(window_->control(control));
+        return box && box->isChecked();
+    }
 
     ScopedLocale locale_;
     AppState state_;

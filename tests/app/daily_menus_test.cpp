@@ -194,8 +194,7 @@ TEST_F(DailyMenusTest, TimeTableOpensTheTimetableAndLeavesLiveMode) {
     EXPECT_TRUE(window().timetableWindow().isVisible());
     EXPECT_TRUE(state_.timetableOpen);
     EXPECT_FALSE(state_.liveMode);
-    EXPECT_TRUE(window().text("LabelNowD").isEmpty())
-        << "the clock shows the chosen moment at once";
+    EXPECT_TRUE(text("LabelNowD").isEmpty()) << "the clock shows the chosen moment at once";
 }
 
 TEST_F(DailyMenusTest, InfoShowsTheInfoWindow) {

@@ -13,6 +13,7 @@
 #include "places/ui/frmstandort.h"
 #include "places/ui/places_windows.h"
 #include "tests/app/daily_fixture.h"
+#include "tests/common/process_run.h"
 #include "uikit/design_font.h"
 #include "uikit/label_fitting.h"
 
@@ -28,7 +29,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMap>
-#include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -64,17 +64,16 @@ TEST(OnlyDejaVuSans, EveryTextFitsItsLabel) {
                    .toUtf8());
     conf.close();
 
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("FONTCONFIG_FILE", conf.fileName());
-    env.insert(kInsideVariable, "1");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=OnlyDejaVuSansInside.*"});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    const ProcessRun child = runProcess(QCoreApplication::applicationFilePath(),
+                                        {"--gtest_filter=OnlyDejaVuSansInside.*"},
+                                        {.env = {{"FONTCONFIG_FILE", conf.fileName()},
+                                                 {kInsideVariable, "1"},
+                                                 {"QT_QPA_PLATFORM", "offscreen"}},
+                                         .mergeChannels = true,
+                                         .timeoutMs = 120000});
+    ASSERT_FALSE(child.timedOut);
+    const QString output = QString::fromLocal8Bit(child.out);
+    EXPECT_EQ(child.exitCode, 0) << output.toStdString();
     EXPECT_TRUE(output.contains("[  PASSED  ] 5 tests")) << output.toStdString();
 }
 

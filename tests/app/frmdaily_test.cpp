@@ -614,7 +614,7 @@ TEST_F(DailyWindowTest, ControlsRightOfTheVisibleAreaExistButCannotBeReached) {
         EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << name;
     }
     for (const char* option : {"et_flag", "is_apparent", "is_sidereal"}) {
-        EXPECT_FALSE(window().isChecked(option)) << option;
+        EXPECT_FALSE(isChecked(option)) << option;
         EXPECT_EQ(window().control(option)->focusPolicy(), Qt::NoFocus);
     }
     EXPECT_EQ(text("et_flag"), QStringLiteral("Ephemeris time"));
@@ -623,7 +623,7 @@ TEST_F(DailyWindowTest, ControlsRightOfTheVisibleAreaExistButCannotBeReached) {
     EXPECT_EQ(text("lblCurrentTimezone2"), QStringLiteral("Label1"));
     EXPECT_TRUE(window().control("lblCurrentTimezone2")->isHidden());
     window().setChecked("is_sidereal", true);
-    EXPECT_TRUE(window().isChecked("is_sidereal"));
+    EXPECT_TRUE(isChecked("is_sidereal"));
 }
 
 // The names come from what the computation really wrote: a headless engine runs the clock, the

@@ -1,4 +1,6 @@
 // The headless mode as a script sees it: the program run with --json.
+#include "tests/common/process_run.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -6,8 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <QDir>
 #include <QFile>
@@ -28,42 +28,28 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun runProgram(const QStringList& args, const QString& tz = QStringLiteral("Europe/Berlin"),
-                      const QString& program = QCoreApplication::applicationDirPath() +
-                                               QStringLiteral("/kalvora-daily")) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TZ"), tz);
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));  // the program's own language
-    p.setProcessEnvironment(env);
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), p.readAllStandardOutput(),
-            QString::fromLocal8Bit(p.readAllStandardError())};
-}
-
-QJsonObject json(const ProgramRun& run) {
-    return QJsonDocument::fromJson(run.out).object();
-}
-
 // A run that may hang: stopped after the timeout, with exitCode -2 then.
 ProgramRun runWithTimeout(const QString& program, const QStringList& args, int timeoutMs = 30000,
                           const QString& tz = QStringLiteral("Europe/Berlin"),
                           const QString& stdoutFile = {}) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TZ"), tz);
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    p.setProcessEnvironment(env);
-    if (!stdoutFile.isEmpty()) p.setStandardOutputFile(stdoutFile);
-    p.start(program, args);
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        return {-2, {}, QStringLiteral("hung")};
-    }
-    return {p.exitCode(), p.readAllStandardOutput(),
-            QString::fromLocal8Bit(p.readAllStandardError())};
+    const kd::test::ProcessRun run =
+        kd::test::runProcess(program, args,
+                             {.env = {{QStringLiteral("TZ"), tz},
+                                      {QStringLiteral("LC_ALL"),
+                                       QStringLiteral("C.UTF-8")}},  // the program's own language
+                              .stdoutFile = stdoutFile,
+                              .timeoutMs = timeoutMs});
+    if (run.timedOut) return {-2, {}, QStringLiteral("hung")};
+    return {run.exitCode, run.out, run.errText()};
+}
+
+ProgramRun runProgram(const QStringList& args,
+                      const QString& tz = QStringLiteral("Europe/Berlin")) {
+    return runWithTimeout(kd::test::programPath(), args, 60000, tz);
+}
+
+QJsonObject json(const ProgramRun& run) {
+    return QJsonDocument::fromJson(run.out).object();
 }
 
 TEST(Headless, PassAtUniversalTimeGivesEveryField) {
@@ -584,7 +570,7 @@ TEST(Headless, ADamagedOrMissingEphemerisFileGivesExitCodeThree) {
 // change lies in 2400 is reported as failed (exit code 3), not as a moment in 2400.
 TEST(Headless, ASearchPastTheFilesEndGivesExitCodeThree) {
     const ProgramRun run = runWithTimeout(
-        QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"),
+        kd::test::programPath(),
         {"--json", "--at", "2399-12-31 22:00:00", "--lat", "53.55", "--lon", "9.99"});
     EXPECT_EQ(run.exitCode, 3) << run.out.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
@@ -615,9 +601,9 @@ TEST(Headless, OutputThatCannotBeWrittenGivesExitCodeOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const ProgramRun run = runWithTimeout(
-            QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily"), c.args,
-            60000, QStringLiteral("Europe/Berlin"), QStringLiteral("/dev/full"));
+        const ProgramRun run =
+            runWithTimeout(kd::test::programPath(), c.args, 60000, QStringLiteral("Europe/Berlin"),
+                           QStringLiteral("/dev/full"));
         EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.message))) << run.err.toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << "one line: " << run.err.toStdString();
@@ -644,8 +630,7 @@ TEST(Headless, OffsetsWithSecondsFollowTheZoneToTheSecond) {
         {"Asia/Kolkata", "1880-01-15 06:00:00", 1880, 1, 15, 6, 0, 0},       // LMT +5:53:28
         {"Africa/Monrovia", "1975-06-01 12:00:00", 1975, 6, 1, 12, 0, 0},    // GMT
     };
-    const QString program =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/kalvora-daily");
+    const QString program = kd::test::programPath();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tz) + " " + c.at);
         const QString reference = cLibraryUt(c.tz, c.y, c.mo, c.d, c.h, c.mi, c.s);

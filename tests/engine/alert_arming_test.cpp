@@ -153,10 +153,9 @@ TEST_F(AlertArmingTest, AlertComesAtTheChangesSecondMinusTheLeadTimeOnlyForKinds
 // The changes of the night of the autumn switch in Berlin: 02:30 local comes twice, an hour
 // apart, and each is announced once, at its own UT second, with its own reading of the clock.
 TEST_F(AlertArmingTest, DaylightSavingSwitchesMoveNoAlertAndRepeatNone) {
-    AppState state;
     FixedZoneSource zone(test::berlinRecord());
     FixedClock localClock(makeDateValue(2026, 10, 24, 12, 0, 0));
-    const TimeZoneFacade facade(state, zone, localClock);
+    const TimeZoneFacade facade(zone, localClock);
 
     const UpcomingEvent firstPass{Alert{EventKind::Phase},
                                   utSecond(2026, 10, 25, 0, 30, 0),

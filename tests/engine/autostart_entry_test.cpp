@@ -1,9 +1,10 @@
 #include "engine/autostart_entry.h"
 
+#include "tests/common/process_run.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -52,10 +53,8 @@ TEST(AutostartEntryTest, EntryIsWrittenValidAndRemoved) {
     const QString validator =
         QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (!validator.isEmpty()) {
-        QProcess check;
-        check.start(validator, {path});
-        ASSERT_TRUE(check.waitForFinished(10000));
-        EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+        const test::ProcessRun check = test::runProcess(validator, {path}, {.timeoutMs = 10000});
+        EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.describe();
     }
 
     ASSERT_TRUE(setAutostart(path, false, QString(), &error));

@@ -11,10 +11,10 @@
 #include "ephemeris/house_systems.h"
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/swe_api.h"
+#include "tests/common/process_run.h"
 #include "tests/common/test_support.h"
 #include "timebase/ut_moment_fields.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -31,10 +31,10 @@ QString swetest(const QStringList& extra) {
                         QStringLiteral("-true"), QStringLiteral("-head"),
                         QStringLiteral("-edir") + swe::epheFolder()};
     args += extra;
-    QProcess p;
-    p.start(QStringLiteral("swetest"), args);
-    p.waitForFinished(30000);
-    return QString::fromLatin1(p.readAllStandardOutput());
+    const test::ProcessRun run =
+        test::runProcess(QStringLiteral("swetest"), args, {.timeoutMs = 30000});
+    EXPECT_EQ(run.exitCode, 0) << run.describe();
+    return QString::fromLatin1(run.out);
 }
 
 // "house  1         17.3610860" → cusp 1 → degrees.

@@ -19,7 +19,7 @@ TEST(ChosenTimePresenter, TheVerdictFollowsTheChosenMoment) {
     RecordingDisplay display;
     FixedZoneSource zone{test::berlinRecord()};
     FixedClock clock{makeDateValue(2026, 3, 28, 12)};
-    TimeZoneFacade facade{state, zone, clock};
+    TimeZoneFacade facade{zone, clock};
     ChosenTimePresenter presenter{display};
     ChosenTime chosen{state, facade, clock, presenter};
     chosen.gmtPre();

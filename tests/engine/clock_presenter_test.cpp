@@ -22,7 +22,7 @@ class ClockPresenterTest : public testing::Test {
     FixedZoneSource zone;
     FixedClock clock{makeDateValue(2026, 7, 16, 9, 5, 7)};
     RecordingDisplay display;
-    TimeZoneFacade facade{state, zone, clock};
+    TimeZoneFacade facade{zone, clock};
     ClockPresenter presenter{display};
     ClockTick tick{state, facade, clock, presenter};
 };

@@ -52,10 +52,9 @@ class EngineTextsTranslationTest : public testing::Test {
 };
 
 TEST_F(EngineTextsTranslationTest, DayCourseHeadingsCaptionsAndNotesAreTranslated) {
-    AppState state;
     FixedZoneSource zone(test::berlinRecord());
     FixedClock clock(makeDateValue(2026, 12, 16, 12, 0, 0));
-    const TimeZoneFacade facade(state, zone, clock);
+    const TimeZoneFacade facade(zone, clock);
     const LocalDay day = localDayOf(facade, 2026, 12, 16);
 
     // A polar-night day: the Sun neither rises nor sets, the Moon does both, one planetary hour.

@@ -60,7 +60,7 @@ class MoonEventPresenterTest : public testing::Test {
     RecordingDisplay display;
     FixedZoneSource zone{test::sydneyRecord()};
     FixedClock clock{makeDateValue(2026, 4, 4, 14, 54, 43)};
-    TimeZoneFacade facade{state, zone, clock};
+    TimeZoneFacade facade{zone, clock};
     ChosenTimePresenter chosenPresenter{display};
     ChosenTime chosen{state, facade, clock, chosenPresenter};
     CalculationOptions options;

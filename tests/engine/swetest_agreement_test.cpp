@@ -8,10 +8,10 @@
 #include "engine/pass_runner.h"
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/swe_api.h"
+#include "tests/common/process_run.h"
 #include "tests/common/test_support.h"
 #include "timebase/ut_moment_fields.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -32,10 +32,10 @@ QString swetest(const Moment& m, const QStringList& extra) {
                         QStringLiteral("-true"), QStringLiteral("-head"),
                         QStringLiteral("-edir") + swe::epheFolder()};
     args += extra;
-    QProcess p;
-    p.start(QStringLiteral("swetest"), args);
-    p.waitForFinished(30000);
-    return QString::fromLatin1(p.readAllStandardOutput());
+    const test::ProcessRun run =
+        test::runProcess(QStringLiteral("swetest"), args, {.timeoutMs = 30000});
+    EXPECT_EQ(run.exitCode, 0) << run.describe();
+    return QString::fromLatin1(run.out);
 }
 
 // "Sun              264.5670777   1.0174540" → name → {longitude, speed}

@@ -6,12 +6,12 @@
 
 #include "ephemeris/almanac.h"
 #include "ephemeris/swe_api.h"
+#include "tests/common/process_run.h"
 #include "timebase/clock.h"
 #include "timebase/time_zone_facade.h"
 #include "timebase/tz_zone_source.h"
 
 #include <QDateTime>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -55,8 +55,7 @@ class ScopedTz {
 };
 
 struct ZoneRig {
-    ZoneRig() : facade(state, zone, clock) {}
-    AppState state;
+    ZoneRig() : facade(zone, clock) {}
     SystemClock clock;
     TzZoneSource zone;
     TimeZoneFacade facade;
@@ -78,16 +77,17 @@ std::optional<QDateTime> readSwetestTime(const QString& date, const QString& tim
 
 // swetest's next rise and next set after a UT moment, for the upper limb with refraction.
 SwetestRiseSet swetest(int body, double lat, double lon, const QDateTime& fromUt, bool rise) {
-    QProcess p;
-    p.start(QStringLiteral("swetest"),
-            {QStringLiteral("-edir") + swe::epheFolder(), QStringLiteral("-rise"),
-             QStringLiteral("-b") + fromUt.toString(QStringLiteral("d.M.yyyy")),
-             QStringLiteral("-ut") + fromUt.toString(QStringLiteral("HH:mm:ss")),
-             QStringLiteral("-p%1").arg(body),
-             QStringLiteral("-geopos%1,%2,0").arg(lon, 0, 'f', 4).arg(lat, 0, 'f', 4),
-             QStringLiteral("-n3")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const test::ProcessRun run =
+        test::runProcess(QStringLiteral("swetest"),
+                         {QStringLiteral("-edir") + swe::epheFolder(), QStringLiteral("-rise"),
+                          QStringLiteral("-b") + fromUt.toString(QStringLiteral("d.M.yyyy")),
+                          QStringLiteral("-ut") + fromUt.toString(QStringLiteral("HH:mm:ss")),
+                          QStringLiteral("-p%1").arg(body),
+                          QStringLiteral("-geopos%1,%2,0").arg(lon, 0, 'f', 4).arg(lat, 0, 'f', 4),
+                          QStringLiteral("-n3")},
+                         {.timeoutMs = 30000});
+    EXPECT_EQ(run.exitCode, 0) << run.describe();
+    const QString out = QString::fromLocal8Bit(run.out);
     static const QRegularExpression line(
         QStringLiteral("rise\\s+(\\S+)\\s+(\\S+)\\s+set\\s+(\\S+)\\s+(\\S+)"));
     // swetest pairs each rise with the set after it; a set before the first rise stands on a

@@ -47,10 +47,9 @@ std::string describe(double value) {
 // The user's zone as the program reads it: a zone record through the time zone facade.
 struct ZoneRig {
     explicit ZoneRig(TimeZoneInformation record)
-        : clock(0), zone(std::move(record)), facade(state, zone, clock) {}
+        : clock(0), zone(std::move(record)), facade(zone, clock) {}
     qint64 localOf(qint64 ut) { return wallTimeOf(facade, {.second = ut}).second; }
     qint64 utOf(qint64 local) { return utMomentOfWall(facade, local).ut.second; }
-    AppState state;
     FixedClock clock;
     FixedZoneSource zone;
     TimeZoneFacade facade;

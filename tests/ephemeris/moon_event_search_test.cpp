@@ -275,6 +275,27 @@ TEST(MoonEventSearch, LeavesThePassesMomentItsEndsAndTheOtherSearchesAlone) {
     }
 }
 
+// A search writes the chosen moment once, at its end, from the found second; it never rebuilds
+// the moment from the offsets on its way (each rebuild would read the zone again). So no rebuild
+// of the chosen moment ever happens while a search is marked as running.
+TEST(MoonEventSearch, NeverRebuildsTheChosenMomentWhileItRuns) {
+    ScopedLocale german(kd::test::german());
+    for (const EventSetting& s : kSettings) {
+        SCOPED_TRACE(std::string(s.label));
+        SearchRig rig(kStart);
+        int samplesWhileMarked = 0;
+        rig.search.setSampleObserver([&](const SearchSample&) {
+            if (rig.state.*s.flag) ++samplesWhileMarked;
+        });
+        rig.run(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
+        EXPECT_GT(samplesWhileMarked, 0) << "the search is marked as running while it samples";
+        EXPECT_FALSE(rig.state.*s.flag);
+        EXPECT_EQ(rig.chosenView.rebuilds, 0);
+        ASSERT_TRUE(rig.result(s.event) && rig.result(s.event)->found());
+        EXPECT_EQ(rig.result(s.event)->ut->second, rig.state.chosenUtc.second);
+    }
+}
+
 // The chosen moment stays at the found moment; the next search starts from the present again.
 TEST(MoonEventSearch, StaysAtTheFoundMomentAndStartsAfreshNextTime) {
     ScopedLocale german(kd::test::german());

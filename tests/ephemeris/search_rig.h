@@ -34,15 +34,17 @@ struct RecordingMoonEventView : MoonEventView {
     std::map<EventKind, MoonEventFound> last;
 };
 
-struct NoChosenTimeView : ChosenTimeView {
-    void showChosenTime(const ChosenTimeShown&) override {}
+// Counts the rebuilds of the chosen moment (each hands its result to the view).
+struct CountingChosenTimeView : ChosenTimeView {
+    void showChosenTime(const ChosenTimeShown&) override { ++rebuilds; }
+    int rebuilds = 0;
 };
 
 struct SearchRig {
     explicit SearchRig(double startLocal, TimeZoneInformation record = utcRecord())
         : clock(startLocal),
           zone(std::move(record)),
-          facade(state, zone, clock),
+          facade(zone, clock),
           chosen(state, facade, clock, chosenView),
           search(state, chosen, view, options, ends) {
         state.liveMode = true;
@@ -90,7 +92,7 @@ struct SearchRig {
     AppState state;
     RecordingDisplay display;
     RecordingMoonEventView view;
-    NoChosenTimeView chosenView;
+    CountingChosenTimeView chosenView;
     CalculationOptions options;
     EventEnds ends;
     FixedClock clock;

@@ -53,7 +53,7 @@ TEST_F(FrmstandortTest, LoadFillsTheCurrentLocationOnTheFirstTick) {
 
 TEST_F(FrmstandortTest, SavingChangesTheFirstRowOfSeveral) {
     test::StoredRow second = test::samplePlaces()[1];
-    test::createPlacesDb(standortDb(), "Standortdaten", {test::hamburg(), second});
+    test::createPlacesDb(standortDb(), "Standortdaten", {test::hamburgRow(), second});
     openLocation().timer1Tick();
     EXPECT_EQ(state.currentLocation.Name, "Hamburg");
     window->fields().setText(kColName, "Hamburg-Altona");
@@ -86,7 +86,7 @@ TEST_F(FrmstandortTest, ASaveThatChangesNoRowSaysSoAndKeepsTheTypedValues) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::createPlacesDb(standortDb(), "Standortdaten", {test::hamburg()});
+        test::createPlacesDb(standortDb(), "Standortdaten", {test::hamburgRow()});
         openLocation().timer1Tick();
         window->fields().setText(kColName, "Hamburg-Altona");
         test::execSql(standortDb(), c.outside);
@@ -109,7 +109,7 @@ TEST_F(FrmstandortTest, NumbersAreStoredInOneFormInEveryLocale) {
           QLocale(QLocale::English, QLocale::UnitedStates)}) {
         SCOPED_TRACE(l.name().toStdString());
         test::ScopedLocale locale(l);
-        test::createPlacesDb(standortDb(), "Standortdaten", {test::hamburg()});
+        test::createPlacesDb(standortDb(), "Standortdaten", {test::hamburgRow()});
         openLocation().timer1Tick();
         window->fields().setText(kColBreiteMinuten, l.toString(35.5, 'f', 1));
         window->fields().setText(kColNormalzeit, l.toString(5.75, 'f', 2));
@@ -214,7 +214,7 @@ TEST_F(FrmstandortTest, AStoredLocationThatFailsTheRulesIsShownAndNamed) {
         {"Zeitzone", kColZeitzone, "Nowhere/Zone", "Die Zeitzone „Nowhere/Zone“"},
     };
     for (const auto& c : cases) {
-        test::createPlacesDb(standortDb(), "Standortdaten", {test::hamburg()});
+        test::createPlacesDb(standortDb(), "Standortdaten", {test::hamburgRow()});
         test::execSql(standortDb(), QString("UPDATE Standortdaten SET %1 = '%2'")
                                         .arg(c.column, QString::fromUtf8(c.value)));
         messages.clear();

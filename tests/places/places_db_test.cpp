@@ -158,7 +158,7 @@ TEST_F(PlacesDbTest, AQueryRunningPastItsDeadlineIsStoppedAndTheListStays) {
 }
 
 TEST_F(PlacesDbTest, MoreThan32767MatchesKeepTheFirstAndSaySo) {
-    std::vector<test::StoredRow> many(kMaxListRows + 3, test::hamburg());
+    std::vector<test::StoredRow> many(kMaxListRows + 3, test::hamburgRow());
     for (int i = 0; i < int(many.size()); ++i) many[i][0] = QString("Ort %1").arg(i);
     const QString path = placesDb("viele.db");
     test::createPlacesDb(path, "Ortsdaten", many);

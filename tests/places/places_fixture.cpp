@@ -28,7 +28,7 @@ std::vector<StoredRow> samplePlaces() {
     };
 }
 
-StoredRow hamburg() {
+StoredRow hamburgRow() {
     return {"Hamburg", "53", "35", "N", "10", "1", "E", "Europe/Berlin", "1", "2"};
 }
 
@@ -106,7 +106,7 @@ std::vector<QStringList> readTable(const QString& path, const QString& table) {
 PlacesTest::PlacesTest() : savedFolder_(programFolder()) {
     EXPECT_TRUE(dir_.isValid());
     QDir(dir_.path()).mkpath("Orte/daten");
-    createPlacesDb(standortDb(), "Standortdaten", {hamburg()});
+    createPlacesDb(standortDb(), "Standortdaten", {hamburgRow()});
     createPlacesDb(placesDb(), "Ortsdaten", samplePlaces());
     setProgramFolder(dir_.path());
     state.placesDbFile = "de_welt.db";

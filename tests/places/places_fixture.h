@@ -27,7 +27,10 @@ using StoredRow = QStringList;
 // A few places, in database order. Names that start with a capital A: Aachen, Augsburg,
 // Amsterdam, Aue; one more holds a capital A inside: Bad Aibling.
 std::vector<StoredRow> samplePlaces();
-StoredRow hamburg();
+// Hamburg as a stored row. Its own name: tests/common/hamburg.h holds kd::test::hamburg() as a
+// PlaceRecord, and two functions of one name and different types in one test program are one
+// symbol to the linker, so one caller would read the other's value.
+StoredRow hamburgRow();
 
 // Types the ten columns after the id into a record view.
 void typeInto(PlaceFieldsView& view, const StoredRow& row);

@@ -24,13 +24,12 @@ for tool in dbus-daemon python3; do
 done
 
 work=$(mktemp -d)
-bus_pid=""
 server_pid=""
-stop_bus() {
+# (xsession_stop then waits for it with the rest, and ends the bus)
+stop_server() {
     [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
-    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
 }
-trap 'stop_bus; xsession_stop; rm -rf "$work"' EXIT
+trap 'stop_server; xsession_stop; rm -rf "$work"' EXIT
 fail() { xsession_fail_step "$*" "$work/server.log"; }
 step() { xsession_step "$@"; }
 
@@ -39,26 +38,7 @@ xsession_start "$work"
 # Local time is UT: the calendar's UTC stamps are the clock readings of the program.
 export TZ=UTC
 
-cat >"$work/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$work</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-dbus-daemon --config-file="$work/bus.conf" --nofork --print-address=3 \
-    3>"$work/bus.address" >"$work/bus.log" 2>&1 &
-bus_pid=$!
-xsession_wait 10 test -s "$work/bus.address" || fail "the session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
-export DBUS_SESSION_BUS_ADDRESS
+xsession_session_bus || fail "the session bus did not start"
 "$server_program" >"$work/server.log" 2>&1 &
 server_pid=$!
 xsession_wait 10 grep -qx ready "$work/server.log" || fail "the notification server did not start"

@@ -25,42 +25,20 @@ for tool in dbus-daemon gdbus; do
 done
 
 work=$(mktemp -d)
-bus_pid=""
 watcher_pid=""
-# (xsession_stop then waits for them with the rest)
-stop_bus() {
+# (xsession_stop then waits for it with the rest, and ends the bus)
+stop_watcher() {
     [ -n "$watcher_pid" ] && kill "$watcher_pid" 2>/dev/null
-    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
 }
-trap 'stop_bus; xsession_stop; rm -rf "$work"' EXIT
+trap 'stop_watcher; xsession_stop; rm -rf "$work"' EXIT
 fail() { xsession_fail_step "$*" "$work/watcher.log"; }
 step() { xsession_step "$@"; }
 
 xsession_copy_program "$folder" "$work/bin" || exit 2
 xsession_start "$work"
 
-# A session bus of this run alone: nothing on it is started on demand, so only the watcher
-# and the program are there.
-cat >"$work/bus.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$work</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-dbus-daemon --config-file="$work/bus.conf" --nofork --print-address=3 \
-    3>"$work/bus.address" >"$work/bus.log" 2>&1 &
-bus_pid=$!
-xsession_wait 10 test -s "$work/bus.address" || fail "the session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
-export DBUS_SESSION_BUS_ADDRESS
+# A session bus of this run alone: only the watcher and the program are on it.
+xsession_session_bus || fail "the session bus did not start"
 
 start_watcher() {
     "$watcher_program" >"$work/watcher.log" 2>&1 &

@@ -5,10 +5,12 @@
 #include "timebase/clock_tick.h"
 #include "timebase/date_value.h"
 #include "timebase/ut_moment_fields.h"
+#include "timebase/when_text.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 namespace kd {
 namespace {
@@ -39,7 +41,7 @@ class ChosenTimeTest : public testing::Test {
     FixedZoneSource zone;
     FixedClock clock{makeDateValue(2025, 3, 29, 12)};
     test::RecordingChosenTimeView view;
-    TimeZoneFacade facade{state, zone, clock};
+    TimeZoneFacade facade{zone, clock};
     ChosenTime chosen{state, facade, clock, view};
 };
 
@@ -50,7 +52,7 @@ TEST_F(ChosenTimeTest, WorkedExample) {
     EXPECT_EQ(view.verdict(), "Ja");
     EXPECT_EQ(utDateValueOf(state.chosenUtc), makeDateValue(2025, 3, 30, 10));
     EXPECT_EQ(state.chosenUtc, (utMomentOf(2025, 3, 30, 10, 0, 0)));
-    EXPECT_EQ(chosen.whenText(), "morgen 12:00:00");
+    EXPECT_EQ(whenTextOf(state.chosenLocalSecond, toSeconds(clock.nowLocal())), "morgen 12:00:00");
 }
 
 struct OffsetCase {
@@ -167,7 +169,6 @@ TEST_F(ChosenTimeTest, RulesWithoutDatesSayNeinAndStillMoveTheMoment) {
     r.DaylightDate.wDay = 0;
     r.StandardDate.wDay = 0;  // daylight saving "exists" but neither rule names a day
     zone.setRecord(r);
-    state.moonSearchActive = true;
     chosen.voralleaufnull();
     chosen.gmtPre();
     EXPECT_EQ(view.verdict(), "Nein");
@@ -176,7 +177,8 @@ TEST_F(ChosenTimeTest, RulesWithoutDatesSayNeinAndStillMoveTheMoment) {
         chosen.vorStunde();
         EXPECT_EQ(utDateValueOf(state.chosenUtc), makeDateValue(2025, 3, 29, 11 + i));
         EXPECT_EQ(state.chosenUtc, utMomentOf(2025, 3, 29, 11 + i));
-        EXPECT_EQ(state.moonChangeText, QStringLiteral("heute %1:00:00").arg(12 + i));
+        EXPECT_EQ(whenTextOf(state.chosenLocalSecond, toSeconds(clock.nowLocal())),
+                  QStringLiteral("heute %1:00:00").arg(12 + i));
     }
 }
 
@@ -247,6 +249,7 @@ TEST_F(ChosenTimeTest, ResetAloneChangesNothingVisible) {
     EXPECT_EQ(fromSeconds(state.chosenLocalSecond), clock.nowLocal());
 }
 
+// The moon event labels' text of a chosen moment.
 TEST_F(ChosenTimeTest, WhenTextSaysTodayTomorrowOrTheDate) {
     clock.set(makeDateValue(2025, 8, 10, 23, 58));
     struct Case {
@@ -261,22 +264,11 @@ TEST_F(ChosenTimeTest, WhenTextSaysTodayTomorrowOrTheDate) {
         SCOPED_TRACE(c.text);
         state.offsets.minutes = c.minutes;
         chosen.gmtPre();
-        EXPECT_EQ(chosen.whenText(), c.text);
+        EXPECT_EQ(whenTextOf(state.chosenLocalSecond, toSeconds(clock.nowLocal())), c.text);
     }
-    state.offsets.minutes = -24 * 60;  // yesterday: the text stays
+    state.offsets.minutes = -24 * 60;  // yesterday: no text
     chosen.gmtPre();
-    EXPECT_EQ(chosen.whenText(), "12.08.2025 00:01:00");
-}
-
-TEST_F(ChosenTimeTest, WhenTextGoesOnlyToTheActiveSearches) {
-    state.offsets.hours = 2;
-    state.phaseSearchActive = true;
-    state.nakshatraSearchActive = true;
-    state.moonChangeText = "unverändert";
-    chosen.gmtPre();
-    EXPECT_EQ(state.phaseEndText, "heute 14:00:00");
-    EXPECT_EQ(state.nakshatraChangeText, "heute 14:00:00");
-    EXPECT_EQ(state.moonChangeText, "unverändert");
+    EXPECT_EQ(whenTextOf(state.chosenLocalSecond, toSeconds(clock.nowLocal())), std::nullopt);
 }
 
 TEST_F(ChosenTimeTest, StepsStopAtTheEndOfTheirRange) {

@@ -19,7 +19,7 @@ class ClockTickTest : public testing::Test {
     FixedZoneSource zone;
     FixedClock clock{makeDateValue(2026, 7, 16, 9, 5, 7)};
     test::RecordingClockView view;
-    TimeZoneFacade facade{state, zone, clock};
+    TimeZoneFacade facade{zone, clock};
     ClockTick tick{state, facade, clock, view};
 };
 

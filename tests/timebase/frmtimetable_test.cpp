@@ -76,7 +76,7 @@ class TimetableTest : public ::testing::Test {
     FixedClock clock{makeDateValue(2025, 1, 31, 10, 20, 30)};
     FixedZoneSource zones{test::berlinRecord()};
     RecordingDisplay display;
-    TimeZoneFacade zone{state, zones, clock};
+    TimeZoneFacade zone{zones, clock};
     test::RecordingChosenTimeView chosenView;
     ChosenTime chosen{state, zone, clock, chosenView};
     test::RecordingWeekdayView weekdayView;

@@ -2,8 +2,11 @@
 
 #include "tests/timebase/timebase_fixtures.h"
 #include "timebase/date_value.h"
+#include "timebase/daylight_rules.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace kd {
 namespace {
@@ -14,10 +17,10 @@ struct TransitionCase {
     const char* what;
     SystemTime rule;
     int year;
-    double expected;
+    std::optional<double> expected;  // none: the rule names no day
 };
 
-TEST(TransitionDate, WorkedRulesAndEdges) {
+TEST(TransitionLocalSeconds, WorkedRulesAndEdges) {
     const TransitionCase table[] = {
         {"last Sunday of March", rule(3, 0, 5, 2), 2024, makeDateValue(2024, 3, 31, 2)},
         {"last Sunday of March", rule(3, 0, 5, 2), 2026, makeDateValue(2026, 3, 29, 2)},
@@ -43,92 +46,73 @@ TEST(TransitionDate, WorkedRulesAndEdges) {
              return r;
          }(),
          2026, makeDateValue(2026, 9, 27, 2, 45, 30)},
-        {"wDay 0 (no daylight saving)", rule(0, 0, 0, 0), 2026, 0},
-        {"wDay 6", rule(3, 0, 6, 2), 2026, 0},
-        {"month 13", rule(13, 0, 1, 2), 2026, 0},
-        {"weekday 7", rule(3, 7, 1, 2), 2026, 0},
+        {"wDay 0 (no daylight saving)", rule(0, 0, 0, 0), 2026, std::nullopt},
+        {"wDay 6", rule(3, 0, 6, 2), 2026, std::nullopt},
+        {"month 13", rule(13, 0, 1, 2), 2026, std::nullopt},
+        {"weekday 7", rule(3, 7, 1, 2), 2026, std::nullopt},
     };
     for (const TransitionCase& c : table) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(TransitionDate(c.rule, c.year), c.expected);
+        const std::optional<qint64> expected =
+            c.expected ? std::optional<qint64>(toSeconds(*c.expected)) : std::nullopt;
+        EXPECT_EQ(transitionLocalSeconds(c.rule, c.year), expected);
     }
 }
 
 class FacadeTest : public testing::Test {
   protected:
-    AppState state;
+    // The Universal Time of the clock's present.
+    double ut() const { return facade.GMTTimeAt(clock.nowLocal()); }
+    // The offset in force at the present, minutes east of Greenwich.
+    qint64 offsetMinutes() const { return (toSeconds(clock.nowLocal()) - toSeconds(ut())) / 60; }
+
     FixedZoneSource zone;
     FixedClock clock{makeDateValue(2025, 7, 1, 14)};
-    TimeZoneFacade facade{state, zone, clock};
+    TimeZoneFacade facade{zone, clock};
 };
 
 TEST_F(FacadeTest, GermanyInSummerAndWinter) {
     zone.setRecord(test::berlinRecord());
-    EXPECT_EQ(facade.CurrentBias(), 120);
-    EXPECT_EQ(facade.GMTTime(), makeDateValue(2025, 7, 1, 12));
+    EXPECT_EQ(offsetMinutes(), 120);
+    EXPECT_EQ(ut(), makeDateValue(2025, 7, 1, 12));
     clock.set(makeDateValue(2025, 12, 1, 14));
-    EXPECT_EQ(facade.CurrentBias(), 60);
-    EXPECT_EQ(facade.GMTTime(), makeDateValue(2025, 12, 1, 13));
-    EXPECT_EQ(facade.StandardBias2(), 60);
-    EXPECT_EQ(facade.DaylightBias2(), 120);
-    EXPECT_TRUE(facade.DaylightSavingExists2());
+    EXPECT_EQ(offsetMinutes(), 60);
+    EXPECT_EQ(ut(), makeDateValue(2025, 12, 1, 13));
 }
 
 TEST_F(FacadeTest, NewYorkLiesWestOfGreenwich) {
     zone.setRecord(test::newYorkRecord());
-    EXPECT_EQ(facade.StandardBias2(), -300);
-    EXPECT_EQ(facade.DaylightBias2(), -240);
-    EXPECT_EQ(facade.GMTTime(), makeDateValue(2025, 7, 1, 18));
+    EXPECT_EQ(offsetMinutes(), -240);
+    EXPECT_EQ(ut(), makeDateValue(2025, 7, 1, 18));
     clock.set(makeDateValue(2025, 1, 15, 22, 30));
-    EXPECT_EQ(facade.GMTTime(), makeDateValue(2025, 1, 16, 3, 30));
+    EXPECT_EQ(offsetMinutes(), -300);
+    EXPECT_EQ(ut(), makeDateValue(2025, 1, 16, 3, 30));
 }
 
 TEST_F(FacadeTest, ZoneWithoutDaylightSaving) {
     zone.setRecord(test::kolkataRecord());
-    state.chosenLocalSecond = toSeconds(makeDateValue(2026, 6, 1));
-    EXPECT_FALSE(facade.DaylightSavingExists2());
-    EXPECT_EQ(facade.CurrentBias(), facade.StandardBias2());
-    EXPECT_EQ(facade.CurrentBias(), 330);
-    EXPECT_EQ(facade.FirstDateDaylight2(), 0);
-    EXPECT_EQ(facade.FirstDateStandard2(), 0);
-    EXPECT_EQ(facade.GMTTime(), makeDateValue(2025, 7, 1, 8, 30));
+    EXPECT_EQ(offsetMinutes(), 330);
+    EXPECT_EQ(ut(), makeDateValue(2025, 7, 1, 8, 30));
+    clock.set(makeDateValue(2025, 1, 15, 14));
+    EXPECT_EQ(ut(), makeDateValue(2025, 1, 15, 8, 30));
 }
 
-TEST_F(FacadeTest, TransitionDatesFollowTheYearOfTheChosenMoment) {
+TEST_F(FacadeTest, EveryCallReadsTheRecordAfresh) {
     zone.setRecord(test::berlinRecord());
-    state.chosenLocalSecond = toSeconds(makeDateValue(2024, 12, 31, 23, 59, 59));
-    EXPECT_EQ(facade.FirstDateDaylight2(), makeDateValue(2024, 3, 31, 2));
-    EXPECT_EQ(facade.FirstDateStandard2(), makeDateValue(2024, 10, 27, 3));
-    state.chosenLocalSecond = toSeconds(makeDateValue(2026, 1, 1));
-    EXPECT_EQ(facade.FirstDateDaylight2(), makeDateValue(2026, 3, 29, 2));
-    EXPECT_EQ(facade.FirstDateStandard2(), makeDateValue(2026, 10, 25, 3));
-    const ChosenZone z = facade.chosenZoneAt(clock.nowLocal());
-    EXPECT_EQ(z.firstDaylight, facade.FirstDateDaylight2());
-    EXPECT_EQ(z.firstStandard, facade.FirstDateStandard2());
-    EXPECT_EQ(z.standardOffset, 60);
-    EXPECT_EQ(z.daylightOffset, 120);
-    EXPECT_TRUE(z.daylightExists);
-}
-
-TEST_F(FacadeTest, EveryPropertyReadsTheRecordAfresh) {
-    zone.setRecord(test::berlinRecord());
-    EXPECT_EQ(facade.StandardBias2(), 60);
+    EXPECT_EQ(offsetMinutes(), 120);
     zone.setRecord(test::newYorkRecord());
-    EXPECT_EQ(facade.StandardBias2(), -300);
-    EXPECT_EQ(facade.CurrentBias(), -240);
+    EXPECT_EQ(offsetMinutes(), -240);
 }
 
 TEST_F(FacadeTest, EmptyRecordMeansUniversalTime) {
-    EXPECT_EQ(facade.CurrentBias(), 0);
-    EXPECT_EQ(facade.GMTTime(), clock.nowLocal());
-    EXPECT_FALSE(facade.DaylightSavingExists2());
+    EXPECT_EQ(ut(), clock.nowLocal());
 }
 
 TEST_F(FacadeTest, OffsetsBeyondSixteenBitsAreHeldAtTheLimit) {
     TimeZoneInformation r;
     r.Bias = -40000;
     zone.setRecord(r);
-    EXPECT_EQ(facade.StandardBias2(), 32767);
+    EXPECT_EQ(offsetMinutes(), 32767);
 }
 
 struct VerdictCase {

@@ -1,5 +1,6 @@
 #include "timebase/tz_zone_source.h"
 
+#include "tests/common/process_run.h"
 #include "tests/common/test_support.h"
 #include "tests/timebase/timebase_fixtures.h"
 #include "timebase/chosen_time.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -53,7 +53,7 @@ class RealZoneTest : public testing::TestWithParam<const char*> {
     TzZoneSource zone;
     FixedClock clock{0};
     test::RecordingChosenTimeView chosenView;
-    TimeZoneFacade facade{state, zone, clock};
+    TimeZoneFacade facade{zone, clock};
 };
 
 TEST_P(RealZoneTest, ClockTickAgreesWithTheCLibrary) {
@@ -191,24 +191,27 @@ TEST(TzZoneSource, VerdictIsForTheProgramsPresentMoment) {
 
 TEST(TzZoneSource, AChangeOfTzTakesEffectAtTheNextRead) {
     ScopedTz tz("Europe/Berlin");
-    AppState state;
     TzZoneSource source;
     FixedClock clock(makeDateValue(2026, 1, 10, 12));
-    TimeZoneFacade facade(state, source, clock);
-    EXPECT_EQ(facade.CurrentBias(), 60);
+    TimeZoneFacade facade(source, clock);
+    // The offset in force at the clock's present, minutes east of Greenwich.
+    auto offsetMinutes = [&] {
+        return (toSeconds(clock.nowLocal()) - toSeconds(facade.GMTTimeAt(clock.nowLocal()))) / 60;
+    };
+    EXPECT_EQ(offsetMinutes(), 60);
     ScopedTz::set("America/New_York");
-    EXPECT_EQ(facade.CurrentBias(), -300);
+    EXPECT_EQ(offsetMinutes(), -300);
     ScopedTz::set(":Asia/Kolkata");
-    EXPECT_EQ(facade.CurrentBias(), 330);
+    EXPECT_EQ(offsetMinutes(), 330);
     ScopedTz::set("JST-9");
-    EXPECT_EQ(facade.CurrentBias(), 540);
+    EXPECT_EQ(offsetMinutes(), 540);
     ScopedTz::set("<+0530>-5:30");
-    EXPECT_EQ(facade.CurrentBias(), 330);
+    EXPECT_EQ(offsetMinutes(), 330);
     ScopedTz::set("CET-1CEST,M3.5.0,M10.5.0/3");
     clock.set(makeDateValue(2026, 7, 10, 12));
-    EXPECT_EQ(facade.CurrentBias(), 120);
+    EXPECT_EQ(offsetMinutes(), 120);
     ScopedTz::set("");
-    EXPECT_EQ(facade.CurrentBias(), 0);
+    EXPECT_EQ(offsetMinutes(), 0);
 }
 
 TEST(TzZoneSource, UnknownOrUnsafeNamesFallBackToUniversalTime) {
@@ -260,8 +263,8 @@ TEST(TzZoneSource, ALinkRetargetedByAnotherProcessTakesEffectAtTheNextRead) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(source.read(winter).record.Bias, -60);
 
     const QString next = dir.filePath("localtime.new");
-    ASSERT_EQ(QProcess::execute("ln", {"-s", "/usr/share/zoneinfo/Asia/Tokyo", next}), 0);
-    ASSERT_EQ(QProcess::execute("mv", {"-T", next, link}), 0);
+    ASSERT_EQ(test::runProcess("ln", {"-s", "/usr/share/zoneinfo/Asia/Tokyo", next}).exitCode, 0);
+    ASSERT_EQ(test::runProcess("mv", {"-T", next, link}).exitCode, 0);
     // The kernel's notice reaches us asynchronously from the other process; give it a moment.
     for (int i = 0; i < 100 && source.read(winter).record.Bias != -540; ++i) QThread::msleep(10);
     EXPECT_EQ(source.read(winter).record.Bias, -540);

@@ -29,10 +29,9 @@ TEST(WallTime, AgreesWithTheCLibraryAcrossTheSwitches) {
     };
     for (const auto& z : zones) {
         ScopedTz tz(z.zone);
-        AppState state;
         TzZoneSource source;
         FixedClock clock(makeDateValue(2026, 12, 16, 12));
-        TimeZoneFacade facade(state, source, clock);
+        TimeZoneFacade facade(source, clock);
         for (const DateFields& at : z.switches) {
             const qint64 middle = joinSeconds(at);
             for (qint64 ut = middle - kSecondsPerDay; ut <= middle + kSecondsPerDay; ut += 600) {

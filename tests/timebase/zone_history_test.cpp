@@ -227,7 +227,7 @@ TEST(ChosenMomentHistory, SteppedFromTheTimetableToOtherYears) {
         TzZoneSource zone;
         FixedClock clock(makeDateValue(2026, 12, 16, 13, 34, 56));
         test::RecordingChosenTimeView view;
-        TimeZoneFacade facade(state, zone, clock);
+        TimeZoneFacade facade(zone, clock);
         ChosenTime chosen(state, facade, clock, view);
         chosen.gmtPre();  // the timetable opens: the base moment is the present
         state.timetableOpen = true;
@@ -282,7 +282,7 @@ TEST(ChosenMomentHistory, LocalOfAnInstantUsesTheOffsetInForceThen) {
         AppState state;
         TzZoneSource zone;
         FixedClock clock(makeDateValue(2026, 12, 16, 12));
-        TimeZoneFacade facade(state, zone, clock);
+        TimeZoneFacade facade(zone, clock);
         EXPECT_EQ(facade.localOf(c.ut), c.local)
             << c.zone << " " << qPrintable(generalDateText(c.ut));
     }
@@ -294,7 +294,7 @@ TEST(ChosenMomentHistory, LocalOfAnInstantWithARecordAppliesItsRules) {
     FixedZoneSource zone(test::berlinRecord());
     AppState state;
     FixedClock clock(makeDateValue(2026, 12, 16, 12));
-    TimeZoneFacade facade(state, zone, clock);
+    TimeZoneFacade facade(zone, clock);
     EXPECT_EQ(facade.localOf(makeDateValue(2026, 3, 29, 0, 59, 59)),
               makeDateValue(2026, 3, 29, 1, 59, 59));
     EXPECT_EQ(facade.localOf(makeDateValue(2026, 3, 29, 1, 0, 1)),
