@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QElapsedTimer>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -46,10 +47,12 @@ void DesktopNotifier::notify(const QString& summary, const QString& body) {
          << QStringList()
          << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("kalvora-daily")}}
          << int(-1);
+    QElapsedTimer waited;
+    waited.start();
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, replyTimeoutMs_), this);
     connect(
         watcher, &QDBusPendingCallWatcher::finished, this,
-        [this, summary, body](QDBusPendingCallWatcher* w) {
+        [this, summary, body, waited](QDBusPendingCallWatcher* w) {
             w->deleteLater();
             const QDBusPendingReply<uint> reply = *w;
             if (reply.isError()) {
@@ -65,7 +68,8 @@ void DesktopNotifier::notify(const QString& summary, const QString& body) {
                 }
                 return;
             }
-            qCInfo(lcAlerts).noquote() << "notification" << reply.value() << "shown:" << summary;
+            qCInfo(lcAlerts).noquote() << "notification" << reply.value() << "shown, answered after"
+                                       << waited.elapsed() << "ms:" << summary;
             emit delivered(summary, QStringLiteral("notification %1").arg(reply.value()));
         });
 }
