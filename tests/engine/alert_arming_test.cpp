@@ -10,6 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
 
 namespace kd {
 namespace {
@@ -285,7 +290,7 @@ TEST_F(AlertArmingTest, StepsOfTheWallClockAnnounceNoChangeTwice) {
     EXPECT_EQ(machine.shown.size(), 1u);
 }
 
-TEST_F(AlertArmingTest, NewSettingsRearmAndCountOnlyFromNowOn) {
+TEST_F(AlertArmingTest, NewSettingsRearmWithoutAnnouncingAChangeTwice) {
     const UpcomingEvent a{Alert{EventKind::Sign},
                           utSecond(2026, 12, 16, 10, 0, 0),
                           QStringLiteral("Mond im Steinbock"),
@@ -294,29 +299,273 @@ TEST_F(AlertArmingTest, NewSettingsRearmAndCountOnlyFromNowOn) {
                           utSecond(2026, 12, 16, 10, 30, 0),
                           QStringLiteral("Sonnenaufgang"),
                           {}};
-    changes.events = {a, s};
+    const UpcomingEvent b{Alert{EventKind::Sign},
+                          utSecond(2026, 12, 18, 11, 0, 0),
+                          QStringLiteral("Mond im Wassermann"),
+                          {}};
+    changes.events = {a, s, b};
     start(unixMsOfUtSecond(a.utSecond) - 30 * kMinuteMs, 0, {});
     EXPECT_EQ(changes.fetches, 0);  // nothing switched on, nothing to find
     EXPECT_FALSE(machine.timerDueMono);
 
-    // A lead time of an hour puts the sign's alert in the past: it is not sprung on the user.
+    // A lead time of an hour puts the sign's alert moment in the past while the change is still
+    // ahead: it is announced at once; sunrise minus an hour is now.
     AlertSettings s1;
     s1.set(Alert{EventKind::Sign}, true);
     s1.set(Alert{EventKind::Sunrise}, true);
     s1.leadMinutes = 60;
     arming.setSettings(s1);
-    machine.look();  // sunrise minus an hour is now
-    ASSERT_EQ(machine.shown.size(), 1u);
-    EXPECT_EQ(machine.shown[0].event, s);
+    const qint64 savedAt = machine.clock.wallMs;
+    machine.look();
+    ASSERT_EQ(machine.shown.size(), 2u);
+    EXPECT_EQ(machine.shown[0].event, a);
+    EXPECT_EQ(machine.shown[1].event, s);
+    EXPECT_EQ(machine.shown[0].wallMs, savedAt);
 
-    // Back to no lead time: the sign change is ahead again, and announced at its second.
+    // Back to no lead time: the sign change is ahead again, but the user knows of it already.
     s1.leadMinutes = 0;
     arming.setSettings(s1);
     machine.look();
-    machine.run(3600 * 1000);
+    machine.run(3 * 86400 * 1000);
+    ASSERT_EQ(machine.shown.size(), 3u);
+    EXPECT_EQ(timesShown(a), 1);
+    EXPECT_EQ(machine.shown[2].event, b);
+    EXPECT_EQ(machine.shown[2].wallMs, unixMsOfUtSecond(b.utSecond));
+}
+
+// The warnings of the alerts' log category while it lives.
+QStringList* gAlertWarnings = nullptr;
+void keepAlertWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (gAlertWarnings && type == QtWarningMsg &&
+        QLatin1String(context.category) == "kalvora.alerts")
+        gAlertWarnings->append(text);
+}
+class AlertLog {
+  public:
+    AlertLog() {
+        gAlertWarnings = &lines;
+        previous_ = qInstallMessageHandler(keepAlertWarnings);
+    }
+    ~AlertLog() {
+        qInstallMessageHandler(previous_);
+        gAlertWarnings = nullptr;
+    }
+    bool mentions(const QString& text) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&text](const QString& line) { return line.contains(text); });
+    }
+    QStringList lines;
+
+  private:
+    QtMessageHandler previous_ = nullptr;
+};
+
+// The hostile trial's alerts, in UT (its clock read Berlin time, an hour ahead): a nakshatra
+// change at 08:42:06, the program armed at 08:40:51, 75 s before it. Around it a few days of
+// changes of three kinds, some of them already past when the alerts are armed.
+namespace trial {
+const UpcomingEvent signPast{Alert{EventKind::Sign},
+                             utSecond(2026, 12, 16, 20, 0, 0),
+                             QStringLiteral("Mond in den Fischen"),
+                             {}};
+const UpcomingEvent sunrisePast{Alert{EventKind::Sunrise},
+                                utSecond(2026, 12, 17, 7, 4, 0),
+                                QStringLiteral("Sonnenaufgang"),
+                                {}};
+const UpcomingEvent nakshatra{Alert{EventKind::Nakshatra},
+                              utSecond(2026, 12, 17, 8, 42, 6),
+                              QStringLiteral("Nakshatra 26. Uttarabhadra"),
+                              {}};
+const UpcomingEvent sunrise{Alert{EventKind::Sunrise},
+                            utSecond(2026, 12, 18, 7, 5, 0),
+                            QStringLiteral("Sonnenaufgang"),
+                            {}};
+const UpcomingEvent nextNakshatra{Alert{EventKind::Nakshatra},
+                                  utSecond(2026, 12, 18, 7, 10, 0),
+                                  QStringLiteral("Nakshatra 27. Revati"),
+                                  {}};
+// Aswini begins where Aries does: two alerts of one second.
+const UpcomingEvent aswini{Alert{EventKind::Nakshatra},
+                           utSecond(2026, 12, 19, 6, 0, 0),
+                           QStringLiteral("Nakshatra 1. Aswini"),
+                           {}};
+const UpcomingEvent aries{
+    Alert{EventKind::Sign}, utSecond(2026, 12, 19, 6, 0, 0), QStringLiteral("Mond im Widder"), {}};
+const UpcomingEvent nextSunrise{Alert{EventKind::Sunrise},
+                                utSecond(2026, 12, 19, 7, 5, 30),
+                                QStringLiteral("Sonnenaufgang"),
+                                {}};
+const std::vector<UpcomingEvent> all{signPast,      sunrisePast, nakshatra, sunrise,
+                                     nextNakshatra, aswini,      aries,     nextSunrise};
+const qint64 armedMs = unixMsOfUtSecond(utSecond(2026, 12, 17, 8, 40, 51));
+const std::vector<Alert> threeKinds{Alert{EventKind::Nakshatra}, Alert{EventKind::Sunrise},
+                                    Alert{EventKind::Sign}};
+}  // namespace trial
+
+struct LateArmingCase {
+    const char* name;
+    int leadMinutes;
+    std::vector<Alert> on;
+    qint64 armedMs;
+    // Set: the program ran from 08:00 with these settings, and the user saved the ones above
+    // at armedMs; unset: the program starts at armedMs.
+    std::optional<std::pair<int, std::vector<Alert>>> runningBefore;
+    std::vector<UpcomingEvent> atOnce;   // announced the moment the alerts are armed
+    std::vector<UpcomingEvent> dropped;  // never announced, each named in the log
+};
+
+void PrintTo(const LateArmingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::vector<LateArmingCase>& lateArmingCases() {
+    using namespace trial;
+    const std::vector<Alert> nak{Alert{EventKind::Nakshatra}};
+    static const std::vector<LateArmingCase> cases{
+        {"lead 2 min, change 75 s ahead: at once", 2, nak, armedMs, {}, {nakshatra}, {}},
+        {"lead raised from 0 to 2 min while running",
+         2,
+         nak,
+         armedMs,
+         std::pair{0, nak},
+         {nakshatra},
+         {}},
+        {"nakshatra chosen while running, lead 2 min",
+         2,
+         nak,
+         armedMs,
+         std::pair{2, std::vector<Alert>{Alert{EventKind::Sign}}},
+         {nakshatra},
+         {}},
+        {"no lead time: nothing has passed", 0, nak, armedMs, {}, {}, {}},
+        {"change 24 s past: dropped", 2, nak, armedMs + 99'000, {}, {}, {nakshatra}},
+        {"lead 1440: one per kind at once",
+         1440,
+         threeKinds,
+         armedMs,
+         {},
+         {nakshatra, sunrise},
+         {signPast, sunrisePast, nextNakshatra}},
+        {"lead raised from 0 to 1440 while running",
+         1440,
+         threeKinds,
+         armedMs,
+         std::pair{0, threeKinds},
+         {nakshatra, sunrise},
+         {signPast, sunrisePast, nextNakshatra}},
+    };
+    return cases;
+}
+
+class LateArmingTest : public AlertArmingTest,
+                       public ::testing::WithParamInterface<LateArmingCase> {};
+
+// When the alerts are armed after an alert moment has passed, the next change of each kind that
+// is still ahead is announced at once, one per kind; a change already past is dropped and
+// logged; every other change comes at its own alert moment, and none twice.
+TEST_P(LateArmingTest, PassedAlertMomentsAreAnnouncedOncePerKind) {
+    const LateArmingCase& c = GetParam();
+    changes.events = trial::all;
+    AlertLog log;
+    if (c.runningBefore) {
+        start(unixMsOfUtSecond(utSecond(2026, 12, 17, 8, 0, 0)), c.runningBefore->first,
+              std::initializer_list<Alert>{});
+        AlertSettings before;
+        for (Alert a : c.runningBefore->second) before.set(a, true);
+        before.leadMinutes = c.runningBefore->first;
+        arming.setSettings(before);
+        machine.look();
+        machine.run(c.armedMs - machine.clock.wallMs);
+        ASSERT_TRUE(machine.shown.empty());  // the fixture has no change in that hour
+        ASSERT_TRUE(machine.dropped.empty());
+        AlertSettings after;
+        for (Alert a : c.on) after.set(a, true);
+        after.leadMinutes = c.leadMinutes;
+        arming.setSettings(after);
+        machine.look();
+    } else {
+        AlertSettings after;
+        for (Alert a : c.on) after.set(a, true);
+        after.leadMinutes = c.leadMinutes;
+        arming.setSettings(after);
+        machine.clock = {c.armedMs, 5'000'000};
+        machine.look();
+    }
+    ASSERT_EQ(machine.clock.wallMs, c.armedMs);
+
+    std::vector<UpcomingEvent> atOnce;
+    for (const auto& shown : machine.shown) atOnce.push_back(shown.event);
+    EXPECT_EQ(atOnce, c.atOnce);
+    std::vector<UpcomingEvent> dropped;
+    for (const DueAlert& d : machine.dropped) dropped.push_back(d.event);
+    std::sort(dropped.begin(), dropped.end(),
+              [](const auto& a, const auto& b) { return a.utSecond < b.utSecond; });
+    EXPECT_EQ(dropped, c.dropped);
+    for (const UpcomingEvent& e : c.dropped) {
+        EXPECT_TRUE(log.mentions(e.summary)) << e.summary.toStdString() << " dropped unlogged";
+    }
+
+    // Afterwards the alerts go on as before: each change not yet handled comes at its second
+    // minus the lead time.
+    machine.run(3 * 86400 * 1000);
+    size_t expected = c.atOnce.size();
+    for (const UpcomingEvent& e : trial::all) {
+        const bool wanted = std::find(c.on.begin(), c.on.end(), e.alert) != c.on.end();
+        const bool handledAtArming =
+            std::find(c.atOnce.begin(), c.atOnce.end(), e) != c.atOnce.end() ||
+            std::find(c.dropped.begin(), c.dropped.end(), e) != c.dropped.end();
+        if (!wanted) {
+            EXPECT_EQ(timesShown(e), 0) << e.summary.toStdString();
+            continue;
+        }
+        EXPECT_LE(timesShown(e), 1) << e.summary.toStdString();
+        if (handledAtArming) continue;
+        ++expected;
+        const auto it = std::find_if(machine.shown.begin(), machine.shown.end(),
+                                     [&e](const auto& s) { return s.event == e; });
+        ASSERT_NE(it, machine.shown.end()) << e.summary.toStdString() << " never announced";
+        EXPECT_EQ(it->wallMs, alertMs(e, c.leadMinutes)) << e.summary.toStdString();
+    }
+    EXPECT_EQ(machine.shown.size(), expected);
+    for (size_t i = 0; i < c.atOnce.size() && i < machine.shown.size(); ++i)
+        EXPECT_EQ(machine.shown[i].wallMs, c.armedMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(TrialNumbers, LateArmingTest, ::testing::ValuesIn(lateArmingCases()),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char ch : std::string(info.param.name))
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
+
+// A new place or ayanamsa moves a change a little; the user, told of it already, is not told
+// again. The change after it still comes at its own moment.
+TEST_F(AlertArmingTest, AChangeMovedByARefetchIsNotAnnouncedAgain) {
+    const UpcomingEvent lahiri{Alert{EventKind::Nakshatra},
+                               utSecond(2026, 12, 17, 10, 0, 57),
+                               QStringLiteral("Nakshatra 25. Purvabhadra"),
+                               {}};
+    UpcomingEvent trueChitra = lahiri;
+    trueChitra.utSecond = utSecond(2026, 12, 17, 9, 59, 9);
+    const UpcomingEvent next{Alert{EventKind::Nakshatra},
+                             utSecond(2026, 12, 18, 11, 0, 0),
+                             QStringLiteral("Nakshatra 26. Uttarabhadra"),
+                             {}};
+    changes.events = {lahiri, next};
+    start(unixMsOfUtSecond(lahiri.utSecond) - 70 * kMinuteMs, 60, {Alert{EventKind::Nakshatra}});
+    machine.run(20 * kMinuteMs);
+    ASSERT_EQ(machine.shown.size(), 1u);
+    EXPECT_EQ(machine.shown[0].event, lahiri);
+
+    // Now the change's alert moment has passed while it is still ahead: not again.
+    changes.events = {trueChitra, next};
+    arming.refetch();
+    machine.look();
+    machine.run(2 * 86400 * 1000);
     ASSERT_EQ(machine.shown.size(), 2u);
-    EXPECT_EQ(machine.shown[1].event, a);
-    EXPECT_EQ(machine.shown[1].wallMs, unixMsOfUtSecond(a.utSecond));
+    EXPECT_EQ(machine.shown[1].event, next);
+    EXPECT_EQ(machine.shown[1].wallMs, alertMs(next, 60));
 }
 
 TEST_F(AlertArmingTest, NewPlaceFetchesTheChangesAgain) {

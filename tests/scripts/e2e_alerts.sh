@@ -8,6 +8,8 @@
 # user or a time sync steps it (KALVORA_DAILY_CLOCK_STEP_FILE): forward past the next change,
 # which is then announced at once, back before it, which announces nothing again, and forward to
 # shortly before the third change, which arrives at its second. No change comes twice.
+# The server answers each call 6.5 s late, as a busy desktop may: the later alerts still come at
+# their second while an answer is awaited, and none is taken as lost and shown again as a balloon.
 #
 #   bash tests/scripts/e2e_alerts.sh <program folder>
 set -uo pipefail
@@ -39,7 +41,7 @@ xsession_start "$work"
 export TZ=UTC
 
 xsession_session_bus || fail "the session bus did not start"
-"$server_program" >"$work/server.log" 2>&1 &
+"$server_program" --delay-ms 6500 >"$work/server.log" 2>&1 &
 server_pid=$!
 xsession_wait 10 grep -qx ready "$work/server.log" || fail "the notification server did not start"
 
@@ -146,4 +148,10 @@ xsession_wait 20 alert_count_is 3 || fail "no alert for the third change"
 check_alert 3 "${changes[2]}" "$due" $((due + 1500))
 sleep 3
 alert_count_is 3 || fail "more alerts than changes: $(alert_field 4 4)"
+
+step "every late answer came, and no alert was taken as lost"
+answers_are() { [ "$(grep -c '^answered ' "$work/server.log")" -eq "$1" ]; }
+xsession_wait 10 answers_are 3 || fail "the server did not answer every call"
+! grep -q "no notification" "$work/program.log" ||
+    fail "a late answer was taken as a lost alert: $(grep "no notification" "$work/program.log")"
 echo "PASS"

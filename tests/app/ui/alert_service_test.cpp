@@ -117,5 +117,30 @@ TEST_F(AlertServiceTest, ASavedKindIsArmedWithoutARestart) {
     EXPECT_FALSE(service.alertTimer().isActive());
 }
 
+// The trial's lead time raised in the window: two minutes before the change, a lead of three
+// minutes has passed its alert moment. The save announces the change at once, and only once,
+// though it both re-arms and finds the changes again.
+TEST_F(AlertServiceTest, ALeadTimeRaisedPastTheAlertMomentAnnouncesTheChangeAtOnce) {
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath(QStringLiteral("kalvora-daily.conf")));
+    followStoredSettings(service, store);
+    UserSettings next = store.value();
+    next.alerts = signAlerts(1);
+    QString error;
+    ASSERT_TRUE(store.save(next, &error)) << error.toStdString();
+    EXPECT_TRUE(balloons.isEmpty());
+
+    next.alerts = signAlerts(3);
+    ASSERT_TRUE(store.save(next, &error)) << error.toStdString();
+    EXPECT_EQ(balloons, QStringList{QStringLiteral("Mond im Steinbock|um 08:32:59")});
+
+    // Saved again, and the clock run past the change: still one.
+    ASSERT_TRUE(store.save(next, &error)) << error.toStdString();
+    wallMs += 180000;
+    monotonicMs += 180000;
+    service.look();
+    EXPECT_EQ(balloons.size(), 1);
+}
+
 }  // namespace
 }  // namespace kd
