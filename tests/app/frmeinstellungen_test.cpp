@@ -192,6 +192,38 @@ TEST_F(SettingsWindowTest, ASavedSettingReachesTheDayWindowWithoutARestart) {
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join('\n').toStdString();
 }
 
+// A settings file with a comment line on top or a byte-order mark is read as the settings it
+// holds, and a choice saves without a message, keeps the comment and reads back.
+TEST_F(SettingsWindowTest, AFileWithACommentOrAByteOrderMarkSaves) {
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"comment", "# Kalvora Daily\n[Berechnung]\nayanamsa=27\n[Erinnerungen]\nsign=true\n"},
+        {"byte-order mark", "\xEF\xBB\xBF[Berechnung]\nayanamsa=27\n[Erinnerungen]\nsign=true\n"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        writeSettingsFile(text);
+        restart();
+        window().load();
+        messages_.clear();
+        EXPECT_EQ(window().engine().options().ayanamsa, 27);
+        choose(openFromMenu().houseSystems(), QChar(u'W'));
+        EXPECT_TRUE(messages_.isEmpty()) << messages_.join('\n').toStdString();
+        EXPECT_EQ(window().engine().options().houseSystem, 'W');
+
+        QFile f(settingsFilePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray saved = f.readAll();
+        EXPECT_EQ(saved.startsWith("# Kalvora Daily\n"), text.startsWith('#'))
+            << saved.toStdString();
+        EXPECT_FALSE(saved.startsWith("\xEF\xBB\xBF"));
+        restart();
+        EXPECT_EQ(window().engine().options().houseSystem, 'W');
+        EXPECT_EQ(window().engine().options().ayanamsa, 27);
+        EXPECT_TRUE(window().settingsStore().value().alerts.wants(Alert{EventKind::Sign}));
+        EXPECT_TRUE(window().settingsStore().reading().problems.empty());
+    }
+}
+
 // "Einstellungen" saves as "Erinnerungen" does: a file that cannot be written is said, and the
 // choice in force stays in the computation and in the window.
 TEST_F(SettingsWindowTest, AChoiceThatCannotBeSavedIsSaidAndTheChoiceInForceStays) {
