@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <cmath>
 
@@ -222,6 +223,25 @@ TEST_F(SettingsWindowTest, AFileWithACommentOrAByteOrderMarkSaves) {
         EXPECT_TRUE(window().settingsStore().value().alerts.wants(Alert{EventKind::Sign}));
         EXPECT_TRUE(window().settingsStore().reading().problems.empty());
     }
+}
+
+// A FIFO in the settings file's place: the window opens with the defaults (the store's own test
+// shows that nothing waits on it), says so once naming the path, and a choice is not saved over
+// it while the choice in force stays.
+TEST_F(SettingsWindowTest, AFifoAsSettingsFileGivesTheDefaultsAndOneMessage) {
+    QDir().mkpath(QFileInfo(settingsFilePath()).absolutePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settingsFilePath()).constData(), 0600), 0);
+    restart();
+    window().load();
+    ASSERT_EQ(messages_.size(), 1) << messages_.join('\n').toStdString();
+    EXPECT_TRUE(messages_.first().contains(settingsFilePath())) << messages_.first().toStdString();
+    EXPECT_EQ(window().settingsStore().value(), UserSettings{});
+    frmeinstellungen& settings = openFromMenu();
+    choose(settings.houseSystems(), QChar(u'W'));
+    EXPECT_EQ(messages_.size(), 2) << messages_.join('\n').toStdString();
+    EXPECT_EQ(window().engine().options().houseSystem, 'P');
+    EXPECT_TRUE(QFileInfo(settingsFilePath()).exists());
+    EXPECT_FALSE(QFileInfo(settingsFilePath()).isFile());
 }
 
 // "Einstellungen" saves as "Erinnerungen" does: a file that cannot be written is said, and the
