@@ -321,6 +321,13 @@
     </message>
 </context>
 <context>
+    <name>kd::AlmanacSettings</name>
+    <message>
+        <source>[Almanach] vocKlassisch=%1 in %2 ist weder true noch false; für den Mond ohne Kurs zählen Sonne bis Pluto (false).</source>
+        <translation>[Almanach] vocKlassisch=%1 in %2 is neither true nor false; the void-of-course Moon counts the Sun to Pluto (false).</translation>
+    </message>
+</context>
+<context>
     <name>kd::Autostart</name>
     <message>
         <source>Der Autostart-Eintrag &quot;%1&quot; ließ sich nicht löschen.</source>
@@ -359,6 +366,18 @@
     <message>
         <source>Die Einstellungen können nicht in &quot;%1&quot; gespeichert werden.</source>
         <translation>The settings cannot be saved in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei &quot;%1&quot; ist keine gewöhnliche Datei; es gelten die Vorgaben.</source>
+        <translation>The settings file &quot;%1&quot; is not a regular file; the defaults apply.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei &quot;%1&quot; ist fehlerhaft; die Einstellungen werden nicht gespeichert, damit nichts von ihr verloren geht.</source>
+        <translation>The settings file &quot;%1&quot; is damaged; the settings are not saved, so that nothing of it is lost.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei &quot;%1&quot; ist keine gewöhnliche Datei; die Einstellungen werden nicht gespeichert.</source>
+        <translation>The settings file &quot;%1&quot; is not a regular file; the settings are not saved.</translation>
     </message>
 </context>
 <context>

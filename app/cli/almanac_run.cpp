@@ -1,12 +1,11 @@
 #include "app/cli/almanac_run.h"
 
 #include "app/cli/almanac_json.h"
+#include "app/cli/calculation_choice.h"
 #include "app/cli/exit_codes.h"
 #include "app/cli/headless.h"
 #include "app/cli/standard_output.h"
 #include "app/cli/start_options.h"
-#include "app/settings/settings_file.h"
-#include "app/settings/user_settings_file.h"
 #include "ephemeris/almanac.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/clock.h"
@@ -39,9 +38,8 @@ int runAlmanac(const AlmanacRequest& request) {
         return failWith(kExitNotComputable, *problem);
     }
 
-    const Almanac almanac =
-        almanacOfDay(request.calculation, place, facade, date.year(), date.month(), date.day(),
-                     readUserSettings(settingsFilePath()).settings.almanac);
+    const Almanac almanac = almanacOfDay(request.calculation, place, facade, date.year(),
+                                         date.month(), date.day(), readAlmanacSettings());
     if (!almanac.ok) {
         return failWith(
             kExitNotComputable,

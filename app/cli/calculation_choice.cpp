@@ -46,4 +46,11 @@ std::optional<QString> readCalculationOptions(const GivenOptions& line,
     return std::nullopt;
 }
 
+AlmanacSettings readAlmanacSettings() {
+    const UserSettingsReading stored = readUserSettings(settingsFilePath());
+    for (const QString& problem : stored.problemsIn(kAlmanacGroup))
+        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+    return stored.settings.almanac;
+}
+
 }  // namespace kd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cli/given_options.h"
+#include "ephemeris/almanac.h"
 #include "ephemeris/calculation_options.h"
 
 #include <QString>
@@ -15,5 +16,9 @@ namespace kd {
 // one-line German message of its refusal (exit code 2).
 std::optional<QString> readCalculationOptions(const GivenOptions& line,
                                               CalculationOptions& options);
+
+// The almanac's settings of a run without window (the void-of-course rule): the settings file's,
+// else the defaults. A value there the program cannot use is named on standard error once.
+AlmanacSettings readAlmanacSettings();
 
 }  // namespace kd

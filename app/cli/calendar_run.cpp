@@ -1,12 +1,11 @@
 #include "app/cli/calendar_run.h"
 
+#include "app/cli/calculation_choice.h"
 #include "app/cli/exit_codes.h"
 #include "app/cli/headless.h"
 #include "app/cli/moon_calendar_ics.h"
 #include "app/cli/moon_calendar_json.h"
 #include "app/cli/standard_output.h"
-#include "app/settings/settings_file.h"
-#include "app/settings/user_settings_file.h"
 #include "ephemeris/day_calendar.h"
 #include "ephemeris/moon_calendar.h"
 #include "ephemeris/swe_api.h"
@@ -36,11 +35,7 @@ int runCalendar(const CalendarOptions& options) {
     const qint64 toUt =
         utMomentOfWall(facade, firstLocal + qint64(options.days) * kSecondsPerDay).ut.second;
 
-    CalendarRequest request{fromUt,
-                            toUt,
-                            options.kinds,
-                            {},
-                            readUserSettings(settingsFilePath()).settings.almanac.vocClassical};
+    CalendarRequest request{fromUt, toUt, options.kinds, {}, readAlmanacSettings().vocClassical};
     const bool needsPlace = std::any_of(options.kinds.begin(), options.kinds.end(),
                                         [](EventKind k) { return eventKindInfo(k).needsPlace; });
     if (options.place) {

@@ -16,12 +16,16 @@ struct CalculationSettingsText {
 struct AlertSettingsText {
     Q_DECLARE_TR_FUNCTIONS(kd::AlertSettings)
 };
+struct AlmanacSettingsText {
+    Q_DECLARE_TR_FUNCTIONS(kd::AlmanacSettings)
+};
 
 QString switchText(bool on) {
     return on ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-// A switch of the alerts is written in lower case and read only so.
+// Every switch of the file is written in lower case and read only so: any other text ("ja",
+// "no", "1", "") is no choice the program could guess, and is reported.
 std::optional<bool> strictSwitch(const StoredText& value) {
     if (!value.plain) return std::nullopt;
     const QString text = value.text.trimmed();
@@ -36,6 +40,8 @@ SettingKey houseSystemKey() {
             SettingType::HouseLetter,
             QStringLiteral("P"),
             [](const StoredText& value, UserSettings& settings) {
+                // A typed value ("@ByteArray(W)") is not a letter the file was given.
+                if (!value.plain) return false;
                 const auto letter = houseSystemOfText(value.text);
                 if (letter) settings.calculation.houseSystem = *letter;
                 return letter.has_value();
@@ -58,6 +64,7 @@ SettingKey ayanamsaKey() {
         SettingType::AyanamsaNumber,
         QStringLiteral("1"),
         [](const StoredText& value, UserSettings& settings) {
+            if (!value.plain) return false;
             const auto number = ayanamsaOfText(value.text);
             if (number) settings.calculation.ayanamsa = *number;
             return number.has_value();
@@ -71,19 +78,23 @@ SettingKey ayanamsaKey() {
         }};
 }
 
-// Read as it always was: any text but "", "0" and "false" (in any case) switches it on, and no
-// value is refused.
 SettingKey classicalVoidKey() {
     return {kAlmanacGroup,
             QStringLiteral("vocKlassisch"),
             SettingType::Switch,
             QStringLiteral("false"),
             [](const StoredText& value, UserSettings& settings) {
-                settings.almanac.vocClassical = value.plain && QVariant(value.text).toBool();
-                return true;
+                const auto on = strictSwitch(value);
+                if (on) settings.almanac.vocClassical = *on;
+                return on.has_value();
             },
             [](const UserSettings& settings) { return switchText(settings.almanac.vocClassical); },
-            nullptr};
+            [](const QString& file, const QString& value) {
+                return AlmanacSettingsText::tr(
+                           "[Almanach] vocKlassisch=%1 in %2 ist weder true noch false; für den "
+                           "Mond ohne Kurs zählen Sonne bis Pluto (false).")
+                    .arg(value, file);
+            }};
 }
 
 SettingKey alertKeyRow(Alert kind) {

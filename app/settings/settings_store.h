@@ -23,7 +23,8 @@ class SettingsStore {
     const UserSettingsReading& reading() const { return reading_; }
 
     // Writes every key of next. When the file cannot be written, false with the message in
-    // *error, and the value stays as it was; else next is the value and every follower gets it.
+    // *error, and the value and the file stay as they were; else next is the value and every
+    // follower gets it.
     bool save(const UserSettings& next, QString* error);
 
     // Called with every saved value, in the order the followers came.

@@ -25,11 +25,15 @@ struct UserSettingsReading {
 };
 
 // Reads every key of the key table; a value the program cannot use is logged and named once in
-// problems, and its default stands. The file itself is never changed by reading.
+// problems, and its default stands. Comment lines ("#", ";") and a byte-order mark are no
+// settings; a file that is not a regular file is never opened for long, never waited on, and
+// gives the defaults. The file itself is never changed by reading.
 UserSettingsReading readUserSettings(const QString& file);
 
-// Writes every key of the key table (the file's other groups and keys stay as they are). False
-// with a message in *error when the file cannot be written.
+// Writes every key of the key table (the file's other groups, keys and comment lines stay). All
+// or nothing: the new text replaces the file only once it is wholly written, so false (with a
+// message in *error) means the file is as it was. A broken file or one that is not a regular
+// file is not overwritten.
 bool writeUserSettings(const QString& file, const UserSettings& settings, QString* error);
 
 }  // namespace kd

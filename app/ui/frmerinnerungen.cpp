@@ -5,16 +5,52 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace kd {
 namespace {
+
+// The autostart entry as it was before a save, to put back when the settings cannot be saved
+// after it: a save takes effect wholly or not at all.
+struct AutostartBefore {
+    bool present = false;
+    bool known = true;  // false for what is no regular file: it is left alone
+    QByteArray text;
+};
+
+AutostartBefore autostartBefore(const QString& entryPath) {
+    AutostartBefore before;
+    const QFileInfo entry(entryPath);
+    if (!entry.exists()) return before;
+    // Only a regular file is read (a FIFO would wait for ever).
+    QFile in(entryPath);
+    before.known = entry.isFile() && in.open(QIODevice::ReadOnly);
+    before.present = before.known;
+    if (before.known) before.text = in.readAll();
+    return before;
+}
+
+void putBack(const QString& entryPath, const AutostartBefore& before) {
+    if (!before.known) return;
+    if (!before.present) {
+        QFile::remove(entryPath);
+        return;
+    }
+    QSaveFile out(entryPath);
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write(before.text);
+        out.commit();
+    }
+}
 
 // The kind's one name; the two ends of a kind that lasts say which end they are.
 QString captionOf(Alert alert) {
@@ -90,12 +126,17 @@ bool frmerinnerungen::save() {
     UserSettings next = store_.value();
     next.alerts = chosen();
     QString error;
-    if (!store_.save(next, &error)) {
+    // The entry first: of the two it is the one whose old state can be put back without a
+    // trace, while a saved setting has reached the alerts at once.
+    const AutostartBefore before = autostartBefore(files_.autostartFile);
+    // Written again when on, so that it names the program as it runs now.
+    if (!setAutostart(files_.autostartFile, autostart_->isChecked(), files_.programPath, &error)) {
+        putBack(files_.autostartFile, before);
         say(error);
         return false;
     }
-    // Written again when on, so that it names the program as it runs now.
-    if (!setAutostart(files_.autostartFile, autostart_->isChecked(), files_.programPath, &error)) {
+    if (!store_.save(next, &error)) {
+        putBack(files_.autostartFile, before);
         say(error);
         return false;
     }

@@ -33,8 +33,8 @@ class frmerinnerungen : public QDialog {
 
     // Shows the settings in force and the autostart entry in the controls.
     void showStored();
-    // "Speichern": writes the settings and the autostart entry; false (with a message) when a
-    // file could not be written.
+    // "Speichern": writes the settings and the autostart entry, both or neither; false (with a
+    // message) when a file could not be written, and then both are as they were.
     bool save();
 
     AlertSettings chosen() const;

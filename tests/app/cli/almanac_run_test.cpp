@@ -135,4 +135,40 @@ TEST(AlmanacCli, ClassicalVoidOfCourseSettingIsRead) {
     EXPECT_NE(outputs[0], outputs[1]);
 }
 
+// A value of [Almanach] vocKlassisch other than true or false ("nein" once switched the classical
+// rule on) is named once on stderr, and the almanac and the calendar count every planet as
+// without the file.
+TEST(AlmanacCli, ABadClassicalVoidSettingIsNamedOnceAndTheModernRuleHolds) {
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    QDir(config.path()).mkpath(QStringLiteral("kalvora-daily"));
+    const QString path = config.path() + QStringLiteral("/kalvora-daily/kalvora-daily.conf");
+    const QStringList modes[] = {
+        {"--almanac", "--date", "2020-06-06", "--lat", "53.55", "--lon", "9.99"},
+        {"--calendar", "--from", "2020-06-05", "--days", "3", "--kinds", "voc", "--format", "json"},
+    };
+    for (const QStringList& args : modes) {
+        QByteArray outputs[2];
+        for (const char* value : {"false", "nein"}) {
+            SCOPED_TRACE(args.first().toStdString() + " " + value);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray("[Almanach]\nvocKlassisch=") + value + '\n');
+            file.close();
+            const ProcessRun run = kd::test::runProgram(
+                args,
+                {.env = {{QStringLiteral("XDG_CONFIG_HOME"), config.path()}}, .timeoutMs = 120000});
+            ASSERT_EQ(run.exitCode, 0) << run.describe();
+            const bool bad = QByteArray(value) == "nein";
+            EXPECT_EQ(run.errText().count(QStringLiteral("[Almanach] vocKlassisch=nein")),
+                      bad ? 1 : 0)
+                << run.describe();
+            EXPECT_EQ(run.errText().isEmpty(), !bad) << run.describe();
+            outputs[bad ? 1 : 0] = run.out;
+        }
+        EXPECT_FALSE(outputs[0].isEmpty());
+        EXPECT_EQ(outputs[0], outputs[1]);
+    }
+}
+
 }  // namespace

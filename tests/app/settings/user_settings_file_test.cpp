@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace kd {
 namespace {
 
@@ -109,6 +111,96 @@ TEST(UserSettingsFile, EveryGroupRoundTripsThroughTheFile) {
     EXPECT_TRUE(defaults.text().contains("hausSystem=P\n")) << defaults.text().toStdString();
 }
 
+// A file with comment lines or a byte-order mark, as people write them: read as the settings it
+// holds, without a report; a save keeps every comment (the mark goes) and reports success, and
+// the file reads back as saved.
+TEST(UserSettingsFile, CommentsAndAByteOrderMarkAreReadAndKeptThroughASave) {
+    struct Case {
+        const char* name;
+        QByteArray text;
+        QList<QByteArray> keptLines;
+    };
+    const Case cases[] = {
+        {"hash comment on top",
+         "# Kalvora Daily\n[Berechnung]\nhausSystem=W\nayanamsa=27\n[Erinnerungen]\nsign=true\n",
+         {"# Kalvora Daily\n[Almanach]"}},
+        {"byte-order mark",
+         "\xEF\xBB\xBF[Berechnung]\nhausSystem=W\nayanamsa=27\n[Erinnerungen]\nsign=true\n",
+         {}},
+        {"mark, comments everywhere, one like a key",
+         "\xEF\xBB\xBF; Einstellungen\n[Berechnung]\n# hausSystem=K\nhausSystem=W\n"
+         "ayanamsa=27\n[Erinnerungen]\n  # sign=false\nsign=true\n",
+         {"; Einstellungen\n[Almanach]", "[Berechnung]\n# hausSystem=K\n",
+          "[Erinnerungen]\n  # sign=false\n"}},
+    };
+    UserSettings held;
+    held.calculation.houseSystem = 'W';
+    held.calculation.ayanamsa = 27;
+    held.alerts.set(Alert{EventKind::Sign}, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsFile f;
+        f.write(c.text);
+        const UserSettingsReading reading = readUserSettings(f.path);
+        EXPECT_TRUE(reading.problems.empty()) << joined(reading.problemTexts()).toStdString();
+        EXPECT_EQ(reading.settings, held);
+
+        UserSettings next = reading.settings;
+        next.almanac.vocClassical = true;
+        next.alerts.leadMinutes = 10;
+        QString error;
+        ASSERT_TRUE(writeUserSettings(f.path, next, &error)) << error.toStdString();
+        EXPECT_TRUE(error.isEmpty());
+        const QByteArray saved = f.text();
+        EXPECT_FALSE(saved.startsWith("\xEF\xBB\xBF"));
+        for (const QByteArray& kept : c.keptLines)
+            EXPECT_TRUE(saved.contains(kept)) << saved.toStdString();
+        EXPECT_TRUE(saved.contains("vorlaufMinuten=10\n")) << saved.toStdString();
+        const UserSettingsReading again = readUserSettings(f.path);
+        EXPECT_TRUE(again.problems.empty()) << joined(again.problemTexts()).toStdString();
+        EXPECT_EQ(again.settings, next);
+        // A second save changes nothing more: the comments are not doubled.
+        ASSERT_TRUE(writeUserSettings(f.path, next, &error));
+        EXPECT_EQ(f.text(), saved);
+    }
+}
+
+// A save that cannot be done leaves the file as it was, byte for byte, and says so: a broken
+// file (Qt would write back only what it understood of it) and a folder in the file's place.
+TEST(UserSettingsFile, AFailedSaveLeavesTheFileAsItWas) {
+    SettingsFile broken;
+    const QByteArray text = "# mine\n[Berechnung\nhausSystem=W\n[Fremd]\nwichtig=ja\n";
+    broken.write(text);
+    QString error;
+    EXPECT_FALSE(writeUserSettings(broken.path, UserSettings{}, &error));
+    EXPECT_TRUE(error.contains(broken.path)) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("fehlerhaft"))) << error.toStdString();
+    EXPECT_EQ(broken.text(), text);
+    EXPECT_EQ(QDir(broken.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("kalvora-daily.conf")});
+
+    // A line Qt cannot read makes the file broken for reading too.
+    SettingsFile stray;
+    stray.write("[Berechnung]\nhausSystem=W\nkein Schlüssel\n");
+    EXPECT_EQ(readUserSettings(stray.path).settings, UserSettings{});
+    EXPECT_FALSE(readUserSettings(stray.path).problems.empty());
+}
+
+// Where permissions hold (not for root), a folder that cannot be written keeps the old file.
+TEST(UserSettingsFile, AFileInAFolderThatCannotBeWrittenStaysAsItWas) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+    SettingsFile f;
+    const QByteArray text = "# mine\n[Berechnung]\nhausSystem=W\n";
+    f.write(text);
+    ASSERT_TRUE(QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    QString error;
+    const bool saved = writeUserSettings(f.path, UserSettings{}, &error);
+    QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(error.contains(f.path)) << error.toStdString();
+    EXPECT_EQ(f.text(), text);
+}
+
 struct BadValue {
     const char* group;
     const char* line;
@@ -126,6 +218,9 @@ TEST(UserSettingsFile, ABadValueOfAnyKeyIsReportedOnceAndItsDefaultUsed) {
         {"Berechnung", "ayanamsa=-1", "Ayanamsa \"-1\""},
         {"Berechnung", "ayanamsa=9999", "Ayanamsa \"9999\""},
         {"Berechnung", "ayanamsa=1.5", "Ayanamsa \"1.5\""},
+        // A typed value is not the text it turns into.
+        {"Berechnung", "hausSystem=@ByteArray(W)", "Häusersystem \"W\""},
+        {"Berechnung", "ayanamsa=@ByteArray(27)", "Ayanamsa \"27\""},
         {"Erinnerungen", "sign=yes", "sign=yes"},
         {"Erinnerungen", "sign=1", "sign=1"},
         {"Erinnerungen", "nakshatra=TRUE", "nakshatra=TRUE"},  // written in lower case only
@@ -172,19 +267,33 @@ TEST(UserSettingsFile, ABadValueOfAnyKeyIsReportedOnceAndItsDefaultUsed) {
     }
 }
 
-// [Almanach] vocKlassisch is read as it always was: any text switches it on but "", "0" and
-// "false" in any case (Qt's reading of a text as a truth value), and no value is reported.
-TEST(UserSettingsFile, TheClassicalVoidRuleTakesEveryValueUnreported) {
-    const std::pair<const char*, bool> cases[] = {
-        {"true", true},   {"ja", true}, {"1", true}, {"TRUE", true}, {"false", false},
-        {"False", false}, {"0", false}, {"", false}, {"a,b", false}};
-    for (const auto& [value, on] : cases) {
+// [Almanach] vocKlassisch is a switch as those of the alerts: "true" or "false" only. Any other
+// text is no choice: it is reported once, naming the key, and the rule stays the modern one.
+TEST(UserSettingsFile, TheClassicalVoidRuleTakesOnlyTrueOrFalse) {
+    const std::pair<const char*, bool> taken[] = {{"true", true}, {"false", false}};
+    for (const auto& [value, on] : taken) {
         SCOPED_TRACE(value);
         SettingsFile f;
         f.write(QByteArray("[Almanach]\nvocKlassisch=") + value + '\n');
         const UserSettingsReading reading = readUserSettings(f.path);
         EXPECT_EQ(reading.settings.almanac.vocClassical, on);
-        EXPECT_TRUE(reading.problems.empty());
+        EXPECT_TRUE(reading.problems.empty()) << joined(reading.problemTexts()).toStdString();
+    }
+    const char* refused[] = {
+        "nein", "no",   "off",   "ja", "yes",  "on",         "1",
+        "0",    "TRUE", "False", "",   "\"\"", "true,false", "@ByteArray(true)"};
+    for (const char* value : refused) {
+        SCOPED_TRACE(value);
+        SettingsFile f;
+        f.write(QByteArray("[Almanach]\nvocKlassisch=") + value + "\n[Berechnung]\nhausSystem=W\n");
+        const UserSettingsReading reading = readUserSettings(f.path);
+        EXPECT_FALSE(reading.settings.almanac.vocClassical);
+        EXPECT_EQ(reading.settings.calculation.houseSystem, 'W');
+        ASSERT_EQ(reading.problems.size(), 1u) << joined(reading.problemTexts()).toStdString();
+        EXPECT_EQ(reading.problems[0].group, QStringLiteral("Almanach"));
+        EXPECT_TRUE(reading.problems[0].text.contains(QStringLiteral("[Almanach] vocKlassisch")))
+            << reading.problems[0].text.toStdString();
+        EXPECT_TRUE(reading.problems[0].text.contains(f.path));
     }
 }
 

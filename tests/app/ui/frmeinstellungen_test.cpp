@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <cmath>
 
@@ -190,6 +191,57 @@ TEST_F(SettingsWindowTest, ASavedSettingReachesTheDayWindowWithoutARestart) {
     EXPECT_TRUE(window().engine().almanacSettings().vocClassical);
     EXPECT_EQ(dayRows(), followed);
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join('\n').toStdString();
+}
+
+// A settings file with a comment line on top or a byte-order mark is read as the settings it
+// holds, and a choice saves without a message, keeps the comment and reads back.
+TEST_F(SettingsWindowTest, AFileWithACommentOrAByteOrderMarkSaves) {
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"comment", "# Kalvora Daily\n[Berechnung]\nayanamsa=27\n[Erinnerungen]\nsign=true\n"},
+        {"byte-order mark", "\xEF\xBB\xBF[Berechnung]\nayanamsa=27\n[Erinnerungen]\nsign=true\n"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        writeSettingsFile(text);
+        restart();
+        window().load();
+        messages_.clear();
+        EXPECT_EQ(window().engine().options().ayanamsa, 27);
+        choose(openFromMenu().houseSystems(), QChar(u'W'));
+        EXPECT_TRUE(messages_.isEmpty()) << messages_.join('\n').toStdString();
+        EXPECT_EQ(window().engine().options().houseSystem, 'W');
+
+        QFile f(settingsFilePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray saved = f.readAll();
+        EXPECT_EQ(saved.startsWith("# Kalvora Daily\n"), text.startsWith('#'))
+            << saved.toStdString();
+        EXPECT_FALSE(saved.startsWith("\xEF\xBB\xBF"));
+        restart();
+        EXPECT_EQ(window().engine().options().houseSystem, 'W');
+        EXPECT_EQ(window().engine().options().ayanamsa, 27);
+        EXPECT_TRUE(window().settingsStore().value().alerts.wants(Alert{EventKind::Sign}));
+        EXPECT_TRUE(window().settingsStore().reading().problems.empty());
+    }
+}
+
+// A FIFO in the settings file's place: the window opens with the defaults (the store's own test
+// shows that nothing waits on it), says so once naming the path, and a choice is not saved over
+// it while the choice in force stays.
+TEST_F(SettingsWindowTest, AFifoAsSettingsFileGivesTheDefaultsAndOneMessage) {
+    QDir().mkpath(QFileInfo(settingsFilePath()).absolutePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settingsFilePath()).constData(), 0600), 0);
+    restart();
+    window().load();
+    ASSERT_EQ(messages_.size(), 1) << messages_.join('\n').toStdString();
+    EXPECT_TRUE(messages_.first().contains(settingsFilePath())) << messages_.first().toStdString();
+    EXPECT_EQ(window().settingsStore().value(), UserSettings{});
+    frmeinstellungen& settings = openFromMenu();
+    choose(settings.houseSystems(), QChar(u'W'));
+    EXPECT_EQ(messages_.size(), 2) << messages_.join('\n').toStdString();
+    EXPECT_EQ(window().engine().options().houseSystem, 'P');
+    EXPECT_TRUE(QFileInfo(settingsFilePath()).exists());
+    EXPECT_FALSE(QFileInfo(settingsFilePath()).isFile());
 }
 
 // "Einstellungen" saves as "Erinnerungen" does: a file that cannot be written is said, and the

@@ -145,6 +145,88 @@ TEST_F(FrmErinnerungenTest, FileThatCannotBeWrittenIsReportedAndTheWindowStays) 
     EXPECT_FALSE(applied);
 }
 
+// A save takes effect wholly or not at all: when either file cannot be written, the other is as
+// it was, the alerts hear nothing, and the window says why and stays.
+TEST_F(FrmErinnerungenTest, ASaveThatFailsHalfwayLeavesBothFilesAsTheyWere) {
+    {
+        // The settings cannot be written: the autostart entry the save would add is not left.
+        QFile blocker(dir.filePath(QStringLiteral("kalvora-daily")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const auto window = open();
+        window->autostartBox()->click();
+        EXPECT_FALSE(window->save());
+        EXPECT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(QFile::exists(files().autostartFile));
+        EXPECT_FALSE(applied);
+        ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("kalvora-daily"))));
+    }
+    {
+        // The autostart entry cannot be written: the settings file keeps every byte.
+        QDir().mkpath(QFileInfo(settingsFile()).absolutePath());
+        const QByteArray text = "# mine\n[Erinnerungen]\nsign=true\n";
+        {
+            QFile f(settingsFile());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        }
+        ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("autostart"))).removeRecursively());
+        QFile blocker(dir.filePath(QStringLiteral("autostart")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        messages.clear();
+        const auto window = open();
+        window->kindBox(Alert{EventKind::Phase})->click();
+        window->autostartBox()->click();
+        EXPECT_FALSE(window->save());
+        EXPECT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(fileText(settingsFile()), text);
+        EXPECT_FALSE(applied);
+        EXPECT_FALSE(store->value().alerts.wants(Alert{EventKind::Phase}));
+    }
+}
+
+// A settings file with a comment line on top or a byte-order mark saves as any other: no
+// message, the alerts follow, the autostart entry is written, and the comment stays.
+TEST_F(FrmErinnerungenTest, AFileWithACommentOrAByteOrderMarkSaves) {
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"comment", "# Kalvora Daily\n[Berechnung]\nhausSystem=W\n[Erinnerungen]\nsign=true\n"},
+        {"byte-order mark", "\xEF\xBB\xBF[Berechnung]\nhausSystem=W\n[Erinnerungen]\nsign=true\n"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        QDir().mkpath(QFileInfo(settingsFile()).absolutePath());
+        {
+            QFile f(settingsFile());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text);
+        }
+        QFile::remove(files().autostartFile);
+        applied.reset();
+        messages.clear();
+        const auto window = open();
+        EXPECT_TRUE(window->kindBox(Alert{EventKind::Sign})->isChecked());
+        window->kindBox(Alert{EventKind::Phase})->click();
+        if (!window->autostartBox()->isChecked()) window->autostartBox()->click();
+        window->findChild<QPushButton*>(QStringLiteral("cmdSpeichern"))->click();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(window->isVisible());
+        ASSERT_TRUE(applied);
+        EXPECT_TRUE(applied->wants(Alert{EventKind::Sign}));
+        EXPECT_TRUE(applied->wants(Alert{EventKind::Phase}));
+        EXPECT_TRUE(QFile::exists(files().autostartFile));
+
+        const QByteArray saved = fileText(settingsFile());
+        EXPECT_EQ(saved.startsWith("# Kalvora Daily\n"), text.startsWith('#'))
+            << saved.toStdString();
+        EXPECT_FALSE(saved.startsWith("\xEF\xBB\xBF"));
+        const UserSettingsReading read = readUserSettings(settingsFile());
+        EXPECT_TRUE(read.problems.empty());
+        EXPECT_EQ(read.settings.calculation.houseSystem, 'W');
+        EXPECT_EQ(read.settings.alerts, *applied);
+    }
+}
+
 // Saving the alerts keeps every other setting the program holds, and the next start reads both.
 TEST_F(FrmErinnerungenTest, SavingKeepsTheOtherSettings) {
     QDir().mkpath(QFileInfo(settingsFile()).absolutePath());
