@@ -279,6 +279,14 @@ TEST_F(OnlyDejaVuSansInside, SettingsWindowAndHouseSystemNames) {
         EXPECT_EQ(system->text(), name) << "not elided: " << name.toStdString();
         expectTextsFit(mainLabels(), name);
     }
+    // The Ascendant and the MC on their line under the system's name, at their widest.
+    auto* angles = qobject_cast<QLabel*>(window().control("hausachsen"));
+    ASSERT_NE(angles, nullptr);
+    const QString widest = QString::fromUtf8("AC 29°♒59'  MC 29°♒59'");
+    window().setText("hausachsen", widest);
+    EXPECT_EQ(angles->text(), widest) << "not elided";
+    EXPECT_LE(system->geometry().bottom(), angles->geometry().top());
+    expectTextsFit(mainLabels(), widest);
 
     window().menus().mnueinstellungen->trigger();
     auto* settings = window().findChild<frmeinstellungen*>(QStringLiteral("frmeinstellungen"));
