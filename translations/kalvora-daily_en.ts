@@ -502,6 +502,30 @@
         <source> (Illegal Date: kein gültiges Datum des gregorianischen Kalenders)</source>
         <translation> (Illegal Date: not a valid date of the Gregorian calendar)</translation>
     </message>
+    <message>
+        <source>Den Tag %1 gibt es in der Zeitzone dieses Rechners nicht: die Uhren springen über ihn hinweg.</source>
+        <translation>The day %1 does not exist in this computer's time zone: the clocks skip it.</translation>
+    </message>
+    <message>
+        <source>der erste Tag als JJJJ-MM-TT</source>
+        <translation>the first day as YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>die Anzahl Tage</source>
+        <translation>the number of days</translation>
+    </message>
+    <message>
+        <source>--calendar braucht --%1 (%2).</source>
+        <translation>--calendar needs --%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 ist mehrfach angegeben.</source>
+        <translation>The option --%1 is given more than once.</translation>
+    </message>
+    <message>
+        <source>Die Ortszeit &quot;%1&quot; für --at gibt es in der Zeitzone dieses Rechners nicht: die Uhren springen über sie hinweg (etwa beim Beginn der Sommerzeit).</source>
+        <translation>The local time &quot;%1&quot; for --at does not exist in this computer's time zone: the clocks skip it (as when daylight saving time begins).</translation>
+    </message>
 </context>
 <context>
     <name>kd::CoordinatesHint</name>
