@@ -399,10 +399,6 @@
         <translation>Invalid longitude for --lon: &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Für diesen Tag liefern die Ephemeridendateien in &quot;%1&quot; keine Positionen (sie reichen von 1800 bis 2399): %2</source>
-        <translation>The ephemeris files in &quot;%1&quot; give no positions for this day (they cover 1800 to 2399): %2</translation>
-    </message>
-    <message>
         <source>Der Almanach ließ sich nicht vollständig ausgeben.</source>
         <translation>The almanac could not be written completely.</translation>
     </message>
@@ -504,7 +500,7 @@
     </message>
     <message>
         <source>Den Tag %1 gibt es in der Zeitzone dieses Rechners nicht: die Uhren springen über ihn hinweg.</source>
-        <translation>The day %1 does not exist in this computer's time zone: the clocks skip it.</translation>
+        <translation>The day %1 does not exist in this computer&apos;s time zone: the clocks skip it.</translation>
     </message>
     <message>
         <source>der erste Tag als JJJJ-MM-TT</source>
@@ -524,7 +520,15 @@
     </message>
     <message>
         <source>Die Ortszeit &quot;%1&quot; für --at gibt es in der Zeitzone dieses Rechners nicht: die Uhren springen über sie hinweg (etwa beim Beginn der Sommerzeit).</source>
-        <translation>The local time &quot;%1&quot; for --at does not exist in this computer's time zone: the clocks skip it (as when daylight saving time begins).</translation>
+        <translation>The local time &quot;%1&quot; for --at does not exist in this computer&apos;s time zone: the clocks skip it (as when daylight saving time begins).</translation>
+    </message>
+    <message>
+        <source>Für den %1 gibt es keinen Almanach: %2</source>
+        <translation>There is no almanac for %1: %2</translation>
+    </message>
+    <message>
+        <source>Der Almanach eines Tages sucht den Beginn der Tithi, des Nakshatra, des Yoga, des Karana und des Mondzeichens, die bei Tagesbeginn gelten, bis zu drei Tage vor dem Tag, und ihr Ende bis zu drei Tage nach ihm; so weit reichen die Dateien nicht.</source>
+        <translation>A day's almanac looks for the beginning of the tithi, nakshatra, yoga, karana and Moon sign in force at the day's start up to three days before the day, and for their end up to three days after it; the files do not reach that far.</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,36 @@ TEST(Headless, EveryReportGivesTheAscendantAndTheMc) {
     }
 }
 
+// --at names the wall time the clock starts at: one the zone's clocks skip is refused, naming it;
+// the repeated autumn hour is a real reading.
+TEST(Headless, AClockStartTheZoneSkipsIsRefused) {
+    const struct {
+        const char* at;
+        const char* tz;
+        int exitCode;
+    } cases[] = {
+        {"2026-03-29 02:30:00", "Europe/Berlin", 2},    {"2026-03-29 02:00:00", "Europe/Berlin", 2},
+        {"2026-03-29 01:59:59", "Europe/Berlin", 0},    {"2026-03-29 03:00:00", "Europe/Berlin", 0},
+        {"2026-10-25 02:30:00", "Europe/Berlin", 0},    {"2011-12-30 12:00:00", "Pacific/Apia", 2},
+        {"2026-03-08 02:30:00", "America/New_York", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.at) + " " + c.tz);
+        const ProgramRun run = runProgram(
+            {"--json", "--at", c.at, "--lat", "53.55", "--lon", "9.99"}, QString::fromLatin1(c.tz));
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        if (c.exitCode == 0) {
+            // The clock shows the reading it was given.
+            EXPECT_EQ(json(run)["clock"].toObject()["time"].toString(),
+                      QString::fromLatin1(c.at).mid(11));
+        } else {
+            EXPECT_TRUE(run.out.isEmpty());
+            EXPECT_TRUE(run.err.contains(QLatin1String(c.at))) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(QStringLiteral("--at"))) << run.err.toStdString();
+        }
+    }
+}
+
 // --local: one pass at a chosen local wall time, as the timetable computes it when stepped
 // there from the present; the zone's offset is the one of that time.
 TEST(Headless, ChosenLocalTimeReadsTheZoneOfItsOwnTime) {
