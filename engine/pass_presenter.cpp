@@ -24,21 +24,30 @@ std::string cuspPicture(int i) {
 // with the house's number that stands in for it where the cusp is not that angle.
 struct AngleRow {
     const char* angleLabel;
+    const char* angleName;  // as the window's design names the row
     const char* numberLabel;
+    const char* number;
     bool ascendantAxis;  // AC and DC; otherwise MC and IC
 };
 constexpr std::array<AngleRow, 4> kAngleRows = {{
-    {"Label6", "hausnummer1", true},
-    {"Label11", "hausnummer4", false},
-    {"Label14", "hausnummer7", true},
-    {"Label17", "hausnummer10", false},
+    {"Label6", "AC", "hausnummer1", "1", true},
+    {"Label11", "IC", "hausnummer4", "4", false},
+    {"Label14", "DC", "hausnummer7", "7", true},
+    {"Label17", "MC", "hausnummer10", "10", false},
 }};
 
 void labelAngleRows(DailyDisplay& display, AngleCusps cusps) {
     for (const AngleRow& row : kAngleRows) {
         const bool isAngle = row.ascendantAxis ? cusps.ascendant : cusps.mc;
-        display.setVisible(row.angleLabel, isAngle);
-        display.setVisible(row.numberLabel, !isAngle);
+        // Hidden first, then shown and written: the window fits a text beside the visible ones.
+        display.setVisible(isAngle ? row.numberLabel : row.angleLabel, false);
+        display.setVisible(isAngle ? row.angleLabel : row.numberLabel, true);
+        if (isAngle) {
+            display.setText(row.angleLabel,
+                            QCoreApplication::translate("kd::DailyLayout", row.angleName));
+        } else {
+            display.setText(row.numberLabel, QString::fromLatin1(row.number));
+        }
     }
 }
 

@@ -59,10 +59,10 @@ TEST_F(TageslaufTest, ShowsTheDayAndMarksThePresentHour) {
 // date does (not the German 15.03.2026).
 TEST_F(TageslaufTest, DatesAndTimesFollowTheLocaleAsTheMainWindowDoes) {
     ScopedLocale english(test::english());
-    frmtageslauf& w = open(53.55, 9.99);
+    startLive();
     window().clockTick();
     EXPECT_EQ(text("LabelNowD"), QStringLiteral("3/15/2026"));
-    w.look();
+    frmtageslauf& w = open(53.55, 9.99);
     EXPECT_TRUE(w.heading()->text().contains(QStringLiteral("3/15/2026")))
         << w.heading()->text().toStdString();
     EXPECT_FALSE(w.heading()->text().contains(QStringLiteral("15.03.")));

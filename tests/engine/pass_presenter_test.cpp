@@ -82,6 +82,11 @@ TEST(PassPresenterAngles, RowsAndTheAnglesLineFollowTheSystemsCusps) {
         EXPECT_EQ(display.isVisible("hausnummer10"), !c.mcRow);
         EXPECT_EQ(display.isVisible("hausnummer4"), !c.mcRow);
         EXPECT_EQ(display.text("hausachsen"), QString::fromUtf8(c.anglesLine));
+        // What the visible label of each row says.
+        EXPECT_EQ(display.text(c.acRow ? "Label6" : "hausnummer1"),
+                  c.acRow ? QStringLiteral("AC") : QStringLiteral("1"));
+        EXPECT_EQ(display.text(c.mcRow ? "Label17" : "hausnummer10"),
+                  c.mcRow ? QStringLiteral("MC") : QStringLiteral("10"));
 
         // Without a place the rows are called as the design has them, and the line is empty.
         presenter.clearHouses();
