@@ -1,6 +1,7 @@
 #include "engine/day_course.h"
 
 #include "ephemeris/moon_calendar.h"
+#include "timebase/date_texts.h"
 #include "timebase/date_value.h"
 #include "timebase/wall_time.h"
 
@@ -46,13 +47,14 @@ QString rulerName(Body ruler) {
     return {};
 }
 
-// "07:30:58", or "16.12. 07:30:58" when the moment lies on another local day than the shown one.
+// "07:30:58", or "16.12. 07:30:58" (in German) when the moment lies on another local day than the
+// shown one.
 QString localClock(const TimeZoneFacade& zone, qint64 ut, qint64 dayStartLocal) {
     const qint64 local = wallTimeOf(zone, {.second = ut}).second;
-    const DateFields f = splitSeconds(local);
-    const QString time = QString::asprintf("%02d:%02d:%02d", f.hour, f.minute, f.second);
+    // Date and time as the main window writes them, in the program's locale.
+    const QString time = longTimeText(fromSeconds(local));
     if (local >= dayStartLocal && local < dayStartLocal + kSecondsPerDay) return time;
-    return QString::asprintf("%02d.%02d. ", f.day, f.month) + time;
+    return dayMonthText(fromSeconds(local)) + QLatin1Char(' ') + time;
 }
 
 void addRiseSet(DayCourseSection& s, const TimeZoneFacade& zone, qint64 dayLocal, const RiseSet& r,
@@ -88,8 +90,9 @@ DayCourseView dayCourseView(const Almanac& a, const TimeZoneFacade& zone, qint64
     DayCourseView v;
     const qint64 dayLocal = wallTimeOf(zone, {.second = a.dayStart}).second;
     const DateFields d = splitSeconds(dayLocal);
+    // The date as the main window writes it, in the program's locale.
     v.heading = DayCourseText::tr("Tageslauf am %1 (Ortszeit)")
-                    .arg(QString::asprintf("%02d.%02d.%04d", d.day, d.month, d.year));
+                    .arg(shortDateText(makeDateValue(d.year, d.month, d.day)));
     if (!a.ok) {
         v.problem =
             DayCourseText::tr("Für diesen Tag liefern die Ephemeridendateien keine Positionen: %1")

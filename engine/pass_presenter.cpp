@@ -3,7 +3,10 @@
 #include "ephemeris/house_systems.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace kd {
@@ -15,6 +18,57 @@ std::string cuspLabel(int i) {
 }
 std::string cuspPicture(int i) {
     return "imghaus" + std::to_string(i);
+}
+
+// The rows of the four angles: the label with the angle's name and, at the same place, the one
+// with the house's number that stands in for it where the cusp is not that angle.
+struct AngleRow {
+    const char* angleLabel;
+    const char* angleName;  // as the window's design names the row
+    const char* numberLabel;
+    const char* number;
+    bool ascendantAxis;  // AC and DC; otherwise MC and IC
+};
+constexpr std::array<AngleRow, 4> kAngleRows = {{
+    {"Label6", "AC", "hausnummer1", "1", true},
+    {"Label11", "IC", "hausnummer4", "4", false},
+    {"Label14", "DC", "hausnummer7", "7", true},
+    {"Label17", "MC", "hausnummer10", "10", false},
+}};
+
+void labelAngleRows(DailyDisplay& display, AngleCusps cusps) {
+    for (const AngleRow& row : kAngleRows) {
+        const bool isAngle = row.ascendantAxis ? cusps.ascendant : cusps.mc;
+        // Hidden first, then shown and written: the window fits a text beside the visible ones.
+        display.setVisible(isAngle ? row.numberLabel : row.angleLabel, false);
+        display.setVisible(isAngle ? row.angleLabel : row.numberLabel, true);
+        if (isAngle) {
+            display.setText(row.angleLabel,
+                            QCoreApplication::translate("kd::DailyLayout", row.angleName));
+        } else {
+            display.setText(row.numberLabel, QString::fromLatin1(row.number));
+        }
+    }
+}
+
+// "6°♏08'": degree in the sign, the sign's symbol and the minutes, short enough for both angles
+// to share the line under the cusps.
+QString compactAngleText(const AngleParts& angle) {
+    const int sign = std::clamp(angle.signIndex, 1, 12);
+    return QString::number(angle.degInSign) + QStringLiteral("°") +
+           QChar(char16_t(0x2648 + sign - 1)) + angle.minutes + QLatin1Char('\'');
+}
+
+// The angles that are no cusps of the system, named as the rows name them; empty where both are.
+QString anglesLineText(const PassResult& result, AngleCusps cusps) {
+    QStringList parts;
+    if (!cusps.ascendant)
+        parts << QCoreApplication::translate("kd::DailyLayout", "AC") + QLatin1Char(' ') +
+                     compactAngleText(result.ascendant);
+    if (!cusps.mc)
+        parts << QCoreApplication::translate("kd::DailyLayout", "MC") + QLatin1Char(' ') +
+                     compactAngleText(result.mc);
+    return parts.join(QStringLiteral("  "));
 }
 
 }  // namespace
@@ -39,6 +93,9 @@ void PassPresenter::showHouses(const PassResult& result) {
         const int sign = result.cusps[i].signIndex;
         if (sign >= 1 && sign <= 12) display_.setPicture(cuspPicture(i), signPicturePath(sign));
     }
+    const AngleCusps angles = angleCuspsOf(result.houseSystem);
+    labelAngleRows(display_, angles);
+    display_.setText("hausachsen", anglesLineText(result, angles));
     // Placidus needs no note; any other system is named, the polar fallback says what it shows
     // and why.
     const bool fallback = result.houseSystem != result.chosenHouseSystem;
@@ -69,6 +126,8 @@ void PassPresenter::clearHouses() {
     }
     display_.setText("haussystem", QString());
     display_.setToolTip("haussystem", QString());
+    labelAngleRows(display_, kAscendantAndMcAreCusps);
+    display_.setText("hausachsen", QString());
 }
 
 void PassPresenter::showMessage(const QString& text) {

@@ -109,12 +109,15 @@ void computeHouses(PassResult& r, const CalculationOptions& options,
     r.houseSystem = options.houseSystem;
     r.hasHouses = place.has_value();
     r.cusps = {};
+    r.ascendant = {};
+    r.mc = {};
     for (PassResult::BodyValue& value : r.bodies) value.house.reset();
     if (!place) return;
 
     std::array<double, 14> cusps{};
+    swe::HouseAngles angles;
     const swe::Status status = swe::houses(r.jdUt, swe::positionFlags(), place->latitude,
-                                           place->longitude, options.houseSystem, cusps);
+                                           place->longitude, options.houseSystem, cusps, &angles);
     // Beyond the polar circles Placidus and Koch are undefined; the library then gives Porphyry
     // cusps.
     if (!status.ok) r.houseSystem = kFallbackHouseSystem;
@@ -123,6 +126,8 @@ void computeHouses(PassResult& r, const CalculationOptions& options,
         r.cusps[i] = decomposeAngle(gradFormat(cusps[i]), SecondsWidth::FourDecimals);
         cuspArcsec[i] = r.cusps[i].arcsec;
     }
+    r.ascendant = decomposeAngle(gradFormat(angles.ascendant), SecondsWidth::FourDecimals);
+    r.mc = decomposeAngle(gradFormat(angles.mc), SecondsWidth::FourDecimals);
     for (const BodyInfo& body : kBodies) {
         if (body.houseLabel.empty()) continue;
         r[body.body].house = housePositionOf(r[body.body].angle.arcsec, cuspArcsec.data());

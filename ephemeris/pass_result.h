@@ -26,6 +26,9 @@ struct PassResult {
     std::array<BodyValue, kBodyCount> bodies{};  // by Body
     std::array<AngleParts, 13> cusps{};          // 1..12; 0 unused
     bool hasHouses = false;                      // false without a place: no cusps, no body's house
+    // The Ascendant and the MC at the place, whichever system the cusps are in; set with the cusps.
+    AngleParts ascendant;
+    AngleParts mc;
     char chosenHouseSystem = 'P';        // the library's letter of the system the user chose
     char houseSystem = 'P';              // the system the cusps are in: the chosen one, or Porphyry
                                          // ('O') where that one is undefined at the place

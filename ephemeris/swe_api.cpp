@@ -204,7 +204,7 @@ QString houseSystemLibraryName(char letter) {
 }
 
 Status houses(double jdUt, std::int32_t flags, double lat, double lon, char system,
-              std::array<double, 14>& cusps) {
+              std::array<double, 14>& cusps, HouseAngles* angles) {
     double ascmc[11] = {0};  // the library fills ten; one spare as the display always had
     char serr[AS_MAXCH] = {0};
     const int returned =
@@ -212,6 +212,7 @@ Status houses(double jdUt, std::int32_t flags, double lat, double lon, char syst
     Status status;
     status.ok = returned != ERR;
     status.error = QString::fromLocal8Bit(serr);
+    if (angles != nullptr) *angles = {ascmc[0], ascmc[1]};
     if (!status.ok)
         qCWarning(lcEphemeris) << "swe_houses_ex2 system" << QLatin1Char(system) << "lat" << lat
                                << "lon" << lon << "fell back to Porphyry:" << status.error;

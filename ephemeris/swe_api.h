@@ -70,9 +70,14 @@ QString houseSystemLibraryName(char letter);
 
 // Cusps 1..12 of the house system with the library's letter in cusps[1..12]. Where the system
 // is undefined (Placidus and Koch beyond the polar circles) the library fills Porphyry cusps and
-// says so with ok == false.
+// says so with ok == false. The Ascendant and the MC (the library's ascmc[0] and ascmc[1]) go to
+// angles where given: they are the same whichever system the cusps are in.
+struct HouseAngles {
+    double ascendant = 0;
+    double mc = 0;
+};
 Status houses(double jdUt, std::int32_t flags, double lat, double lon, char system,
-              std::array<double, 14>& cusps);
+              std::array<double, 14>& cusps, HouseAngles* angles = nullptr);
 void close();
 
 // The next rise (or set) of a body's upper limb after jdUt as the library's swe_rise_trans finds

@@ -41,36 +41,76 @@ QString fullYearShortDate(const QString& format) {
 }
 
 // Qt's long time formats end (or begin) with the zone name; the clock shows local wall time
-// whose zone the labels do not name, so the zone letters and the blanks around them go.
+// whose zone the labels do not name, so the zone letters and the blanks around them go, and
+// the brackets some locales put round the zone name (Persian "H:mm:ss (t)").
 QString withoutZone(const QString& format) {
     QString stripped = editPatternRuns(format, [](QChar c, const QString& run) {
         return c == QLatin1Char('t') ? QStringLiteral("\x01") : run;
     });
-    // Drop each marker together with the blanks on either side, then keep one blank where
-    // the marker stood between two parts.
+    const auto chopBlanks = [](QString& text) {
+        bool chopped = false;
+        while (!text.isEmpty() && text.back().isSpace()) {
+            text.chop(1);
+            chopped = true;
+        }
+        return chopped;
+    };
+    // Drop each marker together with the blanks on either side (and the brackets that hold
+    // nothing else), then keep one blank where the marker stood between two parts.
     QString out;
     for (qsizetype i = 0; i < stripped.size(); ++i) {
         if (stripped.at(i) != QChar(0x01)) {
             out += stripped.at(i);
             continue;
         }
-        bool hadBlank = false;
-        while (!out.isEmpty() && out.back().isSpace()) {
+        bool hadBlank = chopBlanks(out);
+        const auto skipBlanks = [&] {
+            while (i + 1 < stripped.size() && stripped.at(i + 1).isSpace()) {
+                ++i;
+                hadBlank = true;
+            }
+        };
+        skipBlanks();
+        if (!out.isEmpty() && out.back() == QLatin1Char('(') && i + 1 < stripped.size() &&
+            stripped.at(i + 1) == QLatin1Char(')')) {
             out.chop(1);
-            hadBlank = true;
-        }
-        while (i + 1 < stripped.size() && stripped.at(i + 1).isSpace()) {
             ++i;
-            hadBlank = true;
+            hadBlank = chopBlanks(out) || hadBlank;
+            skipBlanks();
         }
         if (hadBlank && !out.isEmpty() && i + 1 < stripped.size()) out += QLatin1Char(' ');
     }
     return out;
 }
 
+// The short date without its year: the year's field goes with the separator that joined it to
+// the day and month ("dd.MM.yyyy" → "dd.MM.", "M/d/yyyy" → "M/d", "yyyy-MM-dd" → "MM-dd"); a
+// closing dot stays, as German and others write "16.12.".
+QString withoutYear(const QString& shortDate) {
+    const QString marked = editPatternRuns(shortDate, [](QChar c, const QString& run) {
+        return c == QLatin1Char('y') ? QStringLiteral("\x01") : run;
+    });
+    const qsizetype at = marked.indexOf(QChar(0x01));
+    if (at < 0) return shortDate;
+    const auto isSeparator = [](QChar c) {
+        return !c.isLetterOrNumber() && c != QLatin1Char('\'');
+    };
+    QString before = marked.left(at);
+    QString after = marked.mid(at + 1);
+    const bool yearLast = !after.contains(QLatin1Char('d')) && !after.contains(QLatin1Char('M'));
+    if (yearLast) {
+        while (!before.isEmpty() && isSeparator(before.back()) && before.back() != QLatin1Char('.'))
+            before.chop(1);
+        return before;
+    }
+    while (!after.isEmpty() && isSeparator(after.front())) after.remove(0, 1);
+    return before + after;
+}
+
 struct Formats {
     QLocale locale;
     QString shortDate;
+    QString dayMonth;
     QString longTime;
     QString general;
 };
@@ -78,12 +118,13 @@ struct Formats {
 // The texts are written hundreds of times per moon event search, so the patterns are worked out
 // once per locale.
 const Formats& formats() {
-    static Formats cache{QLocale::c(), {}, {}, {}};
+    static Formats cache{QLocale::c(), {}, {}, {}, {}};
     static bool ready = false;
     const QLocale locale = programLocale();
     if (!ready || !(cache.locale == locale)) {
         cache.locale = locale;
         cache.shortDate = fullYearShortDate(locale.dateFormat(QLocale::ShortFormat));
+        cache.dayMonth = withoutYear(cache.shortDate);
         cache.longTime = withoutZone(locale.timeFormat(QLocale::LongFormat));
         cache.general = cache.shortDate + QLatin1Char(' ') + cache.longTime;
         ready = true;
@@ -96,6 +137,11 @@ const Formats& formats() {
 QString shortDateText(double value) {
     const Formats& f = formats();
     return f.locale.toString(toQDateTime(value).date(), f.shortDate);
+}
+
+QString dayMonthText(double value) {
+    const Formats& f = formats();
+    return f.locale.toString(toQDateTime(value).date(), f.dayMonth);
 }
 
 QString longTimeText(double value) {

@@ -418,10 +418,6 @@
         <translation>Invalid longitude for --lon: &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Für diesen Tag liefern die Ephemeridendateien in &quot;%1&quot; keine Positionen (sie reichen von 1800 bis 2399): %2</source>
-        <translation>The ephemeris files in &quot;%1&quot; give no positions for this day (they cover 1800 to 2399): %2</translation>
-    </message>
-    <message>
         <source>Der Almanach ließ sich nicht vollständig ausgeben.</source>
         <translation>The almanac could not be written completely.</translation>
     </message>
@@ -520,6 +516,38 @@
     <message>
         <source> (Illegal Date: kein gültiges Datum des gregorianischen Kalenders)</source>
         <translation> (Illegal Date: not a valid date of the Gregorian calendar)</translation>
+    </message>
+    <message>
+        <source>Den Tag %1 gibt es in der Zeitzone dieses Rechners nicht: die Uhren springen über ihn hinweg.</source>
+        <translation>The day %1 does not exist in this computer&apos;s time zone: the clocks skip it.</translation>
+    </message>
+    <message>
+        <source>der erste Tag als JJJJ-MM-TT</source>
+        <translation>the first day as YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>die Anzahl Tage</source>
+        <translation>the number of days</translation>
+    </message>
+    <message>
+        <source>--calendar braucht --%1 (%2).</source>
+        <translation>--calendar needs --%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 ist mehrfach angegeben.</source>
+        <translation>The option --%1 is given more than once.</translation>
+    </message>
+    <message>
+        <source>Die Ortszeit &quot;%1&quot; für --at gibt es in der Zeitzone dieses Rechners nicht: die Uhren springen über sie hinweg (etwa beim Beginn der Sommerzeit).</source>
+        <translation>The local time &quot;%1&quot; for --at does not exist in this computer&apos;s time zone: the clocks skip it (as when daylight saving time begins).</translation>
+    </message>
+    <message>
+        <source>Für den %1 gibt es keinen Almanach: %2</source>
+        <translation>There is no almanac for %1: %2</translation>
+    </message>
+    <message>
+        <source>Der Almanach eines Tages sucht den Beginn der Tithi, des Nakshatra, des Yoga, des Karana und des Mondzeichens, die bei Tagesbeginn gelten, bis zu drei Tage vor dem Tag, und ihr Ende bis zu drei Tage nach ihm; so weit reichen die Dateien nicht.</source>
+        <translation>A day's almanac looks for the beginning of the tithi, nakshatra, yoga, karana and Moon sign in force at the day's start up to three days before the day, and for their end up to three days after it; the files do not reach that far.</translation>
     </message>
 </context>
 <context>

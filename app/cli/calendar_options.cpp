@@ -7,11 +7,23 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace kd {
 
 std::optional<CalendarOptions> readCalendarOptions(const GivenOptions& line, QString* error) {
     CalendarOptions options;
+    // The calendar's span has no default: without its first day or its length there is nothing
+    // to ask for.
+    for (const auto& [name, what] :
+         {std::pair{"from", QT_TRANSLATE_NOOP("kd::CommandLine", "der erste Tag als JJJJ-MM-TT")},
+          std::pair{"days", QT_TRANSLATE_NOOP("kd::CommandLine", "die Anzahl Tage")}}) {
+        if (line.has(name)) continue;
+        *error = QCoreApplication::translate("kd::CommandLine", "--calendar braucht --%1 (%2).")
+                     .arg(QString::fromLatin1(name),
+                          QCoreApplication::translate("kd::CommandLine", what));
+        return std::nullopt;
+    }
     const QString from = line.value("from").value_or(QString());
     static const QRegularExpression dateForm(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
     const auto m = dateForm.match(from);

@@ -155,6 +155,33 @@ GivenOptions givenOptions(const QCommandLineParser& parser) {
     return given;
 }
 
+// The program's option a name found on the command line stands for ("h" for help); none for
+// Qt's own.
+const ProgramOption* programOptionNamed(const QString& found) {
+    for (const ProgramOption& option : kProgramOptions) {
+        if (namesOf(option).contains(found)) return &option;
+    }
+    return nullptr;
+}
+
+// An option of the program given more than once: which of its values was meant cannot be told,
+// so none is taken.
+std::optional<QString> repeatedOption(const QCommandLineParser& parser) {
+    QStringList seen;
+    for (const QString& found : parser.optionNames()) {
+        const ProgramOption* option = programOptionNamed(found);
+        if (option == nullptr) continue;
+        const QString name = QString::fromUtf8(option->name);
+        if (seen.contains(name)) {
+            return QCoreApplication::translate("kd::CommandLine",
+                                               "Die Option --%1 ist mehrfach angegeben.")
+                .arg(name);
+        }
+        seen << name;
+    }
+    return std::nullopt;
+}
+
 const ModeEntry& chosenMode(const QCommandLineParser& parser) {
     for (const ModeEntry& entry : kModes) {
         if (!*entry.option || parser.isSet(QString::fromLatin1(entry.option))) return entry;
@@ -239,7 +266,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                          hint();
         return result;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (const auto repeated = repeatedOption(parser)) {
+        result.mode = StartMode::BadInput;
+        result.message = *repeated + hint();
+    } else if (parser.isSet(QStringLiteral("help"))) {
         result.mode = StartMode::Help;
     } else if (parser.isSet(QStringLiteral("version"))) {
         result.mode = StartMode::Version;

@@ -25,6 +25,15 @@ QJsonObject bodyObject(const BodyInfo& body, const PassResult::BodyValue& value)
     };
 }
 
+// A cusp or an angle: the window's text, the arcseconds and the sign.
+QJsonObject pointObject(const AngleParts& p) {
+    return QJsonObject{
+        {"display", shortDisplayText(p)},
+        {"arcsec", p.arcsec},
+        {"signIndex", p.signIndex},
+    };
+}
+
 // The label text of a phase step or nakshatra: a blank where there is none.
 QString stepName(const std::optional<NamedStep>& step) {
     return step ? step->name : QStringLiteral(" ");
@@ -38,13 +47,7 @@ QJsonObject passReport(const PassResult& result, const GeoPosition& location,
     for (const BodyInfo& body : kBodies)
         bodies.insert(toQString(body.key), bodyObject(body, result[body.body]));
     QJsonArray cusps;
-    for (int i = 1; i <= 12; ++i) {
-        cusps.append(QJsonObject{
-            {"display", shortDisplayText(result.cusps[i])},
-            {"arcsec", result.cusps[i].arcsec},
-            {"signIndex", result.cusps[i].signIndex},
-        });
-    }
+    for (int i = 1; i <= 12; ++i) cusps.append(pointObject(result.cusps[i]));
     const QJsonObject place{
         {"lat", location.latitude},
         {"lon", location.longitude},
@@ -57,6 +60,9 @@ QJsonObject passReport(const PassResult& result, const GeoPosition& location,
         {"jdEt", result.jdEt},
         {"bodies", bodies},
         {"cusps", cusps},
+        // Given for every system, also where cusps 1 and 10 are these angles.
+        {"angles",
+         QJsonObject{{"ascendant", pointObject(result.ascendant)}, {"mc", pointObject(result.mc)}}},
         {"houseSystem", houseSystemName(result.houseSystem)},
         {"ayanamsa", QJsonObject{{"number", int(result.ayanamsa)},
                                  {"name", swe::ayanamsaName(result.ayanamsa)}}},

@@ -1,6 +1,7 @@
 #include "app/cli/start_options.h"
 
 #include "timebase/date_value.h"
+#include "timebase/tz_zone_source.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -46,6 +47,11 @@ std::optional<double> readWallReading(const QString& text, QString* why) {
     return moment;
 }
 
+bool zoneSkipsReading(const ZoneSource& zone, qint64 localSecond) {
+    const qint64 ut = localSecond - zone.atLocal(localSecond).offset;
+    return ut + zone.atUt(ut).offset != localSecond;
+}
+
 std::optional<QString> readClockStart(const GivenOptions& line, std::optional<double>& startLocal) {
     const auto at = line.value("at");
     if (!at) return std::nullopt;
@@ -56,6 +62,16 @@ std::optional<QString> readClockStart(const GivenOptions& line, std::optional<do
                                            "Ungültige Zeitangabe für --at: \"%1\"")
                    .arg(*at) +
                why;
+    }
+    // A clock started in the gap would show a time no clock there ever shows, beside the UT of
+    // another one.
+    if (zoneSkipsReading(TzZoneSource(), toSeconds(*startLocal))) {
+        startLocal.reset();
+        return QCoreApplication::translate("kd::CommandLine",
+                                           "Die Ortszeit \"%1\" für --at gibt es in der "
+                                           "Zeitzone dieses Rechners nicht: die Uhren springen "
+                                           "über sie hinweg (etwa beim Beginn der Sommerzeit).")
+            .arg(*at);
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "app/cli/given_options.h"
 #include "timebase/clock.h"
+#include "timebase/zone_record.h"
 
 #include <QString>
 
@@ -21,8 +22,12 @@ QString clockTimeFault(const QString& text);
 // the end of the refusal's line in *why: what is wrong with its clock time, else the form expected.
 std::optional<double> readWallReading(const QString& text, QString* why);
 
+// Whether the zone's clocks skip the local reading (the hour lost when daylight time begins, a
+// day a zone jumps over): the instant it names reads back as another reading.
+bool zoneSkipsReading(const ZoneSource& zone, qint64 localSecond);
+
 // --at: the local reading the program's clock starts at (left none when --at is not given), or
-// why the reading is refused.
+// why the reading is refused: no reading at all, or one the user's zone skips.
 std::optional<QString> readClockStart(const GivenOptions& line, std::optional<double>& startLocal);
 
 // The program's clock: the system's, or one that starts at the local reading startLocal, frozen

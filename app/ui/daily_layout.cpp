@@ -140,6 +140,15 @@ std::vector<ControlDesign> buildControls() {
         const int width = row.align == Qt::AlignLeft ? 480 : 300;
         cs.push_back(label(row.numberLabel, 3080, top, width, 300, row.align,
                            QString::fromLatin1(row.caption)));
+        // Where the cusp of an angle's row is not that angle, the row shows its number instead.
+        const int house = static_cast<int>(i) + 1;
+        if (house % 3 == 1) {
+            ControlDesign number =
+                label("", 3080, top, 300, 300, Qt::AlignRight, QString::number(house));
+            number.name = QStringLiteral("hausnummer%1").arg(house);
+            number.hidden = true;
+            cs.push_back(number);
+        }
         ControlDesign cusp = label("", 3600, row.cuspTop, 1215, 300, right, kDesignAngle);
         cusp.name = QStringLiteral("haus%1").arg(i + 1);
         cusp.column = QStringLiteral("cusps");
@@ -148,10 +157,14 @@ std::vector<ControlDesign> buildControls() {
                              row.pictureTop));
     }
 
-    // Below the cusps: which houses they are where Placidus fails (beyond the polar circles).
-    ControlDesign system = small(label("haussystem", 3080, 5400, 1935, 300));
+    // Below the cusps: which system they are in, and on a line of its own the Ascendant and the MC
+    // where the system's cusps are not those angles.
+    ControlDesign system = small(label("haussystem", 3080, 5355, 1935, 240));
     system.color = kGmtColor;
     cs.push_back(system);
+    ControlDesign angles = small(label("hausachsen", 3080, 5595, 2110, 225));
+    angles.color = kGmtColor;
+    cs.push_back(angles);
 
     // Bottom block: lunar phase, next sign, nakshatra, sidereal Moon.
     cs.push_back(picture(QStringLiteral("imgmondphase"), ControlKind::FixedPicture, 195, 5990,

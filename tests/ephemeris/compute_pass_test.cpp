@@ -46,6 +46,8 @@ void expectSameResult(const PassResult& a, const PassResult& b) {
         EXPECT_EQ(a[body.body].house, b[body.body].house);
     }
     for (int i = 1; i <= 12; ++i) EXPECT_EQ(a.cusps[i].angleText, b.cusps[i].angleText) << i;
+    EXPECT_EQ(a.ascendant.angleText, b.ascendant.angleText);
+    EXPECT_EQ(a.mc.angleText, b.mc.angleText);
     EXPECT_EQ(a.hasHouses, b.hasHouses);
     EXPECT_EQ(a.houseSystem, b.houseSystem);
     EXPECT_EQ(a.ayanamsa, b.ayanamsa);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTime>
+
 namespace kd {
 namespace {
 
@@ -42,6 +44,45 @@ TEST(DateTexts, OtherLocalesKeepTheirOrderWithoutZoneName) {
     {
         test::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
         EXPECT_EQ(generalDateText(v), "16/12/2026 21:05:07");
+    }
+}
+
+// Qt's Persian long time is "H:mm:ss (t)": without the zone name the brackets go too, wherever
+// they stand.
+TEST(DateTexts, NoEmptyBracketsWhereTheZoneNameStood) {
+    const double v = makeDateValue(2026, 12, 16, 21, 5, 7);
+    for (const QLocale& locale :
+         {QLocale(QLocale::Persian, QLocale::Iran), QLocale(QLocale::Pashto, QLocale::Afghanistan),
+          QLocale(QLocale::Persian, QLocale::Afghanistan)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        test::ScopedLocale shown(locale);
+        const QString time = longTimeText(v);
+        EXPECT_FALSE(time.contains(QLatin1Char('('))) << time.toStdString();
+        EXPECT_FALSE(time.contains(QLatin1Char(')'))) << time.toStdString();
+        EXPECT_FALSE(time.endsWith(QLatin1Char(' '))) << time.toStdString();
+        // The time itself stays, in the locale's digits: 21:05:07.
+        EXPECT_EQ(time, locale.toString(QTime(21, 5, 7), QStringLiteral("H:mm:ss")));
+        EXPECT_EQ(generalDateText(v), shortDateText(v) + QLatin1Char(' ') + time);
+    }
+}
+
+TEST(DateTexts, DayAndMonthWithoutTheYearInTheLocalesOrder) {
+    const double v = makeDateValue(2026, 12, 6, 21, 5, 7);
+    const struct {
+        QLocale locale;
+        const char* text;
+    } cases[] = {
+        {test::german(), "06.12."},
+        {test::english(), "12/6"},
+        {QLocale(QLocale::French, QLocale::France), "06/12"},
+        {QLocale(QLocale::Chinese, QLocale::China), "12/6"},
+        {QLocale(QLocale::Lithuanian, QLocale::Lithuania), "12-06"},
+        {QLocale(QLocale::Russian, QLocale::Russia), "06.12."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        test::ScopedLocale shown(c.locale);
+        EXPECT_EQ(dayMonthText(v), QString::fromUtf8(c.text));
     }
 }
 

@@ -107,6 +107,51 @@ TEST(AlmanacCli, BadInputAndDaysOutsideTheEphemeris) {
     }
 }
 
+// Samoa skipped 30 December 2011 (tz database: Pacific/Apia went from -10 to +14 at its
+// start): that day has no hours and is refused, the day after is an almanac. Near the start of the
+// ephemeris files (1800-01-01 00:00 TT) the message names their span once and says why days
+// inside it are refused: the searches start up to three days before the day.
+TEST(AlmanacCli, DaysThatDoNotExistOrReachBeyondTheFiles) {
+    const struct {
+        QStringList args;
+        const char* tz;
+        int exitCode;
+        const char* mentions;
+    } cases[] = {
+        {{"--date", "2011-12-30", "--lat", "-13.83", "--lon", "-171.76"},
+         "Pacific/Apia",
+         2,
+         "2011-12-30"},
+        {{"--date", "2011-12-31", "--lat", "-13.83", "--lon", "-171.76"}, "Pacific/Apia", 0, ""},
+        {{"--date", "2011-12-30", "--lat", "-13.83", "--lon", "-171.76"}, "Europe/Berlin", 0, ""},
+        {{"--date", "1800-01-02", "--lat", "53.55", "--lon", "9.99"},
+         "Europe/Berlin",
+         3,
+         "drei Tage vor dem Tag"},
+        {{"--date", "2399-12-30", "--lat", "53.55", "--lon", "9.99"},
+         "Europe/Berlin",
+         3,
+         "drei Tage nach ihm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString() + " " + c.tz);
+        const ProgramRun run = runAlmanac(c.args, QString::fromLatin1(c.tz));
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(schemaProblems(run.out).isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(run.out.isEmpty());
+        const QString err = run.errText();
+        EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.mentions))) << err.toStdString();
+        EXPECT_FALSE(err.contains(QLatin1String("geht heute nicht")));
+        // The span of the files, once.
+        EXPECT_LE(err.count(QLatin1String("reichen von")), 1) << err.toStdString();
+        EXPECT_LE(err.count(QLatin1String("Ordner")), 1) << err.toStdString();
+    }
+}
+
 // The setting [Almanach] vocKlassisch in the user's settings file limits the planets.
 TEST(AlmanacCli, ClassicalVoidOfCourseSettingIsRead) {
     QTemporaryDir config;

@@ -35,8 +35,9 @@ class CalculationChoice : public testing::Test {
         f.write(text);
     }
 
-    Outcome run(const QStringList& extra) {
-        const QStringList args = {"--json", "--ut", "2026-12-16 12:34:56", "--lat", "53.55",
+    // Each option once: a repeated one is refused.
+    Outcome run(const QStringList& extra, const QString& latitude = QStringLiteral("53.55")) {
+        const QStringList args = {"--json", "--ut", "2026-12-16 12:34:56", "--lat", latitude,
                                   "--lon",  "9.99"};
         const kd::test::ProcessRun p = kd::test::runProgram(args + extra, {.env = ownSettings()});
         return {p.exitCode, QJsonDocument::fromJson(p.out).object(), p.errText()};
@@ -88,7 +89,7 @@ TEST_F(CalculationChoice, OptionsThenSettingsFileThenDefaults) {
 
 // Beyond the polar circle the JSON names the fallback, not the choice.
 TEST_F(CalculationChoice, TheFallbackIsNamed) {
-    const Outcome r = run({"--houses", "K", "--lat", "69.65"});
+    const Outcome r = run({"--houses", "K"}, QStringLiteral("69.65"));
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.json["houseSystem"].toString(), QStringLiteral("Porphyry"));
 }

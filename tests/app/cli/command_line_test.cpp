@@ -115,6 +115,46 @@ TEST(CommandLine, BadInputNamesWhatIsWrongInOneGermanLine) {
     }
 }
 
+// An option given twice is refused whatever its form, naming it; the calendar without its first
+// day or its length says which is missing.
+TEST(CommandLine, RepeatedOrMissingOptionsAreNamed) {
+    struct Case {
+        QStringList given;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"kd", "--calendar", "--from", "2027-01-01", "--days", "5", "--kinds", "sign", "--kinds",
+          "phase"},
+         "Die Option --kinds ist mehrfach angegeben."},
+        {{"kd", "--json", "--lat", "53.5", "--lon", "9.99", "-lat=54"},
+         "Die Option --lat ist mehrfach angegeben."},
+        {{"kd", "--json", "--json"}, "Die Option --json ist mehrfach angegeben."},
+        {{"kd", "-h", "--help"}, "Die Option --help ist mehrfach angegeben."},
+        {{"kd", "--tray", "--tray"}, "Die Option --tray ist mehrfach angegeben."},
+        {{"kd", "--calendar", "--days", "5"},
+         "--calendar braucht --from (der erste Tag als "
+         "JJJJ-MM-TT)."},
+        {{"kd", "--calendar", "--from", "2027-01-01"},
+         "--calendar braucht --days (die Anzahl "
+         "Tage)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given.join(' ').toStdString());
+        const CommandLine line = parseCommandLine(c.given);
+        EXPECT_EQ(line.mode, StartMode::BadInput);
+        EXPECT_TRUE(line.message.startsWith(QString::fromUtf8(c.message)))
+            << line.message.toStdString();
+        EXPECT_FALSE(line.message.contains(QLatin1String("Ungültig")));
+    }
+    // Qt's own options are Qt's business; the program's each once are fine.
+    EXPECT_EQ(parseCommandLine({"kd", "-platform", "offscreen", "-platform", "xcb"}).mode,
+              StartMode::Window);
+    EXPECT_EQ(parseCommandLine({"kd", "--calendar", "--from", "2027-01-01", "--days", "5",
+                                "--kinds", "sign,phase"})
+                  .mode,
+              StartMode::Calendar);
+}
+
 TEST(CommandLine, HelpDescribesEveryOption) {
     const QString help = helpText();
     for (const char* option :
@@ -164,7 +204,8 @@ TEST(CommandLineProgram, WithoutDisplay) {
         EXPECT_TRUE(run.errText().contains(QString::fromUtf8(c.err)))
             << what << ": " << run.err.toStdString();
         if (c.exitCode != 0)
-            EXPECT_EQ(run.errText().count('\n'), 1) << what << ": one line: " << run.err.toStdString();
+            EXPECT_EQ(run.errText().count('\n'), 1)
+                << what << ": one line: " << run.err.toStdString();
     }
 }
 

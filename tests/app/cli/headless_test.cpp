@@ -18,6 +18,7 @@
 
 #include <ctime>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -389,6 +390,61 @@ TEST(Headless, EveryReportNamesItsHouseSystem) {
             runProgram({"--json", "--ut", "2026-12-16 12:34:56", "--lat", lat, "--lon", "18.96"});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(json(run)["houseSystem"].toString(), QLatin1String(system)) << lat;
+    }
+}
+
+// The Ascendant and the MC are given for every system, also where no cusp is one of them.
+// swetest -b16.12.2026 -ut12:34:56 -p -house9.99,53.55,<system> -fPl -head: Ascendant 34.2912942,
+// MC 282.7872246; cusp 1 30 (W), 34.2912942 (E, P); cusp 10 300 (W), 304.2912942 (E).
+TEST(Headless, EveryReportGivesTheAscendantAndTheMc) {
+    for (const auto& [system, cusp1, cusp10] :
+         {std::tuple{"W", 30.0, 300.0}, std::tuple{"E", 34.2912942, 304.2912942},
+          std::tuple{"P", 34.2912942, 282.7872246}}) {
+        SCOPED_TRACE(system);
+        const ProgramRun run = runProgram({"--json", "--ut", "2026-12-16 12:34:56", "--lat",
+                                           "53.55", "--lon", "9.99", "--houses", system});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QJsonObject o = json(run);
+        const QJsonObject ascendant = o["angles"].toObject()["ascendant"].toObject();
+        const QJsonObject mc = o["angles"].toObject()["mc"].toObject();
+        EXPECT_NEAR(ascendant["arcsec"].toDouble(), 34.2912942 * 3600, 0.002);
+        EXPECT_EQ(ascendant["signIndex"].toInt(), 2);
+        EXPECT_EQ(ascendant["display"].toString(), QString::fromUtf8("4° 17' 28'' "));
+        EXPECT_NEAR(mc["arcsec"].toDouble(), 282.7872246 * 3600, 0.002);
+        EXPECT_EQ(mc["signIndex"].toInt(), 10);
+        const QJsonArray cusps = o["cusps"].toArray();
+        EXPECT_NEAR(cusps[0].toObject()["arcsec"].toDouble(), cusp1 * 3600, 0.002);
+        EXPECT_NEAR(cusps[9].toObject()["arcsec"].toDouble(), cusp10 * 3600, 0.002);
+    }
+}
+
+// --at names the wall time the clock starts at: one the zone's clocks skip is refused, naming it;
+// the repeated autumn hour is a real reading.
+TEST(Headless, AClockStartTheZoneSkipsIsRefused) {
+    const struct {
+        const char* at;
+        const char* tz;
+        int exitCode;
+    } cases[] = {
+        {"2026-03-29 02:30:00", "Europe/Berlin", 2},    {"2026-03-29 02:00:00", "Europe/Berlin", 2},
+        {"2026-03-29 01:59:59", "Europe/Berlin", 0},    {"2026-03-29 03:00:00", "Europe/Berlin", 0},
+        {"2026-10-25 02:30:00", "Europe/Berlin", 0},    {"2011-12-30 12:00:00", "Pacific/Apia", 2},
+        {"2026-03-08 02:30:00", "America/New_York", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.at) + " " + c.tz);
+        const ProgramRun run = runProgram(
+            {"--json", "--at", c.at, "--lat", "53.55", "--lon", "9.99"}, QString::fromLatin1(c.tz));
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        if (c.exitCode == 0) {
+            // The clock shows the reading it was given.
+            EXPECT_EQ(json(run)["clock"].toObject()["time"].toString(),
+                      QString::fromLatin1(c.at).mid(11));
+        } else {
+            EXPECT_TRUE(run.out.isEmpty());
+            EXPECT_TRUE(run.err.contains(QLatin1String(c.at))) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(QStringLiteral("--at"))) << run.err.toStdString();
+        }
     }
 }
 

@@ -7,13 +7,16 @@
 #include "app/ui/frmerinnerungen.h"
 #include "app/ui/frminfo.h"
 #include "app/ui/frmtageslauf.h"
+#include "engine/pass_presenter.h"
 #include "ephemeris/ayanamsas.h"
+#include "ephemeris/compute_pass.h"
 #include "ephemeris/house_systems.h"
 #include "ephemeris/lunar_tables.h"
 #include "places/ui/frmstandort.h"
 #include "places/ui/places_windows.h"
 #include "tests/app/daily_fixture.h"
 #include "tests/common/process_run.h"
+#include "timebase/ut_moment_fields.h"
 #include "uikit/design_font.h"
 #include "uikit/label_fitting.h"
 
@@ -279,6 +282,42 @@ TEST_F(OnlyDejaVuSansInside, SettingsWindowAndHouseSystemNames) {
         EXPECT_EQ(system->text(), name) << "not elided: " << name.toStdString();
         expectTextsFit(mainLabels(), name);
     }
+    // The Ascendant and the MC on their line under the system's name, at their widest.
+    auto* angles = qobject_cast<QLabel*>(window().control("hausachsen"));
+    ASSERT_NE(angles, nullptr);
+    const QString widest = QString::fromUtf8("AC 29°♒59'  MC 29°♒59'");
+    window().setText("hausachsen", widest);
+    EXPECT_EQ(angles->text(), widest) << "not elided";
+    EXPECT_LE(system->geometry().bottom(), angles->geometry().top());
+    expectTextsFit(mainLabels(), widest);
+    // Whole-sign houses: the rows of the angles show their numbers, whole, where the angles'
+    // names stood; the equal houses after them give the names back.
+    PassPresenter presenter(window());
+    const auto pass = [&](char system) {
+        const PassOutcome outcome = computePass(utMomentOf(2026, 12, 16, 12, 34, 56),
+                                                {.houseSystem = system}, GeoPosition{53.55, 9.99});
+        ASSERT_TRUE(outcome.computed());
+        presenter.showHouses(*outcome.result);
+    };
+    pass('W');
+    const auto shown = [&](const char* name) {
+        return qobject_cast<QLabel*>(window().control(name));
+    };
+    for (const auto& [number, angle] :
+         {std::pair{"hausnummer1", "Label6"}, std::pair{"hausnummer4", "Label11"},
+          std::pair{"hausnummer7", "Label14"}, std::pair{"hausnummer10", "Label17"}}) {
+        EXPECT_FALSE(shown(number)->isHidden()) << number;
+        EXPECT_TRUE(shown(angle)->isHidden()) << angle;
+        EXPECT_EQ(shown(number)->text(), QString::fromLatin1(number).mid(10)) << "not elided";
+    }
+    expectTextsFit(mainLabels(), QStringLiteral("whole sign"));
+    pass('E');
+    EXPECT_EQ(shown("Label6")->text(), QStringLiteral("AC"));
+    EXPECT_FALSE(shown("Label6")->isHidden());
+    EXPECT_TRUE(shown("hausnummer1")->isHidden());
+    EXPECT_EQ(shown("hausnummer10")->text(), QStringLiteral("10"));
+    EXPECT_FALSE(shown("hausnummer10")->isHidden());
+    expectTextsFit(mainLabels(), QStringLiteral("equal houses"));
 
     window().menus().mnueinstellungen->trigger();
     auto* settings = window().findChild<frmeinstellungen*>(QStringLiteral("frmeinstellungen"));

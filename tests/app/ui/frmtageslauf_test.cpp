@@ -55,6 +55,23 @@ TEST_F(TageslaufTest, ShowsTheDayAndMarksThePresentHour) {
     EXPECT_GE(marked(w).size(), 5);
 }
 
+// Under an English locale the day's date and the times follow the locale as the main window's
+// date does (not the German 15.03.2026).
+TEST_F(TageslaufTest, DatesAndTimesFollowTheLocaleAsTheMainWindowDoes) {
+    ScopedLocale english(test::english());
+    startLive();
+    window().clockTick();
+    EXPECT_EQ(text("LabelNowD"), QStringLiteral("3/15/2026"));
+    frmtageslauf& w = open(53.55, 9.99);
+    EXPECT_TRUE(w.heading()->text().contains(QStringLiteral("3/15/2026")))
+        << w.heading()->text().toStdString();
+    EXPECT_FALSE(w.heading()->text().contains(QStringLiteral("15.03.")));
+    const QStringList rows = rowTexts(w);
+    // The same sunrise as in German: 06:34:58 CET.
+    EXPECT_TRUE(rows.contains(QStringLiteral("   Sonnenaufgang | 6:34:58 AM")))
+        << rows.join('\n').toStdString();
+}
+
 TEST_F(TageslaufTest, MovesOnAtEachChange) {
     frmtageslauf& w = open(53.55, 9.99);
     const QString first = marked(w).filter(QStringLiteral("stunde")).front();
