@@ -15,16 +15,19 @@ PassRunner::PassRunner(AppState& state, PassView& view, MoonEventSearches& searc
 bool PassRunner::berechnen(const CalculationOptions& options,
                            const std::optional<GeoPosition>& place) {
     if (!state_.liveMode) state_.calcTime = state_.chosenUtc;
-    PassOutcome outcome = computePass(state_.calcTime, options, place);
-    if (!outcome.result) {
-        report(outcome);
+    // Every pass after the first is written over the one before: a failing pass leaves it as
+    // it was.
+    PassResult& result = last_ ? *last_ : first_;
+    const PassFailure failure = computePassInto(result, state_.calcTime, options, place);
+    if (failure.failed()) {
+        report(failure);
         return false;
     }
+    if (!last_) last_.emplace(std::move(first_));
     problem_.clear();
-    const PassResult& result = last_.emplace(std::move(*outcome.result));
-    startSearchesOfMovedEvents(result);
-    view_.showPositions(result);
-    showHouses(result);
+    startSearchesOfMovedEvents(*last_);
+    view_.showPositions(*last_);
+    showHouses(*last_);
     return true;
 }
 
@@ -40,16 +43,16 @@ void PassRunner::haeuserber(const CalculationOptions& options,
     showHouses(*last_);
 }
 
-void PassRunner::report(const PassOutcome& outcome) {
-    if (outcome.problem == PassProblem::IllegalDate) {
+void PassRunner::report(const PassFailure& failure) {
+    if (failure.problem == PassProblem::IllegalDate) {
         // The displays keep the previous pass; the box comes at every such pass.
         problem_.clear();
-        view_.showMessage(outcome.problemText);
+        view_.showMessage(failure.text);
         return;
     }
     // Once, not at every pass: the clock would otherwise open a new box every three seconds.
-    if (outcome.problemText == problem_) return;
-    problem_ = outcome.problemText;
+    if (failure.text == problem_) return;
+    problem_ = failure.text;
     view_.showMessage(problem_);
 }
 

@@ -38,7 +38,7 @@ class PassRunner {
     const QString& problem() const { return problem_; }
 
   private:
-    void report(const PassOutcome& outcome);
+    void report(const PassFailure& failure);
     void startSearchesOfMovedEvents(const PassResult& result);
     void showHouses(const PassResult& result);
 
@@ -47,6 +47,7 @@ class PassRunner {
     MoonEventSearches& searches_;
     EventEnds& ends_;
     std::optional<PassResult> last_;
+    PassResult first_;  // what the first pass is computed into, until one computed
     QString problem_;
 };
 

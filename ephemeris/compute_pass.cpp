@@ -3,6 +3,7 @@
 #include "ephemeris/angle_text.h"
 #include "ephemeris/ephemeris_problem.h"
 #include "ephemeris/house_systems.h"
+#include "ephemeris/kept_file_span.h"
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/date_value.h"
@@ -32,16 +33,17 @@ QString illegalDateText() {
 
 // What is wrong when the files gave no position: where the files themselves are at fault, the
 // file-by-file check names the right one.
+// The span is the one kept for the folder: a clock that keeps failing at every pass does not
+// reopen the files for it each time.
 QString filesProblemText(const swe::Status& status, double jdEt, const QString& folder) {
-    QString filesProblem;
-    const std::optional<swe::FileSpan> span = swe::fileSpan(folder, &filesProblem);
+    const KeptFileSpan files = keptFileSpan(folder);
     swe::Status named = status;
-    if (!filesProblem.isEmpty()) named.error = filesProblem;
-    return ephemerisProblemText(named, jdEt, span, folder);
+    if (!files.problem.isEmpty()) named.error = files.problem;
+    return ephemerisProblemText(named, jdEt, files.span, folder);
 }
 
-PassOutcome failed(PassProblem problem, const QString& text) {
-    return {std::nullopt, problem, text};
+PassFailure failed(PassProblem problem, const QString& text) {
+    return {problem, text};
 }
 
 // The phase step and the nakshatra follow from the whole arcseconds the window shows.
@@ -61,6 +63,14 @@ void addLunarValues(PassResult& r) {
 
 PassOutcome computePass(UtMoment moment, const CalculationOptions& options,
                         const std::optional<GeoPosition>& place) {
+    PassResult result;
+    PassFailure failure = computePassInto(result, moment, options, place);
+    if (!failure.failed()) return {std::move(result), PassProblem::None, {}};
+    return {std::nullopt, failure.problem, std::move(failure.text)};
+}
+
+PassFailure computePassInto(PassResult& r, UtMoment moment, const CalculationOptions& options,
+                            const std::optional<GeoPosition>& place) {
     const QString folder = swe::epheFolder();
     swe::setEphePath(folder);
 
@@ -87,7 +97,7 @@ PassOutcome computePass(UtMoment moment, const CalculationOptions& options,
         }
     }
 
-    PassResult r;
+    // From here on nothing fails: the result is written in place.
     r.jdUt = jdUt;
     r.jdEt = jdEt;
     r.ayanamsa = options.ayanamsa;
@@ -100,7 +110,7 @@ PassOutcome computePass(UtMoment moment, const CalculationOptions& options,
     addLunarValues(r);
     swe::close();
     computeHouses(r, options, place);
-    return {std::move(r), PassProblem::None, {}};
+    return {};
 }
 
 void computeHouses(PassResult& r, const CalculationOptions& options,

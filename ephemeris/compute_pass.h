@@ -28,6 +28,14 @@ struct PassOutcome {
     bool computed() const { return result.has_value(); }
 };
 
+// Why a pass computed nothing; problem None when it computed its result.
+struct PassFailure {
+    PassProblem problem = PassProblem::None;
+    QString text;  // what to tell the user
+
+    bool failed() const { return problem != PassProblem::None; }
+};
+
 // The calculation pass: the positions of the thirteen bodies and the sidereal Moon at a moment in
 // UT, the Moon's next sign with its sign-change target, the lunar phase step and the nakshatra
 // with their ends, then the houses at the place and the house of each body. Without a place (a
@@ -35,6 +43,11 @@ struct PassOutcome {
 // arguments alone (and the ephemeris files): nothing is kept from one pass for the next.
 PassOutcome computePass(UtMoment moment, const CalculationOptions& options,
                         const std::optional<GeoPosition>& place);
+// The same pass written into a result the caller keeps (the clock's pass every few seconds
+// reuses one): every field is written when it computed; on a failure the result stays as it
+// was.
+PassFailure computePassInto(PassResult& result, UtMoment moment, const CalculationOptions& options,
+                            const std::optional<GeoPosition>& place);
 
 // The houses of a computed result at a place, or none without one; the positions stay as they
 // are.

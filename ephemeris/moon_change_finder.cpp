@@ -2,15 +2,13 @@
 
 #include "ephemeris/angle_text.h"
 #include "ephemeris/ephemeris_problem.h"
+#include "ephemeris/kept_file_span.h"
 #include "ephemeris/logging.h"
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/date_value.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -18,41 +16,6 @@
 
 namespace kd {
 namespace {
-
-// What a folder's entries are: names, kinds, sizes and times. A replaced, damaged or removed
-// file changes it.
-QString folderFingerprint(const QString& folder) {
-    QString print;
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        print += entry.fileName() + QLatin1Char('|') + QString::number(entry.isFile()) +
-                 QLatin1Char('|') + QString::number(entry.size()) + QLatin1Char('|') +
-                 QString::number(entry.lastModified().toMSecsSinceEpoch()) + QLatin1Char('\n');
-    }
-    return print;
-}
-
-struct SpanReading {
-    std::optional<swe::FileSpan> span;
-    QString problem;
-};
-
-// The files' span, read again only when the folder or its entries changed: reading it reopens
-// three files, and a finder is made for every search and every almanac day.
-SpanReading spanOfFolder(const QString& folder) {
-    static QString lastFolder;
-    static QString lastPrint;
-    static std::optional<SpanReading> last;
-    const QString print = folderFingerprint(folder);
-    if (last && folder == lastFolder && print == lastPrint) return *last;
-    SpanReading reading;
-    reading.span = swe::fileSpan(folder, &reading.problem);
-    lastFolder = folder;
-    lastPrint = print;
-    last = reading;
-    return reading;
-}
 
 constexpr std::int32_t kFullCircle = 1296000;
 constexpr std::int32_t kHalfCircle = 648000;
@@ -174,7 +137,7 @@ MoonChangeFinder::MoonChangeFinder(CalculationOptions options)
     // The folder's span may come from the cache without the library having been pointed at
     // the folder: whatever else pointed it elsewhere since, the searches read this one.
     swe::setEphePath(folder_);
-    const SpanReading reading = spanOfFolder(folder_);
+    const KeptFileSpan reading = keptFileSpan(folder_);
     span_ = reading.span;
     filesProblem_ = reading.problem;
 }
@@ -284,16 +247,18 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(EventKind kind, std:
     const double aim = target - (elongation ? kLeadElongationArcsec : kLeadMoonArcsec);
     const double jdLimit = julianDayOfSecond(std::min(limitSecond, startSecond + 400 * 86400LL));
     double jd = jdStart;
-    const QString noCrossing =
-        QCoreApplication::translate(
-            "kd::MoonChangeFinder",
-            "Der nächste Wechsel ließ sich aus den Positionen der Ephemeriden-Dateien nicht "
-            "bestimmen. Prüfen Sie bitte die Dateien im Ordner %1 und ersetzen Sie sie "
-            "gegebenenfalls "
-            "durch die Dateien des Pakets swe-basic-data.")
+    // Worded only when it is told: most searches find their crossing.
+    auto noCrossing = [this] {
+        return QCoreApplication::translate(
+                   "kd::MoonChangeFinder",
+                   "Der nächste Wechsel ließ sich aus den Positionen der Ephemeriden-Dateien nicht "
+                   "bestimmen. Prüfen Sie bitte die Dateien im Ordner %1 und ersetzen Sie sie "
+                   "gegebenenfalls "
+                   "durch die Dateien des Pakets swe-basic-data.")
             .arg(folder_);
+    };
     for (int step = 0;; ++step) {
-        if (step == kMaxNewtonSteps || !(exact->arcsecPerDay > 0)) return noPosition(noCrossing);
+        if (step == kMaxNewtonSteps || !(exact->arcsecPerDay > 0)) return noPosition(noCrossing());
         const double days = remainingOf(aim, exact->arcsec) / exact->arcsecPerDay;
         jd += days;
         if (std::fabs(days) < kNewtonToleranceDays) break;
@@ -320,7 +285,7 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(EventKind kind, std:
         return reached(target, *q);
     };
     for (int n = 0;; ++n, ++second) {
-        if (n == kMaxSettleSeconds) return noPosition(noCrossing);
+        if (n == kMaxSettleSeconds) return noPosition(noCrossing());
         const auto r = shows(second);
         if (!r) return noPosition(error);
         if (*r) break;

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace kd::swe {
 namespace {
@@ -35,8 +36,6 @@ QString damagedFile() {
     return {};
 }
 
-// The first entry of the folder that the library could open and that is not a regular file (a
-// FIFO would block its open for ever, a folder or a device gives no data); empty when none is.
 bool isEphemerisFileName(const char* name) {
     const std::size_t length = std::strlen(name);
     if (length < 4) return false;
@@ -44,32 +43,105 @@ bool isEphemerisFileName(const char* name) {
     return strcasecmp(suffix, ".se1") == 0 || strcasecmp(suffix, ".txt") == 0;
 }
 
-// The folder is read on every pass (the library is closed at the end of each), so its entries
-// are read straight from the directory: the kind of most entries comes with its name, and only a
-// link or an entry of unknown kind costs a stat.
-QString irregularFileIn(const QString& folder) {
+// What one look at the folder saw: the first entry that the library could open and that is not a
+// regular file (a FIFO would block its open for ever, a folder or a device gives no data), and
+// what every entry is (name, kind, identity, size, time), so that a later look tells a replaced,
+// cut or removed file from an unchanged folder.
+struct FolderLook {
+    QString irregular;
+    QByteArray fingerprint;
+};
+
+FolderLook lookAt(const QString& folder) {
+    FolderLook look;
     const QByteArray path = folder.toLocal8Bit();
     DIR* dir = opendir(path.constData());
-    if (dir == nullptr) return {};
-    QString found;
+    if (dir == nullptr) return look;
+    std::vector<QByteArray> entries;
     while (const dirent* entry = readdir(dir)) {
-        if (!isEphemerisFileName(entry->d_name)) continue;
-        unsigned char type = entry->d_type;
-        if (type == DT_LNK || type == DT_UNKNOWN) {
-            struct stat status {};
-            const QByteArray file = path + '/' + entry->d_name;
-            // A dangling link is a missing file; the library says so itself.
-            if (stat(file.constData(), &status) != 0) continue;
-            type = S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
-        }
-        if (type != DT_REG) {
-            found =
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+        const QByteArray file = path + '/' + entry->d_name;
+        struct stat status {};
+        // A dangling link is a missing file; the library says so itself.
+        const bool exists = stat(file.constData(), &status) == 0;
+        entries.push_back(QByteArray(entry->d_name) + '|' +
+                          QByteArray::number(exists ? status.st_mode : 0) + '|' +
+                          QByteArray::number(qulonglong(status.st_dev)) + ':' +
+                          QByteArray::number(qulonglong(status.st_ino)) + '|' +
+                          QByteArray::number(qlonglong(status.st_size)) + '|' +
+                          QByteArray::number(qlonglong(status.st_mtim.tv_sec)) + '.' +
+                          QByteArray::number(qlonglong(status.st_mtim.tv_nsec)) + '|' +
+                          QByteArray::number(qlonglong(status.st_ctim.tv_sec)) + '.' +
+                          QByteArray::number(qlonglong(status.st_ctim.tv_nsec)));
+        if (exists && look.irregular.isEmpty() && isEphemerisFileName(entry->d_name) &&
+            !S_ISREG(status.st_mode)) {
+            look.irregular =
                 QFileInfo(QDir(folder), QString::fromLocal8Bit(entry->d_name)).absoluteFilePath();
-            break;
         }
     }
     closedir(dir);
-    return found;
+    std::sort(entries.begin(), entries.end());  // the directory's own order may change
+    for (const QByteArray& entry : entries) look.fingerprint += entry + '\n';
+    return look;
+}
+
+std::chrono::steady_clock::time_point realNow() {
+    return std::chrono::steady_clock::now();
+}
+
+// The last look at the ephemeris folder. A pass runs every few seconds and every search sets the
+// folder again; reading the folder each time cost more than the positions themselves, so it is
+// looked at again only once the recheck interval has passed (or when the folder is another one).
+struct FolderCheck {
+    QString folder;
+    FolderLook look;
+    std::uint64_t generation = 0;
+    std::chrono::steady_clock::time_point lookedAt{};
+    bool looked = false;
+    SteadyNow now = &realNow;
+};
+
+FolderCheck& folderCheck() {
+    static FolderCheck check;
+    return check;
+}
+
+void lookAgain(FolderCheck& check, const QString& folder) {
+    FolderLook look = lookAt(folder);
+    if (!check.looked || check.folder != folder || look.fingerprint != check.look.fingerprint)
+        ++check.generation;
+    check.folder = folder;
+    check.look = std::move(look);
+    check.lookedAt = check.now();
+    check.looked = true;
+}
+
+// The folder's check, looked at again when it is due.
+const FolderCheck& currentCheck(const QString& folder) {
+    FolderCheck& check = folderCheck();
+    if (!check.looked || check.folder != folder || check.now() - check.lookedAt >= kFolderRecheck)
+        lookAgain(check, folder);
+    return check;
+}
+
+// The library's path as last set; the library keeps its files open until it is closed or set
+// to a path again.
+QByteArray& librarysPath() {
+    static QByteArray path;
+    return path;
+}
+
+// Whether the library still reads a healthy Moon file from that path, as after the last time it
+// was set there: setting it again would only close and reopen the same files.
+bool libraryStillReadsFrom(const QByteArray& path) {
+    if (path.isEmpty() || path != librarysPath()) return false;
+    double start = 0;
+    double end = 0;
+    int denum = 0;
+    const char* name = swe_get_current_file_data(1, &start, &end, &denum);
+    if (name == nullptr || !(start < end)) return false;
+    return std::strncmp(name, path.constData(), std::size_t(path.size())) == 0 &&
+           name[path.size()] == '/';
 }
 
 // Set by setEphePath: an entry of the folder that is not a regular file. While there is one, no
@@ -111,7 +183,7 @@ bool plausible(const double (&xx)[6]) {
 }  // namespace
 
 void setEphePath(const QString& folder) {
-    irregularFile() = irregularFileIn(folder);
+    irregularFile() = currentCheck(folder).look.irregular;
     // The library takes 8-bit text; the local 8-bit encoding is what its file calls expect. With
     // an entry it must not open, it gets a folder that does not exist, so that no call of it
     // (the Delta T table included) opens anything there.
@@ -119,7 +191,17 @@ void setEphePath(const QString& folder) {
         (irregularFile().isEmpty() ? folder
                                    : folder + QStringLiteral("/.kalvora-not-a-regular-file"))
             .toLocal8Bit();
+    if (libraryStillReadsFrom(path)) return;
     swe_set_ephe_path(path.data());
+    librarysPath() = path;
+}
+
+void setFolderCheckClock(SteadyNow now) {
+    folderCheck().now = now != nullptr ? now : &realNow;
+}
+
+std::uint64_t folderGeneration(const QString& folder) {
+    return currentCheck(folder).generation;
 }
 
 double julday(int year, int month, int day, double hour) {
@@ -221,6 +303,7 @@ Status houses(double jdUt, std::int32_t flags, double lat, double lon, char syst
 
 void close() {
     swe_close();
+    librarysPath().clear();
 }
 
 RiseOutcome riseOrSet(double jdUt, int body, bool rise, double latitude, double longitude) {
@@ -252,13 +335,14 @@ std::optional<FileSpan> fileSpan(const QString& folder, QString* error) {
     constexpr std::array<std::pair<int, int>, 3> kFiles = {
         {{SE_MOON, 1}, {SE_SUN, 0}, {SE_CHIRON, 2}}};
     FileSpan span{-1e300, 1e300};
+    lookAgain(folderCheck(), folder);  // asked for on purpose: the folder as it is now
     for (const auto& [body, fileNumber] : kFiles) {
-        swe_close();
+        close();
         setEphePath(folder);
         const CalcOutcome out = calc(kJ2000, body, positionFlags());
         if (!out.status.ok || !out.status.fromFiles) {
             if (error) *error = out.status.error.trimmed();
-            swe_close();
+            close();
             return std::nullopt;
         }
         double start = 0;
@@ -275,7 +359,7 @@ std::optional<FileSpan> fileSpan(const QString& folder, QString* error) {
         span.startEt = std::max(span.startEt, start);
         span.endEt = std::min(span.endEt, end);
     }
-    swe_close();
+    close();
     return span;
 }
 

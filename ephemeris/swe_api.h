@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -49,7 +50,18 @@ struct CalcOutcome {
     Status status;
 };
 
+// Points the library at the folder. The folder itself is looked at (for an entry that is not a
+// regular file, which the library must never open) at the first call and then again only once
+// kFolderRecheck has passed since the last look, or for another folder; while the library still
+// reads its files from the same folder, nothing is set again.
 void setEphePath(const QString& folder);
+inline constexpr std::chrono::seconds kFolderRecheck{60};
+// The clock the folder check goes by (a steady one); nullptr sets the real one back.
+using SteadyNow = std::chrono::steady_clock::time_point (*)();
+void setFolderCheckClock(SteadyNow now);
+// A number that changes whenever a look at the folder finds its entries changed (a file
+// replaced, cut, touched, added or removed); the folder is looked at again when that is due.
+std::uint64_t folderGeneration(const QString& folder);
 double julday(int year, int month, int day, double hour);
 // 0 when the date is a valid Gregorian date; jdOut receives the Julian day.
 int dateConversion(int year, int month, int day, double hour, double* jdOut);
@@ -93,7 +105,7 @@ RiseOutcome riseOrSet(double jdUt, int body, bool rise, double latitude, double 
 
 // The span of ephemeris time (Julian days) that the data files in the folder cover for every body
 // the pass asks for (the planet, Moon and main asteroid files); none when one of them is missing
-// or damaged, with the library's text in *error.
+// or damaged, with the library's text in *error. The folder is looked at afresh.
 struct FileSpan {
     double startEt = 0;
     double endEt = 0;

@@ -1,0 +1,22 @@
+#include "ephemeris/kept_file_span.h"
+
+#include <cstdint>
+
+namespace kd {
+
+KeptFileSpan keptFileSpan(const QString& folder) {
+    static QString lastFolder;
+    static std::uint64_t lastGeneration = 0;
+    static std::optional<KeptFileSpan> last;
+    if (last && folder == lastFolder && swe::folderGeneration(folder) == lastGeneration)
+        return *last;
+    KeptFileSpan reading;
+    reading.span = swe::fileSpan(folder, &reading.problem);
+    lastFolder = folder;
+    // Reading the span looked at the folder afresh.
+    lastGeneration = swe::folderGeneration(folder);
+    last = reading;
+    return reading;
+}
+
+}  // namespace kd
