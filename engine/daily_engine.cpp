@@ -1,6 +1,6 @@
 #include "engine/daily_engine.h"
 
-#include "ephemeris/moon_event_search.h"
+#include "engine/moon_search_runner.h"
 
 namespace kd {
 
@@ -44,9 +44,9 @@ std::unique_ptr<MoonEventSearches> DailyEngine::makeSearches(DailyEngine& engine
     if (factory) {
         if (auto searches = factory(engine)) return searches;
     }
-    return std::make_unique<MoonEventSearch>(engine.state(), engine.chosenTime(),
-                                             engine.moonEventView(), engine.options(),
-                                             engine.ends());
+    return std::make_unique<MoonSearchRunner>(engine.state(), engine.chosenTime(),
+                                              engine.moonEventView(), engine.options(),
+                                              engine.ends());
 }
 
 }  // namespace kd

@@ -6,6 +6,7 @@
 #include "engine/clock_presenter.h"
 #include "engine/location_mirror.h"
 #include "engine/moon_event_presenter.h"
+#include "engine/moon_event_searches.h"
 #include "engine/pass_presenter.h"
 #include "engine/pass_runner.h"
 #include "engine/scheduler.h"
@@ -13,7 +14,6 @@
 #include "engine/weekday_presenter.h"
 #include "ephemeris/calculation_options.h"
 #include "ephemeris/event_ends.h"
-#include "ephemeris/moon_event_searches.h"
 #include "timebase/chosen_time.h"
 #include "timebase/clock.h"
 #include "timebase/clock_tick.h"
@@ -33,7 +33,7 @@ class DailyEngine {
   public:
     // Makes the moon event searches. It may use state(), clock(), display(), options(), facade(),
     // chosenTime(), moonEventView() and ends(); the rest of the engine is built after it. Empty (or
-    // giving null): the program's own searches, MoonEventSearch.
+    // giving null): the program's own searches, MoonSearchRunner.
     using SearchesFactory = std::function<std::unique_ptr<MoonEventSearches>(DailyEngine&)>;
 
     DailyEngine(AppState& state, const Clock& clock, const ZoneSource& zone, DailyDisplay& display,
@@ -52,6 +52,8 @@ class DailyEngine {
     ChosenTime& chosenTime() { return chosenTime_; }
     // Where the searches hand what they found: the main window's three event labels.
     MoonEventView& moonEventView() { return moonEventPresenter_; }
+    // What those labels show since the last search of each kind.
+    const MoonEventPresenter& moonEvents() const { return moonEventPresenter_; }
     Weekday& weekday() { return weekday_; }
     // The ends the last pass left in force, which the searches look for.
     const EventEnds& ends() const { return ends_; }

@@ -33,6 +33,7 @@ std::string_view labelOf(EventKind kind) {
 void MoonEventPresenter::showMoonEvent(const MoonEventFound& found) {
     const std::string_view label = labelOf(found.kind);
     if (label.empty()) return;
+    shown_[found.kind] = found;
     if (found.found()) {
         display_.setText(label, found.text);
         display_.setToolTip(label, QString());
@@ -42,6 +43,11 @@ void MoonEventPresenter::showMoonEvent(const MoonEventFound& found) {
         << "moon event search" << label.data() << "failed:" << found.problem;
     display_.setText(label, QString());
     display_.setToolTip(label, found.problem);
+}
+
+const MoonEventFound* MoonEventPresenter::shown(EventKind kind) const {
+    const auto it = shown_.find(kind);
+    return it == shown_.end() ? nullptr : &it->second;
 }
 
 }  // namespace kd

@@ -2,10 +2,10 @@
 
 #include "base/app_state.h"
 #include "base/geo_position.h"
+#include "engine/moon_event_searches.h"
 #include "ephemeris/calculation_options.h"
 #include "ephemeris/compute_pass.h"
 #include "ephemeris/event_ends.h"
-#include "ephemeris/moon_event_searches.h"
 #include "ephemeris/pass_result.h"
 #include "ephemeris/pass_view.h"
 

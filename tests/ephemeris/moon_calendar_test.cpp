@@ -267,9 +267,9 @@ TEST(MoonCalendar, AgreesWithTheWindowsSearchesAtRandomMoments) {
                 }
             }
             if (!next) continue;  // a sign may last beyond the three days
-            EXPECT_EQ(toSeconds(utDateValueOf(rig.state.chosenUtc)), next->event.start)
+            EXPECT_EQ(toSeconds(utDateValueOf(rig.foundUt)), next->event.start)
                 << describe(startLocal);
-            EXPECT_EQ(rig.state.chosenLocalSecond, next->localStart) << describe(startLocal);
+            EXPECT_EQ(rig.foundLocalSecond, next->localStart) << describe(startLocal);
         }
     }
 }
