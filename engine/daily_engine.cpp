@@ -1,5 +1,6 @@
 #include "engine/daily_engine.h"
 
+#include "engine/location_mirror.h"
 #include "engine/moon_search_runner.h"
 
 namespace kd {
@@ -23,20 +24,12 @@ DailyEngine::DailyEngine(AppState& state, const Clock& clock, const ZoneSource& 
       scheduler_(state, pass_, weekday_, *searches_, options_),
       mirror_(state, display) {}
 
-void DailyEngine::setOptions(const CalculationOptions& options) {
-    options_ = options;
-}
-
-void DailyEngine::setCalculationOptions(const CalculationOptions& options) {
-    CalculationOptions chosen = options_;
-    chosen.houseSystem = options.houseSystem;
-    chosen.ayanamsa = options.ayanamsa;
-    setOptions(chosen);
-}
-
 void DailyEngine::setUserSettings(const UserSettings& settings) {
-    setCalculationOptions(settings.calculation);
     almanac_ = settings.almanac;
+    if (settings.calculation == options_) return;
+    options_ = settings.calculation;
+    // Before the first pass there is nothing to bring up to date: the start computes with these.
+    if (pass_.last()) pass_.recompute(options_, housePlaceOf(state_));
 }
 
 std::unique_ptr<MoonEventSearches> DailyEngine::makeSearches(DailyEngine& engine,

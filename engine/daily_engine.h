@@ -47,7 +47,6 @@ class DailyEngine {
     // The calculation options every pass and search of this engine uses; the program's defaults
     // until set.
     const CalculationOptions& options() const { return options_; }
-    void setOptions(const CalculationOptions& options);
     const TimeZoneFacade& facade() const { return facade_; }
     ChosenTime& chosenTime() { return chosenTime_; }
     // Where the searches hand what they found: the main window's three event labels.
@@ -63,12 +62,13 @@ class DailyEngine {
     Scheduler& scheduler() { return scheduler_; }
     LocationMirror& mirror() { return mirror_; }
 
-    // The house system and ayanamsa the user chose, for the next pass and the next searches.
-    void setCalculationOptions(const CalculationOptions& options);
     // The almanac's settings the day window follows; the defaults until set.
     const AlmanacSettings& almanacSettings() const { return almanac_; }
-    // Everything the user chose, as read at start or saved in a settings window: the calculation
-    // and almanac parts count from the next pass and the next view of the day.
+    // Everything the user chose, as read at start or saved in a settings window; the one way a
+    // setting reaches the engine. Every value that depends on a calculation setting follows it
+    // at once: after a pass the pass is computed anew and the three searches start again (a new
+    // ayanamsa keeps the nakshatra's end but moves its moment); the day window reads the same
+    // values at its next look.
     void setUserSettings(const UserSettings& settings);
 
   private:

@@ -14,6 +14,16 @@ PassRunner::PassRunner(AppState& state, PassView& view, MoonEventSearches& searc
 
 bool PassRunner::berechnen(const CalculationOptions& options,
                            const std::optional<GeoPosition>& place) {
+    return compute(options, place, false);
+}
+
+bool PassRunner::recompute(const CalculationOptions& options,
+                           const std::optional<GeoPosition>& place) {
+    return compute(options, place, true);
+}
+
+bool PassRunner::compute(const CalculationOptions& options, const std::optional<GeoPosition>& place,
+                         bool searchAll) {
     if (!state_.liveMode) state_.calcTime = state_.chosenUtc;
     PassOutcome outcome = computePass(state_.calcTime, options, place);
     if (!outcome.result) {
@@ -22,7 +32,7 @@ bool PassRunner::berechnen(const CalculationOptions& options,
     }
     problem_.clear();
     const PassResult& result = last_.emplace(std::move(*outcome.result));
-    startSearchesOfMovedEvents(result);
+    startSearchesOfMovedEvents(result, searchAll);
     view_.showPositions(result);
     showHouses(result);
     return true;
@@ -53,16 +63,17 @@ void PassRunner::report(const PassOutcome& outcome) {
     view_.showMessage(problem_);
 }
 
-void PassRunner::startSearchesOfMovedEvents(const PassResult& result) {
+void PassRunner::startSearchesOfMovedEvents(const PassResult& result, bool searchAll) {
     const EventEnds before = ends_;
     ends_.moonSignEnd = result.moonSignEnd;
     // Without a phase step or nakshatra (elongation 0, sidereal 0") the end before stays.
     if (result.phaseEnd != 0) ends_.phaseEnd = result.phaseEnd;
     if (result.nakshatraEnd != 0) ends_.nakshatraEnd = result.nakshatraEnd;
+    // Until then the scheduler's own steps run the three searches, with the options in force.
     if (state_.calcStep <= kLastStartupStep) return;
-    if (ends_.moonSignEnd != before.moonSignEnd) searches_.mondwechselber();
-    if (ends_.phaseEnd != before.phaseEnd) searches_.mondphasenendeber();
-    if (ends_.nakshatraEnd != before.nakshatraEnd) searches_.konstellationwechselber();
+    if (searchAll || ends_.moonSignEnd != before.moonSignEnd) searches_.mondwechselber();
+    if (searchAll || ends_.phaseEnd != before.phaseEnd) searches_.mondphasenendeber();
+    if (searchAll || ends_.nakshatraEnd != before.nakshatraEnd) searches_.konstellationwechselber();
 }
 
 void PassRunner::showHouses(const PassResult& result) {

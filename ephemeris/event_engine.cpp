@@ -108,13 +108,18 @@ PeriodStore& periodStore() {
 
 constexpr qint64 kKeptAround = 40 * kDay;
 
+// The kinds counted on the sidereal zodiac: their periods are kept apart for each ayanamsa.
+bool dependsOnAyanamsa(EventKind kind) {
+    return kind == EventKind::Nakshatra || kind == EventKind::Yoga;
+}
+
 }  // namespace
 
 bool EventEngine::periods(EventKind kind, qint64 from, qint64 to, std::vector<EventEntry>& out,
                           QString* error) const {
     const CalculationOptions& o = finder_.options();
     const auto key =
-        std::make_tuple(eventKindOrder(kind), kind == EventKind::Yoga ? o.ayanamsa : 0);
+        std::make_tuple(eventKindOrder(kind), dependsOnAyanamsa(kind) ? o.ayanamsa : 0);
     PeriodStore& store = periodStore();
     std::vector<EventEntry> chain;  // known periods from the one in force at from on
     {
