@@ -23,22 +23,18 @@ qint64 longestOf(EventKind kind) {
 
 // The arcseconds of one range of the kind.
 std::int32_t rangeWidthOf(EventKind kind) {
-    switch (kind) {
-        case EventKind::Sign:
+    const std::optional<LunarQuantity> quantity = lunarQuantityOf(kind);
+    if (!quantity) return 0;  // no lunar quantity of its own
+    switch (*quantity) {
+        case LunarQuantity::Sign:
             return 108000;
-        case EventKind::Nakshatra:
-        case EventKind::Yoga:
+        case LunarQuantity::Nakshatra:
+        case LunarQuantity::Yoga:
             return 48000;
-        case EventKind::Phase:
+        case LunarQuantity::Phase:
             return 43200;
-        case EventKind::Karana:
+        case LunarQuantity::Karana:
             return 21600;
-        case EventKind::Voc:
-        case EventKind::Sunrise:
-        case EventKind::Sunset:
-        case EventKind::Moonrise:
-        case EventKind::Moonset:
-            break;  // no lunar quantity of its own
     }
     return 0;
 }
@@ -46,25 +42,21 @@ std::int32_t rangeWidthOf(EventKind kind) {
 }  // namespace
 
 std::int32_t rangeEndOf(EventKind kind, std::int32_t q) {
-    switch (kind) {
-        case EventKind::Sign:
+    const std::optional<LunarQuantity> quantity = lunarQuantityOf(kind);
+    if (!quantity) return 0;  // no lunar quantity of its own
+    switch (*quantity) {
+        case LunarQuantity::Sign:
             return moonSignEndOf(shownIndex(kind, q));
-        case EventKind::Nakshatra:
+        case LunarQuantity::Nakshatra:
             if (const auto n = nakshatraOf(q)) return n->end;
             return nakshatraOf(1296000)->end;
-        case EventKind::Phase:
+        case LunarQuantity::Phase:
             if (const auto p = lunarPhaseOf(q)) return p->end;
             return lunarPhaseOf(1296000)->end;
-        case EventKind::Yoga:
+        case LunarQuantity::Yoga:
             return 48000 * shownIndex(kind, q) - 1;
-        case EventKind::Karana:
+        case LunarQuantity::Karana:
             return 21600 * shownIndex(kind, q);
-        case EventKind::Voc:
-        case EventKind::Sunrise:
-        case EventKind::Sunset:
-        case EventKind::Moonrise:
-        case EventKind::Moonset:
-            break;  // no lunar quantity of its own
     }
     return 0;
 }
