@@ -2,13 +2,13 @@
 
 #include "app/cli/almanac_json.h"
 #include "app/cli/exit_codes.h"
-#include "app/cli/headless.h"
 #include "app/cli/standard_output.h"
 #include "app/cli/start_options.h"
 #include "app/settings/settings_file.h"
 #include "app/settings/user_settings_file.h"
 #include "ephemeris/almanac.h"
 #include "ephemeris/swe_api.h"
+#include "places/stored_location.h"
 #include "timebase/clock.h"
 #include "timebase/date_value.h"
 #include "timebase/time_zone_facade.h"
@@ -35,8 +35,11 @@ int runAlmanac(const AlmanacRequest& request) {
     GeoPosition place;
     if (request.place) {
         place = *request.place;
-    } else if (const auto problem = storedGeoPosition(place)) {
-        return failWith(kExitNotComputable, *problem);
+    } else {
+        // The stored current location, as the window loads it.
+        const StoredLocationReading stored = readStoredLocation();
+        if (!stored.location) return failWith(kExitNotComputable, stored.problem);
+        place = stored.location->position;
     }
 
     const Almanac almanac =
