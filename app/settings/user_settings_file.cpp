@@ -1,6 +1,7 @@
 #include "app/settings/user_settings_file.h"
 
 #include "app/settings/setting_keys.h"
+#include "app/settings/settings_texts.h"
 #include "engine/logging.h"
 
 #include <QCoreApplication>
@@ -10,13 +11,6 @@
 
 namespace kd {
 namespace {
-
-struct CalculationSettingsText {
-    Q_DECLARE_TR_FUNCTIONS(kd::CalculationSettings)
-};
-struct AlertSettingsText {
-    Q_DECLARE_TR_FUNCTIONS(kd::AlertSettings)
-};
 
 StoredText storedText(const QVariant& value) {
     if (value.typeId() == QMetaType::QStringList)
