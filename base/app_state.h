@@ -37,14 +37,6 @@ struct AppState {
     qint64 chosenLocalSecond = 0;  // the chosen moment on the local wall clock, whole seconds
                                    // since 1899-12-30 as the wall-time view counts them
     TimeOffsets offsets;           // the chosen moment's distance from its base
-
-    // Moon event searches.
-    bool moonSearchActive = false;
-    bool phaseSearchActive = false;
-    bool nakshatraSearchActive = false;
-    QString moonChangeText;
-    QString phaseEndText;
-    QString nakshatraChangeText;
 };
 
 }  // namespace kd

@@ -6,7 +6,7 @@
 
 #include "bench/berlin_zone.h"
 
-#include "ephemeris/moon_calendar.h"
+#include "ephemeris/day_calendar.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/clock.h"
 #include "timebase/date_value.h"
@@ -33,8 +33,9 @@ void BM_CalendarYear(benchmark::State& bench) {
         kd::utMomentOfWall(facade, firstLocal + kDays * kd::kSecondsPerDay).ut.second;
     std::size_t changes = 0;
     for (auto _ : bench) {
-        const kd::MoonCalendar calendar = kd::moonCalendar(
-            fromUt, toUt, [&](qint64 ut) { return kd::wallTimeOf(facade, {.second = ut}).second; });
+        const kd::MoonCalendar calendar = kd::calendarOf(
+            {.fromUt = fromUt, .toUt = toUt, .kinds = kd::defaultCalendarKinds()}, {},
+            [&](qint64 ut) { return kd::wallTimeOf(facade, {.second = ut}).second; });
         if (!calendar.complete) bench.SkipWithError("the calendar is incomplete");
         changes = calendar.entries.size();
         benchmark::DoNotOptimize(calendar.entries.data());

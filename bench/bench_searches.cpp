@@ -10,6 +10,7 @@
 #include "base/recording_display.h"
 #include "engine/chosen_time_presenter.h"
 #include "engine/moon_event_presenter.h"
+#include "engine/moon_search_runner.h"
 #include "engine/pass_presenter.h"
 #include "ephemeris/compute_pass.h"
 #include "ephemeris/moon_event_search.h"
@@ -64,7 +65,7 @@ struct Rig {
     Zone zone;
     kd::TimeZoneFacade facade;
     kd::ChosenTime chosen;
-    kd::MoonEventSearch search;
+    kd::MoonSearchRunner search;
 };
 
 struct Start {

@@ -34,7 +34,6 @@ struct BerlinFixedZone : kd::FixedZoneSource {
 template <class Zone>
 void rebuilds(benchmark::State& bench, int offsetYears = 0) {
     kd::AppState state;
-    state.moonSearchActive = true;
     state.offsets.years = offsetYears;
     Zone zone;
     kd::FixedClock clock(kd::makeDateValue(2026, 3, 28, 20));

@@ -1,6 +1,7 @@
 #include "engine/daily_engine.h"
 
-#include "ephemeris/moon_event_search.h"
+#include "engine/location_mirror.h"
+#include "engine/moon_search_runner.h"
 
 namespace kd {
 
@@ -23,20 +24,12 @@ DailyEngine::DailyEngine(AppState& state, const Clock& clock, const ZoneSource& 
       scheduler_(state, pass_, weekday_, *searches_, options_),
       mirror_(state, display) {}
 
-void DailyEngine::setOptions(const CalculationOptions& options) {
-    options_ = options;
-}
-
-void DailyEngine::setCalculationOptions(const CalculationOptions& options) {
-    CalculationOptions chosen = options_;
-    chosen.houseSystem = options.houseSystem;
-    chosen.ayanamsa = options.ayanamsa;
-    setOptions(chosen);
-}
-
 void DailyEngine::setUserSettings(const UserSettings& settings) {
-    setCalculationOptions(settings.calculation);
     almanac_ = settings.almanac;
+    if (settings.calculation == options_) return;
+    options_ = settings.calculation;
+    // Before the first pass there is nothing to bring up to date: the start computes with these.
+    if (pass_.last()) pass_.recompute(options_, housePlaceOf(state_));
 }
 
 std::unique_ptr<MoonEventSearches> DailyEngine::makeSearches(DailyEngine& engine,
@@ -44,9 +37,9 @@ std::unique_ptr<MoonEventSearches> DailyEngine::makeSearches(DailyEngine& engine
     if (factory) {
         if (auto searches = factory(engine)) return searches;
     }
-    return std::make_unique<MoonEventSearch>(engine.state(), engine.chosenTime(),
-                                             engine.moonEventView(), engine.options(),
-                                             engine.ends());
+    return std::make_unique<MoonSearchRunner>(engine.state(), engine.chosenTime(),
+                                              engine.moonEventView(), engine.options(),
+                                              engine.ends());
 }
 
 }  // namespace kd

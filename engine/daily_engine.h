@@ -6,6 +6,7 @@
 #include "engine/clock_presenter.h"
 #include "engine/location_mirror.h"
 #include "engine/moon_event_presenter.h"
+#include "engine/moon_event_searches.h"
 #include "engine/pass_presenter.h"
 #include "engine/pass_runner.h"
 #include "engine/scheduler.h"
@@ -13,7 +14,6 @@
 #include "engine/weekday_presenter.h"
 #include "ephemeris/calculation_options.h"
 #include "ephemeris/event_ends.h"
-#include "ephemeris/moon_event_searches.h"
 #include "timebase/chosen_time.h"
 #include "timebase/clock.h"
 #include "timebase/clock_tick.h"
@@ -33,7 +33,7 @@ class DailyEngine {
   public:
     // Makes the moon event searches. It may use state(), clock(), display(), options(), facade(),
     // chosenTime(), moonEventView() and ends(); the rest of the engine is built after it. Empty (or
-    // giving null): the program's own searches, MoonEventSearch.
+    // giving null): the program's own searches, MoonSearchRunner.
     using SearchesFactory = std::function<std::unique_ptr<MoonEventSearches>(DailyEngine&)>;
 
     DailyEngine(AppState& state, const Clock& clock, const ZoneSource& zone, DailyDisplay& display,
@@ -47,11 +47,12 @@ class DailyEngine {
     // The calculation options every pass and search of this engine uses; the program's defaults
     // until set.
     const CalculationOptions& options() const { return options_; }
-    void setOptions(const CalculationOptions& options);
     const TimeZoneFacade& facade() const { return facade_; }
     ChosenTime& chosenTime() { return chosenTime_; }
     // Where the searches hand what they found: the main window's three event labels.
     MoonEventView& moonEventView() { return moonEventPresenter_; }
+    // What those labels show since the last search of each kind.
+    const MoonEventPresenter& moonEvents() const { return moonEventPresenter_; }
     Weekday& weekday() { return weekday_; }
     // The ends the last pass left in force, which the searches look for.
     const EventEnds& ends() const { return ends_; }
@@ -61,12 +62,13 @@ class DailyEngine {
     Scheduler& scheduler() { return scheduler_; }
     LocationMirror& mirror() { return mirror_; }
 
-    // The house system and ayanamsa the user chose, for the next pass and the next searches.
-    void setCalculationOptions(const CalculationOptions& options);
     // The almanac's settings the day window follows; the defaults until set.
     const AlmanacSettings& almanacSettings() const { return almanac_; }
-    // Everything the user chose, as read at start or saved in a settings window: the calculation
-    // and almanac parts count from the next pass and the next view of the day.
+    // Everything the user chose, as read at start or saved in a settings window; the one way a
+    // setting reaches the engine. Every value that depends on a calculation setting follows it
+    // at once: after a pass the pass is computed anew and the three searches start again (a new
+    // ayanamsa keeps the nakshatra's end but moves its moment); the day window reads the same
+    // values at its next look.
     void setUserSettings(const UserSettings& settings);
 
   private:

@@ -2,6 +2,7 @@
 
 #include "ephemeris/logging.h"
 
+#include <optional>
 #include <string_view>
 
 namespace kd {
@@ -9,20 +10,17 @@ namespace {
 
 // The label of each searched event; none for the kinds the window does not search for.
 std::string_view labelOf(EventKind kind) {
-    switch (kind) {
-        case EventKind::Sign:
+    const std::optional<LunarQuantity> quantity = lunarQuantityOf(kind);
+    if (!quantity) return {};
+    switch (*quantity) {
+        case LunarQuantity::Sign:
             return "labelmondwechsel";
-        case EventKind::Nakshatra:
+        case LunarQuantity::Nakshatra:
             return "labelkonstellationwechsel";
-        case EventKind::Phase:
+        case LunarQuantity::Phase:
             return "labelmondphasenende";
-        case EventKind::Yoga:
-        case EventKind::Karana:
-        case EventKind::Voc:
-        case EventKind::Sunrise:
-        case EventKind::Sunset:
-        case EventKind::Moonrise:
-        case EventKind::Moonset:
+        case LunarQuantity::Yoga:
+        case LunarQuantity::Karana:
             break;
     }
     return {};
@@ -33,6 +31,7 @@ std::string_view labelOf(EventKind kind) {
 void MoonEventPresenter::showMoonEvent(const MoonEventFound& found) {
     const std::string_view label = labelOf(found.kind);
     if (label.empty()) return;
+    shown_[found.kind] = found;
     if (found.found()) {
         display_.setText(label, found.text);
         display_.setToolTip(label, QString());
@@ -42,6 +41,11 @@ void MoonEventPresenter::showMoonEvent(const MoonEventFound& found) {
         << "moon event search" << label.data() << "failed:" << found.problem;
     display_.setText(label, QString());
     display_.setToolTip(label, found.problem);
+}
+
+const MoonEventFound* MoonEventPresenter::shown(EventKind kind) const {
+    const auto it = shown_.find(kind);
+    return it == shown_.end() ? nullptr : &it->second;
 }
 
 }  // namespace kd

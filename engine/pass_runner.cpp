@@ -14,18 +14,28 @@ PassRunner::PassRunner(AppState& state, PassView& view, MoonEventSearches& searc
 
 bool PassRunner::berechnen(const CalculationOptions& options,
                            const std::optional<GeoPosition>& place) {
+    return compute(options, place, false);
+}
+
+bool PassRunner::recompute(const CalculationOptions& options,
+                           const std::optional<GeoPosition>& place) {
+    return compute(options, place, true);
+}
+
+bool PassRunner::compute(const CalculationOptions& options, const std::optional<GeoPosition>& place,
+                         bool searchAll) {
     if (!state_.liveMode) state_.calcTime = state_.chosenUtc;
     // Every pass after the first is written over the one before: a failing pass leaves it as
     // it was.
-    PassResult& result = last_ ? *last_ : first_;
-    const PassFailure failure = computePassInto(result, state_.calcTime, options, place);
+    PassResult& into = last_ ? *last_ : first_;
+    const PassFailure failure = computePassInto(into, state_.calcTime, options, place);
     if (failure.failed()) {
         report(failure);
         return false;
     }
     if (!last_) last_.emplace(std::move(first_));
     problem_.clear();
-    startSearchesOfMovedEvents(*last_);
+    startSearchesOfMovedEvents(*last_, searchAll);
     view_.showPositions(*last_);
     showHouses(*last_);
     return true;
@@ -56,16 +66,17 @@ void PassRunner::report(const PassFailure& failure) {
     view_.showMessage(problem_);
 }
 
-void PassRunner::startSearchesOfMovedEvents(const PassResult& result) {
+void PassRunner::startSearchesOfMovedEvents(const PassResult& result, bool searchAll) {
     const EventEnds before = ends_;
     ends_.moonSignEnd = result.moonSignEnd;
     // Without a phase step or nakshatra (elongation 0, sidereal 0") the end before stays.
     if (result.phaseEnd != 0) ends_.phaseEnd = result.phaseEnd;
     if (result.nakshatraEnd != 0) ends_.nakshatraEnd = result.nakshatraEnd;
+    // Until then the scheduler's own steps run the three searches, with the options in force.
     if (state_.calcStep <= kLastStartupStep) return;
-    if (ends_.moonSignEnd != before.moonSignEnd) searches_.mondwechselber();
-    if (ends_.phaseEnd != before.phaseEnd) searches_.mondphasenendeber();
-    if (ends_.nakshatraEnd != before.nakshatraEnd) searches_.konstellationwechselber();
+    if (searchAll || ends_.moonSignEnd != before.moonSignEnd) searches_.mondwechselber();
+    if (searchAll || ends_.phaseEnd != before.phaseEnd) searches_.mondphasenendeber();
+    if (searchAll || ends_.nakshatraEnd != before.nakshatraEnd) searches_.konstellationwechselber();
 }
 
 void PassRunner::showHouses(const PassResult& result) {

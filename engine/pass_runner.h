@@ -2,10 +2,10 @@
 
 #include "base/app_state.h"
 #include "base/geo_position.h"
+#include "engine/moon_event_searches.h"
 #include "ephemeris/calculation_options.h"
 #include "ephemeris/compute_pass.h"
 #include "ephemeris/event_ends.h"
-#include "ephemeris/moon_event_searches.h"
 #include "ephemeris/pass_result.h"
 #include "ephemeris/pass_view.h"
 
@@ -27,6 +27,9 @@ class PassRunner {
     // False when nothing was computed: "Illegal Date", or a moment or body the ephemeris files
     // cannot give (then problem() says why).
     bool berechnen(const CalculationOptions& options, const std::optional<GeoPosition>& place);
+    // The same pass with a new calculation setting: every search starts again, as a target may
+    // keep its end value yet move in time (a new ayanamsa moves the nakshatra's boundaries).
+    bool recompute(const CalculationOptions& options, const std::optional<GeoPosition>& place);
     // The houses of the last pass at another place (none: blank houses); nothing before a pass.
     void haeuserber(const CalculationOptions& options, const std::optional<GeoPosition>& place);
 
@@ -39,7 +42,9 @@ class PassRunner {
 
   private:
     void report(const PassFailure& failure);
-    void startSearchesOfMovedEvents(const PassResult& result);
+    bool compute(const CalculationOptions& options, const std::optional<GeoPosition>& place,
+                 bool searchAll);
+    void startSearchesOfMovedEvents(const PassResult& result, bool searchAll);
     void showHouses(const PassResult& result);
 
     AppState& state_;

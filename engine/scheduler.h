@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/app_state.h"
+#include "engine/moon_event_searches.h"
 #include "engine/pass_runner.h"
-#include "ephemeris/moon_event_searches.h"
 #include "timebase/weekday.h"
 
 namespace kd {

@@ -23,22 +23,18 @@ qint64 longestOf(EventKind kind) {
 
 // The arcseconds of one range of the kind.
 std::int32_t rangeWidthOf(EventKind kind) {
-    switch (kind) {
-        case EventKind::Sign:
+    const std::optional<LunarQuantity> quantity = lunarQuantityOf(kind);
+    if (!quantity) return 0;  // no lunar quantity of its own
+    switch (*quantity) {
+        case LunarQuantity::Sign:
             return 108000;
-        case EventKind::Nakshatra:
-        case EventKind::Yoga:
+        case LunarQuantity::Nakshatra:
+        case LunarQuantity::Yoga:
             return 48000;
-        case EventKind::Phase:
+        case LunarQuantity::Phase:
             return 43200;
-        case EventKind::Karana:
+        case LunarQuantity::Karana:
             return 21600;
-        case EventKind::Voc:
-        case EventKind::Sunrise:
-        case EventKind::Sunset:
-        case EventKind::Moonrise:
-        case EventKind::Moonset:
-            break;  // no lunar quantity of its own
     }
     return 0;
 }
@@ -46,25 +42,21 @@ std::int32_t rangeWidthOf(EventKind kind) {
 }  // namespace
 
 std::int32_t rangeEndOf(EventKind kind, std::int32_t q) {
-    switch (kind) {
-        case EventKind::Sign:
+    const std::optional<LunarQuantity> quantity = lunarQuantityOf(kind);
+    if (!quantity) return 0;  // no lunar quantity of its own
+    switch (*quantity) {
+        case LunarQuantity::Sign:
             return moonSignEndOf(shownIndex(kind, q));
-        case EventKind::Nakshatra:
+        case LunarQuantity::Nakshatra:
             if (const auto n = nakshatraOf(q)) return n->end;
             return nakshatraOf(1296000)->end;
-        case EventKind::Phase:
+        case LunarQuantity::Phase:
             if (const auto p = lunarPhaseOf(q)) return p->end;
             return lunarPhaseOf(1296000)->end;
-        case EventKind::Yoga:
+        case LunarQuantity::Yoga:
             return 48000 * shownIndex(kind, q) - 1;
-        case EventKind::Karana:
+        case LunarQuantity::Karana:
             return 21600 * shownIndex(kind, q);
-        case EventKind::Voc:
-        case EventKind::Sunrise:
-        case EventKind::Sunset:
-        case EventKind::Moonrise:
-        case EventKind::Moonset:
-            break;  // no lunar quantity of its own
     }
     return 0;
 }
@@ -108,13 +100,18 @@ PeriodStore& periodStore() {
 
 constexpr qint64 kKeptAround = 40 * kDay;
 
+// The kinds counted on the sidereal zodiac: their periods are kept apart for each ayanamsa.
+bool dependsOnAyanamsa(EventKind kind) {
+    return kind == EventKind::Nakshatra || kind == EventKind::Yoga;
+}
+
 }  // namespace
 
 bool EventEngine::periods(EventKind kind, qint64 from, qint64 to, std::vector<EventEntry>& out,
                           QString* error) const {
     const CalculationOptions& o = finder_.options();
     const auto key =
-        std::make_tuple(eventKindOrder(kind), kind == EventKind::Yoga ? o.ayanamsa : 0);
+        std::make_tuple(eventKindOrder(kind), dependsOnAyanamsa(kind) ? o.ayanamsa : 0);
     PeriodStore& store = periodStore();
     std::vector<EventEntry> chain;  // known periods from the one in force at from on
     {

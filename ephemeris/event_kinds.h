@@ -27,6 +27,31 @@ enum class EventKind {
     Moonset,
 };
 
+// The Moon's quantities whose changes are events: each is whole arcseconds of one longitude,
+// cut into equal ranges. A kind of the category LunarValue names its quantity in its row; the
+// searches and the names switch over these, not over every kind.
+enum class LunarQuantity {
+    Sign,       // the Moon's tropical longitude in 12 signs
+    Nakshatra,  // the sidereal Moon's longitude in 27 parts
+    Phase,      // the elongation of the Moon from the Sun in 30 steps
+    Yoga,       // the sum of the sidereal longitudes of Sun and Moon in 27 parts
+    Karana,     // the elongation in 60 halves of the phase steps
+};
+
+// Counted on the sidereal zodiac: the quantity's changes move with the ayanamsa.
+constexpr bool isSidereal(LunarQuantity quantity) {
+    switch (quantity) {
+        case LunarQuantity::Nakshatra:
+        case LunarQuantity::Yoga:
+            return true;
+        case LunarQuantity::Sign:
+        case LunarQuantity::Phase:
+        case LunarQuantity::Karana:
+            break;
+    }
+    return false;
+}
+
 // What sort of event a kind is.
 enum class EventCategory {
     LunarValue,   // a changing value of the Moon, in force from one change to the next
@@ -55,33 +80,41 @@ struct EventKindInfo {
     bool alertable;            // the user can be told of it in advance
     bool calendarDefault;      // listed by the calendar when no kinds are asked for
     EventFinder finder;
+    std::optional<LunarQuantity> lunar;  // the Moon's quantity whose changes the kind lists
 };
 
 // In the order the calendar lists events of the same second.
 inline constexpr std::array<EventKindInfo, 10> kEventKinds = {{
     {EventKind::Sign, "sign", QT_TRANSLATE_NOOP("kd::EventKinds", "Mondzeichen"),
-     EventCategory::LunarValue, std::nullopt, false, false, true, true, EventFinder::LunarChanges},
+     EventCategory::LunarValue, std::nullopt, false, false, true, true, EventFinder::LunarChanges,
+     LunarQuantity::Sign},
     {EventKind::Nakshatra, "nakshatra", QT_TRANSLATE_NOOP("kd::EventKinds", "Nakshatra"),
-     EventCategory::LunarValue, std::nullopt, false, false, true, true, EventFinder::LunarChanges},
+     EventCategory::LunarValue, std::nullopt, false, false, true, true, EventFinder::LunarChanges,
+     LunarQuantity::Nakshatra},
     {EventKind::Phase, "phase", QT_TRANSLATE_NOOP("kd::EventKinds", "Mondphase"),
-     EventCategory::LunarValue, std::nullopt, false, false, true, true, EventFinder::LunarChanges},
+     EventCategory::LunarValue, std::nullopt, false, false, true, true, EventFinder::LunarChanges,
+     LunarQuantity::Phase},
     {EventKind::Yoga, "yoga", QT_TRANSLATE_NOOP("kd::EventKinds", "Yoga"),
-     EventCategory::LunarValue, std::nullopt, false, false, false, false,
-     EventFinder::LunarChanges},
+     EventCategory::LunarValue, std::nullopt, false, false, false, false, EventFinder::LunarChanges,
+     LunarQuantity::Yoga},
     {EventKind::Karana, "karana", QT_TRANSLATE_NOOP("kd::EventKinds", "Karana"),
-     EventCategory::LunarValue, std::nullopt, false, false, false, false,
-     EventFinder::LunarChanges},
+     EventCategory::LunarValue, std::nullopt, false, false, false, false, EventFinder::LunarChanges,
+     LunarQuantity::Karana},
     {EventKind::Voc, "voc", QT_TRANSLATE_NOOP("kd::EventKinds", "Mond ohne Kurs"),
-     EventCategory::LunarPeriod, std::nullopt, false, true, true, false,
-     EventFinder::VoidsOfCourse},
+     EventCategory::LunarPeriod, std::nullopt, false, true, true, false, EventFinder::VoidsOfCourse,
+     std::nullopt},
     {EventKind::Sunrise, "sunrise", QT_TRANSLATE_NOOP("kd::EventKinds", "Sonnenaufgang"),
-     EventCategory::RiseOrSet, Body::sonne, true, false, true, false, EventFinder::RisesAndSets},
+     EventCategory::RiseOrSet, Body::sonne, true, false, true, false, EventFinder::RisesAndSets,
+     std::nullopt},
     {EventKind::Sunset, "sunset", QT_TRANSLATE_NOOP("kd::EventKinds", "Sonnenuntergang"),
-     EventCategory::RiseOrSet, Body::sonne, true, false, true, false, EventFinder::RisesAndSets},
+     EventCategory::RiseOrSet, Body::sonne, true, false, true, false, EventFinder::RisesAndSets,
+     std::nullopt},
     {EventKind::Moonrise, "moonrise", QT_TRANSLATE_NOOP("kd::EventKinds", "Mondaufgang"),
-     EventCategory::RiseOrSet, Body::mond, true, false, false, false, EventFinder::RisesAndSets},
+     EventCategory::RiseOrSet, Body::mond, true, false, false, false, EventFinder::RisesAndSets,
+     std::nullopt},
     {EventKind::Moonset, "moonset", QT_TRANSLATE_NOOP("kd::EventKinds", "Monduntergang"),
-     EventCategory::RiseOrSet, Body::mond, true, false, false, false, EventFinder::RisesAndSets},
+     EventCategory::RiseOrSet, Body::mond, true, false, false, false, EventFinder::RisesAndSets,
+     std::nullopt},
 }};
 
 // The kind's row; the table holds one row for every kind.
@@ -98,6 +131,12 @@ constexpr int eventKindOrder(EventKind kind) {
         if (kEventKinds[size_t(i)].kind == kind) return i;
     }
     return int(kEventKinds.size());
+}
+
+// The Moon's quantity whose changes the kind lists; none for the kinds that are not a lunar
+// value.
+constexpr std::optional<LunarQuantity> lunarQuantityOf(EventKind kind) {
+    return eventKindInfo(kind).lunar;
 }
 
 // The kind a machine key names ("sign", "voc" ...); none for an unknown key.

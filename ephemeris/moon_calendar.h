@@ -1,12 +1,10 @@
 #pragma once
 
-#include "ephemeris/calculation_options.h"
 #include "ephemeris/event_kinds.h"
 
 #include <QString>
 #include <QtGlobal>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,12 +25,6 @@ struct MoonCalendar {
 
 // Sorts by start, events of the same second in the order of kEventKinds.
 void sortCalendarEntries(std::vector<CalendarEntry>& entries);
-
-// Every change of the calendar's default kinds (sign, nakshatra and phase step) at the seconds
-// fromUt <= s < toUt, found with the window's own search engine, so each lies at the second at
-// which the window changes. localOf turns a UT second into the user's wall-clock second.
-MoonCalendar moonCalendar(qint64 fromUt, qint64 toUt, const std::function<qint64(qint64)>& localOf,
-                          CalculationOptions options = {});
 
 // The name of a sign, nakshatra or phase step as the window writes it, without leading blanks:
 // "Widder", "2. Bharani", "1.abnehmende", "Vollmond"; yogas and karanas by their Sanskrit names

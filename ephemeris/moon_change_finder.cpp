@@ -54,8 +54,10 @@ bool reached(std::int32_t target, std::int32_t q) {
 }  // namespace
 
 std::int32_t shownQuantity(EventKind kind, double moonDegrees, double sunDegrees) {
-    switch (kind) {
-        case EventKind::Sign: {
+    const std::optional<LunarQuantity> quantity = lunarQuantityOf(kind);
+    if (!quantity) return 0;  // no lunar quantity of its own
+    switch (*quantity) {
+        case LunarQuantity::Sign: {
             const std::int32_t whole = wholeArcsecOf(moonDegrees);
             const std::int32_t degreeStart = 3600 * (whole / 3600);
             const auto degree = static_cast<std::int32_t>(std::floor(moonDegrees));
@@ -63,66 +65,52 @@ std::int32_t shownQuantity(EventKind kind, double moonDegrees, double sunDegrees
             if (degree * 3600 < degreeStart) return degree * 3600 + 3599;
             return whole;
         }
-        case EventKind::Nakshatra:
+        case LunarQuantity::Nakshatra:
             return wholeArcsecOf(moonDegrees);
-        case EventKind::Phase:
-        case EventKind::Karana:
+        case LunarQuantity::Phase:
+        case LunarQuantity::Karana:
             return elongationOf(wholeArcsecOf(sunDegrees), wholeArcsecOf(moonDegrees));
-        case EventKind::Yoga: {
+        case LunarQuantity::Yoga: {
             const double sum = std::fmod(moonDegrees + sunDegrees, 360.0) * 3600.0;
             return std::clamp(static_cast<std::int32_t>(std::floor(sum)), 0, kLastArcsec);
         }
-        case EventKind::Voc:
-        case EventKind::Sunrise:
-        case EventKind::Sunset:
-        case EventKind::Moonrise:
-        case EventKind::Moonset:
-            break;  // no lunar quantity of its own
     }
     return 0;
 }
 
 int shownIndex(EventKind kind, std::int32_t q) {
-    switch (kind) {
-        case EventKind::Sign:
+    const std::optional<LunarQuantity> quantity = lunarQuantityOf(kind);
+    if (!quantity) return 0;  // no lunar quantity of its own
+    switch (*quantity) {
+        case LunarQuantity::Sign:
             return signIndexOf(q / 3600);
-        case EventKind::Nakshatra:
+        case LunarQuantity::Nakshatra:
             return q >= 1 && q <= kFullCircle ? (q - 1) / 48000 + 1 : 0;
-        case EventKind::Phase:
+        case LunarQuantity::Phase:
             return q >= 1 && q <= kFullCircle ? (q - 1) / 43200 + 1 : 0;
-        case EventKind::Yoga:
+        case LunarQuantity::Yoga:
             return q >= 0 && q < kFullCircle ? q / 48000 + 1 : 0;
-        case EventKind::Karana:
+        case LunarQuantity::Karana:
             if (q == 0) return 60;
             return q >= 1 && q <= kFullCircle ? (q - 1) / 21600 + 1 : 0;
-        case EventKind::Voc:
-        case EventKind::Sunrise:
-        case EventKind::Sunset:
-        case EventKind::Moonrise:
-        case EventKind::Moonset:
-            break;  // no lunar quantity of its own
     }
     return 0;
 }
 
 std::int32_t nextRangeStart(EventKind kind, std::int32_t endValue) {
-    switch (kind) {
-        case EventKind::Sign:
+    const std::optional<LunarQuantity> quantity = lunarQuantityOf(kind);
+    if (!quantity) return 0;  // no lunar quantity of its own
+    switch (*quantity) {
+        case LunarQuantity::Sign:
             // The sign targets lie one arcsecond after the boundary at which the degree of the
             // angle text (and so the window's sign) changes.
             return endValue == kLastArcsec ? 0 : endValue - 1;
-        case EventKind::Nakshatra:
+        case LunarQuantity::Nakshatra:
             return endValue == kLastArcsec ? 1 : (endValue + 1) % kFullCircle;
-        case EventKind::Phase:
-        case EventKind::Yoga:
-        case EventKind::Karana:
+        case LunarQuantity::Phase:
+        case LunarQuantity::Yoga:
+        case LunarQuantity::Karana:
             return (endValue + 1) % kFullCircle;
-        case EventKind::Voc:
-        case EventKind::Sunrise:
-        case EventKind::Sunset:
-        case EventKind::Moonrise:
-        case EventKind::Moonset:
-            break;  // no lunar quantity of its own
     }
     return 0;
 }

@@ -67,15 +67,25 @@ constexpr int kFullMoonStep = 16;  // the step that begins at the opposition
 
 MoonChangeTexts moonChangeTexts(EventKind kind, int index) {
     MoonChangeTexts texts;
-    switch (kind) {
-        case EventKind::Sign:
+    const std::optional<LunarQuantity> quantity = lunarQuantityOf(kind);
+    if (!quantity) {
+        // No value of their own: the event is called by its kind's name.
+        if (index == 0) {
+            texts.name = eventKindGermanName(kind);
+            texts.shownName = eventKindShownName(kind);
+            texts.summary = texts.shownName;
+        }
+        return texts;
+    }
+    switch (*quantity) {
+        case LunarQuantity::Sign:
             if (index >= 1 && index <= 12) {
                 texts.name = QString::fromUtf8(kSignNames[index - 1]);
                 texts.shownName = translated("kd::Zodiac", kSignNames[index - 1]);
                 texts.summary = translated("kd::MoonChangeTexts", kMoonInSign[index - 1]);
             }
             break;
-        case EventKind::Nakshatra:
+        case LunarQuantity::Nakshatra:
             // The window's own table: the first arcsecond of the nakshatra names it.
             if (const auto n = nakshatraOf(48000 * (index - 1) + 1); n && index >= 1) {
                 texts.name = n->name.trimmed();
@@ -84,7 +94,7 @@ MoonChangeTexts moonChangeTexts(EventKind kind, int index) {
                                     .arg(texts.name);
             }
             break;
-        case EventKind::Phase:
+        case LunarQuantity::Phase:
             if (const auto p = lunarPhaseOf(43200 * (index - 1) + 1); p && index >= 1) {
                 texts.name = p->name.trimmed();
                 texts.shownName = p->shownName.trimmed();
@@ -96,7 +106,7 @@ MoonChangeTexts moonChangeTexts(EventKind kind, int index) {
                         : texts.shownName;
             }
             break;
-        case EventKind::Yoga:
+        case LunarQuantity::Yoga:
             if (index >= 1 && index <= 27) {
                 texts.name = QString::fromUtf8(kYogaNames[index - 1]);
                 texts.shownName = texts.name;
@@ -104,24 +114,12 @@ MoonChangeTexts moonChangeTexts(EventKind kind, int index) {
                     QCoreApplication::translate("kd::MoonChangeTexts", "Yoga %1").arg(texts.name);
             }
             break;
-        case EventKind::Karana:
+        case LunarQuantity::Karana:
             texts.name = karanaName(index);
             texts.shownName = texts.name;
             if (!texts.name.isEmpty())
                 texts.summary =
                     QCoreApplication::translate("kd::MoonChangeTexts", "Karana %1").arg(texts.name);
-            break;
-        case EventKind::Voc:
-        case EventKind::Sunrise:
-        case EventKind::Sunset:
-        case EventKind::Moonrise:
-        case EventKind::Moonset:
-            // No value of their own: the event is called by its kind's name.
-            if (index == 0) {
-                texts.name = eventKindGermanName(kind);
-                texts.shownName = eventKindShownName(kind);
-                texts.summary = texts.shownName;
-            }
             break;
     }
     return texts;

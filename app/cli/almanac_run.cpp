@@ -3,12 +3,12 @@
 #include "app/cli/almanac_json.h"
 #include "app/cli/calculation_choice.h"
 #include "app/cli/exit_codes.h"
-#include "app/cli/headless.h"
 #include "app/cli/standard_output.h"
 #include "app/cli/start_options.h"
 #include "ephemeris/almanac.h"
 #include "ephemeris/moon_change_finder.h"
 #include "ephemeris/swe_api.h"
+#include "places/stored_location.h"
 #include "timebase/clock.h"
 #include "timebase/date_value.h"
 #include "timebase/time_zone_facade.h"
@@ -63,8 +63,11 @@ int runAlmanac(const AlmanacRequest& request) {
     GeoPosition place;
     if (request.place) {
         place = *request.place;
-    } else if (const auto problem = storedGeoPosition(place)) {
-        return failWith(kExitNotComputable, *problem);
+    } else {
+        // The stored current location, as the window loads it.
+        const StoredLocationReading stored = readStoredLocation();
+        if (!stored.location) return failWith(kExitNotComputable, stored.problem);
+        place = stored.location->position;
     }
 
     const Almanac almanac = almanacOfDay(request.calculation, place, facade, date.year(),

@@ -2,13 +2,13 @@
 
 #include "app/cli/calculation_choice.h"
 #include "app/cli/exit_codes.h"
-#include "app/cli/headless.h"
 #include "app/cli/moon_calendar_ics.h"
 #include "app/cli/moon_calendar_json.h"
 #include "app/cli/standard_output.h"
 #include "ephemeris/day_calendar.h"
 #include "ephemeris/moon_calendar.h"
 #include "ephemeris/swe_api.h"
+#include "places/stored_location.h"
 #include "timebase/clock.h"
 #include "timebase/date_value.h"
 #include "timebase/time_zone_facade.h"
@@ -41,8 +41,10 @@ int runCalendar(const CalendarOptions& options) {
     if (options.place) {
         request.place = *options.place;
     } else if (needsPlace) {
-        if (const auto problem = storedGeoPosition(request.place))
-            return failWith(kExitNotComputable, *problem);
+        // The stored current location, as the window loads it.
+        const StoredLocationReading stored = readStoredLocation();
+        if (!stored.location) return failWith(kExitNotComputable, stored.problem);
+        request.place = stored.location->position;
     }
     const MoonCalendar calendar = calendarOf(request, options.calculation, localOf);
     if (!calendar.complete) {

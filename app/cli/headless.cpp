@@ -230,11 +230,4 @@ int runHeadless(const ReportRequest& request) {
     return runLive(state, *clock, given, request.calculation);
 }
 
-std::optional<QString> storedGeoPosition(GeoPosition& position) {
-    const StoredLocationReading stored = readStoredLocation();
-    if (!stored.location) return stored.problem;
-    position = stored.location->position;
-    return std::nullopt;
-}
-
 }  // namespace kd

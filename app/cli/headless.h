@@ -1,11 +1,6 @@
 #pragma once
 
 #include "app/cli/report_request.h"
-#include "base/geo_position.h"
-
-#include <QString>
-
-#include <optional>
 
 namespace kd {
 
@@ -13,9 +8,5 @@ namespace kd {
 // computes the pass at a chosen local wall time as the timetable would, stepped there from the
 // present (--at or the clock), and adds "chosenUt".
 int runHeadless(const ReportRequest& request);
-
-// The stored current location as the window loads it; the message to print when it cannot be
-// used.
-std::optional<QString> storedGeoPosition(GeoPosition& position);
 
 }  // namespace kd

@@ -1,5 +1,6 @@
 #include "app/settings/setting_keys.h"
 
+#include "app/settings/settings_texts.h"
 #include "ephemeris/ayanamsas.h"
 #include "ephemeris/house_systems.h"
 
@@ -8,17 +9,6 @@
 
 namespace kd {
 namespace {
-
-// The texts keep the translation contexts they had when each group read itself.
-struct CalculationSettingsText {
-    Q_DECLARE_TR_FUNCTIONS(kd::CalculationSettings)
-};
-struct AlertSettingsText {
-    Q_DECLARE_TR_FUNCTIONS(kd::AlertSettings)
-};
-struct AlmanacSettingsText {
-    Q_DECLARE_TR_FUNCTIONS(kd::AlmanacSettings)
-};
 
 QString switchText(bool on) {
     return on ? QStringLiteral("true") : QStringLiteral("false");

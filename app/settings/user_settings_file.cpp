@@ -2,6 +2,7 @@
 
 #include "app/settings/setting_keys.h"
 #include "app/settings/settings_file_text.h"
+#include "app/settings/settings_texts.h"
 #include "engine/logging.h"
 
 #include <QCoreApplication>
@@ -16,13 +17,6 @@
 
 namespace kd {
 namespace {
-
-struct CalculationSettingsText {
-    Q_DECLARE_TR_FUNCTIONS(kd::CalculationSettings)
-};
-struct AlertSettingsText {
-    Q_DECLARE_TR_FUNCTIONS(kd::AlertSettings)
-};
 
 StoredText storedText(const QVariant& value) {
     if (value.typeId() == QMetaType::QStringList)

@@ -3,7 +3,7 @@
 #include "app/ui/frmdaily.h"
 #include "base/app_state.h"
 #include "base/recording_messages.h"
-#include "ephemeris/moon_event_searches.h"
+#include "engine/moon_event_searches.h"
 #include "tests/common/hamburg.h"
 #include "tests/common/recording_searches.h"
 #include "tests/common/test_support.h"

@@ -86,6 +86,20 @@ TEST(EventKinds, EveryKindHasOneRowWithItsOwnCamelCaseKey) {
     EXPECT_EQ(eventKindOfKey("tide"), std::nullopt);
 }
 
+// Every lunar value is the changes of one quantity of the Moon, which no other kind lists; the
+// other kinds have none (the searches would otherwise find a quantity of 0 for them).
+TEST(EventKinds, EveryLunarValueNamesItsOwnQuantity) {
+    std::set<LunarQuantity> quantities;
+    for (const EventKindInfo& row : kEventKinds) {
+        SCOPED_TRACE(row.key);
+        const bool lunarValue = row.category == EventCategory::LunarValue;
+        EXPECT_EQ(row.lunar.has_value(), lunarValue);
+        EXPECT_EQ(row.finder == EventFinder::LunarChanges, lunarValue);
+        if (row.lunar) EXPECT_TRUE(quantities.insert(*row.lunar).second) << "twice";
+    }
+    EXPECT_EQ(quantities.size(), 5u);
+}
+
 // Each name is a German source text the English catalogue of the build translates.
 TEST(EventKinds, EveryNameIsGermanWithItsEnglishTranslation) {
     QTranslator english;

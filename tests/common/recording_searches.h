@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ephemeris/moon_event_searches.h"
+#include "engine/moon_event_searches.h"
 
 #include <functional>
 #include <string>

@@ -3,7 +3,7 @@
 #include "base/app_state.h"
 #include "base/recording_display.h"
 #include "engine/chosen_time_presenter.h"
-#include "ephemeris/moon_event_search.h"
+#include "engine/moon_search_runner.h"
 #include "ephemeris/swe_api.h"
 #include "tests/common/test_support.h"
 #include "tests/common/zones.h"
@@ -66,7 +66,7 @@ class MoonEventPresenterTest : public testing::Test {
     CalculationOptions options;
     EventEnds ends;
     MoonEventPresenter presenter{display};
-    MoonEventSearch search{state, chosen, presenter, options, ends};
+    MoonSearchRunner search{state, chosen, presenter, options, ends};
 };
 
 // The sidereal Moon reaches 200°00'01" (Visakha as the window shows it) at 16:05:42 UT on
@@ -77,6 +77,10 @@ TEST_F(MoonEventPresenterTest, AFoundChangeWritesItsLabelAndClearsTheTooltip) {
     ends.nakshatraEnd = 720000;
     search.konstellationwechselber();
     EXPECT_EQ(display.text("labelkonstellationwechsel"), QStringLiteral("morgen 02:05:42"));
+    ASSERT_NE(presenter.shown(EventKind::Nakshatra), nullptr);
+    EXPECT_EQ(presenter.shown(EventKind::Nakshatra)->text, QStringLiteral("morgen 02:05:42"));
+    EXPECT_EQ(presenter.shown(EventKind::Nakshatra)->ut->second,
+              toSeconds(makeDateValue(2026, 4, 4, 16, 5, 42)));
     EXPECT_TRUE(display.toolTip("labelkonstellationwechsel").isEmpty())
         << display.toolTip("labelkonstellationwechsel").toStdString();
     EXPECT_EQ(display.text("lblCurrentTimezone2"), QString()) << "a search rebuilds nothing";
@@ -88,16 +92,16 @@ TEST_F(MoonEventPresenterTest, AFoundChangeWritesItsLabelAndClearsTheTooltip) {
 TEST_F(MoonEventPresenterTest, AFailedSearchBlanksItsLabelAndSaysWhy) {
     const struct {
         const char* label;
-        void (MoonEventSearch::*run)();
+        EventKind kind;
+        void (MoonSearchRunner::*run)();
         std::int32_t EventEnds::*endValue;
-        bool AppState::*busy;
     } searches[] = {
-        {"labelmondwechsel", &MoonEventSearch::mondwechselber, &EventEnds::moonSignEnd,
-         &AppState::moonSearchActive},
-        {"labelkonstellationwechsel", &MoonEventSearch::konstellationwechselber,
-         &EventEnds::nakshatraEnd, &AppState::nakshatraSearchActive},
-        {"labelmondphasenende", &MoonEventSearch::mondphasenendeber, &EventEnds::phaseEnd,
-         &AppState::phaseSearchActive},
+        {"labelmondwechsel", EventKind::Sign, &MoonSearchRunner::mondwechselber,
+         &EventEnds::moonSignEnd},
+        {"labelkonstellationwechsel", EventKind::Nakshatra,
+         &MoonSearchRunner::konstellationwechselber, &EventEnds::nakshatraEnd},
+        {"labelmondphasenende", EventKind::Phase, &MoonSearchRunner::mondphasenendeber,
+         &EventEnds::phaseEnd},
     };
     clock.set(makeDateValue(20000, 1, 1, 12));
     for (const auto& s : searches) {
@@ -116,7 +120,9 @@ TEST_F(MoonEventPresenterTest, AFailedSearchBlanksItsLabelAndSaysWhy) {
         const QStringList named = log.lines.filter(QLatin1String(s.label));
         ASSERT_EQ(named.size(), 1) << log.lines.join(u'\n').toStdString();
         EXPECT_TRUE(named.front().contains(why)) << named.front().toStdString();
-        EXPECT_FALSE(state.*s.busy);
+        ASSERT_NE(presenter.shown(s.kind), nullptr);
+        EXPECT_TRUE(presenter.shown(s.kind)->text.isEmpty());
+        EXPECT_EQ(presenter.shown(s.kind)->problem, why);
         EXPECT_TRUE(display.messages().isEmpty());
         for (const auto& other : searches) {
             if (other.label == s.label) continue;

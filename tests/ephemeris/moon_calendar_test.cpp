@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ephemeris/day_calendar.h"
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/moon_calendar.h"
 #include "ephemeris/moon_change_texts.h"
@@ -137,7 +138,8 @@ TEST(MoonCalendar, AYearInThreeZonesAgreesWithTheLibraryAndThePass) {
         EXPECT_NEAR(fromSeconds(fromUt), utOfLocal(fromSeconds(firstLocal), tz), 0.5 * kSecond);
 
         const MoonCalendar calendar =
-            moonCalendar(fromUt, toUt, [&](qint64 ut) { return zone.localOf(ut); });
+            calendarOf({.fromUt = fromUt, .toUt = toUt, .kinds = defaultCalendarKinds()}, {},
+                       [&](qint64 ut) { return zone.localOf(ut); });
         ASSERT_TRUE(calendar.complete) << calendar.error.toStdString();
         ASSERT_GT(calendar.entries.size(), 800u);
 
@@ -217,8 +219,9 @@ TEST(MoonCalendar, ChangesBesideTheSpringGap) {
                                                        dateValueOf(year + 1, 1, 1, 0, 0, 0))) {
                 if (autumn) continue;
                 const qint64 from = toSeconds(at) - 3600;
-                const MoonCalendar calendar = moonCalendar(
-                    from, toSeconds(at) + 3600, [&](qint64 ut) { return zone.localOf(ut); });
+                const MoonCalendar calendar = calendarOf(
+                    {.fromUt = from, .toUt = toSeconds(at) + 3600, .kinds = defaultCalendarKinds()},
+                    {}, [&](qint64 ut) { return zone.localOf(ut); });
                 ASSERT_TRUE(calendar.complete);
                 for (const CalendarEntry& c : calendar.entries) {
                     ++beside;
@@ -252,8 +255,10 @@ TEST(MoonCalendar, AgreesWithTheWindowsSearchesAtRandomMoments) {
     for (int i = 0; i < 12; ++i) {
         const double startLocal = std::round(day(random) / kSecond) * kSecond;
         const qint64 fromUt = zone.utOf(toSeconds(startLocal));
-        const MoonCalendar calendar = moonCalendar(fromUt + 1, fromUt + 3 * kSecondsPerDay,
-                                                   [&](qint64 ut) { return zone.localOf(ut); });
+        const MoonCalendar calendar = calendarOf({.fromUt = fromUt + 1,
+                                                  .toUt = fromUt + 3 * kSecondsPerDay,
+                                                  .kinds = defaultCalendarKinds()},
+                                                 {}, [&](qint64 ut) { return zone.localOf(ut); });
         ASSERT_TRUE(calendar.complete);
         for (const EventKind kind : {EventKind::Sign, EventKind::Nakshatra, EventKind::Phase}) {
             const Event event = eventOf(kind);
@@ -267,9 +272,9 @@ TEST(MoonCalendar, AgreesWithTheWindowsSearchesAtRandomMoments) {
                 }
             }
             if (!next) continue;  // a sign may last beyond the three days
-            EXPECT_EQ(toSeconds(utDateValueOf(rig.state.chosenUtc)), next->event.start)
+            EXPECT_EQ(toSeconds(utDateValueOf(rig.foundUt)), next->event.start)
                 << describe(startLocal);
-            EXPECT_EQ(rig.state.chosenLocalSecond, next->localStart) << describe(startLocal);
+            EXPECT_EQ(rig.foundLocalSecond, next->localStart) << describe(startLocal);
         }
     }
 }

@@ -41,18 +41,6 @@ const char* nameOf(Event e) {
     return "";
 }
 
-bool& flagOf(AppState& s, Event e) {
-    switch (e) {
-        case Event::SignChange:
-            return s.moonSearchActive;
-        case Event::NakshatraChange:
-            return s.nakshatraSearchActive;
-        case Event::PhaseEnd:
-            return s.phaseSearchActive;
-    }
-    return s.moonSearchActive;
-}
-
 std::string describe(double local) {
     return toQDateTime(local).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
 }
@@ -93,13 +81,13 @@ Outcome expectFirstSecondAfterCrossing(SearchRig& rig, Event event, std::int32_t
     SCOPED_TRACE(what);
     rig.run(event, endValue);
     Outcome out;
-    EXPECT_FALSE(flagOf(rig.state, event)) << "the search did not come to its end";
+    EXPECT_TRUE(rig.found) << "the search did not come to its end: " << rig.problem.toStdString();
     if (rig.samples.empty()) {
         ADD_FAILURE() << "nothing sampled";
         return out;
     }
     const double jdStart = julianDayOf(rig.samples.front());
-    out.jdFound = jdOfDateValue(utDateValueOf(rig.state.chosenUtc));
+    out.jdFound = jdOfDateValue(utDateValueOf(rig.foundUt));
 
     // The whole-arcsecond quantity lies in the next range at the found second and not one second
     // earlier (unless it did at the start); the calculation pass agrees.
@@ -112,10 +100,9 @@ Outcome expectFirstSecondAfterCrossing(SearchRig& rig, Event event, std::int32_t
             << "the pass a second earlier already shows the next value";
     }
 
-    // The chosen moment stays at the found moment, in local time.
+    // The found moment on the local wall clock.
     EXPECT_NEAR(
-        (fromSeconds(rig.state.chosenLocalSecond) - localOfUt(dateValueOfJd(out.jdFound), tz)) /
-            kSecond,
+        (fromSeconds(rig.foundLocalSecond) - localOfUt(dateValueOfJd(out.jdFound), tz)) / kSecond,
         0, 0.5);
 
     if (rig.samples.size() == 1) return out;  // shown at the start: no crossing ahead
@@ -131,9 +118,8 @@ Outcome expectFirstSecondAfterCrossing(SearchRig& rig, Event event, std::int32_t
 
     // The same moment read from the chosen local time and the crossing converted to local time.
     const double expectedLocal = localOfUt(dateValueOfJd(firstSecondAfter), tz);
-    EXPECT_LE(std::fabs((fromSeconds(rig.state.chosenLocalSecond) - expectedLocal) / kSecond),
-              allowed)
-        << "found " << describe(fromSeconds(rig.state.chosenLocalSecond)) << ", expected "
+    EXPECT_LE(std::fabs((fromSeconds(rig.foundLocalSecond) - expectedLocal) / kSecond), allowed)
+        << "found " << describe(fromSeconds(rig.foundLocalSecond)) << ", expected "
         << describe(expectedLocal);
     return out;
 }
@@ -407,11 +393,10 @@ TEST(SearchAccuracy, SydneyNakshatraChangeInTheSecondPassOfTheRepeatedHour) {
     rig.run(Event::NakshatraChange,
             endValueAt(Event::NakshatraChange, jdOfDateValue(utOfLocal(startLocal, sydney))));
     EXPECT_EQ(rig.shownText(Event::NakshatraChange), QStringLiteral("morgen 02:05:42"));
-    EXPECT_NEAR((utDateValueOf(rig.state.chosenUtc) - dateValueOf(2026, 4, 4, 16, 5, 42)) / kSecond,
+    EXPECT_NEAR((utDateValueOf(rig.foundUt) - dateValueOf(2026, 4, 4, 16, 5, 42)) / kSecond, 0,
+                0.01);
+    EXPECT_NEAR((fromSeconds(rig.foundLocalSecond) - dateValueOf(2026, 4, 5, 2, 5, 42)) / kSecond,
                 0, 0.01);
-    EXPECT_NEAR(
-        (fromSeconds(rig.state.chosenLocalSecond) - dateValueOf(2026, 4, 5, 2, 5, 42)) / kSecond, 0,
-        0.01);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What the moon event searches show and what they leave alone.
+// What the moon event search finds, from the present second as the window runs it.
 
 #include <gtest/gtest.h>
 
@@ -22,15 +22,12 @@ constexpr double kSecond = 1.0 / 86400.0;
 struct EventSetting {
     Event event;
     std::string_view label;
-    bool AppState::*flag;
-    QString AppState::*text;
 };
 
 constexpr EventSetting kSettings[] = {
-    {Event::SignChange, "labelmondwechsel", &AppState::moonSearchActive, &AppState::moonChangeText},
-    {Event::NakshatraChange, "labelkonstellationwechsel", &AppState::nakshatraSearchActive,
-     &AppState::nakshatraChangeText},
-    {Event::PhaseEnd, "labelmondphasenende", &AppState::phaseSearchActive, &AppState::phaseEndText},
+    {Event::SignChange, "labelmondwechsel"},
+    {Event::NakshatraChange, "labelkonstellationwechsel"},
+    {Event::PhaseEnd, "labelmondphasenende"},
 };
 
 QString timeOf(double local) {
@@ -59,9 +56,7 @@ TEST(MoonEventSearch, AnEndAlreadyPassedShowsTheWordTodayAndThePresentTime) {
         rig.run(s.event, previousTargetOf(s.event, present));
         EXPECT_EQ(rig.samples.size(), 1u);
         EXPECT_EQ(rig.shownText(s.event), QStringLiteral("heute 10:20:30"));
-        EXPECT_EQ(rig.state.*s.text, QStringLiteral("heute 10:20:30"));
-        EXPECT_FALSE(rig.state.*s.flag);
-        EXPECT_NEAR((fromSeconds(rig.state.chosenLocalSecond) - kStart) / kSecond, 0, 0.01);
+        EXPECT_NEAR((fromSeconds(rig.foundLocalSecond) - kStart) / kSecond, 0, 0.01);
     }
 }
 
@@ -89,9 +84,8 @@ TEST(MoonEventSearch, TheLabelNamesTodayTomorrowOrTheDate) {
             if (qint64(std::floor(change)) - qint64(std::floor(start)) == c.days) break;
         }
         SearchRig rig(start);
-        const EventSetting& s = kSettings[static_cast<int>(c.event)];
         rig.run(c.event, endValueAt(c.event, jdOfDateValue(start)));
-        const double found = fromSeconds(rig.state.chosenLocalSecond);
+        const double found = fromSeconds(rig.foundLocalSecond);
         const QString expected =
             c.days == 0   ? QStringLiteral("heute ") + timeOf(found)
             : c.days == 1 ? QStringLiteral("morgen ") + timeOf(found)
@@ -111,7 +105,7 @@ TEST(MoonEventSearch, AnEndBeyondTheNextChangeIsStillReached) {
         const std::int32_t further =
             nextTargetOf(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
         rig.run(s.event, further);
-        const double found = jdOfDateValue(utDateValueOf(rig.state.chosenUtc));
+        const double found = jdOfDateValue(utDateValueOf(rig.foundUt));
         EXPECT_TRUE(passShowsNext(s.event, further, found));
         EXPECT_FALSE(passShowsNext(s.event, further, found - kSecond));
     }
@@ -141,11 +135,10 @@ TEST(MoonEventSearch, TheNewMoonSearchPassesTheBlankPhaseSeconds) {
         for (double start : {equal - 2917 * kSecond, equal}) {
             SearchRig rig(start);
             rig.run(Event::PhaseEnd, 1296000);
-            const double found = utDateValueOf(rig.state.chosenUtc);
+            const double found = utDateValueOf(rig.foundUt);
             EXPECT_GT(found, equal);
             EXPECT_TRUE(passShowsNext(Event::PhaseEnd, 1296000, jdOfDateValue(found)));
             EXPECT_FALSE(passShowsNext(Event::PhaseEnd, 1296000, jdOfDateValue(found) - kSecond));
-            EXPECT_FALSE(rig.state.phaseSearchActive);
         }
         ++checked;
     }
@@ -165,7 +158,7 @@ TEST(MoonEventSearch, TheNakshatraSearchPassesTheBlankAtZero) {
         if (quantityAt(Event::NakshatraChange, jdOfDateValue(first)) != 0) continue;
         SearchRig rig(first);
         rig.run(Event::NakshatraChange, 1295999);
-        const double found = utDateValueOf(rig.state.chosenUtc);
+        const double found = utDateValueOf(rig.foundUt);
         EXPECT_GT(found, first);
         EXPECT_EQ(passTargetAt(Event::NakshatraChange, jdOfDateValue(found), 1295999), 48000);
         EXPECT_EQ(passTargetAt(Event::NakshatraChange, jdOfDateValue(found) - kSecond, 1295999),
@@ -176,144 +169,27 @@ TEST(MoonEventSearch, TheNakshatraSearchPassesTheBlankAtZero) {
 }
 
 // Far outside the ephemeris files the library answers no position. A time that was not found
-// must not look like one: the result has no moment and no text (the stored text goes blank too)
-// but says why, no message box opens (the clock would repeat it) and the search is no longer
-// marked as running. A later search that finds its moment has no reason again.
-TEST(MoonEventSearch, AFailedSearchBlanksItsLabelAndSaysWhyInItsTooltip) {
+// must not look like one: the search gives no moment and no text but says why; a later search
+// that finds its moment has no reason again.
+TEST(MoonEventSearch, AFailedSearchGivesNoMomentButTheReason) {
     ScopedLocale german(kd::test::german());
     for (const EventSetting& s : kSettings) {
         SCOPED_TRACE(std::string(s.label));
         SearchRig rig(dateValueOf(20000, 1, 1, 12, 0, 0));
-        rig.state.*s.text = QStringLiteral("vorher");
         rig.run(s.event, s.event == Event::PhaseEnd ? 43200 : 108001);
-        EXPECT_TRUE(rig.display.messages().isEmpty());
-        const MoonEventFound* failed = rig.result(s.event);
-        ASSERT_NE(failed, nullptr);
-        EXPECT_FALSE(failed->found());
-        EXPECT_TRUE(failed->text.isEmpty());
-        EXPECT_TRUE((rig.state.*s.text).isEmpty());
+        EXPECT_FALSE(rig.found);
+        EXPECT_TRUE(rig.shownText(s.event).isEmpty());
         EXPECT_TRUE(
-            failed->problem.startsWith(QStringLiteral("Der Zeitpunkt ließ sich nicht berechnen: ")))
-            << failed->problem.toStdString();
-        EXPECT_GT(failed->problem.size(), 45) << "the library's reason follows";
-        EXPECT_EQ(rig.search.lastProblem(), failed->problem);
-        EXPECT_FALSE(rig.state.*s.flag);
+            rig.problem.startsWith(QStringLiteral("Der Zeitpunkt ließ sich nicht berechnen: ")))
+            << rig.problem.toStdString();
+        EXPECT_GT(rig.problem.size(), 45) << "the library's reason follows";
 
         rig.clock.set(kStart);
         rig.run(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
-        const MoonEventFound* found = rig.result(s.event);
-        EXPECT_TRUE(found->found());
-        EXPECT_FALSE(found->text.isEmpty());
-        EXPECT_TRUE(found->problem.isEmpty());
-        EXPECT_TRUE(rig.search.lastProblem().isEmpty());
+        EXPECT_TRUE(rig.found);
+        EXPECT_FALSE(rig.shownText(s.event).isEmpty());
+        EXPECT_TRUE(rig.problem.isEmpty());
     }
-}
-
-TEST(MoonEventSearch, WithTheTimetableOpenNothingChanges) {
-    ScopedLocale german(kd::test::german());
-    SearchRig rig(kStart);
-    rig.state.liveMode = false;
-    rig.state.offsets.hours = 5;
-    rig.state.chosenLocalSecond = 12345;
-    rig.display.setChecked("is_sidereal", false);
-    const AppState before = rig.state;
-    for (const EventSetting& s : kSettings) rig.run(s.event, 1295999);
-    EXPECT_TRUE(rig.samples.empty());
-    for (const EventSetting& s : kSettings) {
-        EXPECT_FALSE(rig.state.*s.flag);
-        EXPECT_TRUE((rig.state.*s.text).isEmpty());
-        EXPECT_EQ(rig.result(s.event), nullptr);
-    }
-    EXPECT_EQ(rig.state.offsets.hours, before.offsets.hours);
-    EXPECT_EQ(rig.state.offsets.seconds, before.offsets.seconds);
-    EXPECT_EQ(rig.state.chosenLocalSecond, before.chosenLocalSecond);
-    EXPECT_EQ(rig.state.chosenUtc, before.chosenUtc);
-    EXPECT_FALSE(rig.display.isChecked("is_sidereal"));
-    EXPECT_TRUE(rig.display.messages().isEmpty());
-}
-
-// The searches take their options as a value: the window's hidden option boxes are neither
-// read nor written, however they stand.
-TEST(MoonEventSearch, TheOptionBoxesOfTheWindowDoNotSteerTheSearch) {
-    ScopedLocale german(kd::test::german());
-    for (const EventSetting& s : kSettings) {
-        SCOPED_TRACE(std::string(s.label));
-        SearchRig plain(kStart);
-        plain.run(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
-        SearchRig ticked(kStart);
-        for (const char* box : {"et_flag", "is_apparent", "is_sidereal"})
-            ticked.display.setChecked(box, true);
-        ticked.run(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
-        EXPECT_EQ(utDateValueOf(ticked.state.chosenUtc), utDateValueOf(plain.state.chosenUtc));
-        for (const char* box : {"et_flag", "is_apparent", "is_sidereal"})
-            EXPECT_TRUE(ticked.display.isChecked(box)) << box;
-    }
-}
-
-// A search writes its own flag, text and label only: neither the moment the next pass computes
-// nor the ends the passes left, nor the other searches' texts.
-TEST(MoonEventSearch, LeavesThePassesMomentItsEndsAndTheOtherSearchesAlone) {
-    ScopedLocale german(kd::test::german());
-    for (const EventSetting& s : kSettings) {
-        SCOPED_TRACE(std::string(s.label));
-        SearchRig rig(kStart);
-        const UtMoment passMoment = utMomentOf(2001, 2, 3, 4, 5, 6);
-        rig.state.calcTime = passMoment;
-        for (const EventSetting& other : kSettings)
-            rig.state.*other.text = QStringLiteral("vorher");
-        rig.run(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
-        const EventEnds endsSearched = rig.ends;
-        rig.run(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
-        EXPECT_EQ(rig.state.calcTime, passMoment);
-        EXPECT_EQ(rig.ends, endsSearched);
-        for (const EventSetting& other : kSettings) {
-            if (other.event == s.event) continue;
-            EXPECT_EQ(rig.state.*other.text, QStringLiteral("vorher"));
-            EXPECT_EQ(rig.result(other.event), nullptr);
-        }
-        EXPECT_NE(rig.shownText(s.event), QStringLiteral("vorher"));
-    }
-}
-
-// A search writes the chosen moment once, at its end, from the found second; it never rebuilds
-// the moment from the offsets on its way (each rebuild would read the zone again). So no rebuild
-// of the chosen moment ever happens while a search is marked as running.
-TEST(MoonEventSearch, NeverRebuildsTheChosenMomentWhileItRuns) {
-    ScopedLocale german(kd::test::german());
-    for (const EventSetting& s : kSettings) {
-        SCOPED_TRACE(std::string(s.label));
-        SearchRig rig(kStart);
-        int samplesWhileMarked = 0;
-        rig.search.setSampleObserver([&](const SearchSample&) {
-            if (rig.state.*s.flag) ++samplesWhileMarked;
-        });
-        rig.run(s.event, endValueAt(s.event, jdOfDateValue(kStart)));
-        EXPECT_GT(samplesWhileMarked, 0) << "the search is marked as running while it samples";
-        EXPECT_FALSE(rig.state.*s.flag);
-        EXPECT_EQ(rig.chosenView.rebuilds, 0);
-        ASSERT_TRUE(rig.result(s.event) && rig.result(s.event)->found());
-        EXPECT_EQ(rig.result(s.event)->ut->second, rig.state.chosenUtc.second);
-    }
-}
-
-// The chosen moment stays at the found moment; the next search starts from the present again.
-TEST(MoonEventSearch, StaysAtTheFoundMomentAndStartsAfreshNextTime) {
-    ScopedLocale german(kd::test::german());
-    SearchRig rig(kStart);
-    const std::int32_t endValue = endValueAt(Event::SignChange, jdOfDateValue(kStart));
-    rig.run(Event::SignChange, endValue);
-    const double found = fromSeconds(rig.state.chosenLocalSecond);
-    const QString label = rig.shownText(Event::SignChange);
-    // The result carries the found second itself, in UT.
-    ASSERT_TRUE(rig.result(Event::SignChange)->found());
-    EXPECT_EQ(fromSeconds(rig.result(Event::SignChange)->ut->second),
-              utDateValueOf(rig.state.chosenUtc));
-    EXPECT_GT(found, kStart);
-    EXPECT_EQ(rig.state.offsets.seconds, std::llround((found - kStart) / kSecond));
-    rig.run(Event::SignChange, endValue);
-    EXPECT_EQ(fromSeconds(rig.state.chosenLocalSecond), found);
-    EXPECT_EQ(rig.shownText(Event::SignChange), label);
-    EXPECT_NEAR(julianDayOf(rig.samples.front()), jdOfDateValue(kStart), 1e-8);
 }
 
 // From the widest distance, a whole sign, a search needs a handful of position requests: the
@@ -335,10 +211,10 @@ TEST(MoonEventSearch, AWholeSignTakesAHandfulOfSamples) {
     }
 }
 
-// The search itself is a function of its kind, end and start: it moves no chosen moment, gives
-// the same second however often and whatever ran in between, and that second is the first at
+// The search itself is a function of its kind, end and start: it gives the same second however
+// often and whatever ran in between, and that second is the first at
 // which the library's own positions show the next range.
-TEST(SearchMoonEvent, GivesTheFirstSecondShowingTheNextRangeAndMovesNothing) {
+TEST(SearchMoonEvent, GivesTheFirstSecondShowingTheNextRangeEveryTime) {
     ScopedLocale german(kd::test::german());
     const struct {
         Event event;
@@ -349,9 +225,6 @@ TEST(SearchMoonEvent, GivesTheFirstSecondShowingTheNextRangeAndMovesNothing) {
     const qint64 from = toSeconds(kStart);
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.event));
-        SearchRig rig(kStart);
-        rig.chosen.gmtPre();
-        const AppState before = rig.state;
         const std::int32_t endValue = endValueAt(c.event, jdOfDateValue(kStart));
         const MoonEventSearchResult found = searchMoonEvent(c.kind, endValue, from, {});
         ASSERT_TRUE(found.found) << found.problem.toStdString();
@@ -366,10 +239,6 @@ TEST(SearchMoonEvent, GivesTheFirstSecondShowingTheNextRangeAndMovesNothing) {
         const MoonEventSearchResult again = searchMoonEvent(c.kind, endValue, from, {});
         ASSERT_TRUE(again.found);
         EXPECT_EQ(*again.found, *found.found);
-
-        EXPECT_EQ(rig.state.chosenUtc, before.chosenUtc);
-        EXPECT_EQ(rig.state.chosenLocalSecond, before.chosenLocalSecond);
-        EXPECT_EQ(rig.state.offsets.seconds, before.offsets.seconds);
     }
 }
 

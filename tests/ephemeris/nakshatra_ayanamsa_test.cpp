@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "ephemeris/ayanamsas.h"
+#include "ephemeris/event_engine.h"
 #include "ephemeris/lunar_tables.h"
 #include "ephemeris/moon_change_finder.h"
 #include "ephemeris/swe_api.h"
 #include "tests/common/test_support.h"
+#include "timebase/date_value.h"
 
 #include <swephexp.h>
 
@@ -70,6 +72,38 @@ TEST(NakshatraAyanamsa, TheSearchFollowsTheChosenAyanamsa) {
         EXPECT_LE(offSeconds, 2.0);
     }
     swe_close();
+}
+
+// The periods of a day are kept for the next request; those on the sidereal zodiac belong to their
+// ayanamsa. Asked in turn for Lahiri, True Chitra and Lahiri again, the Moon's Purvabhadra of
+// 16/17 December 2026 ends where swetest puts each ayanamsa's boundary: the first whole second at
+// 333°20'01" (-sid1 -true: 10:00:57 UT; -sid27: 09:59:09 UT), from 320°00'01" (08:32:49 and
+// 08:30:58 UT on the 16th).
+TEST(NakshatraAyanamsa, KeptPeriodsBelongToTheirAyanamsa) {
+    ScopedLocale german(kd::test::german());
+    swe::setEphePath(swe::epheFolder());
+    const qint64 from = toSeconds(makeDateValue(2026, 12, 17, 0, 0, 0));
+    const struct {
+        std::int32_t mode;
+        double start;
+        double end;
+    } cases[] = {
+        {1, makeDateValue(2026, 12, 16, 8, 32, 49), makeDateValue(2026, 12, 17, 10, 0, 57)},
+        {27, makeDateValue(2026, 12, 16, 8, 30, 58), makeDateValue(2026, 12, 17, 9, 59, 9)},
+        {1, makeDateValue(2026, 12, 16, 8, 32, 49), makeDateValue(2026, 12, 17, 10, 0, 57)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        std::vector<EventEntry> periods;
+        QString error;
+        ASSERT_TRUE(EventEngine({.ayanamsa = c.mode})
+                        .periods(EventKind::Nakshatra, from, from + 3600, periods, &error))
+            << error.toStdString();
+        ASSERT_EQ(periods.size(), 1u);
+        EXPECT_EQ(periods.front().index, 25);
+        EXPECT_EQ(periods.front().start, toSeconds(c.start));
+        EXPECT_EQ(periods.front().end, toSeconds(c.end));
+    }
 }
 
 }  // namespace

@@ -1,20 +1,20 @@
 #pragma once
 
-// A moon event search wired to a fixed clock and a fixed zone record, without windows.
+// The moon event search run from a fixed clock in a fixed zone, as the main window runs it: from
+// the present second in UT, its found second read on the zone's wall clock and named in the label
+// text. Nothing of the window is needed.
 
-#include "base/app_state.h"
-#include "base/recording_display.h"
+#include "ephemeris/calculation_options.h"
 #include "ephemeris/moon_event_search.h"
-#include "ephemeris/moon_event_view.h"
 #include "tests/common/zones.h"
 #include "tests/ephemeris/search_reference.h"
-#include "timebase/chosen_time.h"
-#include "timebase/chosen_time_view.h"
 #include "timebase/clock.h"
+#include "timebase/date_value.h"
 #include "timebase/time_zone_facade.h"
+#include "timebase/wall_time.h"
+#include "timebase/when_text.h"
 #include "timebase/zone_record.h"
 
-#include <map>
 #include <vector>
 
 namespace kd::test {
@@ -23,33 +23,9 @@ inline TimeZoneInformation utcRecord() {
     return {};
 }
 
-// Keeps the last result of each search.
-struct RecordingMoonEventView : MoonEventView {
-    void showMoonEvent(const MoonEventFound& found) override { last[found.kind] = found; }
-    // The text the event's label shows: none before its first search.
-    QString text(EventKind kind) const {
-        const auto it = last.find(kind);
-        return it == last.end() ? QString() : it->second.text;
-    }
-    std::map<EventKind, MoonEventFound> last;
-};
-
-// Counts the rebuilds of the chosen moment (each hands its result to the view).
-struct CountingChosenTimeView : ChosenTimeView {
-    void showChosenTime(const ChosenTimeShown&) override { ++rebuilds; }
-    int rebuilds = 0;
-};
-
 struct SearchRig {
     explicit SearchRig(double startLocal, TimeZoneInformation record = utcRecord())
-        : clock(startLocal),
-          zone(std::move(record)),
-          facade(zone, clock),
-          chosen(state, facade, clock, chosenView),
-          search(state, chosen, view, options, ends) {
-        state.liveMode = true;
-        search.setSampleObserver([this](const SearchSample& s) { samples.push_back(s); });
-    }
+        : clock(startLocal), zone(std::move(record)), facade(zone, clock) {}
 
     static EventKind kindOf(Event event) {
         switch (event) {
@@ -63,44 +39,40 @@ struct SearchRig {
         return EventKind::Phase;
     }
 
-    // What the event's search last handed over; none before its first search.
-    const MoonEventFound* result(Event event) const {
-        const auto it = view.last.find(kindOf(event));
-        return it == view.last.end() ? nullptr : &it->second;
-    }
-    // The text the event's label shows after the last search.
-    QString shownText(Event event) const { return view.text(kindOf(event)); }
+    // The text the event's label would show after the last search (empty when it failed).
+    QString shownText(Event) const { return foundText; }
 
     void run(Event event, std::int32_t endValue) {
         samples.clear();
-        switch (event) {
-            case Event::SignChange:
-                ends.moonSignEnd = endValue;
-                search.mondwechselber();
-                break;
-            case Event::NakshatraChange:
-                ends.nakshatraEnd = endValue;
-                search.konstellationwechselber();
-                break;
-            case Event::PhaseEnd:
-                ends.phaseEnd = endValue;
-                search.mondphasenendeber();
-                break;
+        const double now = clock.nowLocal();
+        const qint64 nowLocal = toSeconds(now);
+        const qint64 fromUt = toSeconds(facade.GMTTimeAt(now));
+        const MoonEventSearchResult result =
+            searchMoonEvent(kindOf(event), endValue, fromUt, options,
+                            [this](const SearchSample& s) { samples.push_back(s); });
+        problem = result.problem;
+        found = result.found.has_value();
+        if (!found) {
+            foundText.clear();
+            return;
         }
+        foundUt = *result.found;
+        foundLocalSecond = wallTimeOf(facade, foundUt).second;
+        foundText = whenTextOf(foundLocalSecond, nowLocal).value_or(QString());
     }
 
-    AppState state;
-    RecordingDisplay display;
-    RecordingMoonEventView view;
-    CountingChosenTimeView chosenView;
     CalculationOptions options;
-    EventEnds ends;
     FixedClock clock;
     FixedZoneSource zone;
     TimeZoneFacade facade;
-    ChosenTime chosen;
-    MoonEventSearch search;
     std::vector<SearchSample> samples;
+    // What the last search found: the second in UT and on the local wall clock, its label text;
+    // or why nothing was found.
+    bool found = false;
+    UtMoment foundUt;
+    qint64 foundLocalSecond = 0;
+    QString foundText;
+    QString problem;
 };
 
 }  // namespace kd::test

@@ -259,5 +259,50 @@ TEST_F(SettingsWindowTest, AChoiceThatCannotBeSavedIsSaidAndTheChoiceInForceStay
     EXPECT_EQ(settings.houseSystems()->currentData().toChar(), QChar(u'P'));
 }
 
+// The program's own searches in a live window at Hamburg, 2026-12-17 04:09:00 (CET): the Moon
+// is in Purvabhadra. A new ayanamsa keeps the nakshatra but moves its end; the label of the next
+// change and the day window's nakshatra row follow at once, and back again. The figures are the
+// first whole seconds at which swetest's sidereal Moon (-true) stands at or beyond the first
+// arcsecond of the next range: -sid1 (Lahiri) 333°20'01" at 10:00:57 UT (20'00.60" a second
+// earlier), 320°00'01" on 16 Dec at 08:32:49 UT; -sid27 (True Chitra) 333°20'01" at 09:59:09 UT
+// (20'00.95" a second earlier), 320°00'01" at 08:30:58 UT.
+TEST_F(SettingsWindowTest, ANewAyanamsaMovesTheNakshatraChangeAndTheDayWindowAtOnce) {
+    window_.reset();
+    window_ = std::make_unique<frmdaily>(state_, clock_, zone_, DailyEngine::SearchesFactory{});
+    window_->setMessageSink([this](const QString& text) { messages_.append(text); });
+    window_->setPlacesMessages(&placesMessages_);
+    state_.currentLocation = hamburg();
+    state_.location = {53.55, 9.99};
+    startLive();
+    clock_.set(makeDateValue(2026, 12, 17, 4, 9, 0));
+    // The start: the clock's moment, a pass for it, then the three searches.
+    window().clockTick();
+    for (int step = 0; step <= 4; ++step) window().schedulerTick();
+
+    const struct {
+        int ayanamsa;
+        const char* label;
+        const char* row;
+    } cases[] = {
+        {1, "heute 11:00:57", "16.12. 09:32:49 – 11:00:57"},
+        {27, "heute 10:59:09", "16.12. 09:30:58 – 10:59:09"},
+        {1, "heute 11:00:57", "16.12. 09:32:49 – 11:00:57"},
+    };
+    frmeinstellungen& settings = openFromMenu();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ayanamsa);
+        if (window().engine().options().ayanamsa != c.ayanamsa)
+            choose(settings.ayanamsas(), c.ayanamsa);
+        // No tick of the clock in between: the values follow the setting itself.
+        EXPECT_EQ(window().engine().options().ayanamsa, c.ayanamsa);
+        EXPECT_EQ(text("labelkonstellationwechsel"), QString::fromUtf8(c.label));
+        const QStringList rows = dayRows().filter(QStringLiteral("Purvabhadra"));
+        ASSERT_EQ(rows.size(), 1) << dayRows().join('\n').toStdString();
+        EXPECT_TRUE(rows.front().endsWith(QStringLiteral(" | ") + QString::fromUtf8(c.row)))
+            << rows.front().toStdString();
+    }
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join('\n').toStdString();
+}
+
 }  // namespace
 }  // namespace kd::test
