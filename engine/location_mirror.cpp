@@ -6,11 +6,21 @@
 
 namespace kd {
 
-LocationMirror::LocationMirror(AppState& state, DailyDisplay& display)
-    : state_(state), display_(display) {}
+LocationMirror::LocationMirror(AppState& state, DailyDisplay& display,
+                               std::function<qint64()> monotonicMs)
+    : state_(state), display_(display), monotonicMs_(std::move(monotonicMs)) {
+    if (!monotonicMs_) {
+        running_.start();
+        monotonicMs_ = [this] { return running_.elapsed(); };
+    }
+}
 
 bool LocationMirror::tick() {
     const PlaceRecord& place = state_.currentLocation;
+    const qint64 now = monotonicMs_();
+    if (checked_ && *checked_ == place && now - checkedAtMs_ < kRecheckMs) return false;
+    checked_ = place;
+    checkedAtMs_ = now;
     const QChar degree(0x00B0);
     const QChar minute = QLatin1Char('\'');
     display_.setText("standort", place.Name);

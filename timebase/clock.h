@@ -11,12 +11,21 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual double nowLocal() const = 0;
+
+    // How many milliseconds the second nowLocal() shows has been shown (0..999), so that a
+    // clock display wakes once a second, just as its second changes. A reading with a fraction
+    // of a second shows its second rounded (x.5 s shows x+1); the running clocks read whole
+    // seconds and know the fraction themselves.
+    virtual int msIntoShownSecond() const;
+    // Milliseconds to the next change of the shown second, 1..1000.
+    int msToNextShownSecond() const { return 1000 - msIntoShownSecond(); }
 };
 
 // The machine's own clock and the user's zone, as the operating system reads them.
 class SystemClock : public Clock {
 public:
     double nowLocal() const override;
+    int msIntoShownSecond() const override;
 };
 
 // A clock that stands still until a test moves it.
@@ -36,6 +45,7 @@ class RunningClock : public Clock {
 public:
     explicit RunningClock(double startLocal);
     double nowLocal() const override;
+    int msIntoShownSecond() const override;
 
 private:
     double start_;
