@@ -249,6 +249,9 @@ void frmdaily::schedulerTick() {
     // tick must wait until the step it started has finished.
     if (inScheduler_) return;
     const Running running(inScheduler_);
+    // While the clock rests the pass takes its moment from the clock itself; the labels it
+    // writes wait for the window to be seen.
+    if (clockResting_ && state_.liveMode) engine_->clockTick().tick();
     const int interval = engine_->scheduler().tick(timer2_.interval());
     if (interval != timer2_.interval()) timer2_.setInterval(interval);
 }
@@ -416,7 +419,11 @@ void frmdaily::setVisibleToUser(bool visible) {
         held_.setHeld(true);
         // The pass and the alerts go on; what only the window shows rests.
         clockResting_ = state_.liveMode && timer1_.isActive();
-        if (clockResting_) timer1_.stop();
+        if (clockResting_) {
+            timer1_.stop();
+            // The passes read the clock themselves meanwhile (schedulerTick).
+            enableScheduler();
+        }
         mirrorResting_ = timer4_.isActive();
         if (mirrorResting_) timer4_.stop();
         return;
