@@ -56,18 +56,20 @@ wakeups() {
 
 # measure <name> <pid>: prints "name cpu% wakeups/s files/pass".
 measure() {
-    local name=$1 pid=$2 t0 t1 w0 w1 n0 n1 files
+    local name=$1 pid=$2 t0 t1 w0 w1 n0 n1 files summary
+    summary="$work/strace.$(tr -c 'A-Za-z0-9\n' '_' <<<"$name")"
     sleep "$settle"
     kill -0 "$pid" 2>/dev/null || { echo "$name ended early" >&2; cat "$xsession_work/program.log" >&2; return 1; }
     t0=$(cpu_ticks "$pid") w0=$(wakeups "$pid") n0=$(date +%s%N)
     sleep "$seconds"
     t1=$(cpu_ticks "$pid") w1=$(wakeups "$pid") n1=$(date +%s%N)
-    strace -f -c -e trace="$file_calls" -o "$work/strace.$name" -p "$pid" 2>/dev/null &
+    strace -f -c -e trace="$file_calls" -o "$summary" -p "$pid" 2>/dev/null &
     local strace_pid=$!
     sleep "$strace_seconds"
     kill -INT "$strace_pid" 2>/dev/null
     wait "$strace_pid" 2>/dev/null
-    files=$(awk '$NF == "total" { print $(NF - 2) } ' "$work/strace.$name")
+    # The summary's last line: % time, seconds, usecs/call, calls, [errors,] "total".
+    files=$(awk '$NF == "total" { print $4 }' "$summary")
     awk -v name="$name" -v t0="$t0" -v t1="$t1" -v w0="$w0" -v w1="$w1" -v n0="$n0" -v n1="$n1" \
         -v hz="$hz" -v files="${files:-0}" -v ss="$strace_seconds" 'BEGIN {
         wall = (n1 - n0) / 1e9
@@ -80,13 +82,13 @@ printf "%-34s %9s %12s %14s\n" "program (seconds: $seconds)" "CPU %" "wake-ups/s
 results="$work/results"
 : >"$results"
 for folder in "${folders[@]}"; do
-    label=$(cd "$folder" && pwd)
+    label=$(cd "$folder" && pwd | awk -F/ '{ print $(NF - 2) "/" $(NF - 1) "/" $NF }')
     for mode in visible tray; do
         rm -rf "$work/bin" "$work/home"
         mkdir -p "$HOME"
-        xsession_copy_program "$(cd "$folder" && pwd)" "$work/bin" || exit 2
+        xsession_copy_program "$(cd "$folder" && pwd)" "$work/bin" >/dev/null || exit 2
         if [ "$mode" = tray ]; then xsession_program "$work/bin" --tray; else xsession_program "$work/bin"; fi
-        line=$(measure "$mode ${label: -26}" "$program_pid") || exit 1
+        line=$(measure "$mode $label" "$program_pid") || exit 1
         echo "$line" | tee -a "$results"
         kill "$program_pid" 2>/dev/null
         wait "$program_pid" 2>/dev/null
@@ -99,8 +101,8 @@ measure "bare Qt label (floor)" "$program_pid" || exit 1
 
 $check || exit 0
 # The goals, for the last folder given.
-last=$(cd "${folders[-1]}" && pwd)
-awk -v tail="${last: -26}" '
+last=$(cd "${folders[-1]}" && pwd | awk -F/ '{ print $(NF - 2) "/" $(NF - 1) "/" $NF }')
+awk -v tail="$last" '
     index($0, "visible " tail) == 1 && ($(NF - 2) > 0.15 || $NF > 0) { bad = 1; print "goal missed: " $0 }
     index($0, "tray " tail) == 1 && ($(NF - 2) > 0.05 || $(NF - 1) > 1 || $NF > 0) { bad = 1; print "goal missed: " $0 }
     END { exit bad }' "$results"

@@ -17,10 +17,6 @@ LocationMirror::LocationMirror(AppState& state, DailyDisplay& display,
 
 bool LocationMirror::tick() {
     const PlaceRecord& place = state_.currentLocation;
-    const qint64 now = monotonicMs_();
-    if (checked_ && *checked_ == place && now - checkedAtMs_ < kRecheckMs) return false;
-    checked_ = place;
-    checkedAtMs_ = now;
     const QChar degree(0x00B0);
     const QChar minute = QLatin1Char('\'');
     display_.setText("standort", place.Name);
@@ -33,7 +29,13 @@ bool LocationMirror::tick() {
 
     const QString problemBefore = state_.locationProblem;
     const GeoPosition positionBefore = state_.location;
-    const auto problem = placeRuleMessage(place);
+    const qint64 now = monotonicMs_();
+    if (!checked_ || !(*checked_ == place) || now - checkedAtMs_ >= kRecheckMs) {
+        verdict_ = placeRuleMessage(place);
+        checked_ = place;
+        checkedAtMs_ = now;
+    }
+    const std::optional<QString>& problem = verdict_;
     state_.locationProblem = problem ? storedPlaceMessage(place, *problem) : QString();
     // The rules allow only N/S and E/W, so a place that passes them has a position.
     const auto position = problem ? std::nullopt : geoPositionOf(place);

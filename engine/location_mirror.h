@@ -21,9 +21,9 @@ namespace kd {
 std::optional<GeoPosition> housePlaceOf(const AppState& state);
 
 //
-// A location the mirror has checked is checked again only when it changes, and once a minute
-// (the place rules read the zone's file, which may change under a running program); in between a
-// tick costs a comparison.
+// A location the mirror has checked is checked against the place rules again only when it
+// changes, and once a minute (the rules read the zone's file, which may change under a running
+// program); in between a tick writes the labels (which show what they show already) and compares.
 class LocationMirror {
   public:
     static constexpr qint64 kRecheckMs = 60 * 1000;
@@ -39,8 +39,9 @@ class LocationMirror {
     DailyDisplay& display_;
     std::function<qint64()> monotonicMs_;
     QElapsedTimer running_;
-    std::optional<PlaceRecord> checked_;  // the location last checked, and when
+    std::optional<PlaceRecord> checked_;  // the location last checked, when, and the verdict
     qint64 checkedAtMs_ = 0;
+    std::optional<QString> verdict_;
 };
 
 }  // namespace kd

@@ -4,15 +4,18 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd {
 
 int Clock::msIntoShownSecond() const {
-    double fraction = std::fmod(nowLocal(), 1.0);
-    if (fraction < 0) fraction += 1.0;
-    const auto msOfDay = std::llround(fraction * 86400000.0);
-    return static_cast<int>((msOfDay + 500) % 1000);
+    // Counted from the same rounding that names the shown second, so a reading a hair below the
+    // half still counts as the second before.
+    const double now = nowLocal();
+    const qint64 shown = toSeconds(now);
+    const qint64 ms = std::llround(now * 86400000.0) - (shown * 1000 - 500);
+    return static_cast<int>(std::clamp<qint64>(ms, 0, 999));
 }
 
 int SystemClock::msIntoShownSecond() const {

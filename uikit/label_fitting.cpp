@@ -24,6 +24,10 @@ struct Fit {
     // fits at, and the column takes the least of these.
     int column = 0;  // none
     std::optional<double> ownPoints;
+    // Where the shown text stood after the last fitting, and whether it held anything: the room
+    // the label leaves its row's neighbours.
+    TextSpan span;
+    bool blank = true;
 };
 int lastColumn = 0;
 
@@ -150,6 +154,8 @@ void show(QLabel* label, Fit& fit, const QString& text, const TextSpan& room, do
     fit.fitted = true;
     fit.fullText = text;
     fit.shownText = shown;
+    fit.span = spanFor(label, font, shown);
+    fit.blank = shown.trimmed().isEmpty();
     const QString plainTip = asPlainText(tip);
     if (label->toolTip() != plainTip) label->setToolTip(plainTip);
     if (label->text() != shown) label->setText(shown);
@@ -222,7 +228,17 @@ QList<QLabel*> rowNeighbours(const QLabel* label) {
 }  // namespace
 
 void fitLabelText(QLabel* label) {
+    const Fit* fit = fitOf(label);
+    const bool wasFitted = fit && fit->fitted;
+    const TextSpan spanBefore = wasFitted ? fit->span : TextSpan{};
+    const bool blankBefore = wasFitted ? fit->blank : true;
     if (!fitOne(label, false)) return;
+    // A new text where the old one stood (the clock's next second) leaves the neighbours the
+    // room they had: they keep their fitting.
+    fit = fitOf(label);
+    if (wasFitted && fit->blank == blankBefore && fit->span.left == spanBefore.left &&
+        fit->span.right == spanBefore.right)
+        return;
     // A neighbour fitted before this text came may hold room this one needs (a nakshatra name
     // set while the time beside it was still blank runs under the time's frame): the
     // neighbours fit again beside the new text, then this one beside theirs.

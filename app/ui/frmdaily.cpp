@@ -224,6 +224,20 @@ void frmdaily::clockTick() {
     engine_->clockTick().tick();
     enableScheduler();
     armClock();
+    // Once the location mirror has handed over, the clock's tick mirrors, and a places window
+    // that opens gets the fast mirror back within a second.
+    if (mirrorByClock_ && !unloaded_) {
+        if (placesWindowOpen()) {
+            mirrorByClock_ = false;
+            timer4_.start();
+        }
+        locationMirrorTick();
+    }
+}
+
+bool frmdaily::placesWindowOpen() const {
+    if (!places_) return false;
+    return places_->locationWindow() || places_->placesBrowser() || places_->databaseChooser();
 }
 
 void frmdaily::refreshClock() {
@@ -274,6 +288,13 @@ void frmdaily::locationMirrorTick() {
         if (engine_->pass().last() && !inScheduler_)
             engine_->pass().haeuserber(engine_->options(), housePlaceOf(state_));
         emit placeChanged();
+    }
+    // Only the places windows move the location, and only an unframed window needs its size
+    // looked at again: without either, ten wake-ups a second would be for nothing, and the
+    // clock's tick does the mirror's work once a second.
+    if (timer4_.isActive() && !awaitingFrame_ && !placesWindowOpen()) {
+        timer4_.stop();
+        mirrorByClock_ = true;
     }
 }
 

@@ -163,6 +163,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     void addControl(const QString& name, QWidget* widget);
     void connectMenus();
     void enableScheduler();
+    bool placesWindowOpen() const;
     void armClock();
     void fitOuterSize();
     void unload();
@@ -203,6 +204,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     bool awaitingFrame_ = true;  // the window manager's frame has not been seen yet
     bool clockResting_ = false;   // the clock stopped while the window is not seen
     bool mirrorResting_ = false;  // the location mirror stopped while the window is not seen
+    bool mirrorByClock_ = false;  // the clock's tick mirrors the location (Timer4 rests)
 };
 
 }  // namespace kd

@@ -241,7 +241,7 @@ TEST_F(DailyWindowTest, OpeningTheTimetableShowsItsMomentAtOnceAndClosingItGoesB
 TEST_F(DailyWindowTest, LiveClockWakesJustAfterTheShownSecondChanges) {
     startLive();
     for (const auto& [fraction, wait] :
-         std::vector<std::pair<double, int>>{{0.2, 300}, {0.7, 800}, {0.5, 1000}, {0.499, 1}}) {
+         std::vector<std::pair<double, int>>{{0.2, 300}, {0.7, 800}, {0.501, 999}, {0.499, 1}}) {
         clock_.set(makeDateValue(2026, 3, 15, 14, 30, 5) + fraction / 86400.0);
         window().clockTick();
         EXPECT_TRUE(window().clockTimer().isActive());

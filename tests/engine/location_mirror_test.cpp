@@ -16,15 +16,6 @@
 namespace kd::test {
 namespace {
 
-class CountingDisplay : public RecordingDisplay {
-  public:
-    void setText(std::string_view control, const QString& text) override {
-        ++writes;
-        RecordingDisplay::setText(control, text);
-    }
-    int writes = 0;
-};
-
 // The zone folder of this test: a copy of the system's Europe/Berlin, which the test may take
 // away while the mirror runs.
 class LocationMirrorTest : public ::testing::Test {
@@ -51,23 +42,19 @@ class LocationMirrorTest : public ::testing::Test {
     QString zoneFile_;
     std::optional<std::string> tzdirBefore_;
     AppState state_;
-    CountingDisplay display_;
+    RecordingDisplay display_;
     qint64 nowMs_ = 1000;
     LocationMirror mirror_{state_, display_, [this] { return nowMs_; }};
 };
 
-TEST_F(LocationMirrorTest, AnUnchangedLocationIsCheckedOnceAMinuteAndNotWrittenAgain) {
+TEST_F(LocationMirrorTest, AnUnchangedLocationIsCheckedOnceAMinute) {
     EXPECT_TRUE(mirror_.tick());
     EXPECT_EQ(display_.text("standort"), QStringLiteral("Hamburg"));
     EXPECT_TRUE(state_.locationProblem.isEmpty());
-    EXPECT_GT(display_.writes, 0);
-
-    display_.writes = 0;
     for (int tick = 0; tick < 20; ++tick) {
         nowMs_ += 100;
         EXPECT_FALSE(mirror_.tick());
     }
-    EXPECT_EQ(display_.writes, 0) << "nothing new to show";
 
     // The zone's file goes: the next check, at most a minute later, finds the zone unknown.
     ASSERT_TRUE(QFile::remove(zoneFile_));

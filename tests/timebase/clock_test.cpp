@@ -72,7 +72,7 @@ TEST(RunningClock, NamesTheWaitToTheChangeOfItsShownSecond) {
 TEST(FixedClock, ShowsItsSecondRoundedAndNamesTheWaitToTheNextHalf) {
     const double base = makeDateValue(2026, 3, 15, 14, 30, 5);
     const std::vector<std::pair<double, int>> cases = {
-        {0.0, 500}, {0.2, 300}, {0.499, 1}, {0.5, 1000}, {0.7, 800}, {0.999, 501}};
+        {0.0, 500}, {0.2, 300}, {0.499, 1}, {0.501, 999}, {0.7, 800}, {0.999, 501}};
     for (const auto& [fraction, wait] : cases) {
         const FixedClock clock(base + fraction / 86400.0);
         EXPECT_EQ(clock.msToNextShownSecond(), wait) << fraction;
