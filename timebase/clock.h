@@ -8,7 +8,7 @@ namespace kd {
 // the time of day as the fraction). Everything that asks "what time is it" asks a Clock,
 // so tests and the --at option can fix it.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual double nowLocal() const = 0;
 
@@ -23,31 +23,31 @@ public:
 
 // The machine's own clock and the user's zone, as the operating system reads them.
 class SystemClock : public Clock {
-public:
+  public:
     double nowLocal() const override;
     int msIntoShownSecond() const override;
 };
 
 // A clock that stands still until a test moves it.
 class FixedClock : public Clock {
-public:
+  public:
     explicit FixedClock(double local) : local_(local) {}
     double nowLocal() const override { return local_; }
     void set(double local) { local_ = local; }
     void advanceSeconds(double seconds) { local_ += seconds / 86400.0; }
 
-private:
+  private:
     double local_;
 };
 
 // A clock that starts at a given reading and runs on in real time from there (--at in the window).
 class RunningClock : public Clock {
-public:
+  public:
     explicit RunningClock(double startLocal);
     double nowLocal() const override;
     int msIntoShownSecond() const override;
 
-private:
+  private:
     double start_;
     QElapsedTimer elapsed_;
 };

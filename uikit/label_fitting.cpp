@@ -3,9 +3,9 @@
 #include "uikit/plain_text.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QStyle>
-#include <QHash>
 
 #include <algorithm>
 #include <optional>

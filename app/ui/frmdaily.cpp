@@ -247,9 +247,8 @@ void frmdaily::refreshClock() {
 
 void frmdaily::armClock() {
     if (unloaded_) return;
-    const int delay = state_.liveMode
-                          ? engine_->clock().msToNextShownSecond() + kClockLagMs
-                          : kTimetableClockMs;
+    const int delay =
+        state_.liveMode ? engine_->clock().msToNextShownSecond() + kClockLagMs : kTimetableClockMs;
     timer1_.start(delay);
 }
 

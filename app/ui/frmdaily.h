@@ -201,7 +201,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     bool inScheduler_ = false;    // a scheduler step is running (a message box may nest the loop)
     bool locationMoved_ = false;  // the location moved since the houses were last computed
     bool unloaded_ = false;
-    bool awaitingFrame_ = true;  // the window manager's frame has not been seen yet
+    bool awaitingFrame_ = true;   // the window manager's frame has not been seen yet
     bool clockResting_ = false;   // the clock stopped while the window is not seen
     bool mirrorResting_ = false;  // the location mirror stopped while the window is not seen
     bool mirrorByClock_ = false;  // the clock's tick mirrors the location (Timer4 rests)

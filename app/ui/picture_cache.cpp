@@ -14,8 +14,7 @@ PictureCache::PictureCache(QObject* parent) : QObject(parent) {
     // or one that appears, tells its folder's.
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this,
             [this](const QString& file) { entries_.remove(file); });
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this,
-            &PictureCache::forgetFolder);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &PictureCache::forgetFolder);
 }
 
 PictureCache::FileStamp PictureCache::stampOf(const QString& file) {

@@ -272,8 +272,9 @@ QStringList shownControls(frmdaily& w) {
     QStringList shown;
     for (const ControlDesign& design : dailyControls()) {
         const QWidget* widget = w.control(design.name.toStdString());
-        QString line = design.name + QLatin1Char(' ') + QLatin1String(widget->isHidden() ? "hidden " : "") +
-                       widget->toolTip() + QLatin1Char(' ') + foreColorOf(widget).name();
+        QString line = design.name + QLatin1Char(' ') +
+                       QLatin1String(widget->isHidden() ? "hidden " : "") + widget->toolTip() +
+                       QLatin1Char(' ') + foreColorOf(widget).name();
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             const QImage image = label->pixmap().toImage();
             line += QStringLiteral(" \"%1\" %2 pt, picture %3x%4 %5")
@@ -300,9 +301,8 @@ TEST_F(DailyWindowTest, HiddenTheWindowWritesNoControlAndShownItCatchesUpBeforeP
     AppState seenState;
     seenState.currentLocation = hamburg();
     seenState.liveMode = true;
-    frmdaily seen(seenState, clock_, zone_, [](DailyEngine&) {
-        return std::make_unique<RecordingSearches>();
-    });
+    frmdaily seen(seenState, clock_, zone_,
+                  [](DailyEngine&) { return std::make_unique<RecordingSearches>(); });
     seen.setMessageSink([this](const QString& text) { messages_.append(text); });
     seen.show();
     state_.currentLocation = hamburg();
@@ -645,8 +645,7 @@ TEST_F(DailyPictureTest, APictureChangedWhileTheProgramRunsIsShownAtTheNextPass)
     EXPECT_TRUE(waitFor(
         [&] {
             window().setPicture("imgzeichenso", file);
-            return window().picture("imgzeichenso").toImage().pixelColor(0, 0) ==
-                   QColor(Qt::blue);
+            return window().picture("imgzeichenso").toImage().pixelColor(0, 0) == QColor(Qt::blue);
         },
         3000));
 }

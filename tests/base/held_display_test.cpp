@@ -99,8 +99,8 @@ TEST(HeldDisplay, KeptValuesGoOutInTheOrderTheControlsFirstCame) {
     held.setText("a", QStringLiteral("3"));
     held.setPicture("a", QStringLiteral("p"));
     held.setHeld(false);
-    EXPECT_EQ(target.log, (std::vector<std::string>{"text a=3", "tip a=tip", "text b=2",
-                                                    "picture a=p"}));
+    EXPECT_EQ(target.log,
+              (std::vector<std::string>{"text a=3", "tip a=tip", "text b=2", "picture a=p"}));
 }
 
 TEST(HeldDisplay, MessagesAreShownEvenWhileHeld) {

@@ -15,7 +15,9 @@
 namespace kd {
 namespace {
 
-bool isWholeSecond(double value) { return fromSeconds(toSeconds(value)) == value; }
+bool isWholeSecond(double value) {
+    return fromSeconds(toSeconds(value)) == value;
+}
 
 TEST(SystemClock, ReadsTheLocalWallClockInWholeSeconds) {
     const SystemClock clock;
@@ -71,8 +73,8 @@ TEST(RunningClock, NamesTheWaitToTheChangeOfItsShownSecond) {
 // A reading with a fraction shows its second rounded, so its second changes at the half.
 TEST(FixedClock, ShowsItsSecondRoundedAndNamesTheWaitToTheNextHalf) {
     const double base = makeDateValue(2026, 3, 15, 14, 30, 5);
-    const std::vector<std::pair<double, int>> cases = {
-        {0.0, 500}, {0.2, 300}, {0.499, 1}, {0.501, 999}, {0.7, 800}, {0.999, 501}};
+    const std::vector<std::pair<double, int>> cases = {{0.0, 500},   {0.2, 300}, {0.499, 1},
+                                                       {0.501, 999}, {0.7, 800}, {0.999, 501}};
     for (const auto& [fraction, wait] : cases) {
         const FixedClock clock(base + fraction / 86400.0);
         EXPECT_EQ(clock.msToNextShownSecond(), wait) << fraction;
