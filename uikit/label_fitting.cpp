@@ -53,15 +53,18 @@ TextSpan availableSpan(const QLabel* label) {
     if (!label->parentWidget()) return span;
     for (const QLabel* other :
          label->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (other == label || other->isHidden() || !fitOf(other) ||
-            other->text().trimmed().isEmpty())
-            continue;
+        if (other == label || other->isHidden()) continue;
         const QRect o = other->geometry();
         // Only labels of the same row: frames of rows above and below touch by a few pixels.
         const int shared =
             std::min(o.bottom(), frame.bottom()) - std::max(o.top(), frame.top()) + 1;
         if (shared * 2 < std::min(o.height(), frame.height())) continue;
-        const TextSpan text = spanFor(other, other->font(), other->text());
+        const Fit* fit = fitOf(other);
+        if (!fit || other->text().trimmed().isEmpty()) continue;
+        // Where its last fitting put it, unless its text was set since.
+        const TextSpan text = fit->fitted && other->text() == fit->shownText
+                                  ? fit->span
+                                  : spanFor(other, other->font(), other->text());
         if (text.left > frame.left()) {
             span.right = std::min(span.right, text.left);
         } else {
