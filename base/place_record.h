@@ -22,6 +22,8 @@ struct PlaceRecord {
     // Read from a database: the first number cell that holds no number, as a German sentence
     // naming the field; such a place is refused like one outside the place rules.
     QString unreadableNumber;
+
+    bool operator==(const PlaceRecord&) const = default;
 };
 
 }  // namespace kd

@@ -6,8 +6,14 @@
 
 namespace kd {
 
-LocationMirror::LocationMirror(AppState& state, DailyDisplay& display)
-    : state_(state), display_(display) {}
+LocationMirror::LocationMirror(AppState& state, DailyDisplay& display,
+                               std::function<qint64()> monotonicMs)
+    : state_(state), display_(display), monotonicMs_(std::move(monotonicMs)) {
+    if (!monotonicMs_) {
+        running_.start();
+        monotonicMs_ = [this] { return running_.elapsed(); };
+    }
+}
 
 bool LocationMirror::tick() {
     const PlaceRecord& place = state_.currentLocation;
@@ -23,7 +29,13 @@ bool LocationMirror::tick() {
 
     const QString problemBefore = state_.locationProblem;
     const GeoPosition positionBefore = state_.location;
-    const auto problem = placeRuleMessage(place);
+    const qint64 now = monotonicMs_();
+    if (!checked_ || !(*checked_ == place) || now - checkedAtMs_ >= kRecheckMs) {
+        verdict_ = placeRuleMessage(place);
+        checked_ = place;
+        checkedAtMs_ = now;
+    }
+    const std::optional<QString>& problem = verdict_;
     state_.locationProblem = problem ? storedPlaceMessage(place, *problem) : QString();
     // The rules allow only N/S and E/W, so a place that passes them has a position.
     const auto position = problem ? std::nullopt : geoPositionOf(place);

@@ -4,6 +4,9 @@
 #include "base/daily_display.h"
 #include "base/geo_position.h"
 
+#include <QElapsedTimer>
+
+#include <functional>
 #include <optional>
 
 namespace kd {
@@ -17,15 +20,28 @@ namespace kd {
 // Where the houses are computed: the location as last mirrored, or none while it cannot be used.
 std::optional<GeoPosition> housePlaceOf(const AppState& state);
 
+//
+// A location the mirror has checked is checked against the place rules again only when it
+// changes, and once a minute (the rules read the zone's file, which may change under a running
+// program); in between a tick writes the labels (which show what they show already) and compares.
 class LocationMirror {
   public:
-    LocationMirror(AppState& state, DailyDisplay& display);
+    static constexpr qint64 kRecheckMs = 60 * 1000;
+
+    // The milliseconds of a monotonic clock (tests move it); a running one unless given.
+    LocationMirror(AppState& state, DailyDisplay& display,
+                   std::function<qint64()> monotonicMs = {});
     // True when the position or the verdict on the location changed.
     bool tick();
 
   private:
     AppState& state_;
     DailyDisplay& display_;
+    std::function<qint64()> monotonicMs_;
+    QElapsedTimer running_;
+    std::optional<PlaceRecord> checked_;  // the location last checked, when, and the verdict
+    qint64 checkedAtMs_ = 0;
+    std::optional<QString> verdict_;
 };
 
 }  // namespace kd

@@ -3,23 +3,43 @@
 #include "uikit/plain_text.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QStyle>
-#include <QVariant>
 
 #include <algorithm>
+#include <optional>
 
 namespace kd {
 namespace {
 
-const char* const kDesignFont = "kdDesignFont";
-const char* const kFullText = "kdFullText";
-const char* const kShownText = "kdShownText";
-// A column's labels carry the same column number; each keeps the largest size its own text
-// fits at, and the column takes the least of these.
-const char* const kColumn = "kdColumn";
-const char* const kOwnPoints = "kdOwnPoints";
+// What fitting knows of a label. Kept beside the label rather than as properties on it: a look-up
+// by name on every write cost more than the write.
+struct Fit {
+    QFont designFont;
+    bool fitted = false;  // fullText and shownText hold the last fitting
+    QString fullText;
+    QString shownText;
+    // A column's labels carry the same column number; each keeps the largest size its own text
+    // fits at, and the column takes the least of these.
+    int column = 0;  // none
+    std::optional<double> ownPoints;
+    // Where the shown text stood after the last fitting, and whether it held anything: the room
+    // the label leaves its row's neighbours.
+    TextSpan span;
+    bool blank = true;
+};
 int lastColumn = 0;
+
+QHash<const QLabel*, Fit>& fits() {
+    static QHash<const QLabel*, Fit> all;
+    return all;
+}
+
+Fit* fitOf(const QLabel* label) {
+    const auto found = fits().find(label);
+    return found == fits().end() ? nullptr : &*found;
+}
 
 TextSpan spanFor(const QLabel* label, const QFont& font, const QString& text);
 
@@ -33,15 +53,18 @@ TextSpan availableSpan(const QLabel* label) {
     if (!label->parentWidget()) return span;
     for (const QLabel* other :
          label->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (other == label || other->isHidden() || !other->property(kDesignFont).isValid() ||
-            other->text().trimmed().isEmpty())
-            continue;
+        if (other == label || other->isHidden()) continue;
         const QRect o = other->geometry();
         // Only labels of the same row: frames of rows above and below touch by a few pixels.
         const int shared =
             std::min(o.bottom(), frame.bottom()) - std::max(o.top(), frame.top()) + 1;
         if (shared * 2 < std::min(o.height(), frame.height())) continue;
-        const TextSpan text = spanFor(other, other->font(), other->text());
+        const Fit* fit = fitOf(other);
+        if (!fit || other->text().trimmed().isEmpty()) continue;
+        // Where its last fitting put it, unless its text was set since.
+        const TextSpan text = fit->fitted && other->text() == fit->shownText
+                                  ? fit->span
+                                  : spanFor(other, other->font(), other->text());
         if (text.left > frame.left()) {
             span.right = std::min(span.right, text.left);
         } else {
@@ -122,8 +145,8 @@ double largestFittingPoints(const QLabel* label, const QFont& designFont, const 
 
 // Shows the text at the given size, elided (with the full text as tooltip) where it does not
 // fit even there.
-void show(QLabel* label, const QString& text, const TextSpan& room, double points) {
-    const QFont font = atSize(label->property(kDesignFont).value<QFont>(), points);
+void show(QLabel* label, Fit& fit, const QString& text, const TextSpan& room, double points) {
+    const QFont font = atSize(fit.designFont, points);
     QString shown = text;
     QString tip;
     if (!fits(label, font, text, room)) {
@@ -131,19 +154,24 @@ void show(QLabel* label, const QString& text, const TextSpan& room, double point
         tip = text;
     }
     if (label->font() != font) label->setFont(font);
-    label->setProperty(kFullText, text);
-    label->setProperty(kShownText, shown);
-    label->setToolTip(asPlainText(tip));
+    fit.fitted = true;
+    fit.fullText = text;
+    fit.shownText = shown;
+    fit.span = spanFor(label, font, shown);
+    fit.blank = shown.trimmed().isEmpty();
+    const QString plainTip = asPlainText(tip);
+    if (label->toolTip() != plainTip) label->setToolTip(plainTip);
     if (label->text() != shown) label->setText(shown);
 }
 
 // The other labels of the label's column.
 QList<QLabel*> columnNeighbours(const QLabel* label) {
     QList<QLabel*> column;
-    const QVariant id = label->property(kColumn);
-    if (!id.isValid() || !label->parentWidget()) return column;
+    const Fit* fit = fitOf(label);
+    if (!fit || fit->column == 0 || !label->parentWidget()) return column;
     for (QLabel* other : label->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (other != label && other->property(kColumn) == id) column << other;
+        const Fit* otherFit = fitOf(other);
+        if (other != label && otherFit && otherFit->column == fit->column) column << other;
     }
     return column;
 }
@@ -152,8 +180,8 @@ QList<QLabel*> columnNeighbours(const QLabel* label) {
 double columnPoints(const QLabel* label, double ownPoints) {
     double points = ownPoints;
     for (const QLabel* other : columnNeighbours(label)) {
-        const QVariant own = other->property(kOwnPoints);
-        if (own.isValid()) points = std::min(points, own.toDouble());
+        const Fit* fit = fitOf(other);
+        if (fit && fit->ownPoints) points = std::min(points, *fit->ownPoints);
     }
     return points;
 }
@@ -161,28 +189,26 @@ double columnPoints(const QLabel* label, double ownPoints) {
 // Fits one label; `again` fits its full text anew even where it is the one shown. False when
 // there was nothing to fit.
 bool fitOne(QLabel* label, bool again) {
-    const QVariant design = label->property(kDesignFont);
-    if (!design.isValid()) return false;
-    const QFont designFont = design.value<QFont>();
+    Fit* fit = fitOf(label);
+    if (!fit) return false;
     // The text shown is the one fitted last: nothing new to fit (the clock sets its labels
     // every second).
-    if (!again && label->property(kFullText).isValid() &&
-        label->text() == label->property(kShownText).toString())
-        return false;
+    if (!again && fit->fitted && label->text() == fit->shownText) return false;
     const QString text = again ? fullLabelText(label) : label->text();
     const TextSpan room = availableSpan(label);
-    const double own = largestFittingPoints(label, designFont, text, room);
-    if (!label->property(kColumn).isValid()) {
-        show(label, text, room, own);
+    const double own = largestFittingPoints(label, fit->designFont, text, room);
+    if (fit->column == 0) {
+        show(label, *fit, text, room, own);
         return true;
     }
-    label->setProperty(kOwnPoints, own);
+    fit->ownPoints = own;
     const double shared = columnPoints(label, own);
-    show(label, text, room, shared);
+    show(label, *fit, text, room, shared);
     // Each of the others fits at its own size, so at the shared one, which is not larger.
     for (QLabel* other : columnNeighbours(label)) {
-        if (other->property(kFullText).isValid() && other->font().pointSizeF() != shared)
-            show(other, fullLabelText(other), availableSpan(other), shared);
+        Fit* otherFit = fitOf(other);
+        if (otherFit->fitted && other->font().pointSizeF() != shared)
+            show(other, *otherFit, fullLabelText(other), availableSpan(other), shared);
     }
     return true;
 }
@@ -193,7 +219,7 @@ QList<QLabel*> rowNeighbours(const QLabel* label) {
     if (!label->parentWidget()) return row;
     const QRect frame = label->geometry();
     for (QLabel* other : label->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (other == label || !other->property(kDesignFont).isValid()) continue;
+        if (other == label || !fitOf(other)) continue;
         const QRect o = other->geometry();
         const int shared =
             std::min(o.bottom(), frame.bottom()) - std::max(o.top(), frame.top()) + 1;
@@ -205,7 +231,17 @@ QList<QLabel*> rowNeighbours(const QLabel* label) {
 }  // namespace
 
 void fitLabelText(QLabel* label) {
+    const Fit* fit = fitOf(label);
+    const bool wasFitted = fit && fit->fitted;
+    const TextSpan spanBefore = wasFitted ? fit->span : TextSpan{};
+    const bool blankBefore = wasFitted ? fit->blank : true;
     if (!fitOne(label, false)) return;
+    // A new text where the old one stood (the clock's next second) leaves the neighbours the
+    // room they had: they keep their fitting.
+    fit = fitOf(label);
+    if (wasFitted && fit->blank == blankBefore && fit->span.left == spanBefore.left &&
+        fit->span.right == spanBefore.right)
+        return;
     // A neighbour fitted before this text came may hold room this one needs (a nakshatra name
     // set while the time beside it was still blank runs under the time's frame): the
     // neighbours fit again beside the new text, then this one beside theirs.
@@ -218,21 +254,35 @@ void fitLabelText(QLabel* label) {
 void startLabelColumn(const QList<QLabel*>& labels) {
     const int id = ++lastColumn;
     for (QLabel* label : labels) {
-        if (label->property(kDesignFont).isValid()) label->setProperty(kColumn, id);
+        if (Fit* fit = fitOf(label)) fit->column = id;
     }
     for (QLabel* label : labels) fitOne(label, true);
 }
 
 void startLabelFitting(const QList<QLabel*>& labels) {
-    for (QLabel* label : labels) label->setProperty(kDesignFont, label->font());
+    for (QLabel* label : labels) {
+        Fit fit;
+        fit.designFont = label->font();
+        if (fits().contains(label)) {
+            fits()[label] = fit;
+            continue;
+        }
+        fits().insert(label, fit);
+        QObject::connect(label, &QObject::destroyed, [label] { fits().remove(label); });
+    }
     for (QLabel* label : labels) fitLabelText(label);
 }
 
 QString fullLabelText(const QLabel* label) {
-    const QVariant full = label->property(kFullText);
-    if (full.isValid() && label->text() == label->property(kShownText).toString())
-        return full.toString();
+    const Fit* fit = fitOf(label);
+    if (fit && fit->fitted && label->text() == fit->shownText) return fit->fullText;
     return label->text();
+}
+
+bool showsText(const QLabel* label, const QString& text) {
+    const Fit* fit = fitOf(label);
+    if (fit && fit->fitted && label->text() == fit->shownText) return fit->fullText == text;
+    return label->text() == text;
 }
 
 TextSpan textSpan(const QLabel* label) {

@@ -34,6 +34,10 @@ void fitLabelText(QLabel* label);
 // The label's text as it was set, before any elision.
 QString fullLabelText(const QLabel* label);
 
+// Whether the label shows this text as set (fitted or not): setting it again would change
+// nothing, so it needs neither a new layout nor a new fitting.
+bool showsText(const QLabel* label, const QString& text);
+
 // The horizontal extent, in the label's parent's coordinates, that the label's text takes with
 // its present font and alignment (word-wrapped labels: the widest line).
 struct TextSpan {

@@ -33,18 +33,34 @@ bool DailyTray::windowMinimised() const {
     return window_.isMinimized() && !normalWhileHidden_;
 }
 
-void DailyTray::timer5Tick() {
+void DailyTray::windowStateChanged() {
     if (!windowMinimised()) {
         ordinaryMinimise_ = false;
+    } else if (window_.isVisible() && !timer5_.isActive()) {
+        timer5_.start();
+    }
+}
+
+void DailyTray::timer5Tick() {
+    // A tick that finds nothing to do is the last until the window is minimised again: a timer
+    // that wakes the program ten times a second for nothing costs more than the clock.
+    if (!windowMinimised()) {
+        ordinaryMinimise_ = false;
+        timer5_.stop();
         return;
     }
     // The desktop is asked for its notification area once per minimise, not on every tick.
-    if (ordinaryMinimise_) return;
+    if (ordinaryMinimise_) {
+        timer5_.stop();
+        return;
+    }
     if (!canHide()) {
         ordinaryMinimise_ = true;
+        timer5_.stop();
         return;
     }
     hideInTray();
+    timer5_.stop();
 }
 
 void DailyTray::inTrayMinimieren() {

@@ -37,6 +37,9 @@ class DailyTray : public QObject {
     // (un-minimising a hidden window would map it on X11).
     bool windowMinimised() const;
 
+    // Timer5 runs while the window is minimised and not yet behind the icon: the window's
+    // change of state starts it, and it stops once there is nothing left to do.
+    void windowStateChanged();
     void timer5Tick();
     void inTrayMinimieren();
     // A mouse message of the icon, by number.

@@ -7,7 +7,6 @@
 #include "app/ui/frminfo.h"
 #include "app/ui/picture_names.h"
 #include "base/program_folder.h"
-#include "engine/clock_pacing.h"
 #include "engine/coordinate_text.h"
 #include "ephemeris/swe_api.h"
 #include "places/ui/places_windows.h"
@@ -19,9 +18,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -35,29 +32,8 @@
 namespace kd {
 namespace {
 
-QString nameOf(std::string_view control) {
-    return QString::fromUtf8(control.data(), static_cast<qsizetype>(control.size()));
-}
-
 QColor colorOf(quint32 rgb) {
     return QColor::fromRgb(0xFF000000u | rgb);
-}
-
-void setForeground(QWidget* widget, quint32 rgb) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colorOf(rgb));
-    palette.setColor(QPalette::Text, colorOf(rgb));
-    widget->setPalette(palette);
-}
-
-// Reads the picture from its file every time (no cache), so a picture always shows what the
-// file holds now; an unreadable or missing file gives an empty picture, and so does anything
-// that is not a regular file (reading a FIFO would wait for ever).
-QPixmap readPicture(const QString& file) {
-    if (file.isEmpty() || !QFileInfo(file).isFile()) return {};
-    QImageReader reader(file);
-    const QImage image = reader.read();
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 // The white design surface with the window's grey lines; the controls sit on it.
@@ -102,7 +78,10 @@ frmdaily::frmdaily(AppState& state, const Clock& clock, const ZoneSource& zone,
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       state_(state),
-      settingsStore_(settingsFilePath()) {
+      settingsStore_(settingsFilePath()),
+      widgets_(controls_, pictures_, [this](const QString& text) { showMessage(text); }),
+      held_(widgets_) {
+    pictures_.setParent(this);
     setObjectName(QStringLiteral("frmdaily"));
     setWindowTitle(QStringLiteral("Kalvora Daily"));
     setWindowIcon(QIcon(programPath(QStringLiteral("Img/") +
@@ -178,7 +157,7 @@ void frmdaily::buildControls() {
                 label->setScaledContents(design.kind == ControlKind::StretchedPicture);
                 if (design.kind == ControlKind::FixedPicture) {
                     label->setPixmap(
-                        readPicture(programPath(QStringLiteral("Img/") + design.text)));
+                        pictures_.picture(programPath(QStringLiteral("Img/") + design.text)));
                 }
                 widget = label;
                 break;
@@ -245,6 +224,20 @@ void frmdaily::clockTick() {
     engine_->clockTick().tick();
     enableScheduler();
     armClock();
+    // Once the location mirror has handed over, the clock's tick mirrors, and a places window
+    // that opens gets the fast mirror back within a second.
+    if (mirrorByClock_ && !unloaded_) {
+        if (placesWindowOpen()) {
+            mirrorByClock_ = false;
+            timer4_.start();
+        }
+        locationMirrorTick();
+    }
+}
+
+bool frmdaily::placesWindowOpen() const {
+    if (!places_) return false;
+    return places_->locationWindow() || places_->placesBrowser() || places_->databaseChooser();
 }
 
 void frmdaily::refreshClock() {
@@ -254,9 +247,8 @@ void frmdaily::refreshClock() {
 
 void frmdaily::armClock() {
     if (unloaded_) return;
-    const int delay = state_.liveMode
-                          ? msToNextHalfSecond(engine_->clock().nowLocal()) + kClockLagMs
-                          : kTimetableClockMs;
+    const int delay =
+        state_.liveMode ? engine_->clock().msToNextShownSecond() + kClockLagMs : kTimetableClockMs;
     timer1_.start(delay);
 }
 
@@ -270,6 +262,9 @@ void frmdaily::schedulerTick() {
     // tick must wait until the step it started has finished.
     if (inScheduler_) return;
     const Running running(inScheduler_);
+    // While the clock rests the pass takes its moment from the clock itself; the labels it
+    // writes wait for the window to be seen.
+    if (clockResting_ && state_.liveMode) engine_->clockTick().tick();
     const int interval = engine_->scheduler().tick(timer2_.interval());
     if (interval != timer2_.interval()) timer2_.setInterval(interval);
 }
@@ -292,6 +287,13 @@ void frmdaily::locationMirrorTick() {
         if (engine_->pass().last() && !inScheduler_)
             engine_->pass().haeuserber(engine_->options(), housePlaceOf(state_));
         emit placeChanged();
+    }
+    // Only the places windows move the location, and only an unframed window needs its size
+    // looked at again: without either, ten wake-ups a second would be for nothing, and the
+    // clock's tick does the mirror's work once a second.
+    if (timer4_.isActive() && !awaitingFrame_ && !placesWindowOpen()) {
+        timer4_.stop();
+        mirrorByClock_ = true;
     }
 }
 
@@ -398,7 +400,14 @@ void frmdaily::setTrayRemoval(std::function<void()> removeIcon) {
 // --- Size ---
 
 bool frmdaily::event(QEvent* event) {
+    // Shown, the controls catch up before the window is painted.
+    if (event->type() == QEvent::Show) setVisibleToUser(!isMinimized());
     const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Hide) setVisibleToUser(false);
+    if (event->type() == QEvent::WindowStateChange) {
+        setVisibleToUser(isVisible() && !isMinimized());
+        if (tray_ && !unloaded_) tray_->windowStateChanged();
+    }
     // The frame is known only once the window manager has framed the window.
     if (event->type() == QEvent::Show || event->type() == QEvent::Move) fitOuterSize();
     return handled;
@@ -421,30 +430,39 @@ void frmdaily::fitOuterSize() {
 // --- DailyDisplay ---
 
 QWidget* frmdaily::control(std::string_view name) const {
-    return controls_.value(nameOf(name), nullptr);
+    return widgets_.control(name);
+}
+
+void frmdaily::setVisibleToUser(bool visible) {
+    if (visible == visibleToUser()) return;
+    if (!visible) {
+        held_.setHeld(true);
+        // The pass and the alerts go on; what only the window shows rests.
+        clockResting_ = state_.liveMode && timer1_.isActive();
+        if (clockResting_) {
+            timer1_.stop();
+            // The passes read the clock themselves meanwhile (schedulerTick).
+            enableScheduler();
+        }
+        mirrorResting_ = timer4_.isActive();
+        if (mirrorResting_) timer4_.stop();
+        return;
+    }
+    held_.setHeld(false);
+    if (unloaded_) return;
+    if (std::exchange(mirrorResting_, false)) {
+        locationMirrorTick();
+        timer4_.start();
+    }
+    if (std::exchange(clockResting_, false)) refreshClock();
 }
 
 void frmdaily::setText(std::string_view control, const QString& text) {
-    QWidget* widget = this->control(control);
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(text);
-        fitLabelText(label);
-    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-        if (box->text() != text) box->setText(text);
-    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
-        check->setText(text);
-    }
+    held_.setText(control, text);
 }
 
 void frmdaily::setPicture(std::string_view control, const QString& file) {
-    if (auto* label = qobject_cast<QLabel*>(this->control(control))) {
-        const QPixmap pixmap = readPicture(file);
-        if (pixmap.isNull()) {
-            label->clear();
-        } else {
-            label->setPixmap(pixmap);
-        }
-    }
+    held_.setPicture(control, file);
 }
 
 QPixmap frmdaily::picture(std::string_view control) const {
@@ -453,20 +471,19 @@ QPixmap frmdaily::picture(std::string_view control) const {
 }
 
 void frmdaily::setForeColor(std::string_view control, std::uint32_t rgb) {
-    if (QWidget* widget = this->control(control)) setForeground(widget, rgb);
+    held_.setForeColor(control, rgb);
 }
 
 void frmdaily::setToolTip(std::string_view control, const QString& text) {
-    // Tooltips name the place as stored: shown as text, never as markup.
-    if (QWidget* widget = this->control(control)) widget->setToolTip(asPlainText(text));
+    held_.setToolTip(control, text);
 }
 
 void frmdaily::setVisible(std::string_view control, bool visible) {
-    if (QWidget* widget = this->control(control)) widget->setVisible(visible);
+    held_.setVisible(control, visible);
 }
 
 void frmdaily::setChecked(std::string_view control, bool checked) {
-    if (auto* box = qobject_cast<QCheckBox*>(this->control(control))) box->setChecked(checked);
+    held_.setChecked(control, checked);
 }
 
 void frmdaily::showMessage(const QString& text) {

@@ -2,8 +2,11 @@
 
 #include "app/settings/settings_store.h"
 #include "app/ui/daily_menus.h"
+#include "app/ui/daily_widgets.h"
+#include "app/ui/picture_cache.h"
 #include "base/app_state.h"
 #include "base/daily_display.h"
+#include "base/held_display.h"
 #include "engine/daily_engine.h"
 #include "places/ui/places_windows.h"
 #include "timebase/clock.h"
@@ -36,15 +39,18 @@ class frmtageslauf;
 // timers that drive the whole program — the clock (Timer1), the calculation scheduler (Timer2),
 // the closing of the location window after start (Timer3), the location mirror (Timer4) and the
 // hiding in the notification area (Timer5, in DailyTray). Its menus open the other windows.
-// The computation reaches its controls by name through DailyDisplay.
+// The computation reaches its controls by name through DailyDisplay. While nobody sees the window
+// (hidden in the tray, minimised) it keeps only the latest value of each control and writes them
+// all when it is shown again, before it is painted; the clock and the location mirror rest
+// meanwhile, the pass and the alerts go on.
 class frmdaily : public QMainWindow, public DailyDisplay {
     Q_OBJECT
 
   public:
-    // While the display follows the clock, the clock timer wakes just after each half second,
-    // so the labels change within a few milliseconds of the reading they show; in timetable
-    // mode it looks every few milliseconds, since the chosen moment changes on the timetable's
-    // buttons.
+    // While the display follows the clock, the clock timer wakes once a second, just after the
+    // shown second changes, so the labels change within a few milliseconds of the reading they
+    // show; in timetable mode it looks every few milliseconds, since the chosen moment changes
+    // on the timetable's buttons.
     static constexpr int kClockLagMs = 3;
     static constexpr int kTimetableClockMs = 25;
     static constexpr int kLocationWindowCloseMs = 1000;
@@ -74,6 +80,14 @@ class frmdaily : public QMainWindow, public DailyDisplay {
 
     // A control of the window by its name; null for an unknown name.
     QWidget* control(std::string_view name) const;
+    // Whether somebody can see the window's controls. Showing and hiding the window (and
+    // minimising it) set it; while false the controls are not written.
+    void setVisibleToUser(bool visible);
+    bool visibleToUser() const { return !held_.held(); }
+    // How many control values wait for the window to be seen.
+    std::size_t heldValues() const { return held_.waiting(); }
+    // The window's pictures, each read once and watched for changes.
+    PictureCache& pictures() { return pictures_; }
     // The picture a picture control shows (null when it shows none).
     QPixmap picture(std::string_view control) const;
 
@@ -149,6 +163,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     void addControl(const QString& name, QWidget* widget);
     void connectMenus();
     void enableScheduler();
+    bool placesWindowOpen() const;
     void armClock();
     void fitOuterSize();
     void unload();
@@ -160,6 +175,9 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     AppState& state_;
     SettingsStore settingsStore_;
     QHash<QString, QWidget*> controls_;
+    PictureCache pictures_;  // a child of the window
+    DailyWidgets widgets_;
+    HeldDisplay held_;
     std::unique_ptr<DailyEngine> engine_;
     std::optional<frmtimetable> timetable_;
     std::optional<PlacesWindows> places_;
@@ -183,7 +201,10 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     bool inScheduler_ = false;    // a scheduler step is running (a message box may nest the loop)
     bool locationMoved_ = false;  // the location moved since the houses were last computed
     bool unloaded_ = false;
-    bool awaitingFrame_ = true;  // the window manager's frame has not been seen yet
+    bool awaitingFrame_ = true;   // the window manager's frame has not been seen yet
+    bool clockResting_ = false;   // the clock stopped while the window is not seen
+    bool mirrorResting_ = false;  // the location mirror stopped while the window is not seen
+    bool mirrorByClock_ = false;  // the clock's tick mirrors the location (Timer4 rests)
 };
 
 }  // namespace kd

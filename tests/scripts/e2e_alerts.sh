@@ -154,4 +154,33 @@ answers_are() { [ "$(grep -c '^answered ' "$work/server.log")" -eq "$1" ]; }
 xsession_wait 10 answers_are 3 || fail "the server did not answer every call"
 ! grep -q "no notification" "$work/program.log" ||
     fail "a late answer was taken as a lost alert: $(grep "no notification" "$work/program.log")"
+
+# Shown at the start and then minimised, the window goes into the tray while the program runs:
+# its clock and labels rest from then on, and the next alert must still arrive at its second.
+main_window_hidden() {
+    [ -z "$(xdotool search --onlyvisible --name '^Kalvora Daily$')" ]
+}
+hidden_while_running_case() {
+    step "shown, then minimised into the tray, an alert still arrives at its second"
+    kill "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null
+    program_pid=""
+    echo 0 >"$work/step"
+    local before window due
+    before=$(alerts)
+    at=$((c1 - lead - 20))
+    launched=$(now_ms)
+    xsession_program "$work/bin" --at "$(date -u -d "@$at" '+%F %T')"
+    xsession_wait 30 xdotool search --onlyvisible --name '^Kalvora Daily$' ||
+        fail "the window was not shown"
+    window=$(xdotool search --onlyvisible --name '^Kalvora Daily$' | head -n1)
+    sleep 3
+    xdotool windowminimize "$window"
+    xsession_wait 5 main_window_hidden || fail "minimised, the window did not go into the tray"
+    alert_count_is "$before" || fail "an alert came before its moment"
+    due=$((launched + 20000))
+    xsession_wait 30 alert_count_is $((before + 1)) || fail "no alert while hidden in the tray"
+    check_alert $((before + 1)) "${changes[0]}" "$due" $((due + 1500))
+}
+hidden_while_running_case
 echo "PASS"

@@ -110,7 +110,9 @@ class DailyTrayTest : public DailyWindowTest {
     FakeTrayIcon* icon_ = nullptr;
 };
 
-TEST_F(DailyTrayTest, Timer5HidesTheMinimisedWindowBehindTheIconEveryHundredMilliseconds) {
+// Timer5 ticks every 100 ms while the window is minimised and not yet behind the icon; with
+// nothing to do it rests, so it does not wake the program ten times a second for nothing.
+TEST_F(DailyTrayTest, Timer5HidesTheMinimisedWindowBehindTheIconAndRestsOtherwise) {
     window().load();
     QTimer& timer5 = tray().timer5();
     EXPECT_EQ(timer5.objectName(), QStringLiteral("Timer5"));
@@ -120,11 +122,14 @@ TEST_F(DailyTrayTest, Timer5HidesTheMinimisedWindowBehindTheIconEveryHundredMill
     waitMs(250);
     EXPECT_TRUE(window().isVisible()) << "a normal window stays";
     EXPECT_FALSE(icon_->present);
+    EXPECT_FALSE(timer5.isActive()) << "a normal window leaves it resting";
 
     window().showMinimized();
+    EXPECT_TRUE(timer5.isActive()) << "minimising starts it";
     ASSERT_TRUE(waitFor([&] { return !window().isVisible(); }, 1000));
     EXPECT_TRUE(icon_->present);
     EXPECT_EQ(icon_->iconsAdded, 1);
+    EXPECT_FALSE(timer5.isActive()) << "behind the icon it rests";
 }
 
 TEST_F(DailyTrayTest, InTrayMinimierenClosesTheFourWindowsInOrderAndLeavesTheTimetable) {

@@ -1,5 +1,6 @@
 #include "app/ui/frmdaily.h"
 
+#include "app/ui/daily_layout.h"
 #include "app/ui/frminfo.h"
 #include "base/recording_display.h"
 #include "engine/daily_engine.h"
@@ -235,13 +236,18 @@ TEST_F(DailyWindowTest, OpeningTheTimetableShowsItsMomentAtOnceAndClosingItGoesB
     EXPECT_EQ(window().schedulerTimer().interval(), 3000);
 }
 
-TEST_F(DailyWindowTest, LiveClockWakesJustAfterTheNextHalfSecond) {
+// A reading shows its second rounded: 14:30:05.2 shows 14:30:05 until 14:30:05.5, 14:30:05.7
+// shows 14:30:06 until 14:30:06.5. The clock wakes once a second, just after the change.
+TEST_F(DailyWindowTest, LiveClockWakesJustAfterTheShownSecondChanges) {
     startLive();
-    clock_.set(makeDateValue(2026, 3, 15, 14, 30, 5) + 0.2 / 86400.0);
-    window().clockTick();
-    EXPECT_TRUE(window().clockTimer().isActive());
-    EXPECT_TRUE(window().clockTimer().isSingleShot());
-    EXPECT_EQ(window().clockTimer().interval(), 300 + frmdaily::kClockLagMs);
+    for (const auto& [fraction, wait] :
+         std::vector<std::pair<double, int>>{{0.2, 300}, {0.7, 800}, {0.501, 999}, {0.499, 1}}) {
+        clock_.set(makeDateValue(2026, 3, 15, 14, 30, 5) + fraction / 86400.0);
+        window().clockTick();
+        EXPECT_TRUE(window().clockTimer().isActive());
+        EXPECT_TRUE(window().clockTimer().isSingleShot());
+        EXPECT_EQ(window().clockTimer().interval(), wait + frmdaily::kClockLagMs) << fraction;
+    }
 }
 
 TEST_F(DailyWindowTest, RealClockTimerKeepsTheLabelsCurrent) {
@@ -256,6 +262,104 @@ TEST_F(DailyWindowTest, RealClockTimerKeepsTheLabelsCurrent) {
     clock_.advanceSeconds(1);
     EXPECT_TRUE(shows(QStringLiteral("14:30:06"))) << text("LabelNowT").toStdString();
     EXPECT_TRUE(window().schedulerTimer().isActive());
+}
+
+// --- Hidden from the user ---
+
+// What the window shows: every label's text, size, tooltip, colour and visibility, and every
+// picture, by control name.
+QStringList shownControls(frmdaily& w) {
+    QStringList shown;
+    for (const ControlDesign& design : dailyControls()) {
+        const QWidget* widget = w.control(design.name.toStdString());
+        QString line = design.name + QLatin1Char(' ') +
+                       QLatin1String(widget->isHidden() ? "hidden " : "") + widget->toolTip() +
+                       QLatin1Char(' ') + foreColorOf(widget).name();
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            const QImage image = label->pixmap().toImage();
+            line += QStringLiteral(" \"%1\" %2 pt, picture %3x%4 %5")
+                        .arg(label->text())
+                        .arg(label->font().pointSizeF())
+                        .arg(image.width())
+                        .arg(image.height())
+                        .arg(image.isNull() ? QString() : image.pixelColor(5, 5).name());
+        }
+        shown << line;
+    }
+    return shown;
+}
+
+// The clock, then the start-up steps with the three searches and the passes.
+void runClockAndPasses(frmdaily& w) {
+    w.clockTick();
+    for (int step = 0; step < 7; ++step) w.schedulerTick();
+    w.locationMirrorTick();
+}
+
+TEST_F(DailyWindowTest, HiddenTheWindowWritesNoControlAndShownItCatchesUpBeforePainting) {
+    // A second window at the same moment, seen throughout.
+    AppState seenState;
+    seenState.currentLocation = hamburg();
+    seenState.liveMode = true;
+    frmdaily seen(seenState, clock_, zone_,
+                  [](DailyEngine&) { return std::make_unique<RecordingSearches>(); });
+    seen.setMessageSink([this](const QString& text) { messages_.append(text); });
+    seen.show();
+    state_.currentLocation = hamburg();
+    startLive();
+    window().show();
+    window().hide();
+    ASSERT_FALSE(window().visibleToUser());
+    const QStringList before = shownControls(window());
+
+    runClockAndPasses(seen);
+    runClockAndPasses(window());
+    clock_.advanceSeconds(3700);
+    runClockAndPasses(seen);
+    runClockAndPasses(window());
+    ASSERT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('|')).toStdString();
+
+    EXPECT_EQ(shownControls(window()), before) << "hidden, no control was written";
+    EXPECT_GT(window().heldValues(), 50u);
+    EXPECT_NE(shownControls(seen), before);
+
+    // Shown, every control shows at once what the window seen throughout shows.
+    struct PaintProbe : QObject {
+        frmdaily* window = nullptr;
+        std::size_t heldAtPaint = 1;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) heldAtPaint = window->heldValues();
+            return false;
+        }
+    } probe;
+    probe.window = &window();
+    window().installEventFilter(&probe);
+    window().show();
+    EXPECT_TRUE(window().visibleToUser());
+    EXPECT_EQ(window().heldValues(), 0u);
+    EXPECT_EQ(shownControls(window()), shownControls(seen));
+    waitFor([&] { return probe.heldAtPaint != 1; }, 1000);
+    window().removeEventFilter(&probe);
+    EXPECT_EQ(probe.heldAtPaint, 0u) << "painted with values still held";
+}
+
+TEST_F(DailyWindowTest, MinimisedTheWindowRestsItsClockAndShownItShowsTheClockAtOnce) {
+    startLive();
+    window().show();
+    window().refreshClock();
+    ASSERT_EQ(text("LabelNowT"), QStringLiteral("14:30:05"));
+    ASSERT_TRUE(window().clockTimer().isActive());
+
+    window().showMinimized();
+    EXPECT_FALSE(window().visibleToUser());
+    EXPECT_FALSE(window().clockTimer().isActive()) << "no clock while nobody sees it";
+    clock_.advanceSeconds(42);
+    window().schedulerTick();  // the pass goes on
+
+    window().showNormal();
+    EXPECT_TRUE(window().visibleToUser());
+    EXPECT_EQ(text("LabelNowT"), QStringLiteral("14:30:47"));
+    EXPECT_TRUE(window().clockTimer().isActive());
 }
 
 // --- Location mirror and coordinate boxes ---
@@ -527,15 +631,23 @@ class DailyPictureTest : public DailyWindowTest {
     QTemporaryDir dir_;
 };
 
-TEST_F(DailyPictureTest, APictureIsReadFromItsFileEachTimeItIsShown) {
+// Read once and kept, a picture still follows its file: the next pass after a change shows it.
+TEST_F(DailyPictureTest, APictureChangedWhileTheProgramRunsIsShownAtTheNextPass) {
     const QString file = writeImage(QStringLiteral("widder.gif"), Qt::red);
     window().setPicture("imgzeichenso", file);
     ASSERT_FALSE(window().picture("imgzeichenso").isNull());
     EXPECT_EQ(window().picture("imgzeichenso").toImage().pixelColor(0, 0), QColor(Qt::red));
+    const int reads = window().pictures().reads();
+    for (int pass = 0; pass < 5; ++pass) window().setPicture("imgzeichenso", file);
+    EXPECT_EQ(window().pictures().reads(), reads) << "kept, not read again";
 
     writeImage(QStringLiteral("widder.gif"), Qt::blue);
-    window().setPicture("imgzeichenso", file);
-    EXPECT_EQ(window().picture("imgzeichenso").toImage().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            window().setPicture("imgzeichenso", file);
+            return window().picture("imgzeichenso").toImage().pixelColor(0, 0) == QColor(Qt::blue);
+        },
+        3000));
 }
 
 TEST_F(DailyPictureTest, AMissingOrUnreadableFileLeavesThePictureEmpty) {
