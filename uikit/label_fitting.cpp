@@ -251,6 +251,14 @@ void fitLabelText(QLabel* label) {
     fitOne(label, true);
 }
 
+void fitRowAfterVisibilityChange(QLabel* label) {
+    if (!fitOf(label)) return;
+    for (QLabel* other : rowNeighbours(label)) {
+        if (!other->isHidden()) fitOne(other, true);
+    }
+    if (!label->isHidden()) fitOne(label, true);
+}
+
 void startLabelColumn(const QList<QLabel*>& labels) {
     const int id = ++lastColumn;
     for (QLabel* label : labels) {

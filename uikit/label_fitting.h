@@ -31,6 +31,10 @@ void startLabelColumn(const QList<QLabel*>& labels);
 // Fits the label's present text again (after setText); labels not started are left alone.
 void fitLabelText(QLabel* label);
 
+// The label was shown or hidden: the room it leaves the other fitted labels of its row changed,
+// so they fit again (a number elided beside a name fits whole once the name is hidden).
+void fitRowAfterVisibilityChange(QLabel* label);
+
 // The label's text as it was set, before any elision.
 QString fullLabelText(const QLabel* label);
 

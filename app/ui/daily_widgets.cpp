@@ -71,7 +71,9 @@ void DailyWidgets::setToolTip(std::string_view control, const QString& text) {
 
 void DailyWidgets::setVisible(std::string_view control, bool visible) {
     if (QWidget* widget = this->control(control)) {
-        if (widget->isHidden() == visible) widget->setVisible(visible);
+        if (widget->isHidden() != visible) return;
+        widget->setVisible(visible);
+        if (auto* label = qobject_cast<QLabel*>(widget)) fitRowAfterVisibilityChange(label);
     }
 }
 
