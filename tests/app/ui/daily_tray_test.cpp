@@ -119,10 +119,11 @@ TEST_F(DailyTrayTest, Timer5HidesTheMinimisedWindowBehindTheIconAndRestsOtherwis
     EXPECT_EQ(timer5.interval(), 100);
     EXPECT_TRUE(timer5.isActive()) << "it runs from the window's start-up";
     window().show();
-    waitMs(250);
+    // Its first tick finds a normal window and stops it (slow under the sanitizers: waited for).
+    EXPECT_TRUE(waitFor([&] { return !timer5.isActive(); }, 3000))
+        << "a normal window leaves it resting";
     EXPECT_TRUE(window().isVisible()) << "a normal window stays";
     EXPECT_FALSE(icon_->present);
-    EXPECT_FALSE(timer5.isActive()) << "a normal window leaves it resting";
 
     window().showMinimized();
     EXPECT_TRUE(timer5.isActive()) << "minimising starts it";
