@@ -1,5 +1,7 @@
 #include "timebase/tz_zone_source.h"
 
+#include "base/file_stamp.h"
+
 #include "timebase/date_value.h"
 #include "timebase/tz_data.h"
 #include "timebase/zone_file_watch.h"
@@ -7,8 +9,7 @@
 #include "timebase/zone_names.h"
 #include "timebase/zone_year.h"
 
-#include <sys/stat.h>
-
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -18,31 +19,10 @@ namespace kd {
 namespace {
 
 constexpr const char* kLocalTimeFile = "/etc/localtime";
-constexpr off_t kMaxZoneFileSize = 1 << 20;
-
-// What identifies the zone file between reads.
-struct FileStamp {
-    bool exists = false;
-    bool regular = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    std::int64_t modifiedNs = 0;
-
-    bool operator==(const FileStamp&) const = default;
-};
+constexpr std::int64_t kMaxZoneFileSize = 1 << 20;
 
 FileStamp stampOf(const std::string& path) {
-    FileStamp s;
-    struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0) return s;
-    s.exists = true;
-    s.regular = S_ISREG(st.st_mode);
-    s.device = st.st_dev;
-    s.inode = st.st_ino;
-    s.size = st.st_size;
-    s.modifiedNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    return s;
+    return fileStampOf(path.c_str());
 }
 
 // Only a regular file is read: a TZ naming a pipe or a device must not hold up the program.

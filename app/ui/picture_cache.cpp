@@ -3,8 +3,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include <sys/stat.h>
-
 namespace kd {
 
 PictureCache::PictureCache(QObject* parent) : QObject(parent) {
@@ -17,18 +15,13 @@ PictureCache::PictureCache(QObject* parent) : QObject(parent) {
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &PictureCache::forgetFolder);
 }
 
-PictureCache::FileStamp PictureCache::stampOf(const QString& file) {
-    FileStamp s;
-    struct stat st {};
-    if (::stat(QFile::encodeName(file).constData(), &st) != 0) return s;
-    s.regular = S_ISREG(st.st_mode);
-    s.device = qint64(st.st_dev);
-    s.inode = qint64(st.st_ino);
-    s.size = qint64(st.st_size);
-    s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    s.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    return s;
+namespace {
+
+FileStamp stampOf(const QString& file) {
+    return fileStampOf(QFile::encodeName(file).constData());
 }
+
+}  // namespace
 
 QPixmap PictureCache::read(const QString& file, const FileStamp& stamp) {
     // Anything but a regular file stays empty: reading a FIFO would wait for ever.

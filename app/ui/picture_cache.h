@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/file_stamp.h"
+
 #include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QHash>
@@ -31,15 +33,6 @@ class PictureCache : public QObject {
     int reads() const { return reads_; }
 
   private:
-    struct FileStamp {
-        bool regular = false;
-        qint64 device = 0;
-        qint64 inode = 0;
-        qint64 size = 0;
-        qint64 modifiedNs = 0;
-        qint64 changedNs = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
     struct Entry {
         QPixmap pixmap;
         bool watched = false;
@@ -47,7 +40,6 @@ class PictureCache : public QObject {
         QElapsedTimer sinceCheck;  // for entries without a watch
     };
 
-    static FileStamp stampOf(const QString& file);
     QPixmap read(const QString& file, const FileStamp& stamp);
     bool watch(const QString& file);
     void forgetFolder(const QString& folder);
