@@ -849,6 +849,26 @@ holds no ephemeris files (*.se1).
         <source>Monduntergang</source>
         <translation>Moonset</translation>
     </message>
+    <message>
+        <source>Zeichenwechsel</source>
+        <translation>Ingress</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Perigäum</source>
+        <translation>Perigee</translation>
+    </message>
+    <message>
+        <source>Apogäum</source>
+        <translation>Apogee</translation>
+    </message>
+    <message>
+        <source>Finsternis</source>
+        <translation>Eclipse</translation>
+    </message>
 </context>
 <context>
     <name>kd::Headless</name>

@@ -33,6 +33,9 @@ const KnownKind kKnown[] = {
     {EventKind::Karana, "karana", "Karana"},       {EventKind::Voc, "voc", "Void-of-course Moon"},
     {EventKind::Sunrise, "sunrise", "Sunrise"},    {EventKind::Sunset, "sunset", "Sunset"},
     {EventKind::Moonrise, "moonrise", "Moonrise"}, {EventKind::Moonset, "moonset", "Moonset"},
+    {EventKind::Ingress, "ingress", "Ingress"},    {EventKind::Station, "station", "Station"},
+    {EventKind::Perigee, "perigee", "Perigee"},    {EventKind::Apogee, "apogee", "Apogee"},
+    {EventKind::Eclipse, "eclipse", "Eclipse"},
 };
 
 struct ProgramRun {
