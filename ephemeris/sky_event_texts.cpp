@@ -35,12 +35,6 @@ const char* germanBodyName(Body body) {
     return nullptr;
 }
 
-const char* germanDirection(StationDirection direction) {
-    return direction == StationDirection::Retrograde
-               ? QT_TRANSLATE_NOOP("kd::SkyEventTexts", "rückläufig")
-               : QT_TRANSLATE_NOOP("kd::SkyEventTexts", "direktläufig");
-}
-
 }  // namespace
 
 QString skyBodyShownName(Body body) {
@@ -100,9 +94,11 @@ MoonChangeTexts skyEventTexts(const EventEntry& e) {
             break;
         }
         case EventKind::Station:
+            // Called by the kind's name, as every kind without a value; the direction is its own
+            // field.
+            texts.name = eventKindGermanName(e.kind);
+            texts.shownName = eventKindShownName(e.kind);
             if (const auto* d = std::get_if<StationDetail>(&e.detail)) {
-                texts.name = QString::fromUtf8(germanDirection(d->direction));
-                texts.shownName = shown(germanDirection(d->direction));
                 texts.summary =
                     d->direction == StationDirection::Retrograde
                         ? shown(QT_TRANSLATE_NOOP("kd::SkyEventTexts", "%1 wird rückläufig"))
@@ -121,9 +117,9 @@ MoonChangeTexts skyEventTexts(const EventEntry& e) {
             const bool solar = e.body == Body::sonne;
             const char* german = solar ? QT_TRANSLATE_NOOP("kd::SkyEventTexts", "Sonnenfinsternis")
                                        : QT_TRANSLATE_NOOP("kd::SkyEventTexts", "Mondfinsternis");
-            texts.name = QString::fromUtf8(german);
-            texts.shownName = shown(german);
-            texts.summary = texts.shownName;
+            texts.name = eventKindGermanName(e.kind);
+            texts.shownName = eventKindShownName(e.kind);
+            texts.summary = shown(german);
             break;
         }
         case EventKind::Sign:

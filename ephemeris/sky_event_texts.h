@@ -8,9 +8,10 @@
 namespace kd {
 
 // The names of an ingress, station, perigee, apogee or eclipse: name German for machine output
-// ("Widder" for the sign an ingress enters, "rückläufig", "Perigäum", "Sonnenfinsternis"),
-// shownName the same in the program's language, summary its title for a person ("Merkur in
-// Widder", "Merkur wird rückläufig", "Mondfinsternis"). Empty for the other kinds.
+// (the sign an ingress enters, "Widder"; the kind's name for the others, "Station", "Perigäum",
+// "Finsternis"), shownName the same in the program's language, summary its title for a person
+// ("Merkur in Widder", "Merkur wird rückläufig", "Perigäum", "Mondfinsternis"). Empty for the
+// other kinds.
 MoonChangeTexts skyEventTexts(const EventEntry& entry);
 
 // The machine words of the extra data: "retrograde"/"direct"; "total", "annular", "hybrid",

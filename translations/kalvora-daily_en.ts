@@ -1476,14 +1476,6 @@ Should it replace your version? Your previous file is kept as &quot;%1.vorher&qu
         <translation>Lunar node</translation>
     </message>
     <message>
-        <source>rückläufig</source>
-        <translation>retrograde</translation>
-    </message>
-    <message>
-        <source>direktläufig</source>
-        <translation>direct</translation>
-    </message>
-    <message>
         <source>total</source>
         <translation>total</translation>
     </message>
