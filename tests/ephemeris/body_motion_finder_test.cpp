@@ -113,11 +113,14 @@ TEST_F(BodyMotionFinder, IngressesOfEveryBodyAgreeWithABisectionOfTheLibrarysLon
             SCOPED_TRACE(i);
             EXPECT_EQ(ours[i].kind, EventKind::Ingress);
             EXPECT_EQ(ours[i].index, reference[i].value);
-            // The window's degree turns over once the seconds round up to the boundary
-            // (0.00005"): a slow body gets there that much earlier.
+            // The window's degree turns over once the seconds round to the boundary
+            // (0.00005" before it going forward, after it going back): a slow body gets there
+            // that much earlier or later.
             const double rounding = 0.00005 / 3600 / std::abs(reference[i].speed) * 86400;
-            EXPECT_LT(double(ours[i].start), reference[i].second + 1.0);
-            EXPECT_GT(double(ours[i].start), reference[i].second - 1.0 - rounding);
+            const bool forward = reference[i].speed > 0;
+            EXPECT_LT(double(ours[i].start), reference[i].second + 1.0 + (forward ? 0 : rounding))
+                << "speed " << reference[i].speed;
+            EXPECT_GT(double(ours[i].start), reference[i].second - 1.0 - (forward ? rounding : 0));
         }
     }
 }
