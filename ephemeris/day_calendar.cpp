@@ -17,7 +17,10 @@ MoonCalendar calendarOf(const CalendarRequest& r, const CalculationOptions& opti
         for (const EventEntry& e : found) {
             std::optional<qint64> localEnd;
             if (e.end) localEnd = localOf(*e.end);
-            calendar.entries.push_back({e, localOf(e.start), localEnd});
+            std::optional<qint64> localMaximum;
+            if (const auto* eclipse = std::get_if<EclipseDetail>(&e.detail))
+                localMaximum = localOf(eclipse->maximum);
+            calendar.entries.push_back({e, localOf(e.start), localEnd, localMaximum});
         }
     }
     calendar.complete = true;

@@ -1,6 +1,9 @@
 #include "ephemeris/event_engine.h"
 
+#include "ephemeris/body_motion_finder.h"
+#include "ephemeris/eclipse_finder.h"
 #include "ephemeris/lunar_tables.h"
+#include "ephemeris/moon_distance_finder.h"
 #include "ephemeris/rise_set.h"
 #include "ephemeris/swe_api.h"
 #include "ephemeris/void_of_course.h"
@@ -77,7 +80,8 @@ bool EventEngine::changes(EventKind kind, qint64 from, qint64 to, std::vector<Ev
             if (error) *error = r.error;
             return false;
         }
-        out.push_back({kind, shownIndex(kind, r.quantity), std::nullopt, r.second, std::nullopt});
+        out.push_back(
+            {kind, shownIndex(kind, r.quantity), std::nullopt, r.second, std::nullopt, {}});
         target = rangeEndOf(kind, r.quantity);
         second = r.second;
     }
@@ -136,7 +140,7 @@ bool EventEngine::periods(EventKind kind, qint64 from, qint64 to, std::vector<Ev
         const qint64 next = *chain.back().end;
         const auto q = finder_.quantityAt(kind, next, error);
         if (!q) return false;
-        found.push_back({kind, shownIndex(kind, *q), std::nullopt, next, std::nullopt});
+        found.push_back({kind, shownIndex(kind, *q), std::nullopt, next, std::nullopt, {}});
         if (!extendPeriods(kind, to, found, error)) return false;
         found.insert(found.begin(), chain.begin(), chain.end());
     } else if (!searchPeriods(kind, from, to, found, error)) {
@@ -169,7 +173,7 @@ bool EventEngine::searchPeriods(EventKind kind, qint64 from, qint64 to,
         return false;
     }
     std::vector<EventEntry> found{
-        {kind, shownIndex(kind, began.quantity), std::nullopt, began.second, std::nullopt}};
+        {kind, shownIndex(kind, began.quantity), std::nullopt, began.second, std::nullopt, {}}};
     if (!extendPeriods(kind, to, found, error)) return false;
     out.insert(out.end(), found.begin(), found.end());
     return true;
@@ -191,7 +195,8 @@ bool EventEngine::extendPeriods(EventKind kind, qint64 to, std::vector<EventEntr
         }
         found.back().end = r.second;
         if (r.second >= to) return true;
-        found.push_back({kind, shownIndex(kind, r.quantity), std::nullopt, r.second, std::nullopt});
+        found.push_back(
+            {kind, shownIndex(kind, r.quantity), std::nullopt, r.second, std::nullopt, {}});
         target = rangeEndOf(kind, r.quantity);
         second = r.second;
     }
@@ -206,8 +211,66 @@ bool EventEngine::find(EventKind kind, const EventQuery& query, std::vector<Even
             return voidsOfCourse(query, out, error);
         case EventFinder::RisesAndSets:
             return risesAndSets(kind, query, out, error);
+        case EventFinder::Ingresses:
+            return ingresses(query.from, query.to, out, error);
+        case EventFinder::Stations:
+            return stations(query.from, query.to, out, error);
+        case EventFinder::MoonDistance:
+            return moonDistanceExtremes(kind, query.from, query.to, out, error);
+        case EventFinder::Eclipses:
+            return eclipses(query, out, error);
     }
     return false;
+}
+
+bool EventEngine::covered(qint64 from, qint64 to, QString* error) const {
+    if (const auto problem = finder_.coverageProblem(from - 1, to)) {
+        if (error) *error = *problem;
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The events of every body, merged by time; within one second in the order of the bodies.
+bool everyBody(const std::vector<Body>& bodies, qint64 from, qint64 to,
+               bool (*search)(Body, qint64, qint64, std::vector<EventEntry>&, QString*),
+               std::vector<EventEntry>& out, QString* error) {
+    std::vector<EventEntry> found;
+    for (const Body body : bodies) {
+        if (!search(body, from, to, found, error)) return false;
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const EventEntry& a, const EventEntry& b) { return a.start < b.start; });
+    out.insert(out.end(), found.begin(), found.end());
+    return true;
+}
+
+}  // namespace
+
+bool EventEngine::ingresses(qint64 from, qint64 to, std::vector<EventEntry>& out,
+                            QString* error) const {
+    if (!covered(from, to, error)) return false;
+    return everyBody(ingressBodies(), from, to, findIngresses, out, error);
+}
+
+bool EventEngine::stations(qint64 from, qint64 to, std::vector<EventEntry>& out,
+                           QString* error) const {
+    if (!covered(from, to, error)) return false;
+    return everyBody(stationBodies(), from, to, findStations, out, error);
+}
+
+bool EventEngine::moonDistanceExtremes(EventKind kind, qint64 from, qint64 to,
+                                       std::vector<EventEntry>& out, QString* error) const {
+    if (!covered(from, to, error)) return false;
+    return findMoonDistanceExtremes(kind, from, to, out, error);
+}
+
+bool EventEngine::eclipses(const EventQuery& query, std::vector<EventEntry>& out,
+                           QString* error) const {
+    if (!covered(query.from, query.to, error)) return false;
+    return findEclipses(query.place, query.from, query.to, out, error);
 }
 
 bool EventEngine::voidsOfCourse(const EventQuery& query, std::vector<EventEntry>& out,
@@ -219,7 +282,7 @@ bool EventEngine::voidsOfCourse(const EventQuery& query, std::vector<EventEntry>
     }
     for (const VoidPeriod& v : voids.periods) {
         if (v.start < query.from) continue;  // it began before the span
-        out.push_back({EventKind::Voc, 0, std::nullopt, v.start, v.end});
+        out.push_back({EventKind::Voc, 0, std::nullopt, v.start, v.end, {}});
     }
     return true;
 }
@@ -243,6 +306,11 @@ bool EventEngine::risesAndSets(EventKind kind, const EventQuery& query,
         case EventKind::Yoga:
         case EventKind::Karana:
         case EventKind::Voc:
+        case EventKind::Ingress:
+        case EventKind::Station:
+        case EventKind::Perigee:
+        case EventKind::Apogee:
+        case EventKind::Eclipse:
             return false;  // no body crossing the horizon
     }
     const int libraryBody = bodyInfo(*row.body).libraryNumber;
@@ -260,7 +328,7 @@ bool EventEngine::risesAndSets(EventKind kind, const EventQuery& query,
         }
         const qint64 second = secondAtOrAfter(*next.jdUt);
         if (second >= query.to) break;
-        out.push_back({kind, 0, row.body, second, std::nullopt});
+        out.push_back({kind, 0, row.body, second, std::nullopt, {}});
         jd = *next.jdUt + 1.0 / 86400.0;
     }
     return true;

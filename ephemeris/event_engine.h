@@ -52,9 +52,26 @@ class EventEngine {
     bool risesAndSets(EventKind kind, const EventQuery& query, std::vector<EventEntry>& out,
                       QString* error) const;
 
+    // Every ingress of the Sun, Mercury to Pluto, Chiron and the true node at from <= s < to,
+    // sorted by time (bodies in the order of the pass within one second).
+    bool ingresses(qint64 from, qint64 to, std::vector<EventEntry>& out, QString* error) const;
+
+    // Every station of Mercury to Pluto and Chiron at from <= s < to, sorted by time.
+    bool stations(qint64 from, qint64 to, std::vector<EventEntry>& out, QString* error) const;
+
+    // Every perigee (or apogee, by the kind) of the Moon at from <= s < to.
+    bool moonDistanceExtremes(EventKind kind, qint64 from, qint64 to, std::vector<EventEntry>& out,
+                              QString* error) const;
+
+    // Every solar and lunar eclipse seen from the place whose maximum lies at from <= s < to, by
+    // its visible start.
+    bool eclipses(const EventQuery& query, std::vector<EventEntry>& out, QString* error) const;
+
     const MoonChangeFinder& finder() const { return finder_; }
 
   private:
+    // Why the span cannot be searched (files missing or not reaching it); true when it can.
+    bool covered(qint64 from, qint64 to, QString* error) const;
     bool searchPeriods(EventKind kind, qint64 from, qint64 to, std::vector<EventEntry>& out,
                        QString* error) const;
     // Adds the changes after the last of found up to to, and the last one's end.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/bodies.h"
+#include "ephemeris/sky_event_detail.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -25,6 +26,11 @@ enum class EventKind {
     Sunset,
     Moonrise,
     Moonset,
+    Ingress,  // a body enters a tropical sign, 1..12 (the Moon's own is Sign)
+    Station,  // a body's retrograde mark appears or goes
+    Perigee,  // the Moon nearest the Earth
+    Apogee,   // the Moon farthest from the Earth
+    Eclipse,  // a solar or lunar eclipse of which some part is seen from the place
 };
 
 // The Moon's quantities whose changes are events: each is whole arcseconds of one longitude,
@@ -57,6 +63,8 @@ enum class EventCategory {
     LunarValue,   // a changing value of the Moon, in force from one change to the next
     LunarPeriod,  // a stretch of time the Moon spends in a state, with a start and an end
     RiseOrSet,    // a body crossing the horizon at a place
+    Motion,       // a moment in the course of a body round the sky
+    Eclipse,      // an eclipse seen from a place, from its visible start to its visible end
 };
 
 // The search of the event engine that yields a kind.
@@ -64,6 +72,10 @@ enum class EventFinder {
     LunarChanges,   // EventEngine::changes: the changes of a lunar value
     VoidsOfCourse,  // EventEngine::voidsOfCourse: the void-of-course Moon by its start
     RisesAndSets,   // EventEngine::risesAndSets: one body's rises or sets at a place
+    Ingresses,      // EventEngine::ingresses: the bodies' entries into the tropical signs
+    Stations,       // EventEngine::stations: the bodies turning retrograde or direct
+    MoonDistance,   // EventEngine::moonDistanceExtremes: the Moon's perigees or apogees
+    Eclipses,       // EventEngine::eclipses: the solar and lunar eclipses seen from a place
 };
 
 // The two ends of an event an alert can be set for; a kind without an end has only its start.
@@ -84,7 +96,7 @@ struct EventKindInfo {
 };
 
 // In the order the calendar lists events of the same second.
-inline constexpr std::array<EventKindInfo, 10> kEventKinds = {{
+inline constexpr std::array<EventKindInfo, 15> kEventKinds = {{
     {EventKind::Sign, "sign", QT_TRANSLATE_NOOP("kd::EventKinds", "Mondzeichen"),
      EventCategory::LunarValue, std::nullopt, false, false, true, true, EventFinder::LunarChanges,
      LunarQuantity::Sign},
@@ -114,6 +126,21 @@ inline constexpr std::array<EventKindInfo, 10> kEventKinds = {{
      std::nullopt},
     {EventKind::Moonset, "moonset", QT_TRANSLATE_NOOP("kd::EventKinds", "Monduntergang"),
      EventCategory::RiseOrSet, Body::mond, true, false, false, false, EventFinder::RisesAndSets,
+     std::nullopt},
+    {EventKind::Ingress, "ingress", QT_TRANSLATE_NOOP("kd::EventKinds", "Zeichenwechsel"),
+     EventCategory::Motion, std::nullopt, false, false, false, false, EventFinder::Ingresses,
+     std::nullopt},
+    {EventKind::Station, "station", QT_TRANSLATE_NOOP("kd::EventKinds", "Station"),
+     EventCategory::Motion, std::nullopt, false, false, false, false, EventFinder::Stations,
+     std::nullopt},
+    {EventKind::Perigee, "perigee", QT_TRANSLATE_NOOP("kd::EventKinds", "Perigäum"),
+     EventCategory::Motion, Body::mond, false, false, false, false, EventFinder::MoonDistance,
+     std::nullopt},
+    {EventKind::Apogee, "apogee", QT_TRANSLATE_NOOP("kd::EventKinds", "Apogäum"),
+     EventCategory::Motion, Body::mond, false, false, false, false, EventFinder::MoonDistance,
+     std::nullopt},
+    {EventKind::Eclipse, "eclipse", QT_TRANSLATE_NOOP("kd::EventKinds", "Finsternis"),
+     EventCategory::Eclipse, std::nullopt, true, true, false, false, EventFinder::Eclipses,
      std::nullopt},
 }};
 
@@ -154,7 +181,10 @@ QString eventKindGermanName(EventKind kind);
 QString eventKindShownName(EventKind kind);
 
 // One event: a value in force or a moment. index is the value (sign 1..12, nakshatra 1..27,
-// phase step 1..30, yoga 1..27, karana 1..60) and 0 for the kinds without one. start is the
+// phase step 1..30, yoga 1..27, karana 1..60, the sign an ingress enters 1..12) and 0 for the
+// kinds without one. body is the body whose event it is where the kind has several (the planet
+// of an ingress or station, the Sun or Moon of an eclipse). detail holds what a station,
+// perigee, apogee or eclipse carries besides. start is the
 // first whole second at which it holds, end the first at which it no longer does (none when
 // the kind has no end or it was not searched). Seconds count from 1899-12-30 00:00 on the time
 // scale the search used (UT unless told otherwise).
@@ -164,6 +194,7 @@ struct EventEntry {
     std::optional<Body> body;
     qint64 start = 0;
     std::optional<qint64> end;
+    EventDetail detail;
 
     bool operator==(const EventEntry&) const = default;
 };

@@ -15,6 +15,7 @@ struct CalendarEntry {
     EventEntry event;
     qint64 localStart = 0;
     std::optional<qint64> localEnd;
+    std::optional<qint64> localMaximum;  // an eclipse's maximum on the wall clock
 };
 
 struct MoonCalendar {

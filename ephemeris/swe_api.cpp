@@ -228,6 +228,8 @@ CalcOutcome calc(double jdEt, int body, std::int32_t flags) {
     char serr[AS_MAXCH] = {0};
     const std::int32_t returned = swe_calc(jdEt, body, flags, xx, serr);
     out.longitude = {xx[0], xx[3]};
+    out.distanceAu = xx[2];
+    out.distanceSpeed = xx[5];
     out.status.ok = returned != ERR;
     if (serr[0] != 0) out.status.error = QString::fromLocal8Bit(serr);
     // The library answers from its built-in analytical ephemeris when a file it needs is missing
@@ -261,6 +263,17 @@ std::optional<Longitude> calcFromFiles(double jdEt, int body, std::int32_t flags
     if (out.status.ok && out.status.fromFiles) return out.longitude;
     if (error) {
         *error = out.status.error.simplified();  // the library breaks its lines
+        if (error->isEmpty()) *error = QStringLiteral("position not from the ephemeris files");
+    }
+    return std::nullopt;
+}
+
+std::optional<Distance> distanceFromFiles(double jdEt, int body, std::int32_t flags,
+                                          QString* error) {
+    const CalcOutcome out = calc(jdEt, body, flags);
+    if (out.status.ok && out.status.fromFiles) return Distance{out.distanceAu, out.distanceSpeed};
+    if (error) {
+        *error = out.status.error.simplified();
         if (error->isEmpty()) *error = QStringLiteral("position not from the ephemeris files");
     }
     return std::nullopt;
@@ -325,6 +338,42 @@ RiseOutcome riseOrSet(double jdUt, int body, bool rise, double latitude, double 
     }
     if (returned == 0) out.jdUt = tret[0];
     return out;
+}
+
+namespace {
+
+using LocalEclipseSearch = std::int32_t (*)(double, std::int32_t, double*, double*, double*,
+                                            std::int32_t, char*);
+
+LocalEclipse nextEclipseSeen(LocalEclipseSearch search, const char* name, double jdUt,
+                             double latitude, double longitude) {
+    double geopos[3] = {longitude, latitude, 0.0};
+    LocalEclipse out;
+    // Zeroed before every call: the library leaves the rise and set it did not find untouched.
+    char serr[AS_MAXCH] = {0};
+    const std::int32_t returned =
+        search(jdUt, SEFLG_SWIEPH, geopos, out.times.data(), out.attributes.data(), 0, serr);
+    if (returned == ERR || returned == 0) {
+        out.ok = false;
+        out.error = QString::fromLocal8Bit(serr).simplified();
+        if (out.error.isEmpty()) out.error = QStringLiteral("no eclipse found");
+        qCWarning(lcEphemeris) << name << "jd" << jdUt << "failed:" << out.error;
+        return out;
+    }
+    out.flags = returned;
+    return out;
+}
+
+}  // namespace
+
+LocalEclipse nextSolarEclipseSeen(double jdUt, double latitude, double longitude) {
+    return nextEclipseSeen(swe_sol_eclipse_when_loc, "swe_sol_eclipse_when_loc", jdUt, latitude,
+                           longitude);
+}
+
+LocalEclipse nextLunarEclipseSeen(double jdUt, double latitude, double longitude) {
+    return nextEclipseSeen(swe_lun_eclipse_when_loc, "swe_lun_eclipse_when_loc", jdUt, latitude,
+                           longitude);
 }
 
 std::optional<FileSpan> fileSpan(const QString& folder, QString* error) {

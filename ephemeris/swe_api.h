@@ -47,6 +47,8 @@ struct Status {
 
 struct CalcOutcome {
     Longitude longitude;
+    double distanceAu = 0;     // geocentric distance
+    double distanceSpeed = 0;  // AU per day; below 0 while the body comes nearer
     Status status;
 };
 
@@ -70,6 +72,13 @@ CalcOutcome calc(double jdEt, int body, std::int32_t flags);
 // The position only: none when the library reports an error or did not take the position from
 // the ephemeris files (outside their range, or a missing file); *error then holds its text.
 std::optional<Longitude> calcFromFiles(double jdEt, int body, std::int32_t flags, QString* error);
+// The body's geocentric distance and its speed, as calcFromFiles gives the longitude.
+struct Distance {
+    double au = 0;
+    double auPerDay = 0;
+};
+std::optional<Distance> distanceFromFiles(double jdEt, int body, std::int32_t flags,
+                                          QString* error);
 // The sidereal mode (ayanamsa) for the next sidereal position; the library forgets it at every
 // close.
 void setSidMode(std::int32_t mode);
@@ -102,6 +111,31 @@ struct RiseOutcome {
     QString error;
 };
 RiseOutcome riseOrSet(double jdUt, int body, bool rise, double latitude, double longitude);
+
+// The next eclipse seen from a place after jdUt, as the library's swe_sol_eclipse_when_loc or
+// swe_lun_eclipse_when_loc finds it (Swiss Ephemeris files, height 0). flags is the library's
+// return value (the type and what of it is seen, kEcl* below); times are Julian days (UT) with 0
+// for a moment the library did not give; ok false with the library's text when it failed.
+inline constexpr std::int32_t kEclTotal = 4;
+inline constexpr std::int32_t kEclAnnular = 8;
+inline constexpr std::int32_t kEclPartial = 16;
+inline constexpr std::int32_t kEclHybrid = 32;
+inline constexpr std::int32_t kEclPenumbral = 64;
+inline constexpr std::int32_t kEclVisible = 128;
+inline constexpr std::int32_t kEclMaxVisible = 256;
+inline constexpr std::int32_t kEclFirstContactVisible = 512;
+inline constexpr std::int32_t kEclFourthContactVisible = 4096;
+inline constexpr std::int32_t kEclPenumbralBeginVisible = 8192;
+inline constexpr std::int32_t kEclPenumbralEndVisible = 16384;
+struct LocalEclipse {
+    bool ok = true;
+    std::int32_t flags = 0;
+    std::array<double, 10> times{};       // the library's tret
+    std::array<double, 20> attributes{};  // the library's attr
+    QString error;
+};
+LocalEclipse nextSolarEclipseSeen(double jdUt, double latitude, double longitude);
+LocalEclipse nextLunarEclipseSeen(double jdUt, double latitude, double longitude);
 
 // The span of ephemeris time (Julian days) that the data files in the folder cover for every body
 // the pass asks for (the planet, Moon and main asteroid files); none when one of them is missing

@@ -398,6 +398,14 @@
         <source>Ortszeit %1</source>
         <translation>Local time %1</translation>
     </message>
+    <message>
+        <source>Ortszeit %1 bis %2; %3, Größe %4, Maximum %5</source>
+        <translation>Local time %1 to %2; %3, magnitude %4, maximum %5</translation>
+    </message>
+    <message>
+        <source>Maximum unter dem Horizont</source>
+        <translation>Maximum below the horizon</translation>
+    </message>
 </context>
 <context>
     <name>kd::CommandLine</name>
@@ -849,6 +857,26 @@ holds no ephemeris files (*.se1).
         <source>Monduntergang</source>
         <translation>Moonset</translation>
     </message>
+    <message>
+        <source>Zeichenwechsel</source>
+        <translation>Ingress</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Perigäum</source>
+        <translation>Perigee</translation>
+    </message>
+    <message>
+        <source>Apogäum</source>
+        <translation>Apogee</translation>
+    </message>
+    <message>
+        <source>Finsternis</source>
+        <translation>Eclipse</translation>
+    </message>
 </context>
 <context>
     <name>kd::Headless</name>
@@ -944,10 +972,6 @@ holds no ephemeris files (*.se1).
         <translation>kinds</translation>
     </message>
     <message>
-        <source>Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase (Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset.</source>
-        <translation>Kinds of the calendar, separated by commas: sign, nakshatra, phase (default), yoga, karana, voc, sunrise, sunset, moonrise, moonset.</translation>
-    </message>
-    <message>
         <source>Tageslauf als JSON: Auf- und Untergänge, Planetenstunden, Tithi, Nakshatra, Yoga, Karana, Mond ohne Kurs.</source>
         <translation>Daily timings as JSON: rises and sets, planetary hours, tithi, nakshatra, yoga, karana, void-of-course Moon.</translation>
     </message>
@@ -1002,6 +1026,10 @@ Exit codes: %2 success, %3 no graphical desktop or output not possible,
 %4 invalid input (also an option outside its mode), %5 no ephemeris data
 for the moment or an unusable stored location.
 </translation>
+    </message>
+    <message>
+        <source>Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase (Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse.</source>
+        <translation>Kinds of the calendar, separated by commas: sign, nakshatra, phase (default), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse.</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1423,97 @@ Soll sie Ihre Fassung ersetzen? Ihre bisherige Datei bleibt als &quot;%1.vorher&
         <translation>The program comes with a newer version of &quot;%1&quot;.
 
 Should it replace your version? Your previous file is kept as &quot;%1.vorher&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>kd::SkyEventTexts</name>
+    <message>
+        <source>Sonne</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Merkur</source>
+        <translation>Mercury</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturn</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Uranus</translation>
+    </message>
+    <message>
+        <source>Neptun</source>
+        <translation>Neptune</translation>
+    </message>
+    <message>
+        <source>Pluto</source>
+        <translation>Pluto</translation>
+    </message>
+    <message>
+        <source>Chiron</source>
+        <translation>Chiron</translation>
+    </message>
+    <message>
+        <source>Mondknoten</source>
+        <translation>Lunar node</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>ringförmig</source>
+        <translation>annular</translation>
+    </message>
+    <message>
+        <source>hybrid</source>
+        <translation>hybrid</translation>
+    </message>
+    <message>
+        <source>partiell</source>
+        <translation>partial</translation>
+    </message>
+    <message>
+        <source>halbschattig</source>
+        <translation>penumbral</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 enters %2</translation>
+    </message>
+    <message>
+        <source>%1 wird rückläufig</source>
+        <translation>%1 turns retrograde</translation>
+    </message>
+    <message>
+        <source>%1 wird direktläufig</source>
+        <translation>%1 turns direct</translation>
+    </message>
+    <message>
+        <source>Sonnenfinsternis</source>
+        <translation>Solar eclipse</translation>
+    </message>
+    <message>
+        <source>Mondfinsternis</source>
+        <translation>Lunar eclipse</translation>
     </message>
 </context>
 <context>

@@ -73,7 +73,8 @@ const ProgramOption kProgramOptions[] = {
     {"kinds", "", QT_TRANSLATE_NOOP("kd::HelpText", "Arten"),
      QT_TRANSLATE_NOOP("kd::HelpText",
                        "Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase "
-                       "(Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset."),
+                       "(Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset, "
+                       "ingress, station, perigee, apogee, eclipse."),
      kCalendarMode},
     {"almanac", "", "",
      QT_TRANSLATE_NOOP("kd::HelpText",

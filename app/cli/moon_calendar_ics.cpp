@@ -2,9 +2,11 @@
 
 #include "app/cli/moon_calendar_json.h"
 #include "ephemeris/moon_change_texts.h"
+#include "ephemeris/sky_event_texts.h"
 #include "timebase/date_value.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace kd {
 namespace {
@@ -77,14 +79,34 @@ QByteArray moonCalendarIcs(const std::vector<CalendarEntry>& entries, qint64 sta
         const bool value = row.category == EventCategory::LunarValue;
         const QString local = localText(c.localStart);
         line("BEGIN:VEVENT");
+        // Ingresses and stations of two bodies may share a second.
+        const bool byBody =
+            e.body && (e.kind == EventKind::Ingress || e.kind == EventKind::Station);
+        const QByteArray body = byBody ? QByteArray(bodyInfo(*e.body).key.data(),
+                                                    qsizetype(bodyInfo(*e.body).key.size())) +
+                                             '-'
+                                       : QByteArray();
         line("UID:" + eventKindKey(e.kind).toLatin1() + '-' + QByteArray::number(e.index) + '-' +
-             start + "@kalvora-daily");
+             body + start + "@kalvora-daily");
         line("DTSTAMP:" + stamp);
         line("DTSTART:" + start);
         if (e.end) line("DTEND:" + utcStamp(*e.end));
         line("SUMMARY:" + escapedText(calendarEntryTitle(e)));
         QString description;
-        if (value) {
+        const auto* eclipse = std::get_if<EclipseDetail>(&e.detail);
+        if (eclipse && c.localEnd && c.localMaximum) {
+            description =
+                QCoreApplication::translate("kd::CalendarText",
+                                            "Ortszeit %1 bis %2; %3, Größe %4, Maximum %5")
+                    .arg(local, localText(*c.localEnd), eclipseTypeShownName(eclipse->type),
+                         QLocale().toString(eclipse->magnitude, 'f', 4),
+                         localText(*c.localMaximum));
+            if (!eclipse->maximumVisible) {
+                description +=
+                    QLatin1String("; ") +
+                    QCoreApplication::translate("kd::CalendarText", "Maximum unter dem Horizont");
+            }
+        } else if (value) {
             description =
                 QCoreApplication::translate("kd::CalendarText",
                                             "Ortszeit %1: ab dieser Sekunde zeigt Kalvora Daily %2")

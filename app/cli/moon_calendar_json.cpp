@@ -2,6 +2,7 @@
 
 #include "app/cli/iso_time.h"
 #include "ephemeris/moon_change_texts.h"
+#include "ephemeris/sky_event_texts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,12 +10,47 @@
 
 namespace kd {
 
+namespace {
+
+// The sky events are named from their body and extra data as well as their value.
+MoonChangeTexts textsOf(const EventEntry& e) {
+    switch (eventKindInfo(e.kind).category) {
+        case EventCategory::Motion:
+        case EventCategory::Eclipse:
+            return skyEventTexts(e);
+        case EventCategory::LunarValue:
+        case EventCategory::LunarPeriod:
+        case EventCategory::RiseOrSet:
+            break;
+    }
+    return moonChangeTexts(e.kind, e.index);
+}
+
+// What an ingress, station, perigee, apogee or eclipse carries besides.
+void insertSkyFields(const EventEntry& e, QJsonObject& element) {
+    if (e.body && (e.kind == EventKind::Ingress || e.kind == EventKind::Station ||
+                   e.kind == EventKind::Eclipse))
+        element.insert(QStringLiteral("body"), toQString(bodyInfo(*e.body).key));
+    if (const auto* station = std::get_if<StationDetail>(&e.detail))
+        element.insert(QStringLiteral("direction"), stationDirectionKey(station->direction));
+    if (const auto* distance = std::get_if<DistanceDetail>(&e.detail))
+        element.insert(QStringLiteral("distanceKm"), distance->distanceKm);
+    if (const auto* eclipse = std::get_if<EclipseDetail>(&e.detail)) {
+        element.insert(QStringLiteral("type"), eclipseTypeKey(eclipse->type));
+        element.insert(QStringLiteral("magnitude"), eclipse->magnitude);
+        element.insert(QStringLiteral("maximum"), isoSecond(eclipse->maximum) + QLatin1Char('Z'));
+        element.insert(QStringLiteral("maximumVisible"), eclipse->maximumVisible);
+    }
+}
+
+}  // namespace
+
 QString calendarEntryName(const EventEntry& e) {
-    return moonChangeTexts(e.kind, e.index).name;
+    return textsOf(e).name;
 }
 
 QString calendarEntryTitle(const EventEntry& e) {
-    return moonChangeTexts(e.kind, e.index).summary;
+    return textsOf(e).summary;
 }
 
 QByteArray moonCalendarJson(const std::vector<CalendarEntry>& entries) {
@@ -27,6 +63,7 @@ QByteArray moonCalendarJson(const std::vector<CalendarEntry>& entries) {
             {"local", isoSecond(c.localStart)},
         };
         if (e.end) element.insert(QStringLiteral("end"), isoSecond(*e.end) + QLatin1Char('Z'));
+        insertSkyFields(e, element);
         array.append(element);
     }
     return QJsonDocument(array).toJson(QJsonDocument::Indented);

@@ -33,6 +33,9 @@ const KnownKind kKnown[] = {
     {EventKind::Karana, "karana", "Karana"},       {EventKind::Voc, "voc", "Void-of-course Moon"},
     {EventKind::Sunrise, "sunrise", "Sunrise"},    {EventKind::Sunset, "sunset", "Sunset"},
     {EventKind::Moonrise, "moonrise", "Moonrise"}, {EventKind::Moonset, "moonset", "Moonset"},
+    {EventKind::Ingress, "ingress", "Ingress"},    {EventKind::Station, "station", "Station"},
+    {EventKind::Perigee, "perigee", "Perigee"},    {EventKind::Apogee, "apogee", "Apogee"},
+    {EventKind::Eclipse, "eclipse", "Eclipse"},
 };
 
 struct ProgramRun {
@@ -141,15 +144,25 @@ TEST(EventKinds, TheKindsErrorListsExactlyTheTablesKeys) {
     EXPECT_EQ(inParentheses.mid(listStart).split(QStringLiteral(", ")), tableKeys());
 }
 
-// Every key works in --calendar --kinds: a week in Berlin holds at least one event of each kind,
+// A span in Berlin with at least one event of the kind: a week for the Moon's and the horizon's
+// kinds, August 2026 (a solar and a lunar eclipse seen from Berlin) for the sky events.
+QStringList spanOf(const KnownKind& k) {
+    const EventCategory category = eventKindInfo(k.kind).category;
+    if (category == EventCategory::Motion || category == EventCategory::Eclipse)
+        return {"--from", "2026-08-01", "--days", "31"};
+    return {"--from", "2026-12-01", "--days", "7"};
+}
+
+// Every key works in --calendar --kinds: a span in Berlin holds at least one event of each kind,
 // named in the JSON by the key and, for the kinds without a value of their own, by the German
 // name in every language.
 TEST(EventKinds, EveryKeyWorksInTheCalendar) {
     for (const KnownKind& k : kKnown) {
         SCOPED_TRACE(k.key);
-        const ProgramRun run = runCalendar({"--from", "2026-12-01", "--days", "7", "--lat", "52.52",
-                                            "--lon", "13.40", "--format", "json", "--kinds", k.key},
-                                           true);
+        const ProgramRun run =
+            runCalendar(spanOf(k) + QStringList{"--lat", "52.52", "--lon", "13.40", "--format",
+                                                "json", "--kinds", k.key},
+                        true);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QJsonArray entries = QJsonDocument::fromJson(run.out).array();
         EXPECT_FALSE(entries.isEmpty());
@@ -167,9 +180,8 @@ TEST(EventKinds, EveryKeyWorksInTheCalendar) {
 TEST(EventKinds, TheCalendarsCategoryIsTheKindsName) {
     for (const KnownKind& k : kKnown) {
         SCOPED_TRACE(k.key);
-        const ProgramRun run = runCalendar({"--from", "2026-12-01", "--days", "7", "--lat", "52.52",
-                                            "--lon", "13.40", "--kinds", k.key},
-                                           true);
+        const ProgramRun run = runCalendar(
+            spanOf(k) + QStringList{"--lat", "52.52", "--lon", "13.40", "--kinds", k.key}, true);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QString ics = QString::fromUtf8(run.out);
         const qsizetype events = ics.count(QStringLiteral("BEGIN:VEVENT"));

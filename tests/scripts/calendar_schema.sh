@@ -17,15 +17,19 @@ kinds=$(sed -n 's/.*Liste aus \(.*\))$/\1/p' "$work/refusal" | tr -d ' ')
 [ -n "$kinds" ] || { echo "no list of kinds in: $(cat "$work/refusal")"; exit 1; }
 "$program" --calendar --from 2026-12-01 --days 7 --lat 52.52 --lon 13.40 --kinds "$kinds" \
     --format json >"$work/all.json"
+# The sky events are rarer: two months with a solar and a lunar eclipse seen from Berlin.
+sky=ingress,station,perigee,apogee,eclipse
+"$program" --calendar --from 2026-08-01 --days 60 --lat 52.52 --lon 13.40 --kinds "$sky" \
+    --format json >"$work/sky.json"
 
-python3 - "$repo/docs/calendar.schema.json" "$work/all.json" "$kinds" <<'PY'
+python3 - "$repo/docs/calendar.schema.json" "$work/all.json" "$kinds" "$work/sky.json" <<'PY'
 import copy, json, sys
 import jsonschema
 
 schema = json.load(open(sys.argv[1]))
 jsonschema.Draft202012Validator.check_schema(schema)
 validator = jsonschema.Draft202012Validator(schema)
-entries = json.load(open(sys.argv[2]))
+entries = json.load(open(sys.argv[2])) + json.load(open(sys.argv[4]))
 kinds = sys.argv[3].split(",")
 errors = [f"{e.json_path}: {e.message}" for e in validator.iter_errors(entries)]
 
@@ -33,7 +37,7 @@ if schema["items"]["properties"]["kind"]["enum"] != kinds:
     errors.append(f"the schema names {schema['items']['properties']['kind']['enum']}, --kinds {kinds}")
 seen = {e["kind"] for e in entries}
 if seen != set(kinds):
-    errors.append(f"a week in Berlin lacks {sorted(set(kinds) - seen)}")
+    errors.append(f"a week in Berlin (and two months of sky events) lacks {sorted(set(kinds) - seen)}")
 
 def first(kind):
     return next(e for e in entries if e["kind"] == kind)
@@ -48,6 +52,16 @@ bad.append(("a sign with an end", sign_end))
 sign13 = copy.deepcopy(first("sign")); sign13["index"] = 13; bad.append(("a 13th sign", sign13))
 rise_index = copy.deepcopy(first("sunrise")); rise_index["index"] = 1
 bad.append(("a sunrise with a value", rise_index))
+station = copy.deepcopy(first("station")); del station["direction"]
+bad.append(("a station without its direction", station))
+ingress0 = copy.deepcopy(first("ingress")); ingress0["index"] = 0
+bad.append(("an ingress into no sign", ingress0))
+eclipse = copy.deepcopy(first("eclipse")); del eclipse["maximum"]
+bad.append(("an eclipse without its maximum", eclipse))
+eclipse_body = copy.deepcopy(first("eclipse")); eclipse_body["body"] = "mars"
+bad.append(("an eclipse of Mars", eclipse_body))
+perigee = copy.deepcopy(first("perigee")); perigee["body"] = "moon"
+bad.append(("a perigee with a body", perigee))
 for what, entry in bad:
     if validator.is_valid([entry]):
         errors.append(f"the schema accepts {what}")

@@ -22,8 +22,9 @@ TEST(CalendarKinds, UnknownKindListsTheKinds) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.errText().contains(QLatin1String("tide"))) << run.err.toStdString();
-    for (const char* kind : {"sign", "nakshatra", "phase", "yoga", "karana", "voc", "sunrise",
-                             "sunset", "moonrise", "moonset"}) {
+    for (const char* kind :
+         {"sign", "nakshatra", "phase", "yoga", "karana", "voc", "sunrise", "sunset", "moonrise",
+          "moonset", "ingress", "station", "perigee", "apogee", "eclipse"}) {
         EXPECT_TRUE(run.errText().contains(QLatin1String(kind))) << kind;
     }
 }
@@ -66,6 +67,69 @@ TEST(CalendarKinds, VoidOfCourseIsAnEventWithAnEnd) {
     EXPECT_GE(events, 2);
     EXPECT_EQ(int(ics.count(QStringLiteral("\r\nDTEND:"))), events);
     EXPECT_TRUE(ics.contains(QStringLiteral("SUMMARY:Mond ohne Kurs")));
+}
+
+// August 2026 in Hamburg: a partial solar eclipse (swetest -solecl -local -geopos9.99,53.55,0:
+// maximum at JD 2461265.255420 = 18:07:48.29 UT, magnitude 0.8786, the Sun sets before the last
+// contact) and a partial lunar eclipse (swetest -lunecl -local: maximum JD 2461280.675671 =
+// 04:12:57.97 UT, umbral magnitude 0.9299), besides the planets' and the Moon's own events.
+TEST(CalendarKinds, SkyEventsCarryTheirOwnFieldsInJson) {
+    const ProgramRun run =
+        runCalendar({"--from", "2026-08-01", "--days", "31", "--format", "json", "--kinds",
+                     "ingress,station,perigee,apogee,eclipse", "--lat", "53.55", "--lon", "9.99"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList kinds;
+    QList<QJsonObject> eclipses;
+    for (const QJsonValue& v : QJsonDocument::fromJson(run.out).array()) {
+        const QJsonObject e = v.toObject();
+        const QString kind = e.value("kind").toString();
+        if (!kinds.contains(kind)) kinds << kind;
+        if (kind == QLatin1String("ingress")) {
+            EXPECT_TRUE(e.value("body").isString());
+            EXPECT_GE(e.value("index").toInt(), 1);
+            EXPECT_LE(e.value("index").toInt(), 12);
+        } else if (kind == QLatin1String("station")) {
+            EXPECT_TRUE(e.value("body").isString());
+            const QString direction = e.value("direction").toString();
+            EXPECT_TRUE(direction == QLatin1String("retrograde") ||
+                        direction == QLatin1String("direct"))
+                << direction.toStdString();
+        } else if (kind == QLatin1String("perigee") || kind == QLatin1String("apogee")) {
+            EXPECT_GT(e.value("distanceKm").toDouble(), 356000.0);
+            EXPECT_LT(e.value("distanceKm").toDouble(), 407000.0);
+            EXPECT_FALSE(e.contains("body"));
+        } else if (kind == QLatin1String("eclipse")) {
+            eclipses << e;
+        }
+    }
+    EXPECT_EQ(kinds.size(), 5) << kinds.join(',').toStdString();
+    ASSERT_EQ(eclipses.size(), 2);
+    EXPECT_EQ(eclipses[0].value("body").toString(), QLatin1String("sun"));
+    EXPECT_EQ(eclipses[0].value("type").toString(), QLatin1String("partial"));
+    EXPECT_NEAR(eclipses[0].value("magnitude").toDouble(), 0.8786, 0.00005);
+    EXPECT_EQ(eclipses[0].value("maximum").toString(), QLatin1String("2026-08-12T18:07:49Z"));
+    EXPECT_TRUE(eclipses[0].value("maximumVisible").toBool());
+    EXPECT_LT(eclipses[0].value("ut").toString(), eclipses[0].value("maximum").toString());
+    EXPECT_GT(eclipses[0].value("end").toString(), eclipses[0].value("maximum").toString());
+    EXPECT_EQ(eclipses[1].value("body").toString(), QLatin1String("moon"));
+    EXPECT_EQ(eclipses[1].value("type").toString(), QLatin1String("partial"));
+    EXPECT_NEAR(eclipses[1].value("magnitude").toDouble(), 0.9299, 0.00005);
+    EXPECT_EQ(eclipses[1].value("maximum").toString(), QLatin1String("2026-08-28T04:12:58Z"));
+}
+
+TEST(CalendarKinds, AnEclipseIsAnEventFromItsVisibleStartToItsVisibleEnd) {
+    const ProgramRun run = runCalendar({"--from", "2026-08-01", "--days", "31", "--kinds",
+                                        "eclipse", "--lat", "53.55", "--lon", "9.99"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString ics = QString::fromUtf8(run.out).remove(QStringLiteral("\r\n "));
+    EXPECT_EQ(int(ics.count(QStringLiteral("BEGIN:VEVENT"))), 2);
+    EXPECT_EQ(int(ics.count(QStringLiteral("\r\nDTEND:"))), 2);
+    EXPECT_TRUE(ics.contains(QStringLiteral("SUMMARY:Sonnenfinsternis")));
+    EXPECT_TRUE(ics.contains(QStringLiteral("SUMMARY:Mondfinsternis")));
+    // Berlin's wall clock: the solar maximum at 20:07:49 summer time.
+    EXPECT_TRUE(
+        ics.contains(QStringLiteral("partiell\\, Größe 0.8786\\, Maximum 12.08.2026 20:07:49")))
+        << ics.toStdString();
 }
 
 }  // namespace
