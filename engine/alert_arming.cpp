@@ -112,7 +112,9 @@ ArmingStep AlertArming::look(const AlertClockReading& now) {
     std::set<size_t> caughtUp;  // the alerts announced at once in this fresh look
     for (const UpcomingEvent* e : order) {
         if (!settings_.wants(e->alert) || handled(*e)) continue;
-        const qint64 alertMs = unixMsOfUtSecond(e->utSecond) - lead;
+        // Without a lead time the change's own announcement already comes at its second.
+        if (e->atItsSecond && lead == 0) continue;
+        const qint64 alertMs = unixMsOfUtSecond(e->utSecond) - (e->atItsSecond ? 0 : lead);
         if (alertMs > now.wallMs) {
             if (!step.nextAlertWallMs || alertMs < *step.nextAlertWallMs)
                 step.nextAlertWallMs = alertMs;

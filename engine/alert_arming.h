@@ -23,7 +23,8 @@ struct AlertClockReading {
 // An alert that is due, with how late it comes (0 when its timer woke right on time).
 struct DueAlert {
     UpcomingEvent event;
-    qint64 alertWallMs = 0;  // the change's second minus the lead time, Unix milliseconds
+    qint64 alertWallMs = 0;  // the change's second minus the lead time (none for one announced at
+                             // its second), Unix milliseconds
     qint64 lateMs = 0;
 };
 

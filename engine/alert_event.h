@@ -13,7 +13,7 @@
 namespace kd {
 
 // One alert the user can ask for: the start, or the end, of one kind of event. A kind that can
-// be alerted gives its start, and its end too when it has one (the void-of-course Moon).
+// be alerted gives its start, and its end too when the end is alerted (endIsAlerted).
 struct Alert {
     EventKind kind = EventKind::Sign;
     EventEdge edge = EventEdge::Start;
@@ -21,11 +21,18 @@ struct Alert {
     bool operator==(const Alert&) const = default;
 };
 
+// Whether a kind that lasts has an alert of its own for its end. The void-of-course Moon's end
+// is what people wait for; an eclipse's end is not: it is one alert, told ahead and again at
+// its visible start, the moment to look up.
+constexpr bool endIsAlerted(const EventKindInfo& row) {
+    return row.hasEnd && row.category != EventCategory::Eclipse;
+}
+
 namespace detail {
 constexpr size_t alertCount() {
     size_t n = 0;
     for (const EventKindInfo& row : kEventKinds) {
-        if (row.alertable) n += row.hasEnd ? 2 : 1;
+        if (row.alertable) n += endIsAlerted(row) ? 2 : 1;
     }
     return n;
 }
@@ -38,7 +45,7 @@ inline constexpr std::array<Alert, detail::alertCount()> kAlerts = [] {
     for (const EventKindInfo& row : kEventKinds) {
         if (!row.alertable) continue;
         alerts[i++] = {row.kind, EventEdge::Start};
-        if (row.hasEnd) alerts[i++] = {row.kind, EventEdge::End};
+        if (endIsAlerted(row)) alerts[i++] = {row.kind, EventEdge::End};
     }
     return alerts;
 }();
@@ -51,8 +58,9 @@ constexpr size_t alertPosition(Alert alert) {
     return kAlerts.size();
 }
 
-// The alert's settings key in the group [Erinnerungen]: the kind's key ("sign", "sunrise"), and
-// for a kind with an end the key of its start or end ("vocStart", "vocEnd").
+// The alert's settings key in the group [Erinnerungen]: the kind's key ("sign", "sunrise",
+// "eclipse"), and for a kind whose end is alerted the key of its start or end ("vocStart",
+// "vocEnd").
 QString alertKey(Alert alert);
 
 // One change that lies ahead, as every source of changes hands it to the alerts.
@@ -61,6 +69,9 @@ struct UpcomingEvent {
     qint64 utSecond = 0;  // whole seconds since 1899-12-30 00:00, UT: the change's second
     QString summary;      // the change's text as the calendar gives it, "Mond im Steinbock"
     std::optional<qint64> endUtSecond;  // a void-of-course Moon's end; none for the others
+    // Announced at its own second, not the lead time ahead: an eclipse is told ahead and then
+    // once more as it becomes visible.
+    bool atItsSecond = false;
 
     bool operator==(const UpcomingEvent&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/moon_alert_events.h"
 #include "ephemeris/day_calendar.h"
+#include "ephemeris/sky_event_texts.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,9 @@ namespace {
 // A void-of-course Moon lasts at most about two and a half days; one that began this long before
 // the range may still end inside it.
 constexpr qint64 kLongestVoidSeconds = 3 * 86400;
+// An eclipse is seen for at most about six hours (a penumbral lunar one); the calendar lists it
+// by its maximum, the alert counts its visible start.
+constexpr qint64 kLongestEclipseSeconds = 8 * 3600;
 
 bool asked(const std::vector<Alert>& alerts, Alert alert) {
     return std::find(alerts.begin(), alerts.end(), alert) != alerts.end();
@@ -22,6 +26,13 @@ bool inRange(qint64 second, qint64 fromUt, qint64 toUt) {
     return second >= fromUt && second < toUt;
 }
 
+// The alert's title: the sky events name their body and what it does ("Merkur wird
+// rückläufig"); two of them of one kind may come close together and must not be taken for one.
+QString summaryOf(const EventEntry& e) {
+    const QString sky = skyEventTexts(e).summary;
+    return sky.isEmpty() ? eventKindShownName(e.kind) : sky;
+}
+
 }  // namespace
 
 UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<Alert>& alerts,
@@ -29,18 +40,23 @@ UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<
                                   const AlmanacSettings& almanac) {
     UpcomingEvents out;
     CalendarRequest request;
-    bool ends = false;  // an end is asked for: an event that began before the range may end in it
+    qint64 back = 0;   // how far before the range an event may begin that is alerted in it
+    qint64 ahead = 0;  // how far after the range the calendar's moment of such an event may lie
     for (const EventKindInfo& row : kEventKinds) {
         if (row.finder == EventFinder::LunarChanges) continue;  // the Moon's own alerts
         const bool start = asked(alerts, {row.kind, EventEdge::Start});
-        const bool end = row.hasEnd && asked(alerts, {row.kind, EventEdge::End});
+        const bool end = endIsAlerted(row) && asked(alerts, {row.kind, EventEdge::End});
         if (!start && !end) continue;
         request.kinds.push_back(row.kind);
-        ends = ends || row.hasEnd;
+        if (endIsAlerted(row)) back = std::max(back, kLongestVoidSeconds);
+        if (row.category == EventCategory::Eclipse) {
+            back = std::max(back, kLongestEclipseSeconds);
+            ahead = std::max(ahead, kLongestEclipseSeconds);
+        }
     }
     if (request.kinds.empty()) return out;
-    request.fromUt = ends ? fromUt - kLongestVoidSeconds : fromUt;
-    request.toUt = toUt;
+    request.fromUt = fromUt - back;
+    request.toUt = toUt + ahead;
     request.place = place;
     request.vocClassical = almanac.vocClassical;
     // The alert writes its own local time; the calendar's is not needed.
@@ -48,12 +64,21 @@ UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<
 
     for (const CalendarEntry& entry : calendar.entries) {
         const EventEntry& e = entry.event;
+        const EventKindInfo& row = eventKindInfo(e.kind);
         const Alert start{e.kind, EventEdge::Start};
-        if (asked(alerts, start) && inRange(e.start, fromUt, toUt))
-            out.events.push_back({start, e.start, eventKindShownName(e.kind), e.end});
+        if (asked(alerts, start) && inRange(e.start, fromUt, toUt)) {
+            const QString summary = summaryOf(e);
+            out.events.push_back({start, e.start, summary, e.end});
+            // The moment to go and look: the eclipse becomes visible.
+            if (row.category == EventCategory::Eclipse) {
+                out.events.push_back(
+                    {start, e.start,
+                     QCoreApplication::translate("kd::AlertEvents", "%1 beginnt").arg(summary),
+                     e.end, true});
+            }
+        }
         const Alert end{e.kind, EventEdge::End};
-        if (eventKindInfo(e.kind).hasEnd && asked(alerts, end) && e.end &&
-            inRange(*e.end, fromUt, toUt)) {
+        if (endIsAlerted(row) && asked(alerts, end) && e.end && inRange(*e.end, fromUt, toUt)) {
             out.events.push_back({end, *e.end,
                                   QCoreApplication::translate("kd::AlertEvents", "%1 endet")
                                       .arg(eventKindShownName(e.kind)),

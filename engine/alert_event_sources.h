@@ -11,7 +11,9 @@
 namespace kd {
 
 // The alerts asked for of every kind that is no lunar value: the void-of-course Moon's start
-// (with its end) and end, sunrise and sunset at the place, each as the calendar finds it.
+// (with its end) and end, sunrise and sunset at the place, the ingresses, stations, perigees and
+// apogees, and the eclipses seen from the place by their visible start (twice: ahead, and at
+// that second), each as the calendar finds it.
 UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<Alert>& alerts,
                                   const GeoPosition& place, const CalculationOptions& options,
                                   const AlmanacSettings& almanac);

@@ -56,6 +56,9 @@ DailyMenus buildDailyMenus(QMenuBar& bar) {
         addMenu(bar, "mnuextras", QCoreApplication::translate("kd::DailyMenus", "E&xtras"));
     m.mnutageslauf = addItem(*m.mnuextras, "mnutageslauf",
                              QCoreApplication::translate("kd::DailyMenus", "Tageslauf"));
+    m.mnuhimmelsereignisse =
+        addItem(*m.mnuextras, "mnuhimmelsereignisse",
+                QCoreApplication::translate("kd::DailyMenus", "Himmelsereignisse"));
     m.mnuerinnerungen = addItem(*m.mnuextras, "mnuerinnerungen",
                                 QCoreApplication::translate("kd::DailyMenus", "Erinnerungen"));
     m.mnueinstellungen = addItem(*m.mnuextras, "mnueinstellungen",

@@ -3,6 +3,7 @@
 #include "app/ui/frmdaily.h"
 #include "app/ui/frmeinstellungen.h"
 #include "app/ui/frmerinnerungen.h"
+#include "app/ui/frmhimmelsereignisse.h"
 #include "app/ui/frminfo.h"
 #include "app/ui/frmtageslauf.h"
 #include "engine/autostart_entry.h"
@@ -29,6 +30,12 @@ void frmdaily::connectMenus() {
     on(menus_.mnutimrtable, [this] { openTimetable(); });
     on(menus_.mnutageslauf, [this] {
         frmtageslauf& window = dayCourseWindow();
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
+    on(menus_.mnuhimmelsereignisse, [this] {
+        frmhimmelsereignisse& window = skyEventsWindow();
         window.show();
         window.raise();
         window.activateWindow();
@@ -70,6 +77,13 @@ frmtageslauf& frmdaily::dayCourseWindow() {
         dayCourse_ = new frmtageslauf(state_, engine_->clock(), engine_->facade(),
                                       engine_->options(), engine_->almanacSettings(), this);
     return *dayCourse_;
+}
+
+frmhimmelsereignisse& frmdaily::skyEventsWindow() {
+    if (!skyEvents_)
+        skyEvents_ = new frmhimmelsereignisse(state_, engine_->clock(), engine_->facade(),
+                                              engine_->options(), this);
+    return *skyEvents_;
 }
 
 void frmdaily::useTrayIcon(std::unique_ptr<TrayIcon> icon) {

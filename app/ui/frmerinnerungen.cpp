@@ -52,10 +52,10 @@ void putBack(const QString& entryPath, const AutostartBefore& before) {
     }
 }
 
-// The kind's one name; the two ends of a kind that lasts say which end they are.
+// The kind's one name; the two ends of a kind whose end is alerted say which end they are.
 QString captionOf(Alert alert) {
     const QString name = eventKindShownName(alert.kind);
-    if (!eventKindInfo(alert.kind).hasEnd) return name;
+    if (!endIsAlerted(eventKindInfo(alert.kind))) return name;
     switch (alert.edge) {
         case EventEdge::Start:
             return frmerinnerungen::tr("%1 beginnt").arg(name);

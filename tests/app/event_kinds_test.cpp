@@ -129,7 +129,8 @@ TEST(EventKinds, DefaultsAndAlertsKeepTheirKeys) {
     QStringList alertKeys;
     for (const Alert alert : kAlerts) alertKeys << alertKey(alert);
     EXPECT_EQ(alertKeys, (QStringList{"sign", "nakshatra", "phase", "vocStart", "vocEnd", "sunrise",
-                                      "sunset"}));
+                                      "sunset", "ingress", "station", "perigee", "apogee",
+                                      "eclipse"}));
 }
 
 TEST(EventKinds, TheKindsErrorListsExactlyTheTablesKeys) {

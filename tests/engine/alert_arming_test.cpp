@@ -607,6 +607,42 @@ TEST_F(AlertArmingTest, ChangesFarAheadAreFetchedWhenTheyComeNear) {
     EXPECT_LE(changes.fetches, 7);  // not once per look
 }
 
+// An eclipse comes twice from its source: told the lead time ahead, and once more at its
+// visible start, the moment to look. Without a lead time both are one announcement.
+TEST_F(AlertArmingTest, AnEclipseIsToldAheadAndAgainAtItsSecond) {
+    const qint64 start = utSecond(2027, 8, 2, 8, 15, 59);
+    const UpcomingEvent ahead{Alert{EventKind::Eclipse}, start, QStringLiteral("Sonnenfinsternis"),
+                              utSecond(2027, 8, 2, 10, 7, 3)};
+    UpcomingEvent atStart = ahead;
+    atStart.summary = QStringLiteral("Sonnenfinsternis beginnt");
+    atStart.atItsSecond = true;
+    for (const int lead : {0, 30, 1440}) {
+        SCOPED_TRACE(lead);
+        AlertArming fresh(changes.source());
+        SimulatedMachine m{fresh, {}, {}, {}, {}, 0};
+        changes.events = {atStart, ahead};
+        AlertSettings s;
+        s.set(Alert{EventKind::Eclipse}, true);
+        s.leadMinutes = lead;
+        fresh.setSettings(s);
+        m.clock = {unixMsOfUtSecond(start) - (lead + 60) * kMinuteMs, 5'000'000};
+        m.look();
+        m.run((lead + 120) * kMinuteMs);
+        if (lead == 0) {
+            ASSERT_EQ(m.shown.size(), 1u);
+            EXPECT_EQ(m.shown[0].event, ahead);
+            EXPECT_EQ(m.shown[0].wallMs, unixMsOfUtSecond(start));
+            continue;
+        }
+        ASSERT_EQ(m.shown.size(), 2u);
+        EXPECT_EQ(m.shown[0].event, ahead);
+        EXPECT_EQ(m.shown[0].wallMs, alertMs(ahead, lead));
+        EXPECT_EQ(m.shown[1].event, atStart);
+        EXPECT_EQ(m.shown[1].wallMs, unixMsOfUtSecond(start));
+        EXPECT_TRUE(m.dropped.empty());
+    }
+}
+
 TEST_F(AlertArmingTest, SourceErrorIsReported) {
     changes.error = QStringLiteral("keine Ephemeridendatei");
     AlertSettings s;

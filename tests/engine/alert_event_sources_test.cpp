@@ -1,5 +1,6 @@
 // The almanac's alerts: the void-of-course Moon's start and end and the Sun's rises and sets,
-// each inside the range asked for, also the end of a period that began before the range.
+// each inside the range asked for, also the end of a period that began before the range; the
+// eclipses by their visible start, and the sky events under their own titles.
 
 #include "engine/alert_event_sources.h"
 #include "ephemeris/day_calendar.h"
@@ -112,6 +113,89 @@ TEST(AlmanacAlertEvents, OnlyTheKindsAskedForAndOnlyInsideTheRange) {
             EXPECT_EQ(r.summary, QStringLiteral("Sonnenaufgang"));
         }
     }
+}
+
+// The partial solar eclipse of 2 August 2027 seen from Hamburg (10.0 E, 53.55 N), by
+// `swetest -solecl -local -geopos10.0,53.55,0 -b1.1.2027`: first contact 08:15:58.3 UT,
+// maximum 09:10:36.0 UT, last contact 10:07:02.7 UT. The alert counts the visible start (the
+// first whole second at or after it), though the calendar lists the eclipse by its maximum.
+TEST(AlmanacAlertEvents, AnEclipseIsAnnouncedByItsVisibleStartAheadAndAtThatSecond) {
+    constexpr GeoPosition kHamburgEast{53.55, 10.0};
+    const qint64 day = secondOfDate(2027, 8, 2);
+    const qint64 start = day + 8 * 3600 + 15 * 60 + 59;
+    const qint64 end = day + 10 * 3600 + 7 * 60 + 3;
+    struct Case {
+        const char* what;
+        qint64 from, to;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"range round the start, the maximum after it", start - 60, start + 30, true},
+        {"range from the start's second", start, start + 1, true},
+        {"range ends at the start's second", start - 3600, start, false},
+        {"range holds the maximum, the start before it", start + 1, end, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const UpcomingEvents found =
+            almanacAlertEvents(c.from, c.to, {Alert{EventKind::Eclipse}}, kHamburgEast, {}, {});
+        ASSERT_TRUE(found.error.isEmpty()) << found.error.toStdString();
+        if (!c.listed) {
+            EXPECT_TRUE(found.events.empty());
+            continue;
+        }
+        ASSERT_EQ(found.events.size(), 2u);
+        for (const UpcomingEvent& e : found.events) {
+            EXPECT_EQ(e.alert, Alert{EventKind::Eclipse});
+            EXPECT_EQ(e.utSecond, start);
+            EXPECT_EQ(e.endUtSecond, end);
+        }
+        // Told the lead time ahead under its name, and once more at its second.
+        const auto ahead = std::find_if(found.events.begin(), found.events.end(),
+                                        [](const UpcomingEvent& e) { return !e.atItsSecond; });
+        const auto now = std::find_if(found.events.begin(), found.events.end(),
+                                      [](const UpcomingEvent& e) { return e.atItsSecond; });
+        ASSERT_NE(ahead, found.events.end());
+        ASSERT_NE(now, found.events.end());
+        EXPECT_EQ(ahead->summary, QStringLiteral("Sonnenfinsternis"));
+        EXPECT_EQ(now->summary, QStringLiteral("Sonnenfinsternis beginnt"));
+    }
+}
+
+// Two sky events of one kind may fall within hours of each other; the arming takes changes of
+// one alert with one title within six hours for one, so each names its body and what it does.
+TEST(AlmanacAlertEvents, SkyEventsCarryTheirOwnTitles) {
+    // January 2027: the Sun enters Aquarius on the 20th; Mercury, Venus and Mars change signs
+    // too, and the Moon passes one perigee and one apogee.
+    const qint64 from = secondOfDate(2027, 1, 1);
+    const qint64 to = secondOfDate(2027, 2, 1);
+    const UpcomingEvents found = almanacAlertEvents(
+        from, to,
+        {Alert{EventKind::Ingress}, Alert{EventKind::Perigee}, Alert{EventKind::Apogee}},
+        kHamburg, {}, {});
+    ASSERT_TRUE(found.error.isEmpty()) << found.error.toStdString();
+    int sunIngresses = 0;
+    QStringList ingressTitles;
+    for (const UpcomingEvent& e : found.events) {
+        EXPECT_GE(e.utSecond, from);
+        EXPECT_LT(e.utSecond, to);
+        EXPECT_FALSE(e.atItsSecond);
+        if (e.alert == Alert{EventKind::Ingress}) {
+            ingressTitles << e.summary;
+            if (e.summary == QStringLiteral("Sonne in Wassermann")) {
+                ++sunIngresses;
+                // A bisection of `swetest -true -p0` finds the true Sun at 300 deg from
+                // 07:21:41 UT; the window's rounding of the arcseconds may move it a little.
+                EXPECT_NEAR(double(e.utSecond - secondOfDate(2027, 1, 20)),
+                            7 * 3600 + 21 * 60 + 41, 20);
+            }
+        } else {
+            EXPECT_EQ(e.summary, eventKindShownName(e.alert.kind));
+        }
+    }
+    EXPECT_EQ(sunIngresses, 1) << ingressTitles.join(", ").toStdString();
+    EXPECT_EQ(ofKind(found, Alert{EventKind::Perigee}).size(), 1u);
+    EXPECT_EQ(ofKind(found, Alert{EventKind::Apogee}).size(), 1u);
 }
 
 }  // namespace

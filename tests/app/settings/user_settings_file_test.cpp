@@ -41,7 +41,8 @@ QString joined(const QStringList& lines) {
 constexpr char kEveryGroup[] =
     "[Almanach]\nvocKlassisch=true\n\n"
     "[Berechnung]\nayanamsa=27\nhausSystem=W\n\n"
-    "[Erinnerungen]\nnakshatra=false\nphase=true\nsign=true\nsunrise=true\nsunset=false\n"
+    "[Erinnerungen]\napogee=false\neclipse=true\ningress=false\nnakshatra=false\nperigee=false\n"
+    "phase=true\nsign=true\nstation=false\nsunrise=true\nsunset=false\n"
     "vocEnd=true\nvocStart=false\nvorlaufMinuten=1440\n\n"
     "[Fremd]\nschluessel=wert\n";
 
@@ -54,6 +55,7 @@ UserSettings everyGroupValue() {
     s.alerts.set(Alert{EventKind::Phase}, true);
     s.alerts.set(Alert{EventKind::Voc, EventEdge::End}, true);
     s.alerts.set(Alert{EventKind::Sunrise}, true);
+    s.alerts.set(Alert{EventKind::Eclipse}, true);
     s.alerts.leadMinutes = 1440;
     return s;
 }
@@ -64,7 +66,9 @@ TEST(UserSettingsFile, TheKeyTableNamesEveryKeyOfTheFileWithItsDefault) {
                                   "Erinnerungen/nakshatra=false", "Erinnerungen/phase=false",
                                   "Erinnerungen/vocStart=false",  "Erinnerungen/vocEnd=false",
                                   "Erinnerungen/sunrise=false",   "Erinnerungen/sunset=false",
-                                  "Erinnerungen/vorlaufMinuten=0"};
+                                  "Erinnerungen/ingress=false",   "Erinnerungen/station=false",
+                                  "Erinnerungen/perigee=false",   "Erinnerungen/apogee=false",
+                                  "Erinnerungen/eclipse=false",   "Erinnerungen/vorlaufMinuten=0"};
     QStringList table;
     QStringList written;
     for (const SettingKey& key : settingKeys()) {

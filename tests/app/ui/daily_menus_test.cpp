@@ -107,6 +107,7 @@ TEST_F(DailyMenusTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
               }));
     EXPECT_EQ(entriesOf(menu("mnuextras")->actions()),
               (std::vector<Entry>{{"mnutageslauf", "Tageslauf"},
+                                  {"mnuhimmelsereignisse", "Himmelsereignisse"},
                                   {"mnuerinnerungen", "Erinnerungen"},
                                   {"mnueinstellungen", "Einstellungen"}}));
     EXPECT_EQ(entriesOf(menu("mnBar")->actions()), (std::vector<Entry>{

@@ -70,10 +70,13 @@ TEST_F(FrmErinnerungenTest, TheListHoldsTheCataloguesAlertsByTheirOneName) {
         captions << box->text();
     }
     EXPECT_EQ(names, (QStringList{"chk_sign", "chk_nakshatra", "chk_phase", "chk_vocStart",
-                                  "chk_vocEnd", "chk_sunrise", "chk_sunset"}));
+                                  "chk_vocEnd", "chk_sunrise", "chk_sunset", "chk_ingress",
+                                  "chk_station", "chk_perigee", "chk_apogee", "chk_eclipse"}));
+    // An eclipse is one alert (told ahead and at its visible start): it names no end.
     EXPECT_EQ(captions,
               (QStringList{"Mondzeichen", "Nakshatra", "Mondphase", "Mond ohne Kurs beginnt",
-                           "Mond ohne Kurs endet", "Sonnenaufgang", "Sonnenuntergang"}));
+                           "Mond ohne Kurs endet", "Sonnenaufgang", "Sonnenuntergang",
+                           "Zeichenwechsel", "Station", "Perigäum", "Apogäum", "Finsternis"}));
 }
 
 // What the user chooses lands in the file, reaches the running alerts, and is what the window

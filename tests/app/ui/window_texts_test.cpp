@@ -3,6 +3,7 @@
 #include "app/ui/frmeinstellungen.h"
 #include "app/ui/frmerinnerungen.h"
 #include "app/ui/frminfo.h"
+#include "app/ui/frmhimmelsereignisse.h"
 #include "app/ui/frmtageslauf.h"
 #include "tests/app/daily_fixture.h"
 #include "tests/common/marking_translator.h"
@@ -50,6 +51,13 @@ TEST_F(WindowTextsTest, SettingsAlertsAndDayCourseWindows) {
     const QTreeWidgetItem* header = dayCourse.findChild<QTreeWidget*>()->headerItem();
     EXPECT_EQ(QStringList({dayCourse.windowTitle(), header->text(0), header->text(1)}),
               QStringList({"»Tageslauf", "»Was", "»Ortszeit"}));
+    // The sky events' window: its title, headers and the kinds' boxes (the catalogue's names).
+    frmhimmelsereignisse& sky = window().skyEventsWindow();
+    const QTreeWidgetItem* skyHeader = sky.rows()->headerItem();
+    EXPECT_EQ(QStringList({sky.windowTitle(), skyHeader->text(0), skyHeader->text(1),
+                           skyHeader->text(2), sky.kindBox(0)->text()}),
+              QStringList({"»Himmelsereignisse", "»Ortszeit", "»Art", "»Ereignis",
+                           "»Zeichenwechsel"}));
 }
 
 }  // namespace
