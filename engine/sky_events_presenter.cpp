@@ -80,8 +80,9 @@ QString eclipseSummaryLine(const CalendarEntry& eclipse) {
 }
 
 SkyEventsView skyEventsView(const MoonCalendar& calendar,
-                            const std::optional<CalendarEntry>& nextEclipse, qint64 fromLocal,
-                            qint64 toLocal, const SkyEventFilter& filter) {
+                            const std::optional<CalendarEntry>& nextEclipse,
+                            const QString& eclipseProblem, qint64 fromLocal, qint64 toLocal,
+                            const SkyEventFilter& filter) {
     SkyEventsView v;
     // The span's last day is the one before its end.
     v.heading = SkyEventsText::tr("Vom %1 bis %2 (Ortszeit)")
@@ -105,6 +106,9 @@ SkyEventsView skyEventsView(const MoonCalendar& calendar,
             if (e.localEnd) v.eclipse.push_back({SkyEventsText::tr("Ende"), localText(*e.localEnd)});
             v.eclipse.push_back({SkyEventsText::tr("Größe"), magnitudeText(d->magnitude)});
         }
+    } else if (!eclipseProblem.isEmpty()) {
+        v.eclipseTitle =
+            SkyEventsText::tr("Die nächste Finsternis ist nicht zu finden: %1").arg(eclipseProblem);
     } else if (calendar.complete) {
         v.eclipseTitle = SkyEventsText::tr("Keine Finsternis in den nächsten %1 Jahren sichtbar")
                              .arg(SkyEventsPresenter::kEclipseYearsAhead);
@@ -120,7 +124,8 @@ SkyEventsView skyEventsView(const MoonCalendar& calendar,
 
 std::optional<CalendarEntry> nextEclipseSeen(const GeoPosition& place,
                                              const CalculationOptions& options,
-                                             const TimeZoneFacade& zone, qint64 nowUt, int years) {
+                                             const TimeZoneFacade& zone, qint64 nowUt, int years,
+                                             QString* error) {
     // An eclipse belongs to a span by its maximum; one in progress began up to hours before.
     const qint64 step = 366 * 86400;
     const auto localOf = [&zone](qint64 ut) { return wallTimeOf(zone, {.second = ut}).second; };
@@ -131,12 +136,33 @@ std::optional<CalendarEntry> nextEclipseSeen(const GeoPosition& place,
         request.kinds = {EventKind::Eclipse};
         request.place = place;
         const MoonCalendar found = calendarOf(request, options, localOf);
-        if (!found.complete) return std::nullopt;
+        if (!found.complete) {
+            if (error) *error = found.error;
+            return std::nullopt;
+        }
         for (const CalendarEntry& e : found.entries) {
             if (e.event.end.value_or(e.event.start) >= nowUt) return e;
         }
     }
     return std::nullopt;
+}
+
+QString nextEclipseInfo(const AppState& state, const Clock& clock, const TimeZoneFacade& zone,
+                        const CalculationOptions& options) {
+    const qint64 localSecond =
+        state.timetableOpen ? state.chosenLocalSecond : toSeconds(clock.nowLocal());
+    const qint64 nowUt = utMomentOfWall(zone, localSecond).ut.second;
+    swe::setEphePath(swe::epheFolder());
+    QString error;
+    const std::optional<CalendarEntry> next = nextEclipseSeen(
+        state.location, options, zone, nowUt, SkyEventsPresenter::kEclipseYearsAhead, &error);
+    if (!error.isEmpty())
+        return SkyEventsText::tr("Die nächste Finsternis ist nicht zu finden: %1").arg(error);
+    if (!next) {
+        return SkyEventsText::tr("Keine Finsternis in den nächsten %1 Jahren sichtbar")
+            .arg(SkyEventsPresenter::kEclipseYearsAhead);
+    }
+    return SkyEventsText::tr("Nächste Finsternis hier: %1").arg(eclipseSummaryLine(*next));
 }
 
 SkyEventsPresenter::SkyEventsPresenter(const AppState& state, const Clock& clock,
@@ -161,13 +187,14 @@ void SkyEventsPresenter::compute(qint64 dayKey, int year, int month, int day) {
     year_ = calendarOf(request, usedOptions_,
                        [this](qint64 ut) { return wallTimeOf(zone_, {.second = ut}).second; });
     eclipses_.clear();
+    eclipseProblem_.clear();
     for (const CalendarEntry& e : year_.entries) {
         if (e.event.kind == EventKind::Eclipse) eclipses_.push_back(e);
     }
     // The year's eclipses may all be over at the moment, or there is none in it: the one after.
     if (year_.complete) {
         if (auto later = nextEclipseSeen(place_, usedOptions_, zone_, request.toUt,
-                                         kEclipseYearsAhead - 1))
+                                         kEclipseYearsAhead - 1, &eclipseProblem_))
             eclipses_.push_back(*later);
     }
 }
@@ -191,7 +218,8 @@ SkyEventsView SkyEventsPresenter::view(const SkyEventFilter& filter) {
             break;
         }
     }
-    return skyEventsView(year_, next, fromLocal_, toLocal_, filter);
+    return skyEventsView(year_, next, next ? QString() : eclipseProblem_, fromLocal_, toLocal_,
+                         filter);
 }
 
 }  // namespace kd

@@ -46,10 +46,12 @@ using SkyEventFilter = std::array<bool, kSkyEventKinds.size()>;
 inline constexpr SkyEventFilter kEverySkyEvent = {true, true, true, true, true};
 
 // The view of a calendar of the sky events (local times filled in) of the span
-// fromLocal <= s < toLocal (the local dates of its heading), with nextEclipse on top.
+// fromLocal <= s < toLocal (the local dates of its heading), with nextEclipse on top; without
+// one, eclipseProblem says why the search failed, and when it is empty none is seen.
 SkyEventsView skyEventsView(const MoonCalendar& calendar,
-                            const std::optional<CalendarEntry>& nextEclipse, qint64 fromLocal,
-                            qint64 toLocal, const SkyEventFilter& filter);
+                            const std::optional<CalendarEntry>& nextEclipse,
+                            const QString& eclipseProblem, qint64 fromLocal, qint64 toLocal,
+                            const SkyEventFilter& filter);
 
 // Follows the moment the main window shows (the clock, or the timetable's chosen moment) and the
 // location, and keeps the sky events of the twelve months from that moment's local day on. A
@@ -84,15 +86,23 @@ class SkyEventsPresenter {
     qint64 fromLocal_ = 0;
     qint64 toLocal_ = 0;
     MoonCalendar year_;
-    std::vector<CalendarEntry> eclipses_;  // the year's eclipses, or the next one after it
+    std::vector<CalendarEntry> eclipses_;  // the year's eclipses, and the next one after it
+    QString eclipseProblem_;               // why the one after it could not be looked for
     int computations_ = 0;
 };
 
 // The next eclipse seen from the place that has not ended at nowUt, looked for up to years
-// ahead; none when there is none or the library failed.
+// ahead; none when there is none, or when the library failed (its text in *error).
 std::optional<CalendarEntry> nextEclipseSeen(const GeoPosition& place,
                                              const CalculationOptions& options,
-                                             const TimeZoneFacade& zone, qint64 nowUt, int years);
+                                             const TimeZoneFacade& zone, qint64 nowUt, int years,
+                                             QString* error);
+
+// What the info window says of the next eclipse seen from the location, counted from the moment
+// the main window shows: "Nächste Finsternis hier: " and eclipseSummaryLine, or that none is
+// seen in the next years, or why it could not be looked for.
+QString nextEclipseInfo(const AppState& state, const Clock& clock, const TimeZoneFacade& zone,
+                        const CalculationOptions& options);
 
 // "Sonnenfinsternis (partiell), Maximum 02.08.2027 11:10:37": the eclipse's name, its type and
 // the local time of its maximum, or of its visible start where the maximum is below the horizon

@@ -7,6 +7,7 @@
 #include "app/ui/frminfo.h"
 #include "app/ui/frmtageslauf.h"
 #include "engine/autostart_entry.h"
+#include "engine/sky_events_presenter.h"
 #include "places/ui/places_windows.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,8 @@ void frmdaily::connectMenus() {
     });
     on(menus_.mnuinfo, [this] {
         frminfo& info = infoWindow();
+        info.showNextEclipse(nextEclipseInfo(state_, engine_->clock(), engine_->facade(),
+                                             engine_->options()));
         info.show();
         info.raise();
         info.activateWindow();

@@ -34,6 +34,8 @@ constexpr int kImage1[] = {720, 2520, 1800, 510};
 // take two lines.
 constexpr int kCalculation[] = {120, 3045, 3015, 600};
 constexpr double kCalculationPoints = 7;
+// Below it, the next eclipse seen from the location: up to three lines in the same size.
+constexpr int kNextEclipse[] = {120, 3645, 3015, 720};
 
 // The window's own font (the text box inherits it): small enough for eleven lines.
 constexpr double kFontPoints = 8.25;
@@ -124,6 +126,18 @@ void frminfo::buildControls() {
     small.setPointSizeF(kCalculationPoints);
     calculation_->setFont(small);
     showCalculationOptions({});
+
+    eclipse_ = new QLabel(this);
+    eclipse_->setObjectName(QStringLiteral("labelfinsternis"));
+    eclipse_->setGeometry(
+        twipsRect(kNextEclipse[0], kNextEclipse[1], kNextEclipse[2], kNextEclipse[3], *this));
+    eclipse_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    eclipse_->setWordWrap(true);
+    eclipse_->setFont(small);
+}
+
+void frminfo::showNextEclipse(const QString& text) {
+    eclipse_->setText(text);
 }
 
 void frminfo::showCalculationOptions(const CalculationOptions& options) {

@@ -29,7 +29,7 @@ class frminfo : public QDialog {
 
   public:
     static constexpr int kWidthTwips = 3370;
-    static constexpr int kHeightTwips = 3650;
+    static constexpr int kHeightTwips = 4365;
     static constexpr int kBesideLocationWindowTwips = 8820;
     static constexpr int kBesideMainWindowTwips = 5430;
     // A fast follower without busy waiting: the window keeps up with the main window within a
@@ -52,6 +52,10 @@ class frminfo : public QDialog {
     void showCalculationOptions(const CalculationOptions& options);
     QLabel* calculationLabel() const { return calculation_; }
 
+    // Names the next eclipse seen from the location (nextEclipseInfo's text).
+    void showNextEclipse(const QString& text);
+    QLabel* eclipseLabel() const { return eclipse_; }
+
     QTextEdit* text2() const { return text2_; }
     QLabel* image1() const { return image1_; }
     QTimer* timer1() const { return timer1_; }
@@ -68,6 +72,7 @@ class frminfo : public QDialog {
     QTextEdit* text2_ = nullptr;
     QLabel* image1_ = nullptr;
     QLabel* calculation_ = nullptr;
+    QLabel* eclipse_ = nullptr;
     QTimer* timer1_ = nullptr;
 };
 

@@ -54,7 +54,7 @@ TEST_F(InfoWindowTest, IsAFixedWhiteToolWindowCalledInfo) {
     frminfo info(state, &mainWindow);
 
     EXPECT_EQ(info.windowTitle(), QStringLiteral("Info"));
-    EXPECT_EQ(info.size(), QSize(px(3370, info), px(3650, info)));
+    EXPECT_EQ(info.size(), QSize(px(3370, info), px(4365, info)));
     EXPECT_EQ(info.minimumSize(), info.maximumSize()) << "the user cannot resize it";
     const Qt::WindowFlags flags = info.windowFlags();
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool) << "a tool window has no task bar entry";
