@@ -42,8 +42,8 @@ void BM_SkyYear(benchmark::State& bench) {
     std::size_t events = 0;
     for (auto _ : bench) {
         const kd::MoonCalendar calendar = kd::calendarOf(
-            {.fromUt = fromUt, .toUt = toUt, .kinds = kinds, .place = {kLatitude, kLongitude}},
-            {}, [&](qint64 ut) { return kd::wallTimeOf(facade, {.second = ut}).second; });
+            {.fromUt = fromUt, .toUt = toUt, .kinds = kinds, .place = {kLatitude, kLongitude}}, {},
+            [&](qint64 ut) { return kd::wallTimeOf(facade, {.second = ut}).second; });
         if (!calendar.complete) bench.SkipWithError("the calendar is incomplete");
         const QByteArray json = kd::moonCalendarJson(calendar.entries);
         events = calendar.entries.size();

@@ -1,5 +1,6 @@
 #include "engine/sky_events_presenter.h"
 
+#include "base/program_locale.h"
 #include "ephemeris/day_calendar.h"
 #include "ephemeris/sky_event_texts.h"
 #include "ephemeris/swe_api.h"
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ QString localText(qint64 localSecond) {
 }
 
 QString magnitudeText(double magnitude) {
-    return QLocale().toString(magnitude, 'f', 3);
+    return programLocale().toString(magnitude, 'f', 3);
 }
 
 QString eclipseName(const CalendarEntry& e) {
@@ -44,7 +44,7 @@ QString whatOf(const CalendarEntry& e) {
     const QString summary = skyEventTexts(e.event).summary;
     if (const auto* d = std::get_if<DistanceDetail>(&e.event.detail)) {
         return SkyEventsText::tr("%1, %2 km")
-            .arg(summary, QLocale().toString(qint64(std::llround(d->distanceKm))));
+            .arg(summary, programLocale().toString(qint64(std::llround(d->distanceKm))));
     }
     if (const auto* d = eclipseDetail(e)) {
         return SkyEventsText::tr("%1 (%2), Größe %3")
@@ -103,7 +103,8 @@ SkyEventsView skyEventsView(const MoonCalendar& calendar,
             if (!d->maximumVisible)
                 maximum += QStringLiteral(" – ") + SkyEventsText::tr("Maximum unter dem Horizont");
             v.eclipse.push_back({SkyEventsText::tr("Maximum"), maximum});
-            if (e.localEnd) v.eclipse.push_back({SkyEventsText::tr("Ende"), localText(*e.localEnd)});
+            if (e.localEnd)
+                v.eclipse.push_back({SkyEventsText::tr("Ende"), localText(*e.localEnd)});
             v.eclipse.push_back({SkyEventsText::tr("Größe"), magnitudeText(d->magnitude)});
         }
     } else if (!eclipseProblem.isEmpty()) {

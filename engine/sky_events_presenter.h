@@ -18,9 +18,9 @@
 namespace kd {
 
 // The kinds the window "Himmelsereignisse" lists, in the catalogue's order.
-inline constexpr std::array<EventKind, 5> kSkyEventKinds = {
-    EventKind::Ingress, EventKind::Station, EventKind::Perigee, EventKind::Apogee,
-    EventKind::Eclipse};
+inline constexpr std::array<EventKind, 5> kSkyEventKinds = {EventKind::Ingress, EventKind::Station,
+                                                            EventKind::Perigee, EventKind::Apogee,
+                                                            EventKind::Eclipse};
 
 // One line of the list: the local date and time, the kind's name and what happens.
 struct SkyEventLine {
@@ -33,11 +33,11 @@ struct SkyEventLine {
 
 // Everything the window writes.
 struct SkyEventsView {
-    QString heading;  // the span, in local dates
-    QString problem;  // the library's failure, for people; empty when computed
+    QString heading;       // the span, in local dates
+    QString problem;       // the library's failure, for people; empty when computed
     QString eclipseTitle;  // "Nächste Finsternis: partielle Sonnenfinsternis", or that none comes
     std::vector<std::pair<QString, QString>> eclipse;  // its local circumstances, caption and value
-    std::vector<SkyEventLine> lines;                    // the kinds shown, by time
+    std::vector<SkyEventLine> lines;                   // the kinds shown, by time
     bool operator==(const SkyEventsView&) const = default;
 };
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the windows of the menu "Extras" for the documentation, taken on a private X desktop
-# whose only font is DejaVu Sans (the narrowest room a text gets): "Tageslauf", "Erinnerungen" and
-# "Einstellungen", each opened from the menu as a user does, the main window with it, the
-# TimeTable, the location window and the places database window.
+# whose only font is DejaVu Sans (the narrowest room a text gets): "Tageslauf", "Himmelsereignisse",
+# "Erinnerungen" and "Einstellungen", each opened from the menu as a user does, the main window
+# with it, the TimeTable, the location window and the places database window.
 #
 #   bash tools/window-screenshots.sh [program folder] [output folder] [de|en]
 #   bash tools/window-screenshots.sh build/bin docs
@@ -19,13 +19,15 @@ case "$language" in
 de)
     export LANGUAGE=de LANG=de_DE.UTF-8
     prefix=screenshot-
-    titles=(Tageslauf Erinnerungen Einstellungen Standort Ortedatenbank)
+    titles=(Tageslauf Erinnerungen Einstellungen Standort Ortedatenbank Himmelsereignisse)
+    sky_picture=himmelsereignisse.png
     places_key=alt+o # "&Orte"
     ;;
 en)
     export LANGUAGE=en LANG=en_US.UTF-8
     prefix=screenshot-en-
-    titles=("Daily Timings" Alerts Settings Location "Places database")
+    titles=("Daily Timings" Alerts Settings Location "Places database" "Sky Events")
+    sky_picture=screenshot-en-himmelsereignisse.png
     places_key=alt+p # "&Places"
     ;;
 *)
@@ -77,11 +79,16 @@ open_extra 0 "${titles[0]}"
 xsession_shoot_window "$opened" "$out/${prefix}tageslauf.png"
 xdotool windowclose "$opened" 2>/dev/null
 
-open_extra 1 "${titles[1]}"
+open_extra 1 "${titles[5]}"
+sleep 1 # the year's events are computed when the window is first shown
+xsession_shoot_window "$opened" "$out/$sky_picture"
+xdotool windowclose "$opened" 2>/dev/null
+
+open_extra 2 "${titles[1]}"
 xsession_shoot_window "$opened" "$out/${prefix}erinnerungen.png"
 xdotool windowactivate --sync "$opened" key Escape
 
-open_extra 2 "${titles[2]}"
+open_extra 3 "${titles[2]}"
 xsession_shoot_window "$opened" "$out/${prefix}einstellungen.png"
 xdotool windowactivate --sync "$opened" key Escape
 sleep 0.5
@@ -119,4 +126,4 @@ xdotool windowclose "$opened" 2>/dev/null
 sleep 0.5
 open_places 1 "${titles[4]}"
 xsession_shoot_window "$opened" "$out/${prefix}ortedatenbank.png"
-echo "wrote $out/${prefix}{main,tageslauf,erinnerungen,einstellungen,timetable,standort,ortedatenbank}.png"
+echo "wrote $out/${prefix}{main,tageslauf,erinnerungen,einstellungen,timetable,standort,ortedatenbank}.png and $out/$sky_picture"

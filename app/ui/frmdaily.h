@@ -190,6 +190,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     QStringList settingsProblems_;  // what the settings file held that cannot be used, for load()
     frmerinnerungen* alerts_ = nullptr;  // a child of the window, kept when closed
     frmtageslauf* dayCourse_ = nullptr;  // a child of the window, made on first use
+
     frmhimmelsereignisse* skyEvents_ = nullptr;  // a child of the window, made on first use
     DailyMenus menus_;
     DailyTray* tray_ = nullptr;  // a child of the window

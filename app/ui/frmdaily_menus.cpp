@@ -56,8 +56,8 @@ void frmdaily::connectMenus() {
     });
     on(menus_.mnuinfo, [this] {
         frminfo& info = infoWindow();
-        info.showNextEclipse(nextEclipseInfo(state_, engine_->clock(), engine_->facade(),
-                                             engine_->options()));
+        info.showNextEclipse(
+            nextEclipseInfo(state_, engine_->clock(), engine_->facade(), engine_->options()));
         info.show();
         info.raise();
         info.activateWindow();

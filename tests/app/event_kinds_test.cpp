@@ -128,9 +128,9 @@ TEST(EventKinds, DefaultsAndAlertsKeepTheirKeys) {
               (std::vector<EventKind>{EventKind::Sign, EventKind::Nakshatra, EventKind::Phase}));
     QStringList alertKeys;
     for (const Alert alert : kAlerts) alertKeys << alertKey(alert);
-    EXPECT_EQ(alertKeys, (QStringList{"sign", "nakshatra", "phase", "vocStart", "vocEnd", "sunrise",
-                                      "sunset", "ingress", "station", "perigee", "apogee",
-                                      "eclipse"}));
+    EXPECT_EQ(alertKeys,
+              (QStringList{"sign", "nakshatra", "phase", "vocStart", "vocEnd", "sunrise", "sunset",
+                           "ingress", "station", "perigee", "apogee", "eclipse"}));
 }
 
 TEST(EventKinds, TheKindsErrorListsExactlyTheTablesKeys) {

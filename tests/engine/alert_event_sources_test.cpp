@@ -170,8 +170,7 @@ TEST(AlmanacAlertEvents, SkyEventsCarryTheirOwnTitles) {
     const qint64 from = secondOfDate(2027, 1, 1);
     const qint64 to = secondOfDate(2027, 2, 1);
     const UpcomingEvents found = almanacAlertEvents(
-        from, to,
-        {Alert{EventKind::Ingress}, Alert{EventKind::Perigee}, Alert{EventKind::Apogee}},
+        from, to, {Alert{EventKind::Ingress}, Alert{EventKind::Perigee}, Alert{EventKind::Apogee}},
         kHamburg, {}, {});
     ASSERT_TRUE(found.error.isEmpty()) << found.error.toStdString();
     int sunIngresses = 0;
@@ -186,8 +185,8 @@ TEST(AlmanacAlertEvents, SkyEventsCarryTheirOwnTitles) {
                 ++sunIngresses;
                 // A bisection of `swetest -true -p0` finds the true Sun at 300 deg from
                 // 07:21:41 UT; the window's rounding of the arcseconds may move it a little.
-                EXPECT_NEAR(double(e.utSecond - secondOfDate(2027, 1, 20)),
-                            7 * 3600 + 21 * 60 + 41, 20);
+                EXPECT_NEAR(double(e.utSecond - secondOfDate(2027, 1, 20)), 7 * 3600 + 21 * 60 + 41,
+                            20);
             }
         } else {
             EXPECT_EQ(e.summary, eventKindShownName(e.alert.kind));

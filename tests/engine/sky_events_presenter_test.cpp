@@ -24,15 +24,16 @@ namespace {
 constexpr GeoPosition kHamburg{53.55, 10.0};
 
 qint64 utSecondOf(const QDateTime& t) {
-    return QDateTime(QDate(1899, 12, 30), QTime(0, 0), QTimeZone::UTC).secsTo(t);
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0), QTimeZone::utc()).secsTo(t);
 }
 
 // A UT second on Berlin's wall clock by the system's tz database, as the window writes it in
 // German.
 QString berlinText(qint64 utSecond) {
     const QDateTime ut =
-        QDateTime(QDate(1899, 12, 30), QTime(0, 0), QTimeZone::UTC).addSecs(utSecond);
-    return ut.toTimeZone(QTimeZone("Europe/Berlin")).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+        QDateTime(QDate(1899, 12, 30), QTime(0, 0), QTimeZone::utc()).addSecs(utSecond);
+    return ut.toTimeZone(QTimeZone("Europe/Berlin"))
+        .toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }
 
 QDateTime berlin(int y, int mo, int d, int h = 0, int mi = 0) {
@@ -82,8 +83,8 @@ TEST_F(SkyEventsPresenterTest, WritesTheEnginesEventsOfTheYearInLocalTime) {
     EXPECT_EQ(view.heading, QStringLiteral("Vom 01.08.2027 bis 31.07.2028 (Ortszeit)"));
 
     const EventEngine engine(options_);
-    const EventQuery query{utSecondOf(berlin(2027, 8, 1)), utSecondOf(berlin(2028, 8, 1)),
-                           kHamburg, false};
+    const EventQuery query{utSecondOf(berlin(2027, 8, 1)), utSecondOf(berlin(2028, 8, 1)), kHamburg,
+                           false};
     std::vector<std::pair<EventKind, QString>> expected;
     for (const EventKind kind : kSkyEventKinds) {
         std::vector<EventEntry> found;
@@ -123,8 +124,8 @@ TEST_F(SkyEventsPresenterTest, TheFilterChoosesKindsWithoutComputingAgain) {
         std::vector<SkyEventLine> expected;
         std::copy_if(all.lines.begin(), all.lines.end(), std::back_inserter(expected),
                      [&](const SkyEventLine& l) {
-                         const auto at = std::find(kSkyEventKinds.begin(), kSkyEventKinds.end(),
-                                                   l.kind);
+                         const auto at =
+                             std::find(kSkyEventKinds.begin(), kSkyEventKinds.end(), l.kind);
                          return filter[size_t(at - kSkyEventKinds.begin())];
                      });
         EXPECT_EQ(some.lines, expected);
@@ -156,8 +157,8 @@ TEST_F(SkyEventsPresenterTest, TheNextEclipseWithItsLocalCircumstances) {
          "02.08.2027 10:15:59", "02.08.2027 12:07:03", "0,430", false},
         // 6 July 2028: the Moon rises (19:55:12.3 UT) after the greatest eclipse, seen only in
         // the penumbra (0.7718) until the last contact at 20:55:10.7 UT.
-        {makeDateValue(2028, 2, 1, 12, 0, 0), "Nächste Finsternis: Mondfinsternis",
-         "halbschattig", "06.07.2028 21:55:13", "06.07.2028 22:55:11", "0,772", true},
+        {makeDateValue(2028, 2, 1, 12, 0, 0), "Nächste Finsternis: Mondfinsternis", "halbschattig",
+         "06.07.2028 21:55:13", "06.07.2028 22:55:11", "0,772", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);

@@ -2,8 +2,8 @@
 // window is built (a language chosen at start-up reaches every window).
 #include "app/ui/frmeinstellungen.h"
 #include "app/ui/frmerinnerungen.h"
-#include "app/ui/frminfo.h"
 #include "app/ui/frmhimmelsereignisse.h"
+#include "app/ui/frminfo.h"
 #include "app/ui/frmtageslauf.h"
 #include "tests/app/daily_fixture.h"
 #include "tests/common/marking_translator.h"
@@ -54,10 +54,10 @@ TEST_F(WindowTextsTest, SettingsAlertsAndDayCourseWindows) {
     // The sky events' window: its title, headers and the kinds' boxes (the catalogue's names).
     frmhimmelsereignisse& sky = window().skyEventsWindow();
     const QTreeWidgetItem* skyHeader = sky.rows()->headerItem();
-    EXPECT_EQ(QStringList({sky.windowTitle(), skyHeader->text(0), skyHeader->text(1),
-                           skyHeader->text(2), sky.kindBox(0)->text()}),
-              QStringList({"»Himmelsereignisse", "»Ortszeit", "»Art", "»Ereignis",
-                           "»Zeichenwechsel"}));
+    EXPECT_EQ(
+        QStringList({sky.windowTitle(), skyHeader->text(0), skyHeader->text(1), skyHeader->text(2),
+                     sky.kindBox(0)->text()}),
+        QStringList({"»Himmelsereignisse", "»Ortszeit", "»Art", "»Ereignis", "»Zeichenwechsel"}));
 }
 
 }  // namespace
