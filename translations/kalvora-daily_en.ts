@@ -297,6 +297,10 @@
         <source>%1 endet</source>
         <translation>%1 ends</translation>
     </message>
+    <message>
+        <source>%1 beginnt</source>
+        <translation>%1 begins</translation>
+    </message>
 </context>
 <context>
     <name>kd::AlertSettings</name>
@@ -555,7 +559,7 @@
     </message>
     <message>
         <source>Der Almanach eines Tages sucht den Beginn der Tithi, des Nakshatra, des Yoga, des Karana und des Mondzeichens, die bei Tagesbeginn gelten, bis zu drei Tage vor dem Tag, und ihr Ende bis zu drei Tage nach ihm; so weit reichen die Dateien nicht.</source>
-        <translation>A day's almanac looks for the beginning of the tithi, nakshatra, yoga, karana and Moon sign in force at the day's start up to three days before the day, and for their end up to three days after it; the files do not reach that far.</translation>
+        <translation>A day&apos;s almanac looks for the beginning of the tithi, nakshatra, yoga, karana and Moon sign in force at the day&apos;s start up to three days before the day, and for their end up to three days after it; the files do not reach that far.</translation>
     </message>
 </context>
 <context>
@@ -665,6 +669,10 @@
     <message>
         <source>Anzeigen</source>
         <translation>&amp;Show</translation>
+    </message>
+    <message>
+        <source>Himmelsereignisse</source>
+        <translation>Sky &amp;Events</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1525,73 @@ Should it replace your version? Your previous file is kept as &quot;%1.vorher&qu
     </message>
 </context>
 <context>
+    <name>kd::SkyEvents</name>
+    <message>
+        <source>%1, %2 km</source>
+        <translation>%1, %2 km</translation>
+    </message>
+    <message>
+        <source>%1 (%2), Größe %3</source>
+        <translation>%1 (%2), magnitude %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2), Maximum %3</source>
+        <translation>%1 (%2), maximum %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2), sichtbar ab %3</source>
+        <translation>%1 (%2), visible from %3</translation>
+    </message>
+    <message>
+        <source>Vom %1 bis %2 (Ortszeit)</source>
+        <translation>From %1 to %2 (local time)</translation>
+    </message>
+    <message>
+        <source>Für diese Zeit liefern die Ephemeridendateien keine Positionen: %1</source>
+        <translation>The ephemeris files give no positions for this time: %1</translation>
+    </message>
+    <message>
+        <source>Nächste Finsternis: %1</source>
+        <translation>Next eclipse: %1</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Maximum unter dem Horizont</source>
+        <translation>Maximum below the horizon</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Magnitude</translation>
+    </message>
+    <message>
+        <source>Die nächste Finsternis ist nicht zu finden: %1</source>
+        <translation>The next eclipse cannot be found: %1</translation>
+    </message>
+    <message>
+        <source>Keine Finsternis in den nächsten %1 Jahren sichtbar</source>
+        <translation>No eclipse visible in the next %1 years</translation>
+    </message>
+    <message>
+        <source>Nächste Finsternis hier: %1</source>
+        <translation>Next eclipse here: %1</translation>
+    </message>
+</context>
+<context>
     <name>kd::StoredLocation</name>
     <message>
         <source>Der Standort kann nicht geladen werden: %1</source>
@@ -1682,6 +1757,25 @@ Should it replace your version? Your previous file is kept as &quot;%1.vorher&qu
     <message>
         <source>%1 endet</source>
         <translation>%1 ends</translation>
+    </message>
+</context>
+<context>
+    <name>kd::frmhimmelsereignisse</name>
+    <message>
+        <source>Himmelsereignisse</source>
+        <translation>Sky Events</translation>
+    </message>
+    <message>
+        <source>Ortszeit</source>
+        <translation>Local time</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Ereignis</source>
+        <translation>Event</translation>
     </message>
 </context>
 <context>
