@@ -5,6 +5,7 @@
 #include "app/ui/daily_layout.h"
 #include "app/ui/frmeinstellungen.h"
 #include "app/ui/frmerinnerungen.h"
+#include "app/ui/frmhimmelsereignisse.h"
 #include "app/ui/frminfo.h"
 #include "app/ui/frmtageslauf.h"
 #include "engine/pass_presenter.h"
@@ -38,6 +39,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeWidget>
 
 namespace kd::test {
@@ -404,6 +406,60 @@ TEST_F(OnlyDejaVuSansInside, DayCourseWindow) {
             << heading->text().toStdString();
         EXPECT_LE(course.frameGeometry().width(), course.screen()->availableGeometry().width())
             << situation.toStdString();
+    }
+}
+
+// The sky events of a year at Hamburg (the longest eclipse texts, a maximum below the horizon)
+// and at Sydney, in German and in English: every cell whole without sideways scrolling, the
+// heading, the eclipse and the kinds' boxes whole and apart, the window on the screen.
+TEST_F(OnlyDejaVuSansInside, SkyEventsWindow) {
+    for (const bool english : {false, true}) {
+        QTranslator translator;
+        if (english) {
+            ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() +
+                                        QStringLiteral("/translations/kalvora-daily_en.qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        makeWindow();
+        startLive();
+        state_.location = {53.55, 10.0};
+        window().menus().mnuhimmelsereignisse->trigger();
+        frmhimmelsereignisse& sky = window().skyEventsWindow();
+        struct Moment {
+            double local;
+            double lat, lon;
+        };
+        for (const Moment& m : {Moment{makeDateValue(2028, 2, 1, 12, 0, 0), 53.55, 10.0},
+                                Moment{makeDateValue(2027, 8, 1, 12, 0, 0), -33.87, 151.21}}) {
+            clock_.set(m.local);
+            state_.location = {m.lat, m.lon};
+            sky.look();
+            QCoreApplication::processEvents();
+            const QString situation =
+                (english ? QStringLiteral("en ") : QStringLiteral("de ")) + sky.heading()->text();
+            QTreeWidget* rows = sky.rows();
+            ASSERT_GT(rows->topLevelItemCount(), 0) << situation.toStdString();
+            EXPECT_EQ(rows->horizontalScrollBar()->maximum(), 0) << situation.toStdString();
+            for (int c = 0; c < rows->columnCount(); ++c) {
+                for (int i = 0; i < rows->topLevelItemCount(); ++i) {
+                    const QModelIndex index = rows->indexFromItem(rows->topLevelItem(i), c);
+                    QStyleOptionViewItem option;
+                    option.initFrom(rows->viewport());
+                    EXPECT_LE(rows->itemDelegate()->sizeHint(option, index).width(),
+                              rows->visualRect(index).width())
+                        << situation.toStdString()
+                        << " "
+                           "
+                        << rows->topLevelItem(i)->text(c).toStdString()
+                        << ""
+                           ";
+                }
+            }
+            expectControlsFit(&sky, situation);
+            EXPECT_LE(sky.frameGeometry().width(), sky.screen()->availableGeometry().width())
+                << situation.toStdString();
+        }
+        if (english) QCoreApplication::removeTranslator(&translator);
     }
 }
 
