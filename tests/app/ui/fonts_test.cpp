@@ -447,12 +447,8 @@ TEST_F(OnlyDejaVuSansInside, SkyEventsWindow) {
                     option.initFrom(rows->viewport());
                     EXPECT_LE(rows->itemDelegate()->sizeHint(option, index).width(),
                               rows->visualRect(index).width())
-                        << situation.toStdString()
-                        << " "
-                           "
-                        << rows->topLevelItem(i)->text(c).toStdString()
-                        << ""
-                           ";
+                        << situation.toStdString() << " | "
+                        << rows->topLevelItem(i)->text(c).toStdString();
                 }
             }
             expectControlsFit(&sky, situation);
