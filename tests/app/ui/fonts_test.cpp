@@ -79,7 +79,7 @@ TEST(OnlyDejaVuSans, EveryTextFitsItsLabel) {
     ASSERT_FALSE(child.timedOut);
     const QString output = QString::fromLocal8Bit(child.out);
     EXPECT_EQ(child.exitCode, 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 5 tests")) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 6 tests")) << output.toStdString();
 }
 
 // Where the label's text is drawn: its span, from the frame's top down by its lines' height.
