@@ -197,5 +197,26 @@ TEST_F(SkyEventsPresenterTest, FollowsTheChosenMomentAndTheLocation) {
     EXPECT_NE(hamburg.eclipse, sydney.eclipse);
 }
 
+// What the info window says: the maximum's local time where it is seen, else the visible start
+// (swetest -solecl/-lunecl -local -geopos10.0,53.55,0; the 6 July 2028 eclipse's greatest phase
+// is below the horizon, the Moon rises at 19:55:12.3 UT).
+TEST_F(SkyEventsPresenterTest, TheInfoLineNamesTheMaximumOrTheVisibleStart) {
+    struct Case {
+        double localNow;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {makeDateValue(2027, 8, 1, 12, 0, 0),
+         "Nächste Finsternis hier: Sonnenfinsternis (partiell), Maximum 02.08.2027 11:10:36"},
+        {makeDateValue(2028, 2, 1, 12, 0, 0),
+         "Nächste Finsternis hier: Mondfinsternis (halbschattig), sichtbar ab 06.07.2028 21:55:13"},
+    };
+    for (const Case& c : cases) {
+        clock_.set(c.localNow);
+        EXPECT_EQ(nextEclipseInfo(state_, clock_, facade_, options_),
+                  QString::fromUtf8(c.expected));
+    }
+}
+
 }  // namespace
 }  // namespace kd

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -205,6 +206,18 @@ TEST_F(DailyMenusTest, InfoShowsTheInfoWindow) {
 
     ASSERT_NE(window().loadedInfoWindow(), nullptr);
     EXPECT_TRUE(window().loadedInfoWindow()->isVisible());
+}
+
+// The info window names the next eclipse seen from the location, counted from the moment the
+// main window shows. swetest -solecl -local -geopos10.0,53.55,0 -b15.3.2026: the partial eclipse
+// of 12 August 2026, maximum 18:07:48.1 UT (20:07:49 summer time).
+TEST_F(DailyMenusTest, InfoNamesTheNextEclipseSeenFromTheLocation) {
+    state_.location = {53.55, 10.0};
+    item("mnuinfo")->trigger();
+    ASSERT_NE(window().loadedInfoWindow(), nullptr);
+    EXPECT_EQ(window().loadedInfoWindow()->eclipseLabel()->text(),
+              QStringLiteral("Nächste Finsternis hier: Sonnenfinsternis (partiell), Maximum "
+                             "12.08.2026 20:07:49"));
 }
 
 }  // namespace
