@@ -455,6 +455,21 @@ TEST_F(OnlyDejaVuSansInside, SkyEventsWindow) {
             EXPECT_LE(sky.frameGeometry().width(), sky.screen()->availableGeometry().width())
                 << situation.toStdString();
         }
+        // The info window's line of the next eclipse, at its longest (a lunar eclipse seen from
+        // its visible start), whole below the calculation's names.
+        state_.location = {53.55, 10.0};
+        clock_.set(makeDateValue(2028, 2, 1, 12, 0, 0));
+        window().menus().mnuinfo->trigger();
+        frminfo& info = window().infoWindow();
+        QLabel* eclipse = info.eclipseLabel();
+        EXPECT_TRUE(eclipse->text().contains(QStringLiteral("06.07.2028")) ||
+                    eclipse->text().contains(QStringLiteral("7/6/2028")))
+            << eclipse->text().toStdString();
+        EXPECT_LE(eclipse->heightForWidth(eclipse->width()), eclipse->height())
+            << eclipse->text().toStdString();
+        EXPECT_LE(eclipse->geometry().bottom(), info.height());
+        EXPECT_GE(eclipse->geometry().top(), info.calculationLabel()->geometry().bottom());
+        info.close();
         if (english) QCoreApplication::removeTranslator(&translator);
     }
 }
