@@ -178,6 +178,44 @@ TEST(CalendarKinds, TheGardenersKindsCarryTheirFieldsInJson) {
         EXPECT_TRUE(n == QLatin1String("north") || n == QLatin1String("south")) << n.toStdString();
 }
 
+// The month's turns and nodes at the seconds swetest -true gives, one second apart:
+// -fTdss -speed: 08.08.2026 23:38:13 UT declination speed +0.0000016, 23:38:14 -0.0000215 (the
+// maximum); 22.08.2026 10:54:35 -0.0000134, 10:54:36 +0.0000017 (the minimum). -fTb: latitude
+// 13.08.2026 09:56:47 +0.0000012, 09:56:48 -0.0000140 (south node); 27.08.2026 18:45:45
+// -0.0000023, 18:45:46 +0.0000112 (north node).
+TEST(CalendarKinds, TurnsAndNodesAtTheSecondsSwetestGives) {
+    const ProgramRun run = runCalendar({"--from", "2026-08-01", "--days", "31", "--format", "json",
+                                        "--kinds", "ascending,descending,node"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList got;
+    for (const QJsonValue& v : QJsonDocument::fromJson(run.out).array()) {
+        got << v["kind"].toString() + QLatin1Char(' ') + v["ut"].toString() +
+                   (v.toObject().contains("direction")
+                        ? QLatin1Char(' ') + v["direction"].toString()
+                        : QString());
+    }
+    EXPECT_EQ(got,
+              (QStringList{"descending 2026-08-08T23:38:14Z", "node 2026-08-13T09:56:48Z south",
+                           "ascending 2026-08-22T10:54:36Z", "node 2026-08-27T18:45:46Z north"}));
+}
+
+// swetest -sid1 -true: 02.08.2026 09:56:59 UT 329.9998521, 09:57:00 330.0000017 (Pisces);
+// 04.08.2026 16:24:19 359°59'59.5035, 16:24:20 0°00'00.0673 (Aries).
+TEST(CalendarKinds, SiderealElementsAtTheSecondsSwetestGives) {
+    const ProgramRun run =
+        runCalendar({"--from", "2026-08-01", "--days", "4", "--format", "json", "--kinds",
+                     "element", "--zodiac", "sidereal", "--ayanamsa", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray all = QJsonDocument::fromJson(run.out).array();
+    ASSERT_GE(all.size(), 2);
+    EXPECT_EQ(all[0]["ut"].toString(), QLatin1String("2026-08-02T09:57:00Z"));
+    EXPECT_EQ(all[0]["index"].toInt(), 12);
+    EXPECT_EQ(all[0]["plantPart"].toString(), QLatin1String("leaf"));
+    EXPECT_EQ(all[1]["ut"].toString(), QLatin1String("2026-08-04T16:24:20Z"));
+    EXPECT_EQ(all[1]["index"].toInt(), 1);
+    EXPECT_EQ(all[1]["plantPart"].toString(), QLatin1String("fruit"));
+}
+
 // Lahiri's ayanamsa is some 24 degrees, less than a sign: when the sidereal Moon enters sign n,
 // its tropical longitude lies 24 degrees into tropical sign n. So each sidereal change falls
 // within the tropical sign of the same number.
