@@ -41,9 +41,10 @@ QString joined(const QStringList& lines) {
 constexpr char kEveryGroup[] =
     "[Almanach]\nvocKlassisch=true\n\n"
     "[Berechnung]\nayanamsa=27\nhausSystem=W\n\n"
-    "[Erinnerungen]\nnakshatra=false\nphase=true\nsign=true\nsunrise=true\nsunset=false\n"
-    "vocEnd=true\nvocStart=false\nvorlaufMinuten=1440\n\n"
-    "[Fremd]\nschluessel=wert\n";
+    "[Erinnerungen]\nascending=true\nnakshatra=false\nnode=false\nphase=true\nsign=true\n"
+    "sunrise=true\nsunset=false\nvocEnd=true\nvocStart=false\nvorlaufMinuten=1440\n\n"
+    "[Fremd]\nschluessel=wert\n\n"
+    "[Mondkalender]\ntierkreis=sidereal\n";
 
 UserSettings everyGroupValue() {
     UserSettings s;
@@ -54,17 +55,20 @@ UserSettings everyGroupValue() {
     s.alerts.set(Alert{EventKind::Phase}, true);
     s.alerts.set(Alert{EventKind::Voc, EventEdge::End}, true);
     s.alerts.set(Alert{EventKind::Sunrise}, true);
+    s.alerts.set(Alert{EventKind::Ascending}, true);
     s.alerts.leadMinutes = 1440;
+    s.calculation.zodiac = Zodiac::Sidereal;
     return s;
 }
 
 TEST(UserSettingsFile, TheKeyTableNamesEveryKeyOfTheFileWithItsDefault) {
-    const QStringList expected = {"Berechnung/hausSystem=P",      "Berechnung/ayanamsa=1",
-                                  "Almanach/vocKlassisch=false",  "Erinnerungen/sign=false",
-                                  "Erinnerungen/nakshatra=false", "Erinnerungen/phase=false",
-                                  "Erinnerungen/vocStart=false",  "Erinnerungen/vocEnd=false",
-                                  "Erinnerungen/sunrise=false",   "Erinnerungen/sunset=false",
-                                  "Erinnerungen/vorlaufMinuten=0"};
+    const QStringList expected = {"Berechnung/hausSystem=P",     "Berechnung/ayanamsa=1",
+                                  "Almanach/vocKlassisch=false", "Mondkalender/tierkreis=tropical",
+                                  "Erinnerungen/sign=false",     "Erinnerungen/nakshatra=false",
+                                  "Erinnerungen/phase=false",    "Erinnerungen/vocStart=false",
+                                  "Erinnerungen/vocEnd=false",   "Erinnerungen/sunrise=false",
+                                  "Erinnerungen/sunset=false",   "Erinnerungen/ascending=false",
+                                  "Erinnerungen/node=false",     "Erinnerungen/vorlaufMinuten=0"};
     QStringList table;
     QStringList written;
     for (const SettingKey& key : settingKeys()) {
