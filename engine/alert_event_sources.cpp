@@ -44,7 +44,7 @@ UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<
     qint64 ahead = 0;  // how far after the range the calendar's moment of such an event may lie
     for (const EventKindInfo& row : kEventKinds) {
         if (row.finder == EventFinder::LunarChanges) continue;  // the Moon's own alerts
-        const bool start = asked(alerts, {row.kind, EventEdge::Start});
+        const bool start = asked(alerts, startAlertOf(row.kind));
         const bool end = endIsAlerted(row) && asked(alerts, {row.kind, EventEdge::End});
         if (!start && !end) continue;
         request.kinds.push_back(row.kind);
@@ -65,7 +65,7 @@ UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<
     for (const CalendarEntry& entry : calendar.entries) {
         const EventEntry& e = entry.event;
         const EventKindInfo& row = eventKindInfo(e.kind);
-        const Alert start{e.kind, EventEdge::Start};
+        const Alert start = startAlertOf(e.kind);
         if (asked(alerts, start) && inRange(e.start, fromUt, toUt)) {
             const QString summary = summaryOf(e);
             out.events.push_back({start, e.start, summary, e.end});

@@ -1,5 +1,7 @@
 #include "ephemeris/sky_event_texts.h"
 
+#include "ephemeris/moon_elements.h"
+
 #include <QCoreApplication>
 
 namespace kd {
@@ -45,6 +47,10 @@ QString skyBodyShownName(Body body) {
 QString stationDirectionKey(StationDirection direction) {
     return direction == StationDirection::Retrograde ? QStringLiteral("retrograde")
                                                      : QStringLiteral("direct");
+}
+
+QString nodeDirectionKey(NodeDirection direction) {
+    return direction == NodeDirection::North ? QStringLiteral("north") : QStringLiteral("south");
 }
 
 QString eclipseTypeKey(EclipseType type) {
@@ -109,6 +115,8 @@ MoonChangeTexts skyEventTexts(const EventEntry& e) {
             break;
         case EventKind::Perigee:
         case EventKind::Apogee:
+        case EventKind::Ascending:
+        case EventKind::Descending:
             texts.name = eventKindGermanName(e.kind);
             texts.shownName = eventKindShownName(e.kind);
             texts.summary = texts.shownName;
@@ -122,6 +130,21 @@ MoonChangeTexts skyEventTexts(const EventEntry& e) {
             texts.summary = shown(german);
             break;
         }
+        case EventKind::Node:
+            texts.name = eventKindGermanName(e.kind);
+            texts.shownName = eventKindShownName(e.kind);
+            if (const auto* d = std::get_if<NodeDetail>(&e.detail)) {
+                texts.summary = d->direction == NodeDirection::North
+                                    ? shown(QT_TRANSLATE_NOOP("kd::SkyEventTexts",
+                                                              "Mond im aufsteigenden Knoten"))
+                                    : shown(QT_TRANSLATE_NOOP("kd::SkyEventTexts",
+                                                              "Mond im absteigenden Knoten"));
+            }
+            break;
+        case EventKind::Element:
+            // Named by the plant part of the sign it enters, in whichever zodiac it was counted.
+            texts = moonElementTexts(e.index);
+            break;
         case EventKind::Sign:
         case EventKind::Nakshatra:
         case EventKind::Phase:

@@ -561,6 +561,10 @@
         <source>Der Almanach eines Tages sucht den Beginn der Tithi, des Nakshatra, des Yoga, des Karana und des Mondzeichens, die bei Tagesbeginn gelten, bis zu drei Tage vor dem Tag, und ihr Ende bis zu drei Tage nach ihm; so weit reichen die Dateien nicht.</source>
         <translation>A day&apos;s almanac looks for the beginning of the tithi, nakshatra, yoga, karana and Moon sign in force at the day&apos;s start up to three days before the day, and for their end up to three days after it; the files do not reach that far.</translation>
     </message>
+    <message>
+        <source>Unbekannter Tierkreis für --zodiac: &quot;%1&quot; (erwartet: tropical oder sidereal)</source>
+        <translation>Unknown zodiac for --zodiac: &quot;%1&quot; (expected: tropical or sidereal)</translation>
+    </message>
 </context>
 <context>
     <name>kd::CoordinatesHint</name>
@@ -885,6 +889,22 @@ holds no ephemeris files (*.se1).
         <source>Finsternis</source>
         <translation>Eclipse</translation>
     </message>
+    <message>
+        <source>Mondelement</source>
+        <translation>Moon element</translation>
+    </message>
+    <message>
+        <source>Aufsteigender Mond</source>
+        <translation>Ascending Moon</translation>
+    </message>
+    <message>
+        <source>Absteigender Mond</source>
+        <translation>Descending Moon</translation>
+    </message>
+    <message>
+        <source>Knotentag</source>
+        <translation>Node day</translation>
+    </message>
 </context>
 <context>
     <name>kd::Headless</name>
@@ -1036,8 +1056,12 @@ for the moment or an unusable stored location.
 </translation>
     </message>
     <message>
-        <source>Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase (Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse.</source>
-        <translation>Kinds of the calendar, separated by commas: sign, nakshatra, phase (default), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse.</translation>
+        <source>Tierkreis der Pflanzenteile (element): tropical oder sidereal mit dem Ayanamsa (sonst aus den Einstellungen; tropical).</source>
+        <translation>Zodiac of the plant parts (element): tropical, or sidereal with the ayanamsa (otherwise from the settings; tropical).</translation>
+    </message>
+    <message>
+        <source>Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase (Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, element, ascending, descending, node.</source>
+        <translation>Kinds of the calendar, separated by commas: sign, nakshatra, phase (default), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, element, ascending, descending, node.</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1085,13 @@ for the moment or an unusable stored location.
     <message>
         <source>Neumond</source>
         <translation>New Moon</translation>
+    </message>
+</context>
+<context>
+    <name>kd::MoonCalendarSettings</name>
+    <message>
+        <source>[Mondkalender] tierkreis=%1 in %2 ist weder tropical noch sidereal; die Pflanzenteile folgen den tropischen Zeichen (tropical).</source>
+        <translation>[Mondkalender] tierkreis=%1 in %2 is neither tropical nor sidereal; the plant parts follow the tropical signs (tropical).</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1170,29 @@ for the moment or an unusable stored location.
     <message>
         <source>Karana %1</source>
         <translation>Karana %1</translation>
+    </message>
+</context>
+<context>
+    <name>kd::MoonElements</name>
+    <message>
+        <source>Frucht</source>
+        <translation>Fruit</translation>
+    </message>
+    <message>
+        <source>Wurzel</source>
+        <translation>Root</translation>
+    </message>
+    <message>
+        <source>Blüte</source>
+        <translation>Flower</translation>
+    </message>
+    <message>
+        <source>Blatt</source>
+        <translation>Leaf</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +1577,14 @@ Should it replace your version? Your previous file is kept as &quot;%1.vorher&qu
         <source>Mondfinsternis</source>
         <translation>Lunar eclipse</translation>
     </message>
+    <message>
+        <source>Mond im aufsteigenden Knoten</source>
+        <translation>Moon at the ascending node</translation>
+    </message>
+    <message>
+        <source>Mond im absteigenden Knoten</source>
+        <translation>Moon at the descending node</translation>
+    </message>
 </context>
 <context>
     <name>kd::SkyEvents</name>
@@ -1757,6 +1819,10 @@ Should it replace your version? Your previous file is kept as &quot;%1.vorher&qu
     <message>
         <source>%1 endet</source>
         <translation>%1 ends</translation>
+    </message>
+    <message>
+        <source>Auf- und absteigender Mond</source>
+        <translation>Ascending and descending Moon</translation>
     </message>
 </context>
 <context>

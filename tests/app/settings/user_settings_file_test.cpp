@@ -41,10 +41,11 @@ QString joined(const QStringList& lines) {
 constexpr char kEveryGroup[] =
     "[Almanach]\nvocKlassisch=true\n\n"
     "[Berechnung]\nayanamsa=27\nhausSystem=W\n\n"
-    "[Erinnerungen]\napogee=false\neclipse=true\ningress=false\nnakshatra=false\nperigee=false\n"
-    "phase=true\nsign=true\nstation=false\nsunrise=true\nsunset=false\n"
+    "[Erinnerungen]\napogee=false\nascending=true\neclipse=true\ningress=false\nnakshatra=false\n"
+    "node=false\nperigee=false\nphase=true\nsign=true\nstation=false\nsunrise=true\nsunset=false\n"
     "vocEnd=true\nvocStart=false\nvorlaufMinuten=1440\n\n"
-    "[Fremd]\nschluessel=wert\n";
+    "[Fremd]\nschluessel=wert\n\n"
+    "[Mondkalender]\ntierkreis=sidereal\n";
 
 UserSettings everyGroupValue() {
     UserSettings s;
@@ -56,19 +57,23 @@ UserSettings everyGroupValue() {
     s.alerts.set(Alert{EventKind::Voc, EventEdge::End}, true);
     s.alerts.set(Alert{EventKind::Sunrise}, true);
     s.alerts.set(Alert{EventKind::Eclipse}, true);
+    s.alerts.set(Alert{EventKind::Ascending}, true);
     s.alerts.leadMinutes = 1440;
+    s.calculation.zodiac = Zodiac::Sidereal;
     return s;
 }
 
 TEST(UserSettingsFile, TheKeyTableNamesEveryKeyOfTheFileWithItsDefault) {
     const QStringList expected = {"Berechnung/hausSystem=P",      "Berechnung/ayanamsa=1",
-                                  "Almanach/vocKlassisch=false",  "Erinnerungen/sign=false",
-                                  "Erinnerungen/nakshatra=false", "Erinnerungen/phase=false",
-                                  "Erinnerungen/vocStart=false",  "Erinnerungen/vocEnd=false",
-                                  "Erinnerungen/sunrise=false",   "Erinnerungen/sunset=false",
-                                  "Erinnerungen/ingress=false",   "Erinnerungen/station=false",
-                                  "Erinnerungen/perigee=false",   "Erinnerungen/apogee=false",
-                                  "Erinnerungen/eclipse=false",   "Erinnerungen/vorlaufMinuten=0"};
+                                  "Almanach/vocKlassisch=false",  "Mondkalender/tierkreis=tropical",
+                                  "Erinnerungen/sign=false",      "Erinnerungen/nakshatra=false",
+                                  "Erinnerungen/phase=false",     "Erinnerungen/vocStart=false",
+                                  "Erinnerungen/vocEnd=false",    "Erinnerungen/sunrise=false",
+                                  "Erinnerungen/sunset=false",    "Erinnerungen/ingress=false",
+                                  "Erinnerungen/station=false",   "Erinnerungen/perigee=false",
+                                  "Erinnerungen/apogee=false",    "Erinnerungen/eclipse=false",
+                                  "Erinnerungen/ascending=false", "Erinnerungen/node=false",
+                                  "Erinnerungen/vorlaufMinuten=0"};
     QStringList table;
     QStringList written;
     for (const SettingKey& key : settingKeys()) {

@@ -71,12 +71,15 @@ TEST_F(FrmErinnerungenTest, TheListHoldsTheCataloguesAlertsByTheirOneName) {
     }
     EXPECT_EQ(names, (QStringList{"chk_sign", "chk_nakshatra", "chk_phase", "chk_vocStart",
                                   "chk_vocEnd", "chk_sunrise", "chk_sunset", "chk_ingress",
-                                  "chk_station", "chk_perigee", "chk_apogee", "chk_eclipse"}));
-    // An eclipse is one alert (told ahead and at its visible start): it names no end.
+                                  "chk_station", "chk_perigee", "chk_apogee", "chk_eclipse",
+                                  "chk_ascending", "chk_node"}));
+    // An eclipse is one alert (told ahead and at its visible start): it names no end. The
+    // ascending Moon's one alert covers the descending Moon too, and says so.
     EXPECT_EQ(captions,
               (QStringList{"Mondzeichen", "Nakshatra", "Mondphase", "Mond ohne Kurs beginnt",
                            "Mond ohne Kurs endet", "Sonnenaufgang", "Sonnenuntergang",
-                           "Zeichenwechsel", "Station", "Perigäum", "Apogäum", "Finsternis"}));
+                           "Zeichenwechsel", "Station", "Perigäum", "Apogäum", "Finsternis",
+                           "Auf- und absteigender Mond", "Knotentag"}));
 }
 
 // What the user chooses lands in the file, reaches the running alerts, and is what the window
