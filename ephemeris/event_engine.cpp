@@ -9,6 +9,7 @@
 #include "ephemeris/void_of_course.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -73,8 +74,10 @@ bool EventEngine::changes(EventKind kind, qint64 from, qint64 to, std::vector<Ev
     const auto before = finder_.quantityAt(kind, second, error);
     if (!before) return false;
     std::int32_t target = rangeEndOf(kind, *before);
+    MoonChangeFinder::Motion motion;
     for (;;) {
-        const MoonChangeFinder::Result r = finder_.firstSecondAfter(kind, target, second, to - 1);
+        const MoonChangeFinder::Result r =
+            finder_.firstSecondAfter(kind, target, second, to - 1, &motion);
         if (r.status == MoonChangeFinder::Status::BeyondLimit) return true;
         if (r.status == MoonChangeFinder::Status::NoPosition) {
             if (error) *error = r.error;
@@ -141,7 +144,8 @@ bool EventEngine::periods(EventKind kind, qint64 from, qint64 to, std::vector<Ev
         const auto q = finder_.quantityAt(kind, next, error);
         if (!q) return false;
         found.push_back({kind, shownIndex(kind, *q), std::nullopt, next, std::nullopt, {}});
-        if (!extendPeriods(kind, to, found, error)) return false;
+        MoonChangeFinder::Motion motion;
+        if (!extendPeriods(kind, to, *q, motion, found, error)) return false;
         found.insert(found.begin(), chain.begin(), chain.end());
     } else if (!searchPeriods(kind, from, to, found, error)) {
         return false;
@@ -166,29 +170,30 @@ bool EventEngine::searchPeriods(EventKind kind, qint64 from, qint64 to,
     // A quantity one range back lies in the range before.
     const std::int32_t before =
         rangeEndOf(kind, (*atFrom - rangeWidthOf(kind) + 1296000) % 1296000);
+    MoonChangeFinder::Motion motion;
     const MoonChangeFinder::Result began =
-        finder_.firstSecondAfter(kind, before, from - longestOf(kind), from);
+        finder_.firstSecondAfter(kind, before, from - longestOf(kind), from, &motion);
     if (began.status != MoonChangeFinder::Status::Found) {
         if (error) *error = began.error.isEmpty() ? QStringLiteral("no change found") : began.error;
         return false;
     }
     std::vector<EventEntry> found{
         {kind, shownIndex(kind, began.quantity), std::nullopt, began.second, std::nullopt, {}}};
-    if (!extendPeriods(kind, to, found, error)) return false;
+    if (!extendPeriods(kind, to, began.quantity, motion, found, error)) return false;
     out.insert(out.end(), found.begin(), found.end());
     return true;
 }
 
-bool EventEngine::extendPeriods(EventKind kind, qint64 to, std::vector<EventEntry>& found,
+bool EventEngine::extendPeriods(EventKind kind, qint64 to, std::int32_t quantity,
+                                MoonChangeFinder::Motion& motion, std::vector<EventEntry>& found,
                                 QString* error) const {
     // Each search goes on from the change before it, without a limit: the change after the span
     // is the last period's end.
     qint64 second = found.back().start;
-    const auto q = finder_.quantityAt(kind, second, error);
-    if (!q) return false;
-    std::int32_t target = rangeEndOf(kind, *q);
+    std::int32_t target = rangeEndOf(kind, quantity);
     for (;;) {
-        const MoonChangeFinder::Result r = finder_.firstSecondAfter(kind, target, second);
+        const MoonChangeFinder::Result r = finder_.firstSecondAfter(
+            kind, target, second, std::numeric_limits<qint64>::max(), &motion);
         if (r.status != MoonChangeFinder::Status::Found) {
             if (error) *error = r.error.isEmpty() ? QStringLiteral("no change found") : r.error;
             return false;

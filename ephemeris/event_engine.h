@@ -74,8 +74,10 @@ class EventEngine {
     bool covered(qint64 from, qint64 to, QString* error) const;
     bool searchPeriods(EventKind kind, qint64 from, qint64 to, std::vector<EventEntry>& out,
                        QString* error) const;
-    // Adds the changes after the last of found up to to, and the last one's end.
-    bool extendPeriods(EventKind kind, qint64 to, std::vector<EventEntry>& found,
+    // Adds the changes after the last of found up to to, and the last one's end; quantity is
+    // the one shown at the last one's start, motion what its search learnt there (if it did).
+    bool extendPeriods(EventKind kind, qint64 to, std::int32_t quantity,
+                       MoonChangeFinder::Motion& motion, std::vector<EventEntry>& found,
                        QString* error) const;
 
     MoonChangeFinder finder_;

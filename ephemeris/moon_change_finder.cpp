@@ -30,8 +30,13 @@ constexpr double kSecondsPerDayD = 86400.0;
 constexpr double kLeadMoonArcsec = 0.01;
 constexpr double kLeadElongationArcsec = 1.01;
 
-// Close enough for the settling, which then needs one or two measurements.
-constexpr double kNewtonToleranceDays = 0.002 / kSecondsPerDayD;
+// Close enough: the step just taken left the aim less than a hundredth of a second off (the
+// error shrinks with the square of the step), and the settling starts from the quantity moved on
+// from the last measurement, which over two minutes is off by far less than an arcsecond.
+constexpr double kNewtonToleranceDays = 120.0 / kSecondsPerDayD;
+// How far the settling's start is moved from the aim to where the moved-on quantity reaches the
+// next range (the elongation's whole arcseconds lie up to one arcsecond from the exact value).
+constexpr int kMaxExpectedShift = 30;
 constexpr int kMaxNewtonSteps = 60;
 // The settling walks whole seconds; the elongation shows its next value within about six
 // seconds of the aimed-at point, the Moon within one.
@@ -192,12 +197,24 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(EventKind kind,
             e.arcsecPerDay = (moon->speed - sun->speed) * 3600.0;
         }
         e.whole = shownQuantity(kind, moon->degrees, sun->degrees);
+        e.sun = *sun;
     } else {
         e.arcsec = moon->degrees * 3600.0;
         e.arcsecPerDay = moon->speed * 3600.0;
         e.whole = shownQuantity(kind, moon->degrees, 0);
     }
+    e.moon = *moon;
     return e;
+}
+
+std::int32_t MoonChangeFinder::extrapolated(EventKind kind, const Exact& at, double jdAt,
+                                            double jd) const {
+    const double days = jd - jdAt;
+    auto moved = [days](const swe::Longitude& l) {
+        const double d = std::fmod(l.degrees + l.speed * days, 360.0);
+        return d < 0 ? d + 360.0 : d;
+    };
+    return shownQuantity(kind, moved(at.moon), moved(at.sun));
 }
 
 std::optional<std::int32_t> MoonChangeFinder::quantityAt(EventKind kind, qint64 second,
@@ -208,33 +225,53 @@ std::optional<std::int32_t> MoonChangeFinder::quantityAt(EventKind kind, qint64 
 }
 
 MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(EventKind kind, std::int32_t endValue,
-                                                            qint64 startSecond,
-                                                            qint64 limitSecond) const {
+                                                            qint64 startSecond, qint64 limitSecond,
+                                                            Motion* motion) const {
     Result result;
     auto noPosition = [&](const QString& error) {
         qCWarning(lcEphemeris) << "moon change search stopped:" << error;
         result.status = Status::NoPosition;
         result.error = error;
+        if (motion) motion->known = false;
+        return result;
+    };
+    auto beyondLimit = [&] {
+        result.status = Status::BeyondLimit;
+        if (motion) motion->known = false;
         return result;
     };
     const std::int32_t target = nextRangeStart(kind, endValue);
     const double jdStart = julianDayOfSecond(startSecond);
+    const bool elongation = kind == EventKind::Phase || kind == EventKind::Karana;
+    const double aim = target - (elongation ? kLeadElongationArcsec : kLeadMoonArcsec);
     QString error;
-    auto exact = measure(kind, jdStart, &error);
+    std::optional<Exact> exact;
+    double jd = jdStart;
+    if (motion && motion->known && motion->arcsecPerDay > 0) {
+        // The change before was just found: aim from its motion, with the speed's change.
+        const double remaining = remainingOf(aim, motion->arcsec);
+        double days = remaining / motion->arcsecPerDay;
+        for (int i = 0; i < 2; ++i) {
+            const double curved =
+                remaining / (motion->arcsecPerDay + 0.5 * motion->arcsecPerDay2 * days);
+            if (std::isfinite(curved) && curved > 0) days = curved;
+        }
+        jd = std::max(jdStart, motion->jd + days);
+    }
+    exact = measure(kind, jd, &error);
     if (!exact) return noPosition(error);
-    if (reached(target, exact->whole)) {
+    if (jd == jdStart && reached(target, exact->whole)) {
         result.status = Status::Found;
         result.second = startSecond;
         result.quantity = exact->whole;
+        if (motion) motion->known = false;
         return result;
     }
 
     // Near the crossing: Newton's method on the exact quantity, which always grows (the Moon
     // never moves backwards and always outruns the Sun).
-    const bool elongation = kind == EventKind::Phase || kind == EventKind::Karana;
-    const double aim = target - (elongation ? kLeadElongationArcsec : kLeadMoonArcsec);
     const double jdLimit = julianDayOfSecond(std::min(limitSecond, startSecond + 400 * 86400LL));
-    double jd = jdStart;
+    double jdMeasured = jd;
     // Worded only when it is told: most searches find their crossing.
     auto noCrossing = [this] {
         return QCoreApplication::translate(
@@ -250,21 +287,31 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(EventKind kind, std:
         const double days = remainingOf(aim, exact->arcsec) / exact->arcsecPerDay;
         jd += days;
         if (std::fabs(days) < kNewtonToleranceDays) break;
-        if (jd > jdLimit + 1) {
-            result.status = Status::BeyondLimit;
-            return result;
-        }
+        if (jd > jdLimit + 1) return beyondLimit();
         exact = measure(kind, jd, &error);
         if (!exact) return noPosition(error);
+        jdMeasured = jd;
     }
 
     // The exact whole second, measured as the window measures it.
     const double secondsAhead = std::ceil((jd - jdStart) * kSecondsPerDayD);
     qint64 second = startSecond + std::max<qint64>(1, static_cast<qint64>(secondsAhead));
-    if (second > limitSecond) {
-        result.status = Status::BeyondLimit;
-        return result;
+    if (second > limitSecond) return beyondLimit();
+    // Start at the second where the quantity moved on from the last measurement reaches the
+    // next range; the measured seconds below decide.
+    auto expectedReached = [&](qint64 s) {
+        return reached(target, extrapolated(kind, *exact, jdMeasured, julianDayOfSecond(s)));
+    };
+    qint64 expected = second;
+    if (expectedReached(expected)) {
+        while (expected - 1 > startSecond && second - expected < kMaxExpectedShift &&
+               expectedReached(expected - 1))
+            --expected;
+    } else {
+        while (expected - second < kMaxExpectedShift && !expectedReached(expected)) ++expected;
+        if (!expectedReached(expected)) expected = second;
     }
+    second = expected;
     std::int32_t quantity = 0;
     auto shows = [&](qint64 s) -> std::optional<bool> {
         const auto q = quantityAt(kind, s, &error);
@@ -272,26 +319,35 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(EventKind kind, std:
         if (reached(target, *q)) quantity = *q;
         return reached(target, *q);
     };
+    bool shownAtFirst = false;
     for (int n = 0;; ++n, ++second) {
         if (n == kMaxSettleSeconds) return noPosition(noCrossing());
         const auto r = shows(second);
         if (!r) return noPosition(error);
-        if (*r) break;
+        if (*r) {
+            shownAtFirst = n == 0;
+            break;
+        }
     }
-    // A guard against an aim that came out a little late: the quantity of the Moon only grows.
-    while (second - 1 > startSecond) {
+    // Back while the second before shows it too (the second before a later first one was
+    // measured on the way: it does not).
+    while (shownAtFirst && second - 1 > startSecond) {
         const auto r = shows(second - 1);
         if (!r) return noPosition(error);
         if (!*r) break;
         --second;
     }
-    if (second > limitSecond) {
-        result.status = Status::BeyondLimit;
-        return result;
-    }
+    if (second > limitSecond) return beyondLimit();
     result.status = Status::Found;
     result.second = second;
     result.quantity = quantity;
+    if (motion) {
+        const double change =
+            motion->known && jdMeasured > motion->jd
+                ? (exact->arcsecPerDay - motion->arcsecPerDay) / (jdMeasured - motion->jd)
+                : 0.0;
+        *motion = {true, jdMeasured, exact->arcsec, exact->arcsecPerDay, change};
+    }
     return result;
 }
 
