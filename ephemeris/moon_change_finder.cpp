@@ -30,13 +30,21 @@ constexpr double kSecondsPerDayD = 86400.0;
 constexpr double kLeadMoonArcsec = 0.01;
 constexpr double kLeadElongationArcsec = 1.01;
 
-// Close enough: the step just taken left the aim less than a hundredth of a second off (the
-// error shrinks with the square of the step), and the settling starts from the quantity moved on
-// from the last measurement, which over two minutes is off by far less than an arcsecond.
-constexpr double kNewtonToleranceDays = 120.0 / kSecondsPerDayD;
+// Close enough: the step just taken left the aim off by some hundredths of a second at most
+// (the error shrinks with the square of the step), and the settling starts from the quantity
+// moved on from the last measurement, with a margin for the minutes it was moved.
+constexpr double kNewtonToleranceDays = 300.0 / kSecondsPerDayD;
 // How far the settling's start is moved from the aim to where the moved-on quantity reaches the
-// next range (the elongation's whole arcseconds lie up to one arcsecond from the exact value).
+// next range (the elongation's whole arcseconds lie up to one arcsecond from the exact value), and
+// how many seconds before the aim the moved-on quantity is first looked at: the aim is off by far
+// less.
 constexpr int kMaxExpectedShift = 30;
+constexpr int kSecondsBeforeAim = 3;
+// A body moved on at its speed for some days misses its place by at most half the change of its
+// speed per day per day times the days squared: for the Moon at most 0.52 degrees a day per day
+// from 1900 to 2100, for the Sun far less. Doubled, with a margin for the library's rounding.
+constexpr double kMaxSpeedChangeDegrees = 1.0;
+constexpr double kExpectedMarginFloorDegrees = 0.0002 / 3600.0;
 constexpr int kMaxNewtonSteps = 60;
 // The settling walks whole seconds; the elongation shows its next value within about six
 // seconds of the aimed-at point, the Moon within one.
@@ -207,14 +215,27 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(EventKind kind,
     return e;
 }
 
-std::int32_t MoonChangeFinder::extrapolated(EventKind kind, const Exact& at, double jdAt,
-                                            double jd) const {
+std::optional<bool> MoonChangeFinder::expectedReached(EventKind kind, std::int32_t target,
+                                                      const Exact& at, double jdAt,
+                                                      double jd) const {
     const double days = jd - jdAt;
-    auto moved = [days](const swe::Longitude& l) {
-        const double d = std::fmod(l.degrees + l.speed * days, 360.0);
+    const double margin = 0.5 * kMaxSpeedChangeDegrees * days * days + kExpectedMarginFloorDegrees;
+    auto moved = [days](const swe::Longitude& l, double shift) {
+        const double d = std::fmod(l.degrees + l.speed * days + shift, 360.0);
         return d < 0 ? d + 360.0 : d;
     };
-    return shownQuantity(kind, moved(at.moon), moved(at.sun));
+    // Each quantity grows with the Moon and with or against the Sun: the corners of the box
+    // around the moved-on positions bound it.
+    std::optional<bool> shown;
+    for (const double moonShift : {-margin, margin}) {
+        for (const double sunShift : {-margin, margin}) {
+            const bool r = reached(
+                target, shownQuantity(kind, moved(at.moon, moonShift), moved(at.sun, sunShift)));
+            if (shown && *shown != r) return std::nullopt;
+            shown = r;
+        }
+    }
+    return shown;
 }
 
 std::optional<std::int32_t> MoonChangeFinder::quantityAt(EventKind kind, qint64 second,
@@ -296,22 +317,31 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(EventKind kind, std:
     // The exact whole second, measured as the window measures it.
     const double secondsAhead = std::ceil((jd - jdStart) * kSecondsPerDayD);
     qint64 second = startSecond + std::max<qint64>(1, static_cast<qint64>(secondsAhead));
-    if (second > limitSecond) return beyondLimit();
+    // The aim may be a second late; the settled second decides in the end.
+    if (second - 1 > limitSecond) return beyondLimit();
     // Start at the second where the quantity moved on from the last measurement reaches the
-    // next range; the measured seconds below decide.
-    auto expectedReached = [&](qint64 s) {
-        return reached(target, extrapolated(kind, *exact, jdMeasured, julianDayOfSecond(s)));
+    // next range; the measured seconds below decide. Looked at from a little before the aim,
+    // forward only over seconds surely not showing it (the elongation's whole arcseconds may
+    // step back for a second, so the first showing it must not be passed), back only over
+    // seconds surely showing it.
+    auto surely = [&](qint64 s) {
+        return expectedReached(kind, target, *exact, jdMeasured, julianDayOfSecond(s));
     };
-    qint64 expected = second;
-    if (expectedReached(expected)) {
-        while (expected - 1 > startSecond && second - expected < kMaxExpectedShift &&
-               expectedReached(expected - 1))
-            --expected;
-    } else {
-        while (expected - second < kMaxExpectedShift && !expectedReached(expected)) ++expected;
-        if (!expectedReached(expected)) expected = second;
+    const qint64 probe = std::max(startSecond + 1, second - kSecondsBeforeAim);
+    qint64 expectedFirst = probe;
+    const auto atProbe = surely(probe);
+    if (atProbe && *atProbe) {
+        while (expectedFirst - 1 > startSecond && probe - expectedFirst < kMaxExpectedShift &&
+               surely(expectedFirst - 1).value_or(false))
+            --expectedFirst;
+    } else if (atProbe) {
+        while (expectedFirst - probe < kMaxExpectedShift) {
+            const auto next = surely(expectedFirst + 1);
+            ++expectedFirst;
+            if (!next || *next) break;
+        }
     }
-    second = expected;
+    second = expectedFirst;
     std::int32_t quantity = 0;
     auto shows = [&](qint64 s) -> std::optional<bool> {
         const auto q = quantityAt(kind, s, &error);

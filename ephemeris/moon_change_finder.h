@@ -98,9 +98,11 @@ class MoonChangeFinder {
         swe::Longitude moon;      // the positions it comes from (the Sun's 0 when not needed)
         swe::Longitude sun;
     };
-    // The quantity as the window would measure it a little later or earlier than a measurement,
-    // with both bodies moved on at their speeds: where the settling starts.
-    std::int32_t extrapolated(EventKind kind, const Exact& at, double jdAt, double jd) const;
+    // Whether the window would show the range starting at target a little later or earlier
+    // than a measurement, with both bodies moved on at their speeds: where the settling starts.
+    // None when a body lies so near an arcsecond's edge that moving on might be wrong.
+    std::optional<bool> expectedReached(EventKind kind, std::int32_t target, const Exact& at,
+                                        double jdAt, double jd) const;
     std::optional<Exact> measure(EventKind kind, double jd, QString* error) const;
     double ephemerisTimeOf(double jd) const;
     QString problemText(const QString& libraryError, double jdEt) const;
