@@ -80,6 +80,35 @@ LastAspect lastAspectInSign(qint64 ingress, qint64 egress, bool classical) {
 
 namespace {
 
+// The positions at the latest sign changes: one sign's egress is the next one's ingress. Only
+// positions the library gave are kept.
+std::optional<swe::Longitude> positionAtSignChange(double jdEt, int body, std::int32_t flags,
+                                                   QString* error) {
+    struct Kept {
+        double jdEt = 0;
+        int body = 0;
+        std::int32_t flags = 0;
+        swe::Longitude at;
+    };
+    static std::mutex mutex;
+    static std::vector<Kept> kept;
+    constexpr size_t kKeptPositions = 40;
+    {
+        const std::lock_guard lock(mutex);
+        for (const Kept& k : kept) {
+            if (k.jdEt == jdEt && k.body == body && k.flags == flags) return k.at;
+        }
+    }
+    const auto at = swe::calcFromFiles(jdEt, body, flags, error);
+    if (at) {
+        const std::lock_guard lock(mutex);
+        if (kept.size() >= kKeptPositions)
+            kept.erase(kept.begin(), kept.begin() + kKeptPositions / 2);
+        kept.push_back({jdEt, body, flags, *at});
+    }
+    return at;
+}
+
 // One aspect the Moon may make in the sign: its angle to one planet and where it is expected.
 struct Candidate {
     int planet = 0;
@@ -138,9 +167,9 @@ LastAspect searchLastAspect(qint64 ingress, qint64 egress, bool classical) {
     const double jdOut = julianDayOfSecond(egress);
     const double jdEtIn = jdIn + swe::deltat(jdIn);
     const double jdEtOut = jdOut + swe::deltat(jdOut);
-    const auto moonIn = swe::calcFromFiles(jdEtIn, swe::kMoon, flags, &out.error);
+    const auto moonIn = positionAtSignChange(jdEtIn, swe::kMoon, flags, &out.error);
     const auto moonOut =
-        moonIn ? swe::calcFromFiles(jdEtOut, swe::kMoon, flags, &out.error) : std::nullopt;
+        moonIn ? positionAtSignChange(jdEtOut, swe::kMoon, flags, &out.error) : std::nullopt;
     if (!moonOut) {
         out.ok = false;
         return out;
@@ -149,9 +178,9 @@ LastAspect searchLastAspect(qint64 ingress, qint64 egress, bool classical) {
     const int count = classical ? kClassicalCount : int(kPlanets.size());
     for (int p = 0; p < count; ++p) {
         const int planet = kPlanets[p];
-        const auto bodyIn = swe::calcFromFiles(jdEtIn, planet, flags, &out.error);
+        const auto bodyIn = positionAtSignChange(jdEtIn, planet, flags, &out.error);
         const auto bodyOut =
-            bodyIn ? swe::calcFromFiles(jdEtOut, planet, flags, &out.error) : std::nullopt;
+            bodyIn ? positionAtSignChange(jdEtOut, planet, flags, &out.error) : std::nullopt;
         if (!bodyOut) {
             out.ok = false;
             return out;
