@@ -12,6 +12,7 @@
 #include "ephemeris/void_of_course.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -76,8 +77,10 @@ bool EventEngine::changes(EventKind kind, qint64 from, qint64 to, std::vector<Ev
     const auto before = finder_.quantityAt(kind, second, error);
     if (!before) return false;
     std::int32_t target = rangeEndOf(kind, *before);
+    MoonChangeFinder::Motion motion;
     for (;;) {
-        const MoonChangeFinder::Result r = finder_.firstSecondAfter(kind, target, second, to - 1);
+        const MoonChangeFinder::Result r =
+            finder_.firstSecondAfter(kind, target, second, to - 1, &motion);
         if (r.status == MoonChangeFinder::Status::BeyondLimit) return true;
         if (r.status == MoonChangeFinder::Status::NoPosition) {
             if (error) *error = r.error;
@@ -90,6 +93,14 @@ bool EventEngine::changes(EventKind kind, qint64 from, qint64 to, std::vector<Ev
     }
 }
 
+// The change that ended the last period found is kept with what its search learnt: the next
+// day's periods go on from it without measuring it again.
+struct PeriodTail {
+    qint64 second = 0;
+    std::int32_t quantity = 0;
+    MoonChangeFinder::Motion motion;
+};
+
 namespace {
 
 // The periods found last, by kind and options: the almanacs of neighbouring days (the window
@@ -98,6 +109,7 @@ namespace {
 struct PeriodStore {
     std::mutex mutex;
     std::map<std::tuple<int, std::int32_t>, std::map<qint64, EventEntry>> byKey;
+    std::map<std::tuple<int, std::int32_t>, PeriodTail> tails;
 };
 
 PeriodStore& periodStore() {
@@ -116,6 +128,7 @@ bool dependsOnAyanamsa(EventKind kind) {
 
 bool EventEngine::periods(EventKind kind, qint64 from, qint64 to, std::vector<EventEntry>& out,
                           QString* error) const {
+    if (kind == EventKind::Phase) return phasePeriods(from, to, out, error);
     const CalculationOptions& o = finder_.options();
     const auto key =
         std::make_tuple(eventKindOrder(kind), dependsOnAyanamsa(kind) ? o.ayanamsa : 0);
@@ -136,21 +149,34 @@ bool EventEngine::periods(EventKind kind, qint64 from, qint64 to, std::vector<Ev
         }
     }
     std::vector<EventEntry> found;
+    PeriodTail tail;
     if (!chain.empty() && *chain.back().end >= to) {
         found = std::move(chain);
     } else if (!chain.empty()) {
         // Go on from the end of what is known.
         const qint64 next = *chain.back().end;
-        const auto q = finder_.quantityAt(kind, next, error);
-        if (!q) return false;
-        found.push_back({kind, shownIndex(kind, *q), std::nullopt, next, std::nullopt, {}});
-        if (!extendPeriods(kind, to, found, error)) return false;
+        {
+            const std::lock_guard lock(store.mutex);
+            if (const auto it = store.tails.find(key);
+                it != store.tails.end() && it->second.second == next)
+                tail = it->second;
+        }
+        if (tail.second != next || !tail.motion.known) {
+            const auto q = finder_.quantityAt(kind, next, error);
+            if (!q) return false;
+            tail = {next, *q, {}};
+        }
+        found.push_back(
+            {kind, shownIndex(kind, tail.quantity), std::nullopt, next, std::nullopt, {}});
+        if (!extendPeriods(kind, to, tail.quantity, tail.motion, found, error)) return false;
+        tail.second = *found.back().end;
         found.insert(found.begin(), chain.begin(), chain.end());
-    } else if (!searchPeriods(kind, from, to, found, error)) {
-        return false;
+    } else {
+        if (!searchPeriods(kind, from, to, found, tail, error)) return false;
     }
     {
         const std::lock_guard lock(store.mutex);
+        if (tail.motion.known) store.tails[key] = tail;
         std::map<qint64, EventEntry>& known = store.byKey[key];
         for (const EventEntry& e : found) known[e.start] = e;
         known.erase(known.begin(), known.lower_bound(from - kKeptAround));
@@ -160,8 +186,42 @@ bool EventEngine::periods(EventKind kind, qint64 from, qint64 to, std::vector<Ev
     return true;
 }
 
+bool EventEngine::phasePeriods(qint64 from, qint64 to, std::vector<EventEntry>& out,
+                               QString* error) const {
+    // Both measure the same whole-arcsecond elongation, a phase step being two karanas: a step
+    // begins at the very second its odd karana begins and ends with its even one.
+    std::vector<EventEntry> karanas;
+    if (!periods(EventKind::Karana, from, to, karanas, error)) return false;
+    if (karanas.empty()) return true;
+    if (karanas.front().index % 2 == 0) {
+        std::vector<EventEntry> before;
+        const qint64 start = karanas.front().start;
+        if (!periods(EventKind::Karana, start - 1, start, before, error)) return false;
+        karanas.insert(karanas.begin(), before.begin(), before.end());
+    }
+    if (karanas.back().index % 2 == 1) {
+        // Asked from the second before, the known karanas go on from there.
+        const qint64 end = *karanas.back().end;
+        std::vector<EventEntry> after;
+        if (!periods(EventKind::Karana, end - 1, end + 1, after, error)) return false;
+        for (const EventEntry& e : after) {
+            if (e.start >= end) karanas.push_back(e);
+        }
+    }
+    for (size_t i = 0; i + 1 < karanas.size(); i += 2) {
+        out.push_back({EventKind::Phase,
+                       (karanas[i].index + 1) / 2,
+                       std::nullopt,
+                       karanas[i].start,
+                       karanas[i + 1].end,
+                       {}});
+    }
+    return true;
+}
+
 bool EventEngine::searchPeriods(EventKind kind, qint64 from, qint64 to,
-                                std::vector<EventEntry>& out, QString* error) const {
+                                std::vector<EventEntry>& out, PeriodTail& tail,
+                                QString* error) const {
     // The value in force at from began at the first second after the range before it ended:
     // one search from far enough back lands on it directly.
     const auto atFrom = finder_.quantityAt(kind, from, error);
@@ -169,34 +229,38 @@ bool EventEngine::searchPeriods(EventKind kind, qint64 from, qint64 to,
     // A quantity one range back lies in the range before.
     const std::int32_t before =
         rangeEndOf(kind, (*atFrom - rangeWidthOf(kind) + 1296000) % 1296000);
+    MoonChangeFinder::Motion motion;
     const MoonChangeFinder::Result began =
-        finder_.firstSecondAfter(kind, before, from - longestOf(kind), from);
+        finder_.firstSecondAfter(kind, before, from - longestOf(kind), from, &motion);
     if (began.status != MoonChangeFinder::Status::Found) {
         if (error) *error = began.error.isEmpty() ? QStringLiteral("no change found") : began.error;
         return false;
     }
     std::vector<EventEntry> found{
         {kind, shownIndex(kind, began.quantity), std::nullopt, began.second, std::nullopt, {}}};
-    if (!extendPeriods(kind, to, found, error)) return false;
+    std::int32_t quantity = began.quantity;
+    if (!extendPeriods(kind, to, quantity, motion, found, error)) return false;
+    tail = {*found.back().end, quantity, motion};
     out.insert(out.end(), found.begin(), found.end());
     return true;
 }
 
-bool EventEngine::extendPeriods(EventKind kind, qint64 to, std::vector<EventEntry>& found,
+bool EventEngine::extendPeriods(EventKind kind, qint64 to, std::int32_t& quantity,
+                                MoonChangeFinder::Motion& motion, std::vector<EventEntry>& found,
                                 QString* error) const {
     // Each search goes on from the change before it, without a limit: the change after the span
     // is the last period's end.
     qint64 second = found.back().start;
-    const auto q = finder_.quantityAt(kind, second, error);
-    if (!q) return false;
-    std::int32_t target = rangeEndOf(kind, *q);
+    std::int32_t target = rangeEndOf(kind, quantity);
     for (;;) {
-        const MoonChangeFinder::Result r = finder_.firstSecondAfter(kind, target, second);
+        const MoonChangeFinder::Result r = finder_.firstSecondAfter(
+            kind, target, second, std::numeric_limits<qint64>::max(), &motion);
         if (r.status != MoonChangeFinder::Status::Found) {
             if (error) *error = r.error.isEmpty() ? QStringLiteral("no change found") : r.error;
             return false;
         }
         found.back().end = r.second;
+        quantity = r.quantity;
         if (r.second >= to) return true;
         found.push_back(
             {kind, shownIndex(kind, r.quantity), std::nullopt, r.second, std::nullopt, {}});

@@ -22,6 +22,8 @@ struct EventQuery {
     bool vocClassical = false;
 };
 
+struct PeriodTail;  // the change that ended the last period found, with its search's motion
+
 // The one engine every kind of event is found through. Each kind's row of kEventKinds names the
 // search that yields it; find() runs that search. The lunar values are searched one
 // MoonChangeFinder search after the other: each starts at the change before it, so no change is
@@ -85,10 +87,15 @@ class EventEngine {
   private:
     // Why the span cannot be searched (files missing or not reaching it); true when it can.
     bool covered(qint64 from, qint64 to, QString* error) const;
+    // The phase steps' periods, joined from the karanas'.
+    bool phasePeriods(qint64 from, qint64 to, std::vector<EventEntry>& out, QString* error) const;
     bool searchPeriods(EventKind kind, qint64 from, qint64 to, std::vector<EventEntry>& out,
-                       QString* error) const;
-    // Adds the changes after the last of found up to to, and the last one's end.
-    bool extendPeriods(EventKind kind, qint64 to, std::vector<EventEntry>& found,
+                       PeriodTail& tail, QString* error) const;
+    // Adds the changes after the last of found up to to, and the last one's end; quantity is
+    // the one shown at the last one's start, motion what its search learnt there (if it did);
+    // both are left as they are at the last one's end.
+    bool extendPeriods(EventKind kind, qint64 to, std::int32_t& quantity,
+                       MoonChangeFinder::Motion& motion, std::vector<EventEntry>& found,
                        QString* error) const;
 
     MoonChangeFinder finder_;

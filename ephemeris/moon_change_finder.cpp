@@ -30,8 +30,21 @@ constexpr double kSecondsPerDayD = 86400.0;
 constexpr double kLeadMoonArcsec = 0.01;
 constexpr double kLeadElongationArcsec = 1.01;
 
-// Close enough for the settling, which then needs one or two measurements.
-constexpr double kNewtonToleranceDays = 0.002 / kSecondsPerDayD;
+// Close enough: the step just taken left the aim off by some hundredths of a second at most
+// (the error shrinks with the square of the step), and the settling starts from the quantity
+// moved on from the last measurement, with a margin for the minutes it was moved.
+constexpr double kNewtonToleranceDays = 300.0 / kSecondsPerDayD;
+// How far the settling's start is moved from the aim to where the moved-on quantity reaches the
+// next range (the elongation's whole arcseconds lie up to one arcsecond from the exact value), and
+// how many seconds before the aim the moved-on quantity is first looked at: the aim is off by far
+// less.
+constexpr int kMaxExpectedShift = 30;
+constexpr int kSecondsBeforeAim = 3;
+// A body moved on at its speed for some days misses its place by at most half the change of its
+// speed per day per day times the days squared: for the Moon at most 0.52 degrees a day per day
+// from 1900 to 2100, for the Sun far less. Doubled, with a margin for the library's rounding.
+constexpr double kMaxSpeedChangeDegrees = 1.0;
+constexpr double kExpectedMarginFloorDegrees = 0.0002 / 3600.0;
 constexpr int kMaxNewtonSteps = 60;
 // The settling walks whole seconds; the elongation shows its next value within about six
 // seconds of the aimed-at point, the Moon within one.
@@ -192,12 +205,37 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(EventKind kind,
             e.arcsecPerDay = (moon->speed - sun->speed) * 3600.0;
         }
         e.whole = shownQuantity(kind, moon->degrees, sun->degrees);
+        e.sun = *sun;
     } else {
         e.arcsec = moon->degrees * 3600.0;
         e.arcsecPerDay = moon->speed * 3600.0;
         e.whole = shownQuantity(kind, moon->degrees, 0);
     }
+    e.moon = *moon;
     return e;
+}
+
+std::optional<bool> MoonChangeFinder::expectedReached(EventKind kind, std::int32_t target,
+                                                      const Exact& at, double jdAt,
+                                                      double jd) const {
+    const double days = jd - jdAt;
+    const double margin = 0.5 * kMaxSpeedChangeDegrees * days * days + kExpectedMarginFloorDegrees;
+    auto moved = [days](const swe::Longitude& l, double shift) {
+        const double d = std::fmod(l.degrees + l.speed * days + shift, 360.0);
+        return d < 0 ? d + 360.0 : d;
+    };
+    // Each quantity grows with the Moon and with or against the Sun: the corners of the box
+    // around the moved-on positions bound it.
+    std::optional<bool> shown;
+    for (const double moonShift : {-margin, margin}) {
+        for (const double sunShift : {-margin, margin}) {
+            const bool r = reached(
+                target, shownQuantity(kind, moved(at.moon, moonShift), moved(at.sun, sunShift)));
+            if (shown && *shown != r) return std::nullopt;
+            shown = r;
+        }
+    }
+    return shown;
 }
 
 std::optional<std::int32_t> MoonChangeFinder::quantityAt(EventKind kind, qint64 second,
@@ -208,33 +246,53 @@ std::optional<std::int32_t> MoonChangeFinder::quantityAt(EventKind kind, qint64 
 }
 
 MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(EventKind kind, std::int32_t endValue,
-                                                            qint64 startSecond,
-                                                            qint64 limitSecond) const {
+                                                            qint64 startSecond, qint64 limitSecond,
+                                                            Motion* motion) const {
     Result result;
     auto noPosition = [&](const QString& error) {
         qCWarning(lcEphemeris) << "moon change search stopped:" << error;
         result.status = Status::NoPosition;
         result.error = error;
+        if (motion) motion->known = false;
+        return result;
+    };
+    auto beyondLimit = [&] {
+        result.status = Status::BeyondLimit;
+        if (motion) motion->known = false;
         return result;
     };
     const std::int32_t target = nextRangeStart(kind, endValue);
     const double jdStart = julianDayOfSecond(startSecond);
+    const bool elongation = kind == EventKind::Phase || kind == EventKind::Karana;
+    const double aim = target - (elongation ? kLeadElongationArcsec : kLeadMoonArcsec);
     QString error;
-    auto exact = measure(kind, jdStart, &error);
+    std::optional<Exact> exact;
+    double jd = jdStart;
+    if (motion && motion->known && motion->arcsecPerDay > 0) {
+        // The change before was just found: aim from its motion, with the speed's change.
+        const double remaining = remainingOf(aim, motion->arcsec);
+        double days = remaining / motion->arcsecPerDay;
+        for (int i = 0; i < 2; ++i) {
+            const double curved =
+                remaining / (motion->arcsecPerDay + 0.5 * motion->arcsecPerDay2 * days);
+            if (std::isfinite(curved) && curved > 0) days = curved;
+        }
+        jd = std::max(jdStart, motion->jd + days);
+    }
+    exact = measure(kind, jd, &error);
     if (!exact) return noPosition(error);
-    if (reached(target, exact->whole)) {
+    if (jd == jdStart && reached(target, exact->whole)) {
         result.status = Status::Found;
         result.second = startSecond;
         result.quantity = exact->whole;
+        if (motion) motion->known = false;
         return result;
     }
 
     // Near the crossing: Newton's method on the exact quantity, which always grows (the Moon
     // never moves backwards and always outruns the Sun).
-    const bool elongation = kind == EventKind::Phase || kind == EventKind::Karana;
-    const double aim = target - (elongation ? kLeadElongationArcsec : kLeadMoonArcsec);
     const double jdLimit = julianDayOfSecond(std::min(limitSecond, startSecond + 400 * 86400LL));
-    double jd = jdStart;
+    double jdMeasured = jd;
     // Worded only when it is told: most searches find their crossing.
     auto noCrossing = [this] {
         return QCoreApplication::translate(
@@ -250,21 +308,40 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(EventKind kind, std:
         const double days = remainingOf(aim, exact->arcsec) / exact->arcsecPerDay;
         jd += days;
         if (std::fabs(days) < kNewtonToleranceDays) break;
-        if (jd > jdLimit + 1) {
-            result.status = Status::BeyondLimit;
-            return result;
-        }
+        if (jd > jdLimit + 1) return beyondLimit();
         exact = measure(kind, jd, &error);
         if (!exact) return noPosition(error);
+        jdMeasured = jd;
     }
 
     // The exact whole second, measured as the window measures it.
     const double secondsAhead = std::ceil((jd - jdStart) * kSecondsPerDayD);
     qint64 second = startSecond + std::max<qint64>(1, static_cast<qint64>(secondsAhead));
-    if (second > limitSecond) {
-        result.status = Status::BeyondLimit;
-        return result;
+    // The aim may be a second late; the settled second decides in the end.
+    if (second - 1 > limitSecond) return beyondLimit();
+    // Start at the second where the quantity moved on from the last measurement reaches the
+    // next range; the measured seconds below decide. Looked at from a little before the aim,
+    // forward only over seconds surely not showing it (the elongation's whole arcseconds may
+    // step back for a second, so the first showing it must not be passed), back only over
+    // seconds surely showing it.
+    auto surely = [&](qint64 s) {
+        return expectedReached(kind, target, *exact, jdMeasured, julianDayOfSecond(s));
+    };
+    const qint64 probe = std::max(startSecond + 1, second - kSecondsBeforeAim);
+    qint64 expectedFirst = probe;
+    const auto atProbe = surely(probe);
+    if (atProbe && *atProbe) {
+        while (expectedFirst - 1 > startSecond && probe - expectedFirst < kMaxExpectedShift &&
+               surely(expectedFirst - 1).value_or(false))
+            --expectedFirst;
+    } else if (atProbe) {
+        while (expectedFirst - probe < kMaxExpectedShift) {
+            const auto next = surely(expectedFirst + 1);
+            ++expectedFirst;
+            if (!next || *next) break;
+        }
     }
+    second = expectedFirst;
     std::int32_t quantity = 0;
     auto shows = [&](qint64 s) -> std::optional<bool> {
         const auto q = quantityAt(kind, s, &error);
@@ -272,26 +349,35 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(EventKind kind, std:
         if (reached(target, *q)) quantity = *q;
         return reached(target, *q);
     };
+    bool shownAtFirst = false;
     for (int n = 0;; ++n, ++second) {
         if (n == kMaxSettleSeconds) return noPosition(noCrossing());
         const auto r = shows(second);
         if (!r) return noPosition(error);
-        if (*r) break;
+        if (*r) {
+            shownAtFirst = n == 0;
+            break;
+        }
     }
-    // A guard against an aim that came out a little late: the quantity of the Moon only grows.
-    while (second - 1 > startSecond) {
+    // Back while the second before shows it too (the second before a later first one was
+    // measured on the way: it does not).
+    while (shownAtFirst && second - 1 > startSecond) {
         const auto r = shows(second - 1);
         if (!r) return noPosition(error);
         if (!*r) break;
         --second;
     }
-    if (second > limitSecond) {
-        result.status = Status::BeyondLimit;
-        return result;
-    }
+    if (second > limitSecond) return beyondLimit();
     result.status = Status::Found;
     result.second = second;
     result.quantity = quantity;
+    if (motion) {
+        const double change =
+            motion->known && jdMeasured > motion->jd
+                ? (exact->arcsecPerDay - motion->arcsecPerDay) / (jdMeasured - motion->jd)
+                : 0.0;
+        *motion = {true, jdMeasured, exact->arcsec, exact->arcsecPerDay, change};
+    }
     return result;
 }
 

@@ -60,11 +60,26 @@ class MoonChangeFinder {
     // or a span reaching past the files), as a German sentence; none when they can.
     std::optional<QString> coverageProblem(qint64 fromSecond, qint64 toSecond) const;
 
+    // The exact quantity as last measured near a change found: a chain of searches, each
+    // starting at the change before it, aims the next one from there instead of measuring again
+    // at its start. Its speed's change from the change before gives the aim its curve.
+    struct Motion {
+        bool known = false;
+        double jd = 0;  // UT
+        double arcsec = 0;
+        double arcsecPerDay = 0;
+        double arcsecPerDay2 = 0;  // the speed's change per day; 0 until two are known
+    };
+
     // The first whole second after startSecond at which the window shows the range after the
     // one ending at endValue; startSecond itself when it already shows it (or a later one, the
     // short way round the circle). A change later than limitSecond is not settled: BeyondLimit.
+    // With a known motion the window is taken to show the range ending at endValue at
+    // startSecond (the change the motion was measured at); the motion of the change found is
+    // left in it.
     Result firstSecondAfter(EventKind kind, std::int32_t endValue, qint64 startSecond,
-                            qint64 limitSecond = std::numeric_limits<qint64>::max()) const;
+                            qint64 limitSecond = std::numeric_limits<qint64>::max(),
+                            Motion* motion = nullptr) const;
 
     // The quantity at a whole second; none when the library gives no position from its files.
     std::optional<std::int32_t> quantityAt(EventKind kind, qint64 second,
@@ -80,7 +95,14 @@ class MoonChangeFinder {
         double arcsec = 0;        // the exact quantity, 0 to below 1296000
         double arcsecPerDay = 0;  // its speed
         std::int32_t whole = 0;   // the quantity as the window measures it
+        swe::Longitude moon;      // the positions it comes from (the Sun's 0 when not needed)
+        swe::Longitude sun;
     };
+    // Whether the window would show the range starting at target a little later or earlier
+    // than a measurement, with both bodies moved on at their speeds: where the settling starts.
+    // None when a body lies so near an arcsecond's edge that moving on might be wrong.
+    std::optional<bool> expectedReached(EventKind kind, std::int32_t target, const Exact& at,
+                                        double jdAt, double jd) const;
     std::optional<Exact> measure(EventKind kind, double jd, QString* error) const;
     double ephemerisTimeOf(double jd) const;
     QString problemText(const QString& libraryError, double jdEt) const;
