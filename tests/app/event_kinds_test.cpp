@@ -28,14 +28,27 @@ struct KnownKind {
     const char* english;  // the name an English reader has always seen
 };
 const KnownKind kKnown[] = {
-    {EventKind::Sign, "sign", "Moon sign"},        {EventKind::Nakshatra, "nakshatra", "Nakshatra"},
-    {EventKind::Phase, "phase", "Lunar phase"},    {EventKind::Yoga, "yoga", "Yoga"},
-    {EventKind::Karana, "karana", "Karana"},       {EventKind::Voc, "voc", "Void-of-course Moon"},
-    {EventKind::Sunrise, "sunrise", "Sunrise"},    {EventKind::Sunset, "sunset", "Sunset"},
-    {EventKind::Moonrise, "moonrise", "Moonrise"}, {EventKind::Moonset, "moonset", "Moonset"},
-    {EventKind::Ingress, "ingress", "Ingress"},    {EventKind::Station, "station", "Station"},
-    {EventKind::Perigee, "perigee", "Perigee"},    {EventKind::Apogee, "apogee", "Apogee"},
+    {EventKind::Sign, "sign", "Moon sign"},
+    {EventKind::Nakshatra, "nakshatra", "Nakshatra"},
+    {EventKind::Phase, "phase", "Lunar phase"},
+    {EventKind::Yoga, "yoga", "Yoga"},
+    {EventKind::Karana, "karana", "Karana"},
+    {EventKind::Voc, "voc", "Void-of-course Moon"},
+    {EventKind::Sunrise, "sunrise", "Sunrise"},
+    {EventKind::Sunset, "sunset", "Sunset"},
+    {EventKind::Moonrise, "moonrise", "Moonrise"},
+    {EventKind::Moonset, "moonset", "Moonset"},
+    {EventKind::Ingress, "ingress", "Ingress"},
+    {EventKind::Station, "station", "Station"},
+    {EventKind::Perigee, "perigee", "Perigee"},
+    {EventKind::Apogee, "apogee", "Apogee"},
     {EventKind::Eclipse, "eclipse", "Eclipse"},
+    {EventKind::Rahukalam, "rahukalam", "Rahu Kalam"},
+    {EventKind::Yamaganda, "yamaganda", "Yamaganda"},
+    {EventKind::Gulika, "gulika", "Gulika Kalam"},
+    {EventKind::Abhijit, "abhijit", "Abhijit Muhurta"},
+    {EventKind::Brahma, "brahma", "Brahma Muhurta"},
+    {EventKind::Choghadiya, "choghadiya", "Choghadiya"},
 };
 
 struct ProgramRun {
@@ -128,8 +141,9 @@ TEST(EventKinds, DefaultsAndAlertsKeepTheirKeys) {
               (std::vector<EventKind>{EventKind::Sign, EventKind::Nakshatra, EventKind::Phase}));
     QStringList alertKeys;
     for (const Alert alert : kAlerts) alertKeys << alertKey(alert);
+    // Rahu kalam and Abhijit are told of at their start only, under the kind's own key.
     EXPECT_EQ(alertKeys, (QStringList{"sign", "nakshatra", "phase", "vocStart", "vocEnd", "sunrise",
-                                      "sunset"}));
+                                      "sunset", "rahukalam", "abhijit"}));
 }
 
 TEST(EventKinds, TheKindsErrorListsExactlyTheTablesKeys) {

@@ -39,21 +39,24 @@ QString joined(const QStringList& lines) {
 // line between groups), every group with values other than the defaults, and a group of another
 // program beside them.
 constexpr char kEveryGroup[] =
-    "[Almanach]\nvocKlassisch=true\n\n"
+    "[Almanach]\nsonnenaufgang=hindu\nvocKlassisch=true\n\n"
     "[Berechnung]\nayanamsa=27\nhausSystem=W\n\n"
-    "[Erinnerungen]\nnakshatra=false\nphase=true\nsign=true\nsunrise=true\nsunset=false\n"
+    "[Erinnerungen]\nabhijit=true\nnakshatra=false\nphase=true\nrahukalam=false\nsign=true\n"
+    "sunrise=true\nsunset=false\n"
     "vocEnd=true\nvocStart=false\nvorlaufMinuten=1440\n\n"
     "[Fremd]\nschluessel=wert\n";
 
 UserSettings everyGroupValue() {
     UserSettings s;
     s.almanac.vocClassical = true;
+    s.almanac.sunrise = SunriseConvention::hindu;
     s.calculation.houseSystem = 'W';
     s.calculation.ayanamsa = 27;
     s.alerts.set(Alert{EventKind::Sign}, true);
     s.alerts.set(Alert{EventKind::Phase}, true);
     s.alerts.set(Alert{EventKind::Voc, EventEdge::End}, true);
     s.alerts.set(Alert{EventKind::Sunrise}, true);
+    s.alerts.set(Alert{EventKind::Abhijit}, true);
     s.alerts.leadMinutes = 1440;
     return s;
 }
@@ -64,7 +67,8 @@ TEST(UserSettingsFile, TheKeyTableNamesEveryKeyOfTheFileWithItsDefault) {
                                   "Erinnerungen/sign=false",     "Erinnerungen/nakshatra=false",
                                   "Erinnerungen/phase=false",    "Erinnerungen/vocStart=false",
                                   "Erinnerungen/vocEnd=false",   "Erinnerungen/sunrise=false",
-                                  "Erinnerungen/sunset=false",   "Erinnerungen/vorlaufMinuten=0"};
+                                  "Erinnerungen/sunset=false",   "Erinnerungen/rahukalam=false",
+                                  "Erinnerungen/abhijit=false",  "Erinnerungen/vorlaufMinuten=0"};
     QStringList table;
     QStringList written;
     for (const SettingKey& key : settingKeys()) {
