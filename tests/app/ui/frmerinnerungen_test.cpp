@@ -69,11 +69,13 @@ TEST_F(FrmErinnerungenTest, TheListHoldsTheCataloguesAlertsByTheirOneName) {
         names << box->objectName();
         captions << box->text();
     }
-    EXPECT_EQ(names, (QStringList{"chk_sign", "chk_nakshatra", "chk_phase", "chk_vocStart",
-                                  "chk_vocEnd", "chk_sunrise", "chk_sunset"}));
+    EXPECT_EQ(names,
+              (QStringList{"chk_sign", "chk_nakshatra", "chk_phase", "chk_vocStart", "chk_vocEnd",
+                           "chk_sunrise", "chk_sunset", "chk_rahukalam", "chk_abhijit"}));
     EXPECT_EQ(captions,
               (QStringList{"Mondzeichen", "Nakshatra", "Mondphase", "Mond ohne Kurs beginnt",
-                           "Mond ohne Kurs endet", "Sonnenaufgang", "Sonnenuntergang"}));
+                           "Mond ohne Kurs endet", "Sonnenaufgang", "Sonnenuntergang",
+                           "Rahu Kalam beginnt", "Abhijit-Muhurta beginnt"}));
 }
 
 // What the user chooses lands in the file, reaches the running alerts, and is what the window
