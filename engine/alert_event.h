@@ -23,9 +23,11 @@ struct Alert {
 
 // Whether a kind that lasts has an alert of its own for its end. The void-of-course Moon's end
 // is what people wait for; an eclipse's end is not: it is one alert, told ahead and again at
-// its visible start, the moment to look up.
+// its visible start, the moment to look up; nor is a window of the day's (Rahu kalam, Abhijit):
+// its end is the next window's beginning and asks nothing of the user.
 constexpr bool endIsAlerted(const EventKindInfo& row) {
-    return row.hasEnd && row.category != EventCategory::Eclipse;
+    return row.hasEnd && row.category != EventCategory::Eclipse &&
+           row.category != EventCategory::Muhurta;
 }
 
 namespace detail {

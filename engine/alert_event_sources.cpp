@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kd {
 namespace {
@@ -37,7 +38,8 @@ QString summaryOf(const EventEntry& e) {
 
 UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<Alert>& alerts,
                                   const GeoPosition& place, const CalculationOptions& options,
-                                  const AlmanacSettings& almanac) {
+                                  const AlmanacSettings& almanac,
+                                  const std::function<qint64(qint64)>& localOf) {
     UpcomingEvents out;
     CalendarRequest request;
     qint64 back = 0;   // how far before the range an event may begin that is alerted in it
@@ -59,8 +61,12 @@ UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<
     request.toUt = toUt + ahead;
     request.place = place;
     request.vocClassical = almanac.vocClassical;
-    // The alert writes its own local time; the calendar's is not needed.
-    const MoonCalendar calendar = calendarOf(request, options, [](qint64 ut) { return ut; });
+    request.sunrise = almanac.sunrise;
+    // The alert writes its own local time; the calendar's serves the weekday of a sunrise.
+    const std::function<qint64(qint64)> meanSolar = [lon = place.longitude](qint64 ut) {
+        return ut + qint64(std::lround(lon * 240.0));
+    };
+    const MoonCalendar calendar = calendarOf(request, options, localOf ? localOf : meanSolar);
 
     for (const CalendarEntry& entry : calendar.entries) {
         const EventEntry& e = entry.event;
@@ -91,14 +97,16 @@ UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<
 
 UpcomingEventSource programAlertEventSource(std::function<GeoPosition()> place,
                                             std::function<CalculationOptions()> options,
-                                            std::function<AlmanacSettings()> almanac) {
-    return [place = std::move(place), options = std::move(options), almanac = std::move(almanac)](
-               qint64 fromUt, qint64 toUt, const std::vector<Alert>& kinds) {
+                                            std::function<AlmanacSettings()> almanac,
+                                            std::function<qint64(qint64)> localOf) {
+    return [place = std::move(place), options = std::move(options), almanac = std::move(almanac),
+            localOf = std::move(localOf)](qint64 fromUt, qint64 toUt,
+                                          const std::vector<Alert>& kinds) {
         const CalculationOptions chosen = options ? options() : CalculationOptions{};
         UpcomingEvents all = moonAlertEvents(fromUt, toUt, kinds, chosen);
         UpcomingEvents ofDays =
             almanacAlertEvents(fromUt, toUt, kinds, place ? place() : GeoPosition{}, chosen,
-                               almanac ? almanac() : AlmanacSettings{});
+                               almanac ? almanac() : AlmanacSettings{}, localOf);
         all.events.insert(all.events.end(), ofDays.events.begin(), ofDays.events.end());
         if (all.error.isEmpty()) all.error = ofDays.error;
         return all;

@@ -292,6 +292,8 @@ bool EventEngine::find(EventKind kind, const EventQuery& query, std::vector<Even
             return declinationTurns(kind, query.from, query.to, out, error);
         case EventFinder::NodeCrossings:
             return nodeCrossings(query.from, query.to, out, error);
+        case EventFinder::Muhurta:
+            return muhurtaWindows(kind, query, out, error);
     }
     return false;
 }
@@ -418,13 +420,19 @@ bool EventEngine::risesAndSets(EventKind kind, const EventQuery& query,
         case EventKind::Ascending:
         case EventKind::Descending:
         case EventKind::Node:
+        case EventKind::Rahukalam:
+        case EventKind::Yamaganda:
+        case EventKind::Gulika:
+        case EventKind::Abhijit:
+        case EventKind::Brahma:
+        case EventKind::Choghadiya:
             return false;  // no body crossing the horizon
     }
     const int libraryBody = bodyInfo(*row.body).libraryNumber;
     double jd = julianDayOfSecond(query.from);
     const double jdTo = julianDayOfSecond(query.to);
     while (jd < jdTo) {
-        const NextCrossing next = nextRiseOrSet(libraryBody, rise, query.place, jd);
+        const NextCrossing next = nextRiseOrSet(libraryBody, rise, query.place, jd, query.sunrise);
         if (!next.ok) {
             if (error) *error = next.error;
             return false;

@@ -4,10 +4,12 @@
 #include "ephemeris/calculation_options.h"
 #include "ephemeris/event_kinds.h"
 #include "ephemeris/moon_change_finder.h"
+#include "ephemeris/sunrise_convention.h"
 
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <vector>
 
 namespace kd {
@@ -20,6 +22,10 @@ struct EventQuery {
     qint64 to = 0;
     GeoPosition place;
     bool vocClassical = false;
+    SunriseConvention sunrise = SunriseConvention::limb;  // what a rise and a set are
+    // The user's wall clock of a UT second, for the local weekday of a sunrise; without it the
+    // place's mean solar time.
+    std::function<qint64(qint64)> localOf;
 };
 
 struct PeriodTail;  // the change that ended the last period found, with its search's motion
@@ -81,6 +87,11 @@ class EventEngine {
 
     // Every crossing of the ecliptic by the Moon at from <= s < to, with its node.
     bool nodeCrossings(qint64 from, qint64 to, std::vector<EventEntry>& out, QString* error) const;
+    // Every window of a muhurta kind (Rahu kalam ... the choghadiya) that begins at
+    // from <= s < to at the place, by the day from each sunrise; none on a day without sunrise
+    // or sunset.
+    bool muhurtaWindows(EventKind kind, const EventQuery& query, std::vector<EventEntry>& out,
+                        QString* error) const;
 
     const MoonChangeFinder& finder() const { return finder_; }
 

@@ -35,6 +35,12 @@ enum class EventKind {
     Ascending,   // the Moon's declination turns from its minimum towards its maximum
     Descending,  // the Moon's declination turns from its maximum towards its minimum
     Node,        // the Moon crosses the ecliptic, at its north or south node
+    Rahukalam,   // the day's window of Rahu, an eighth of sunrise to sunset
+    Yamaganda,   // the day's window of Yama, an eighth of sunrise to sunset
+    Gulika,      // the day's window of Gulika, an eighth of sunrise to sunset
+    Abhijit,     // the eighth of fifteen parts of the day, around noon
+    Brahma,      // the fourteenth of fifteen parts of the night before sunrise
+    Choghadiya,  // the day's and the night's eighths, 1..7 in the choghadiya cycle from Udveg
 };
 
 // The Moon's quantities whose changes are events: each is whole arcseconds of one longitude,
@@ -69,6 +75,7 @@ enum class EventCategory {
     RiseOrSet,    // a body crossing the horizon at a place
     Motion,       // a moment in the course of a body round the sky
     Eclipse,      // an eclipse seen from a place, from its visible start to its visible end
+    Muhurta,      // a window of the day counted from sunrise and sunset at a place
 };
 
 // The search of the event engine that yields a kind.
@@ -83,6 +90,7 @@ enum class EventFinder {
     Elements,          // EventEngine::elements: the changes of the Moon's sign in the chosen zodiac
     DeclinationTurns,  // EventEngine::declinationTurns: the Moon's declination extremes
     NodeCrossings,     // EventEngine::nodeCrossings: the Moon crossing the ecliptic
+    Muhurta,           // EventEngine::muhurtaWindows: one kind of the day's windows at a place
 };
 
 // The two ends of an event an alert can be set for; a kind without an end has only its start.
@@ -103,7 +111,7 @@ struct EventKindInfo {
 };
 
 // In the order the calendar lists events of the same second.
-inline constexpr std::array<EventKindInfo, 19> kEventKinds = {{
+inline constexpr std::array<EventKindInfo, 25> kEventKinds = {{
     {EventKind::Sign, "sign", QT_TRANSLATE_NOOP("kd::EventKinds", "Mondzeichen"),
      EventCategory::LunarValue, std::nullopt, false, false, true, true, EventFinder::LunarChanges,
      LunarQuantity::Sign},
@@ -163,6 +171,25 @@ inline constexpr std::array<EventKindInfo, 19> kEventKinds = {{
      std::nullopt},
     {EventKind::Node, "node", QT_TRANSLATE_NOOP("kd::EventKinds", "Knotentag"),
      EventCategory::Motion, Body::mond, false, false, true, false, EventFinder::NodeCrossings,
+     std::nullopt},
+    // The day's windows; the alerts of Rahu kalam and Abhijit tell of their start only.
+    {EventKind::Rahukalam, "rahukalam", QT_TRANSLATE_NOOP("kd::EventKinds", "Rahu Kalam"),
+     EventCategory::Muhurta, std::nullopt, true, true, true, false, EventFinder::Muhurta,
+     std::nullopt},
+    {EventKind::Yamaganda, "yamaganda", QT_TRANSLATE_NOOP("kd::EventKinds", "Yamaganda"),
+     EventCategory::Muhurta, std::nullopt, true, true, false, false, EventFinder::Muhurta,
+     std::nullopt},
+    {EventKind::Gulika, "gulika", QT_TRANSLATE_NOOP("kd::EventKinds", "Gulika Kalam"),
+     EventCategory::Muhurta, std::nullopt, true, true, false, false, EventFinder::Muhurta,
+     std::nullopt},
+    {EventKind::Abhijit, "abhijit", QT_TRANSLATE_NOOP("kd::EventKinds", "Abhijit-Muhurta"),
+     EventCategory::Muhurta, std::nullopt, true, true, true, false, EventFinder::Muhurta,
+     std::nullopt},
+    {EventKind::Brahma, "brahma", QT_TRANSLATE_NOOP("kd::EventKinds", "Brahma-Muhurta"),
+     EventCategory::Muhurta, std::nullopt, true, true, false, false, EventFinder::Muhurta,
+     std::nullopt},
+    {EventKind::Choghadiya, "choghadiya", QT_TRANSLATE_NOOP("kd::EventKinds", "Choghadiya"),
+     EventCategory::Muhurta, std::nullopt, true, true, false, false, EventFinder::Muhurta,
      std::nullopt},
 }};
 

@@ -11,6 +11,27 @@ namespace {
 
 constexpr double kJdOfSecondZero = 2415018.5;  // 1899-12-30 00:00
 
+// The library's search drifts when it starts long before the crossing: the Hindu sunset searched
+// from the afternoon before comes some 20 seconds late, while a search from within a few hours
+// of it finds what swetest -rise prints for that day. A crossing found farther on than this is
+// searched again from an hour before it.
+constexpr double kFarSearchDays = 2.0 / 24.0;
+constexpr double kSearchAgainBeforeDays = 1.0 / 24.0;
+
+swe::RiseOutcome crossingNear(double jdUt, int body, bool rise, const GeoPosition& place,
+                              SunriseConvention convention) {
+    const std::int32_t bits = riseSearchBits(convention);
+    const swe::RiseOutcome first =
+        swe::riseOrSet(jdUt, body, rise, place.latitude, place.longitude, bits);
+    if (!first.ok || !first.jdUt || *first.jdUt - jdUt <= kFarSearchDays) return first;
+    const swe::RiseOutcome again = swe::riseOrSet(*first.jdUt - kSearchAgainBeforeDays, body, rise,
+                                                  place.latitude, place.longitude, bits);
+    // Another crossing than the one first found (or none) leaves the first.
+    if (!again.ok || !again.jdUt || std::abs(*again.jdUt - *first.jdUt) > kSearchAgainBeforeDays)
+        return first;
+    return again;
+}
+
 }  // namespace
 
 qint64 secondAtOrAfter(double jdUt) {
@@ -20,13 +41,15 @@ qint64 secondAtOrAfter(double jdUt) {
     return static_cast<qint64>(std::ceil(seconds - 1e-6));
 }
 
-NextCrossing nextRiseOrSet(int body, bool rise, const GeoPosition& place, double jdUt) {
+NextCrossing nextRiseOrSet(int body, bool rise, const GeoPosition& place, double jdUt,
+                           SunriseConvention convention) {
     // The library's last answer for each body and direction: a search that starts between the
     // last one's start and what it found finds the same moment (nothing lies between them). The
     // planetary hours' next sunrise is the next day's sunrise, the Moon's rise after midnight
     // often the next day's.
     struct Last {
         GeoPosition place;
+        SunriseConvention convention = SunriseConvention::limb;
         double from = 0;
         double found = 0;
         bool valid = false;
@@ -36,22 +59,24 @@ NextCrossing nextRiseOrSet(int body, bool rise, const GeoPosition& place, double
     Last& slot = last[body == swe::kSun ? 0 : 1][rise ? 0 : 1];
     {
         const std::lock_guard lock(mutex);
-        if (slot.valid && slot.place == place && jdUt >= slot.from && jdUt < slot.found)
+        if (slot.valid && slot.place == place && slot.convention == convention &&
+            jdUt >= slot.from && jdUt < slot.found)
             return {true, slot.found, {}};
     }
-    const swe::RiseOutcome r = swe::riseOrSet(jdUt, body, rise, place.latitude, place.longitude);
+    const swe::RiseOutcome r = crossingNear(jdUt, body, rise, place, convention);
     if (r.ok && r.jdUt && (body == swe::kSun || body == swe::kMoon)) {
         const std::lock_guard lock(mutex);
-        slot = {place, jdUt, *r.jdUt, true};
+        slot = {place, convention, jdUt, *r.jdUt, true};
     }
     return {r.ok, r.jdUt, r.error};
 }
 
-RiseSetResult riseSetIn(int body, const GeoPosition& place, qint64 from, qint64 to) {
+RiseSetResult riseSetIn(int body, const GeoPosition& place, qint64 from, qint64 to,
+                        SunriseConvention convention) {
     RiseSetResult result;
     const double jdFrom = julianDayOfSecond(from);
     for (const bool rise : {true, false}) {
-        const NextCrossing next = nextRiseOrSet(body, rise, place, jdFrom);
+        const NextCrossing next = nextRiseOrSet(body, rise, place, jdFrom, convention);
         if (!next.ok) {
             result.ok = false;
             result.error = next.error;

@@ -330,6 +330,10 @@
         <source>[Almanach] vocKlassisch=%1 in %2 ist weder true noch false; für den Mond ohne Kurs zählen Sonne bis Pluto (false).</source>
         <translation>[Almanach] vocKlassisch=%1 in %2 is neither true nor false; the void-of-course Moon counts the Sun to Pluto (false).</translation>
     </message>
+    <message>
+        <source>[Almanach] sonnenaufgang=%1 in %2 ist weder limb noch centre noch hindu; es gilt der obere Rand (limb).</source>
+        <translation>[Almanach] sonnenaufgang=%1 in %2 is neither limb nor centre nor hindu; the upper limb (limb) applies.</translation>
+    </message>
 </context>
 <context>
     <name>kd::Autostart</name>
@@ -564,6 +568,8 @@
     <message>
         <source>Unbekannter Tierkreis für --zodiac: &quot;%1&quot; (erwartet: tropical oder sidereal)</source>
         <translation>Unknown zodiac for --zodiac: &quot;%1&quot; (expected: tropical or sidereal)</translation>
+        <source>Unbekannter Sonnenaufgang für --sunrise: &quot;%1&quot; (erwartet: limb, centre oder hindu)</source>
+        <translation>Unknown sunrise for --sunrise: &quot;%1&quot; (expected: limb, centre or hindu)</translation>
     </message>
 </context>
 <context>
@@ -904,6 +910,28 @@ holds no ephemeris files (*.se1).
     <message>
         <source>Knotentag</source>
         <translation>Node day</translation>
+        <source>Rahu Kalam</source>
+        <translation>Rahu Kalam</translation>
+    </message>
+    <message>
+        <source>Yamaganda</source>
+        <translation>Yamaganda</translation>
+    </message>
+    <message>
+        <source>Gulika Kalam</source>
+        <translation>Gulika Kalam</translation>
+    </message>
+    <message>
+        <source>Abhijit-Muhurta</source>
+        <translation>Abhijit Muhurta</translation>
+    </message>
+    <message>
+        <source>Brahma-Muhurta</source>
+        <translation>Brahma Muhurta</translation>
+    </message>
+    <message>
+        <source>Choghadiya</source>
+        <translation>Choghadiya</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1090,12 @@ for the moment or an unusable stored location.
     <message>
         <source>Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase (Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, element, ascending, descending, node.</source>
         <translation>Kinds of the calendar, separated by commas: sign, nakshatra, phase (default), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, element, ascending, descending, node.</translation>
+        <source>Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase (Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, rahukalam, yamaganda, gulika, abhijit, brahma, choghadiya.</source>
+        <translation>Kinds of the calendar, separated by commas: sign, nakshatra, phase (default), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, rahukalam, yamaganda, gulika, abhijit, brahma, choghadiya.</translation>
+    </message>
+    <message>
+        <source>Sonnenaufgang für Auf- und Untergänge, Planetenstunden und Muhurta: oberer Rand (limb), Scheibenmitte (centre) oder hinduistisch (hindu); sonst aus den Einstellungen.</source>
+        <translation>Sunrise for rises and sets, planetary hours and muhurta: upper limb (limb), disc centre (centre) or Hindu (hindu); otherwise from the settings.</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1238,72 @@ for the moment or an unusable stored location.
     <message>
         <source>Der Zeitpunkt ließ sich nicht berechnen: %1</source>
         <translation>The moment could not be calculated: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kd::Muhurta</name>
+    <message>
+        <source>Udveg</source>
+        <translation>Udveg</translation>
+    </message>
+    <message>
+        <source>Char</source>
+        <translation>Char</translation>
+    </message>
+    <message>
+        <source>Labh</source>
+        <translation>Labh</translation>
+    </message>
+    <message>
+        <source>Amrit</source>
+        <translation>Amrit</translation>
+    </message>
+    <message>
+        <source>Kaal</source>
+        <translation>Kaal</translation>
+    </message>
+    <message>
+        <source>Shubh</source>
+        <translation>Shubh</translation>
+    </message>
+    <message>
+        <source>Rog</source>
+        <translation>Rog</translation>
+    </message>
+    <message>
+        <source>Rahu Kalam</source>
+        <translation>Rahu Kalam</translation>
+    </message>
+    <message>
+        <source>Yamaganda</source>
+        <translation>Yamaganda</translation>
+    </message>
+    <message>
+        <source>Gulika Kalam</source>
+        <translation>Gulika Kalam</translation>
+    </message>
+    <message>
+        <source>Abhijit-Muhurta</source>
+        <translation>Abhijit Muhurta</translation>
+    </message>
+    <message>
+        <source>Brahma-Muhurta</source>
+        <translation>Brahma Muhurta</translation>
+    </message>
+</context>
+<context>
+    <name>kd::MuhurtaTexts</name>
+    <message>
+        <source>Choghadiya %1 (%2)</source>
+        <translation>Choghadiya %1 (%2)</translation>
+    </message>
+    <message>
+        <source>günstig</source>
+        <translation>auspicious</translation>
+    </message>
+    <message>
+        <source>ungünstig</source>
+        <translation>inauspicious</translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1880,34 @@ Should it replace your version? Your previous file is kept as &quot;%1.vorher&qu
     <message>
         <source>Ayanamsa:</source>
         <translation>Ayanamsa:</translation>
+    </message>
+    <message>
+        <source>Oberer Sonnenrand</source>
+        <translation>Upper limb of the Sun</translation>
+    </message>
+    <message>
+        <source>Der obere Rand der Sonne erreicht den Horizont, mit Lichtbrechung (wie in Kalendern üblich).</source>
+        <translation>The upper limb of the Sun reaches the horizon, with refraction (as calendars give it).</translation>
+    </message>
+    <message>
+        <source>Sonnenmitte</source>
+        <translation>Centre of the Sun</translation>
+    </message>
+    <message>
+        <source>Die Mitte der Sonnenscheibe erreicht den Horizont, mit Lichtbrechung.</source>
+        <translation>The centre of the solar disc reaches the horizon, with refraction.</translation>
+    </message>
+    <message>
+        <source>Hinduistisch</source>
+        <translation>Hindu</translation>
+    </message>
+    <message>
+        <source>Die Mitte der Sonnenscheibe, ohne Lichtbrechung, vom Erdmittelpunkt aus gesehen (der Sonnenaufgang des Panchang).</source>
+        <translation>The centre of the solar disc, without refraction, seen from the centre of the Earth (the panchang&apos;s sunrise).</translation>
+    </message>
+    <message>
+        <source>Sonnenaufgang:</source>
+        <translation>Sunrise:</translation>
     </message>
 </context>
 <context>

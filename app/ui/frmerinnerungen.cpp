@@ -58,7 +58,10 @@ QString captionOf(Alert alert) {
     if (alert.kind == EventKind::Ascending)
         return frmerinnerungen::tr("Auf- und absteigender Mond");
     const QString name = eventKindShownName(alert.kind);
-    if (!endIsAlerted(eventKindInfo(alert.kind))) return name;
+    const EventKindInfo& row = eventKindInfo(alert.kind);
+    // A window of the day is told of at its start only, and says so.
+    if (row.category == EventCategory::Muhurta) return frmerinnerungen::tr("%1 beginnt").arg(name);
+    if (!endIsAlerted(row)) return name;
     switch (alert.edge) {
         case EventEdge::Start:
             return frmerinnerungen::tr("%1 beginnt").arg(name);

@@ -47,6 +47,12 @@ const KnownKind kKnown[] = {
     {EventKind::Ascending, "ascending", "Ascending Moon"},
     {EventKind::Descending, "descending", "Descending Moon"},
     {EventKind::Node, "node", "Node day"},
+    {EventKind::Rahukalam, "rahukalam", "Rahu Kalam"},
+    {EventKind::Yamaganda, "yamaganda", "Yamaganda"},
+    {EventKind::Gulika, "gulika", "Gulika Kalam"},
+    {EventKind::Abhijit, "abhijit", "Abhijit Muhurta"},
+    {EventKind::Brahma, "brahma", "Brahma Muhurta"},
+    {EventKind::Choghadiya, "choghadiya", "Choghadiya"},
 };
 
 struct ProgramRun {
@@ -139,10 +145,11 @@ TEST(EventKinds, DefaultsAndAlertsKeepTheirKeys) {
               (std::vector<EventKind>{EventKind::Sign, EventKind::Nakshatra, EventKind::Phase}));
     QStringList alertKeys;
     for (const Alert alert : kAlerts) alertKeys << alertKey(alert);
+    // Rahu kalam and Abhijit are told of at their start only, under the kind's own key.
     EXPECT_EQ(alertKeys,
               (QStringList{"sign", "nakshatra", "phase", "vocStart", "vocEnd", "sunrise", "sunset",
                            "ingress", "station", "perigee", "apogee", "eclipse", "ascending",
-                           "node"}));
+                           "node", "rahukalam", "abhijit"}));
 }
 
 TEST(EventKinds, TheKindsErrorListsExactlyTheTablesKeys) {

@@ -251,5 +251,30 @@ TEST(AlmanacAlertEvents, TheAscendingAlertCoversBothTurnsAndTheNodeAlertNamesIts
     for (const UpcomingEvent& e : none.events) EXPECT_EQ(e.alert, Alert{EventKind::Sunrise});
 }
 
+// Rahu kalam and Abhijit are told of at their start, once a day, never at their end. Hamburg on
+// Wednesday 2026-12-16, swetest -rise: sunrise 07:30:57.9, sunset 15:00:11.8 UT; Rahu kalam is
+// the fifth eighth of the day (from 11:15:34.85), Abhijit the eighth fifteenth (11:00:36.39 to
+// 11:30:33.31), each at the whole second after.
+TEST(AlmanacAlertEvents, RahuKalamAndAbhijitAtTheirStartOnly) {
+    const qint64 from = secondOfDate(2026, 12, 16);
+    const qint64 to = from + 86400;
+    const UpcomingEvents found = almanacAlertEvents(
+        from, to, {Alert{EventKind::Rahukalam}, Alert{EventKind::Abhijit}}, kHamburg, {}, {});
+    ASSERT_TRUE(found.error.isEmpty()) << found.error.toStdString();
+    ASSERT_EQ(found.events.size(), 2u);
+    const auto rahu = ofKind(found, Alert{EventKind::Rahukalam});
+    const auto abhijit = ofKind(found, Alert{EventKind::Abhijit});
+    ASSERT_EQ(rahu.size(), 1u);
+    ASSERT_EQ(abhijit.size(), 1u);
+    EXPECT_EQ(rahu[0].utSecond, from + 11 * 3600 + 15 * 60 + 35);
+    EXPECT_EQ(rahu[0].summary, QStringLiteral("Rahu Kalam"));
+    EXPECT_EQ(abhijit[0].utSecond, from + 11 * 3600 + 37);
+    EXPECT_EQ(abhijit[0].endUtSecond, from + 11 * 3600 + 30 * 60 + 34);
+    EXPECT_EQ(abhijit[0].summary, QStringLiteral("Abhijit-Muhurta"));
+    // The end is no alert of its own.
+    EXPECT_EQ(alertPosition(Alert{EventKind::Rahukalam, EventEdge::End}), kAlerts.size());
+    EXPECT_EQ(alertPosition(Alert{EventKind::Abhijit, EventEdge::End}), kAlerts.size());
+}
+
 }  // namespace
 }  // namespace kd

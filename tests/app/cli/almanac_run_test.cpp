@@ -82,6 +82,59 @@ TEST(AlmanacCli, PolarNightGivesNullsAndNoHours) {
     EXPECT_TRUE(a.value("sun").toObject().value("rise").isNull());
     EXPECT_TRUE(a.value("sun").toObject().value("set").isNull());
     EXPECT_TRUE(a.value("planetaryHours").toArray().isEmpty());
+    // No vara and no windows without a sunrise, said as for the planetary hours.
+    EXPECT_TRUE(a.value("vara").isNull());
+    EXPECT_TRUE(a.value("muhurta").isNull());
+    EXPECT_TRUE(a.value("choghadiya").toArray().isEmpty());
+    EXPECT_EQ(a.value("sunrise").toString(), QStringLiteral("limb"));
+}
+
+// --sunrise moves every rise and set and what is counted from them; the convention is named.
+TEST(AlmanacCli, TheSunriseConventionMovesTheDayAndItsWindows) {
+    const struct {
+        const char* convention;
+        const char* rise;  // swetest -rise [-disccenter | -hindu] -b16.12.2026 -geopos9.99,53.55,0
+        const char* set;
+    } cases[] = {
+        {"limb", "2026-12-16T07:30:58Z", "2026-12-16T15:00:12Z"},    // 07:30:57.9, 15:00:11.8
+        {"centre", "2026-12-16T07:33:22Z", "2026-12-16T14:57:48Z"},  // 07:33:21.9, 14:57:47.8
+        {"hindu", "2026-12-16T07:38:22Z", "2026-12-16T14:52:48Z"},   // 07:38:21.8, 14:52:47.9
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.convention);
+        const ProgramRun run = runAlmanac(
+            {"--date", "2026-12-16", "--lat", "53.55", "--lon", "9.99", "--sunrise", c.convention},
+            "Europe/Berlin");
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(schemaProblems(run.out), QString());
+        const QJsonObject a = QJsonDocument::fromJson(run.out).object();
+        EXPECT_EQ(a.value("sunrise").toString(), QLatin1String(c.convention));
+        EXPECT_EQ(a.value("sun").toObject().value("rise").toString(), QLatin1String(c.rise));
+        EXPECT_EQ(a.value("sun").toObject().value("set").toString(), QLatin1String(c.set));
+        EXPECT_EQ(a.value("planetaryHours").toArray().first().toObject().value("start").toString(),
+                  QLatin1String(c.rise));
+        // A Wednesday: Mercury's vara; the day's choghadiya begin with Labh, the night's with
+        // Udveg; Rahu kalam is the fifth eighth of the day, Abhijit the eighth fifteenth.
+        EXPECT_EQ(a.value("vara").toObject().value("index").toInt(), 3);
+        EXPECT_EQ(a.value("vara").toObject().value("ruler").toString(), QStringLiteral("mercury"));
+        const QJsonArray chog = a.value("choghadiya").toArray();
+        ASSERT_EQ(chog.size(), 16);
+        EXPECT_EQ(chog.at(0).toObject().value("start").toString(), QLatin1String(c.rise));
+        EXPECT_EQ(chog.at(0).toObject().value("name").toString(), QStringLiteral("labh"));
+        EXPECT_TRUE(chog.at(0).toObject().value("auspicious").toBool());
+        EXPECT_EQ(chog.at(8).toObject().value("start").toString(), QLatin1String(c.set));
+        EXPECT_EQ(chog.at(8).toObject().value("name").toString(), QStringLiteral("udveg"));
+        EXPECT_FALSE(chog.at(8).toObject().value("auspicious").toBool());
+        const QJsonObject windows = a.value("muhurta").toObject();
+        EXPECT_EQ(windows.value("rahuKalam").toObject().value("start"),
+                  chog.at(4).toObject().value("start"));
+        EXPECT_EQ(windows.value("rahuKalam").toObject().value("end"),
+                  chog.at(4).toObject().value("end"));
+        EXPECT_LT(windows.value("abhijit").toObject().value("start").toString(),
+                  windows.value("abhijit").toObject().value("end").toString());
+        EXPECT_LT(windows.value("brahma").toObject().value("end").toString(),
+                  QLatin1String(c.rise));
+    }
 }
 
 TEST(AlmanacCli, BadInputAndDaysOutsideTheEphemeris) {
@@ -94,6 +147,9 @@ TEST(AlmanacCli, BadInputAndDaysOutsideTheEphemeris) {
         {{"--date", "16.12.2026", "--lat", "53.55", "--lon", "9.99"}, 2, "16.12.2026"},
         {{"--date", "2026-12-16", "--lat", "53.55"}, 2, "--lon"},
         {{"--date", "2026-12-16", "--lat", "95", "--lon", "9.99"}, 2, "95"},
+        {{"--date", "2026-12-16", "--lat", "53.55", "--lon", "9.99", "--sunrise", "center"},
+         2,
+         "center"},
         {{"--date", "1700-01-01", "--lat", "53.55", "--lon", "9.99"}, 3, "Ephemeriden"},
         {{"--date", "2400-06-01", "--lat", "53.55", "--lon", "9.99"}, 3, "Ephemeriden"},
     };

@@ -39,10 +39,11 @@ QString joined(const QStringList& lines) {
 // line between groups), every group with values other than the defaults, and a group of another
 // program beside them.
 constexpr char kEveryGroup[] =
-    "[Almanach]\nvocKlassisch=true\n\n"
+    "[Almanach]\nsonnenaufgang=hindu\nvocKlassisch=true\n\n"
     "[Berechnung]\nayanamsa=27\nhausSystem=W\n\n"
-    "[Erinnerungen]\napogee=false\nascending=true\neclipse=true\ningress=false\nnakshatra=false\n"
-    "node=false\nperigee=false\nphase=true\nsign=true\nstation=false\nsunrise=true\nsunset=false\n"
+    "[Erinnerungen]\nabhijit=true\napogee=false\nascending=true\neclipse=true\ningress=false\n"
+    "nakshatra=false\nnode=false\nperigee=false\nphase=true\nrahukalam=false\nsign=true\n"
+    "station=false\nsunrise=true\nsunset=false\n"
     "vocEnd=true\nvocStart=false\nvorlaufMinuten=1440\n\n"
     "[Fremd]\nschluessel=wert\n\n"
     "[Mondkalender]\ntierkreis=sidereal\n";
@@ -50,6 +51,7 @@ constexpr char kEveryGroup[] =
 UserSettings everyGroupValue() {
     UserSettings s;
     s.almanac.vocClassical = true;
+    s.almanac.sunrise = SunriseConvention::hindu;
     s.calculation.houseSystem = 'W';
     s.calculation.ayanamsa = 27;
     s.alerts.set(Alert{EventKind::Sign}, true);
@@ -58,6 +60,7 @@ UserSettings everyGroupValue() {
     s.alerts.set(Alert{EventKind::Sunrise}, true);
     s.alerts.set(Alert{EventKind::Eclipse}, true);
     s.alerts.set(Alert{EventKind::Ascending}, true);
+    s.alerts.set(Alert{EventKind::Abhijit}, true);
     s.alerts.leadMinutes = 1440;
     s.calculation.zodiac = Zodiac::Sidereal;
     return s;
@@ -65,7 +68,8 @@ UserSettings everyGroupValue() {
 
 TEST(UserSettingsFile, TheKeyTableNamesEveryKeyOfTheFileWithItsDefault) {
     const QStringList expected = {"Berechnung/hausSystem=P",      "Berechnung/ayanamsa=1",
-                                  "Almanach/vocKlassisch=false",  "Mondkalender/tierkreis=tropical",
+                                  "Almanach/vocKlassisch=false",  "Almanach/sonnenaufgang=limb",
+                                  "Mondkalender/tierkreis=tropical",
                                   "Erinnerungen/sign=false",      "Erinnerungen/nakshatra=false",
                                   "Erinnerungen/phase=false",     "Erinnerungen/vocStart=false",
                                   "Erinnerungen/vocEnd=false",    "Erinnerungen/sunrise=false",
@@ -73,6 +77,7 @@ TEST(UserSettingsFile, TheKeyTableNamesEveryKeyOfTheFileWithItsDefault) {
                                   "Erinnerungen/station=false",   "Erinnerungen/perigee=false",
                                   "Erinnerungen/apogee=false",    "Erinnerungen/eclipse=false",
                                   "Erinnerungen/ascending=false", "Erinnerungen/node=false",
+                                  "Erinnerungen/rahukalam=false", "Erinnerungen/abhijit=false",
                                   "Erinnerungen/vorlaufMinuten=0"};
     QStringList table;
     QStringList written;
@@ -303,6 +308,35 @@ TEST(UserSettingsFile, TheClassicalVoidRuleTakesOnlyTrueOrFalse) {
         EXPECT_TRUE(reading.problems[0].text.contains(QStringLiteral("[Almanach] vocKlassisch")))
             << reading.problems[0].text.toStdString();
         EXPECT_TRUE(reading.problems[0].text.contains(f.path));
+    }
+}
+
+// [Almanach] sonnenaufgang names one of three conventions by its word; any other text is
+// reported once, naming the key, and the upper limb stays in force.
+TEST(UserSettingsFile, TheSunriseConventionTakesOnlyItsThreeWords) {
+    const std::pair<const char*, SunriseConvention> taken[] = {
+        {"limb", SunriseConvention::limb},
+        {"centre", SunriseConvention::centre},
+        {"hindu", SunriseConvention::hindu},
+        {" hindu ", SunriseConvention::hindu}};
+    for (const auto& [value, convention] : taken) {
+        SCOPED_TRACE(value);
+        SettingsFile f;
+        f.write(QByteArray("[Almanach]\nsonnenaufgang=") + value + '\n');
+        const UserSettingsReading reading = readUserSettings(f.path);
+        EXPECT_EQ(reading.settings.almanac.sunrise, convention);
+        EXPECT_TRUE(reading.problems.empty()) << joined(reading.problemTexts()).toStdString();
+    }
+    for (const char* value : {"center", "Hindu", "LIMB", "", "limb,hindu", "@ByteArray(hindu)"}) {
+        SCOPED_TRACE(value);
+        SettingsFile f;
+        f.write(QByteArray("[Almanach]\nsonnenaufgang=") + value + "\nvocKlassisch=true\n");
+        const UserSettingsReading reading = readUserSettings(f.path);
+        EXPECT_EQ(reading.settings.almanac.sunrise, SunriseConvention::limb);
+        EXPECT_TRUE(reading.settings.almanac.vocClassical);
+        ASSERT_EQ(reading.problems.size(), 1u) << joined(reading.problemTexts()).toStdString();
+        EXPECT_TRUE(reading.problems[0].text.contains(QStringLiteral("[Almanach] sonnenaufgang")))
+            << reading.problems[0].text.toStdString();
     }
 }
 

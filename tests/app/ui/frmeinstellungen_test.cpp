@@ -129,6 +129,29 @@ TEST_F(SettingsWindowTest, AChoiceAppliesAtOnceAndSurvivesARestart) {
     EXPECT_TRUE(info.contains(QStringLiteral("Wahre Chitra"))) << info.toStdString();
 }
 
+// The sunrise choice: three entries, each explained in one line under the list; a choice is
+// kept in the file, reaches the engine and moves the day window's sunrise.
+TEST_F(SettingsWindowTest, TheSunriseChoiceIsExplainedKeptAndFollowed) {
+    frmeinstellungen& settings = openFromMenu();
+    ASSERT_EQ(settings.sunrises()->count(), 3);
+    EXPECT_EQ(settings.sunrises()->currentData().toString(), QStringLiteral("limb"));
+    const QStringList before = dayRows();
+    for (const char* key : {"centre", "hindu"}) {
+        SCOPED_TRACE(key);
+        choose(settings.sunrises(), QString::fromLatin1(key));
+        const QString line = settings.sunriseExplanation()->text();
+        EXPECT_FALSE(line.isEmpty());
+        EXPECT_EQ(line, settings.sunrises()->currentData(Qt::ToolTipRole).toString());
+        EXPECT_FALSE(line.contains(QLatin1Char('\n')));
+        QSettings file(settingsFilePath(), QSettings::IniFormat);
+        EXPECT_EQ(file.value("Almanach/sonnenaufgang").toString(), QString::fromLatin1(key));
+        EXPECT_EQ(sunriseConventionText(window().engine().almanacSettings().sunrise),
+                  QString::fromLatin1(key));
+    }
+    EXPECT_NE(dayRows(), before);
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join('\n').toStdString();
+}
+
 TEST_F(SettingsWindowTest, AnUnknownValueInTheFileIsSaidOnceAndTheFileKept) {
     const QByteArray text = "[Berechnung]\nhausSystem=Z\nayanamsa=7\n";
     QDir().mkpath(QFileInfo(settingsFilePath()).absolutePath());

@@ -72,14 +72,16 @@ TEST_F(FrmErinnerungenTest, TheListHoldsTheCataloguesAlertsByTheirOneName) {
     EXPECT_EQ(names, (QStringList{"chk_sign", "chk_nakshatra", "chk_phase", "chk_vocStart",
                                   "chk_vocEnd", "chk_sunrise", "chk_sunset", "chk_ingress",
                                   "chk_station", "chk_perigee", "chk_apogee", "chk_eclipse",
-                                  "chk_ascending", "chk_node"}));
+                                  "chk_ascending", "chk_node", "chk_rahukalam", "chk_abhijit"}));
     // An eclipse is one alert (told ahead and at its visible start): it names no end. The
-    // ascending Moon's one alert covers the descending Moon too, and says so.
+    // ascending Moon's one alert covers the descending Moon too, and says so. The day's windows
+    // are told of at their start.
     EXPECT_EQ(captions,
               (QStringList{"Mondzeichen", "Nakshatra", "Mondphase", "Mond ohne Kurs beginnt",
                            "Mond ohne Kurs endet", "Sonnenaufgang", "Sonnenuntergang",
                            "Zeichenwechsel", "Station", "Perigäum", "Apogäum", "Finsternis",
-                           "Auf- und absteigender Mond", "Knotentag"}));
+                           "Auf- und absteigender Mond", "Knotentag", "Rahu Kalam beginnt",
+                           "Abhijit-Muhurta beginnt"}));
 }
 
 // What the user chooses lands in the file, reaches the running alerts, and is what the window
