@@ -1,5 +1,6 @@
 #include "ephemeris/almanac.h"
 
+#include "ephemeris/muhurta_day.h"
 #include "ephemeris/swe_api.h"
 #include "timebase/date_value.h"
 #include "timebase/wall_time.h"
@@ -49,8 +50,9 @@ Almanac almanacOfDay(const CalculationOptions& options, const GeoPosition& place
         return a;
     }
     a.voidOfCourse = std::move(voids.periods);
-    const RiseSetResult sun = riseSetIn(swe::kSun, place, a.dayStart, a.dayEnd);
-    const RiseSetResult moon = riseSetIn(swe::kMoon, place, a.dayStart, a.dayEnd);
+    a.sunrise = settings.sunrise;
+    const RiseSetResult sun = riseSetIn(swe::kSun, place, a.dayStart, a.dayEnd, settings.sunrise);
+    const RiseSetResult moon = riseSetIn(swe::kMoon, place, a.dayStart, a.dayEnd, settings.sunrise);
     for (const RiseSetResult* r : {&sun, &moon}) {
         if (!r->ok) {
             a.error = r->error;
@@ -59,13 +61,19 @@ Almanac almanacOfDay(const CalculationOptions& options, const GeoPosition& place
     }
     a.sun = sun.times;
     a.moon = moon.times;
-    const PlanetaryDay hours =
-        planetaryDay(place, a.sun, [&](qint64 s) { return localWeekdayOf(zone, s); });
+    const auto weekdayOf = [&](qint64 s) { return localWeekdayOf(zone, s); };
+    const PlanetaryDay hours = planetaryDay(place, a.sun, weekdayOf, settings.sunrise);
     if (!hours.ok) {
         a.error = hours.error;
         return a;
     }
     a.planetaryHours = hours.hours;
+    const MuhurtaSearch muhurta = muhurtaDayAt(place, a.sun, weekdayOf, settings.sunrise);
+    if (!muhurta.ok) {
+        a.error = muhurta.error;
+        return a;
+    }
+    a.muhurta = muhurta.day;
     a.ok = true;
     return a;
 }

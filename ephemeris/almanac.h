@@ -3,6 +3,7 @@
 #include "base/geo_position.h"
 #include "ephemeris/calculation_options.h"
 #include "ephemeris/event_engine.h"
+#include "ephemeris/muhurta.h"
 #include "ephemeris/planetary_hours.h"
 #include "ephemeris/rise_set.h"
 #include "ephemeris/void_of_course.h"
@@ -11,12 +12,14 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
 #include <vector>
 
 namespace kd {
 
 struct AlmanacSettings {
     bool vocClassical = false;  // void-of-course Moon by the Sun .. Saturn only
+    SunriseConvention sunrise = SunriseConvention::limb;  // every rise and set, and what follows
 
     bool operator==(const AlmanacSettings&) const = default;
 };
@@ -29,8 +32,12 @@ struct Almanac {
     qint64 dayEnd = 0;    // the next local midnight (23 or 25 hours later on the switch days)
     RiseSet sun;
     RiseSet moon;
+    SunriseConvention sunrise = SunriseConvention::limb;  // what the rises and sets are
     std::vector<PlanetaryHour> planetaryHours;  // the planetary day from this day's sunrise
-    std::vector<EventEntry> tithi;              // each value in force during the day
+    // The vara and the windows of the day from this day's sunrise; none when a sunrise or sunset
+    // is missing.
+    std::optional<MuhurtaDay> muhurta;
+    std::vector<EventEntry> tithi;  // each value in force during the day
     std::vector<EventEntry> nakshatra;
     std::vector<EventEntry> yoga;
     std::vector<EventEntry> karana;

@@ -3,6 +3,7 @@
 #include "base/geo_position.h"
 #include "ephemeris/calculation_options.h"
 #include "ephemeris/moon_calendar.h"
+#include "ephemeris/sunrise_convention.h"
 
 #include <functional>
 #include <vector>
@@ -15,6 +16,7 @@ struct CalendarRequest {
     std::vector<EventKind> kinds;
     GeoPosition place;          // for the kinds that need a place
     bool vocClassical = false;  // the void-of-course Moon by the Sun .. Saturn only
+    SunriseConvention sunrise = SunriseConvention::limb;  // every rise and set, and the windows
 };
 
 // Every event of the kinds asked for that begins in the span, each found by its kind's own

@@ -317,7 +317,7 @@ bool EventEngine::risesAndSets(EventKind kind, const EventQuery& query,
     double jd = julianDayOfSecond(query.from);
     const double jdTo = julianDayOfSecond(query.to);
     while (jd < jdTo) {
-        const NextCrossing next = nextRiseOrSet(libraryBody, rise, query.place, jd);
+        const NextCrossing next = nextRiseOrSet(libraryBody, rise, query.place, jd, query.sunrise);
         if (!next.ok) {
             if (error) *error = next.error;
             return false;

@@ -4,6 +4,7 @@
 #include "ephemeris/calculation_options.h"
 #include "ephemeris/event_kinds.h"
 #include "ephemeris/moon_change_finder.h"
+#include "ephemeris/sunrise_convention.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -20,6 +21,7 @@ struct EventQuery {
     qint64 to = 0;
     GeoPosition place;
     bool vocClassical = false;
+    SunriseConvention sunrise = SunriseConvention::limb;  // what a rise and a set are
 };
 
 // The one engine every kind of event is found through. Each kind's row of kEventKinds names the

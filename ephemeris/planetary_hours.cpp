@@ -36,24 +36,26 @@ std::vector<PlanetaryHour> planetaryHoursOf(double sunriseJd, double sunsetJd, d
 }
 
 PlanetaryDay planetaryDay(const GeoPosition& place, qint64 dayStart, qint64 dayEnd,
-                          const std::function<int(qint64)>& weekdayOfUt) {
-    const RiseSetResult sun = riseSetIn(swe::kSun, place, dayStart, dayEnd);
+                          const std::function<int(qint64)>& weekdayOfUt,
+                          SunriseConvention convention) {
+    const RiseSetResult sun = riseSetIn(swe::kSun, place, dayStart, dayEnd, convention);
     if (!sun.ok) return {false, {}, sun.error};
-    return planetaryDay(place, sun.times, weekdayOfUt);
+    return planetaryDay(place, sun.times, weekdayOfUt, convention);
 }
 
 PlanetaryDay planetaryDay(const GeoPosition& place, const RiseSet& sun,
-                          const std::function<int(qint64)>& weekdayOfUt) {
+                          const std::function<int(qint64)>& weekdayOfUt,
+                          SunriseConvention convention) {
     PlanetaryDay day;
     if (!sun.riseJd) return day;
     const double sunrise = *sun.riseJd;
     // The day's first sunset is the first after sunrise unless it came before it.
     NextCrossing sunset{true, sun.setJd, {}};
     if (!sun.setJd || *sun.setJd < sunrise)
-        sunset = nextRiseOrSet(swe::kSun, false, place, sunrise);
+        sunset = nextRiseOrSet(swe::kSun, false, place, sunrise, convention);
     if (!sunset.ok) return {false, {}, sunset.error};
     if (!sunset.jdUt || *sunset.jdUt - sunrise > 2) return day;
-    const NextCrossing next = nextRiseOrSet(swe::kSun, true, place, *sunset.jdUt);
+    const NextCrossing next = nextRiseOrSet(swe::kSun, true, place, *sunset.jdUt, convention);
     if (!next.ok) return {false, {}, next.error};
     if (!next.jdUt || *next.jdUt - sunrise > 2) return day;
     day.hours = planetaryHoursOf(sunrise, *sunset.jdUt, *next.jdUt, weekdayOfUt(*sun.rise));

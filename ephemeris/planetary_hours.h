@@ -40,10 +40,13 @@ struct PlanetaryDay {
 // seconds); weekdayOfUt gives the local weekday (1 = Monday .. 7 = Sunday) of a UT second. None
 // when that day has no sunrise, or no sunset and next sunrise follow within two days.
 PlanetaryDay planetaryDay(const GeoPosition& place, qint64 dayStart, qint64 dayEnd,
-                          const std::function<int(qint64)>& weekdayOfUt);
+                          const std::function<int(qint64)>& weekdayOfUt,
+                          SunriseConvention convention = SunriseConvention::limb);
 
-// The same from the day's first sunrise and sunset (riseSetIn), when they are known already.
+// The same from the day's first sunrise and sunset (riseSetIn, by the same convention), when
+// they are known already.
 PlanetaryDay planetaryDay(const GeoPosition& place, const RiseSet& sun,
-                          const std::function<int(qint64)>& weekdayOfUt);
+                          const std::function<int(qint64)>& weekdayOfUt,
+                          SunriseConvention convention = SunriseConvention::limb);
 
 }  // namespace kd

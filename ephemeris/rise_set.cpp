@@ -20,13 +20,15 @@ qint64 secondAtOrAfter(double jdUt) {
     return static_cast<qint64>(std::ceil(seconds - 1e-6));
 }
 
-NextCrossing nextRiseOrSet(int body, bool rise, const GeoPosition& place, double jdUt) {
+NextCrossing nextRiseOrSet(int body, bool rise, const GeoPosition& place, double jdUt,
+                           SunriseConvention convention) {
     // The library's last answer for each body and direction: a search that starts between the
     // last one's start and what it found finds the same moment (nothing lies between them). The
     // planetary hours' next sunrise is the next day's sunrise, the Moon's rise after midnight
     // often the next day's.
     struct Last {
         GeoPosition place;
+        SunriseConvention convention = SunriseConvention::limb;
         double from = 0;
         double found = 0;
         bool valid = false;
@@ -36,22 +38,25 @@ NextCrossing nextRiseOrSet(int body, bool rise, const GeoPosition& place, double
     Last& slot = last[body == swe::kSun ? 0 : 1][rise ? 0 : 1];
     {
         const std::lock_guard lock(mutex);
-        if (slot.valid && slot.place == place && jdUt >= slot.from && jdUt < slot.found)
+        if (slot.valid && slot.place == place && slot.convention == convention &&
+            jdUt >= slot.from && jdUt < slot.found)
             return {true, slot.found, {}};
     }
-    const swe::RiseOutcome r = swe::riseOrSet(jdUt, body, rise, place.latitude, place.longitude);
+    const swe::RiseOutcome r = swe::riseOrSet(jdUt, body, rise, place.latitude, place.longitude,
+                                              riseSearchBits(convention));
     if (r.ok && r.jdUt && (body == swe::kSun || body == swe::kMoon)) {
         const std::lock_guard lock(mutex);
-        slot = {place, jdUt, *r.jdUt, true};
+        slot = {place, convention, jdUt, *r.jdUt, true};
     }
     return {r.ok, r.jdUt, r.error};
 }
 
-RiseSetResult riseSetIn(int body, const GeoPosition& place, qint64 from, qint64 to) {
+RiseSetResult riseSetIn(int body, const GeoPosition& place, qint64 from, qint64 to,
+                        SunriseConvention convention) {
     RiseSetResult result;
     const double jdFrom = julianDayOfSecond(from);
     for (const bool rise : {true, false}) {
-        const NextCrossing next = nextRiseOrSet(body, rise, place, jdFrom);
+        const NextCrossing next = nextRiseOrSet(body, rise, place, jdFrom, convention);
         if (!next.ok) {
             result.ok = false;
             result.error = next.error;

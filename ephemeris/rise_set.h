@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/geo_position.h"
+#include "ephemeris/sunrise_convention.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -27,15 +28,18 @@ struct RiseSetResult {
 
 // The first rise and the first set of the Sun (body 0) or the Moon (body 1) at from <= s < to:
 // none where the body does not rise or set in that span.
-RiseSetResult riseSetIn(int body, const GeoPosition& place, qint64 from, qint64 to);
+RiseSetResult riseSetIn(int body, const GeoPosition& place, qint64 from, qint64 to,
+                        SunriseConvention convention = SunriseConvention::limb);
 
-// The library's next rise (or set) after a Julian day UT; none when it finds none.
+// The library's next rise (or set) after a Julian day UT by the convention; none when it finds
+// none.
 struct NextCrossing {
     bool ok = true;
     std::optional<double> jdUt;
     QString error;
 };
-NextCrossing nextRiseOrSet(int body, bool rise, const GeoPosition& place, double jdUt);
+NextCrossing nextRiseOrSet(int body, bool rise, const GeoPosition& place, double jdUt,
+                           SunriseConvention convention = SunriseConvention::limb);
 
 // The whole second at or after a Julian day UT.
 qint64 secondAtOrAfter(double jdUt);

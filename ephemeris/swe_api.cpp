@@ -319,15 +319,16 @@ void close() {
     librarysPath().clear();
 }
 
-RiseOutcome riseOrSet(double jdUt, int body, bool rise, double latitude, double longitude) {
+RiseOutcome riseOrSet(double jdUt, int body, bool rise, double latitude, double longitude,
+                      std::int32_t extraBits) {
     constexpr double kPressureHpa = 1013.25;
     constexpr double kTemperatureCelsius = 15.0;
     double geopos[3] = {longitude, latitude, 0.0};
     double tret[10] = {0};
     char serr[AS_MAXCH] = {0};
-    const std::int32_t returned =
-        swe_rise_trans(jdUt, body, nullptr, SEFLG_SWIEPH, rise ? SE_CALC_RISE : SE_CALC_SET, geopos,
-                       kPressureHpa, kTemperatureCelsius, tret, serr);
+    const std::int32_t returned = swe_rise_trans(
+        jdUt, body, nullptr, SEFLG_SWIEPH, (rise ? SE_CALC_RISE : SE_CALC_SET) | extraBits, geopos,
+        kPressureHpa, kTemperatureCelsius, tret, serr);
     RiseOutcome out;
     if (returned == ERR) {
         out.ok = false;

@@ -110,7 +110,9 @@ struct RiseOutcome {
     std::optional<double> jdUt;
     QString error;
 };
-RiseOutcome riseOrSet(double jdUt, int body, bool rise, double latitude, double longitude);
+// extraBits are added to the library's rise or set (the disc's centre, no refraction ...).
+RiseOutcome riseOrSet(double jdUt, int body, bool rise, double latitude, double longitude,
+                      std::int32_t extraBits = 0);
 
 // The next eclipse seen from a place after jdUt, as the library's swe_sol_eclipse_when_loc or
 // swe_lun_eclipse_when_loc finds it (Swiss Ephemeris files, height 0). flags is the library's

@@ -555,7 +555,7 @@
     </message>
     <message>
         <source>Der Almanach eines Tages sucht den Beginn der Tithi, des Nakshatra, des Yoga, des Karana und des Mondzeichens, die bei Tagesbeginn gelten, bis zu drei Tage vor dem Tag, und ihr Ende bis zu drei Tage nach ihm; so weit reichen die Dateien nicht.</source>
-        <translation>A day's almanac looks for the beginning of the tithi, nakshatra, yoga, karana and Moon sign in force at the day's start up to three days before the day, and for their end up to three days after it; the files do not reach that far.</translation>
+        <translation>A day&apos;s almanac looks for the beginning of the tithi, nakshatra, yoga, karana and Moon sign in force at the day&apos;s start up to three days before the day, and for their end up to three days after it; the files do not reach that far.</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1142,57 @@ for the moment or an unusable stored location.
     <message>
         <source>Der Zeitpunkt ließ sich nicht berechnen: %1</source>
         <translation>The moment could not be calculated: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kd::Muhurta</name>
+    <message>
+        <source>Udveg</source>
+        <translation>Udveg</translation>
+    </message>
+    <message>
+        <source>Char</source>
+        <translation>Char</translation>
+    </message>
+    <message>
+        <source>Labh</source>
+        <translation>Labh</translation>
+    </message>
+    <message>
+        <source>Amrit</source>
+        <translation>Amrit</translation>
+    </message>
+    <message>
+        <source>Kaal</source>
+        <translation>Kaal</translation>
+    </message>
+    <message>
+        <source>Shubh</source>
+        <translation>Shubh</translation>
+    </message>
+    <message>
+        <source>Rog</source>
+        <translation>Rog</translation>
+    </message>
+    <message>
+        <source>Rahu Kalam</source>
+        <translation>Rahu Kalam</translation>
+    </message>
+    <message>
+        <source>Yamaganda</source>
+        <translation>Yamaganda</translation>
+    </message>
+    <message>
+        <source>Gulika Kalam</source>
+        <translation>Gulika Kalam</translation>
+    </message>
+    <message>
+        <source>Abhijit-Muhurta</source>
+        <translation>Abhijit Muhurta</translation>
+    </message>
+    <message>
+        <source>Brahma-Muhurta</source>
+        <translation>Brahma Muhurta</translation>
     </message>
 </context>
 <context>
