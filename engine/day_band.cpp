@@ -19,13 +19,13 @@ struct DayBandText {
 QString windowName(DayBandKind kind) {
     switch (kind) {
         case DayBandKind::rahuKalam:
-            return DayBandText::tr("Rahu Kalam");
+            return muhurtaWindowShownName(MuhurtaWindowKind::rahuKalam);
         case DayBandKind::yamaganda:
-            return DayBandText::tr("Yamaganda");
+            return muhurtaWindowShownName(MuhurtaWindowKind::yamaganda);
         case DayBandKind::gulikaKalam:
-            return DayBandText::tr("Gulika Kalam");
+            return muhurtaWindowShownName(MuhurtaWindowKind::gulikaKalam);
         case DayBandKind::abhijit:
-            return DayBandText::tr("Abhijit Muhurta");
+            return muhurtaWindowShownName(MuhurtaWindowKind::abhijit);
         case DayBandKind::day:
             return DayBandText::tr("Tag");
         case DayBandKind::night:
@@ -107,24 +107,11 @@ void lightOfCalendarDay(DayBand& band, const Almanac& a, std::optional<bool> sun
         DayBandText::tr("Kein ganzer Tag von Sonnenaufgang zu Sonnenaufgang: %1").arg(noHours);
 }
 
-void addWindow(DayBand& band, DayBandKind kind, DayBandRow row,
-               const std::optional<DayBandWindow>& w) {
-    if (!w) return;
-    band.segments.push_back(segment(kind, row, w->start, w->end, windowName(kind)));
+void addWindow(DayBand& band, DayBandKind kind, DayBandRow row, const MuhurtaWindow& w) {
+    band.segments.push_back(segment(kind, row, w.start, w.end, windowName(kind)));
 }
 
 }  // namespace
-
-QString choghadiyaShownName(int name) {
-    static const char* const names[] = {
-        QT_TRANSLATE_NOOP("kd::DayBand", "Udveg"), QT_TRANSLATE_NOOP("kd::DayBand", "Char"),
-        QT_TRANSLATE_NOOP("kd::DayBand", "Labh"),  QT_TRANSLATE_NOOP("kd::DayBand", "Amrit"),
-        QT_TRANSLATE_NOOP("kd::DayBand", "Kaal"),  QT_TRANSLATE_NOOP("kd::DayBand", "Shubh"),
-        QT_TRANSLATE_NOOP("kd::DayBand", "Rog"),
-    };
-    if (name < 0 || name >= int(std::size(names))) return {};
-    return DayBandText::tr(names[name]);
-}
 
 DayBand dayBandOf(const DayBandInput& input) {
     DayBand band;
@@ -147,18 +134,20 @@ DayBand dayBandOf(const DayBandInput& input) {
             s.ruler = hours[i].ruler;
             band.segments.push_back(std::move(s));
         }
-        for (const DayBandChoghadiya& c : input.muhurta.choghadiya) {
-            DayBandSegment s = segment(DayBandKind::choghadiya, DayBandRow::choghadiya, c.start,
-                                       c.end, choghadiyaShownName(c.name));
-            s.choghadiya = c.name;
-            s.auspicious = c.auspicious;
-            band.segments.push_back(std::move(s));
+        if (a.muhurta) {
+            const MuhurtaDay& m = *a.muhurta;
+            for (const ChoghadiyaWindow& c : m.choghadiya) {
+                DayBandSegment s = segment(DayBandKind::choghadiya, DayBandRow::choghadiya, c.start,
+                                           c.end, choghadiyaShownName(c.name));
+                s.choghadiya = c.name;
+                s.auspicious = isAuspicious(c.name);
+                band.segments.push_back(std::move(s));
+            }
+            addWindow(band, DayBandKind::rahuKalam, DayBandRow::kalam, m.rahuKalam);
+            addWindow(band, DayBandKind::yamaganda, DayBandRow::kalam, m.yamaganda);
+            addWindow(band, DayBandKind::gulikaKalam, DayBandRow::kalam, m.gulikaKalam);
+            addWindow(band, DayBandKind::abhijit, DayBandRow::abhijit, m.abhijit);
         }
-        const DayBandMuhurta& m = input.muhurta;
-        addWindow(band, DayBandKind::rahuKalam, DayBandRow::kalam, m.rahuKalam);
-        addWindow(band, DayBandKind::yamaganda, DayBandRow::kalam, m.yamaganda);
-        addWindow(band, DayBandKind::gulikaKalam, DayBandRow::kalam, m.gulikaKalam);
-        addWindow(band, DayBandKind::abhijit, DayBandRow::abhijit, m.abhijit);
         addMark(band, DayBandMarkKind::sunrise, band.start);
         addMark(band, DayBandMarkKind::sunset, sunset);
         addMark(band, DayBandMarkKind::sunrise, band.end);

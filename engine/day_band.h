@@ -2,6 +2,7 @@
 
 #include "base/bodies.h"
 #include "ephemeris/almanac.h"
+#include "ephemeris/muhurta.h"
 #include "ephemeris/rise_set.h"
 #include "timebase/time_zone_facade.h"
 
@@ -34,10 +35,10 @@ struct DayBandSegment {
     DayBandRow row = DayBandRow::light;
     qint64 start = 0;
     qint64 end = 0;
-    QString label;             // for people: "3. Tagstunde Mars", "Amrit"
-    Body ruler = Body::sonne;  // a planetary hour's ruler, which gives its colour
-    int choghadiya = -1;       // a choghadiya's place in the cycle Udveg .. Rog, which gives its
-    bool auspicious = false;   // colour, and whether it is a good one
+    QString label;                              // for people: "3. Tagstunde Mars", "Amrit"
+    Body ruler = Body::sonne;                   // a planetary hour's ruler, which gives its colour
+    Choghadiya choghadiya = Choghadiya::udveg;  // a choghadiya's name, which gives its colour,
+    bool auspicious = false;                    // and whether it is a good one
     bool operator==(const DayBandSegment&) const = default;
 };
 
@@ -61,34 +62,16 @@ struct DayBand {
     bool operator==(const DayBand&) const = default;
 };
 
-// The choghadiya and the windows of one sunrise-to-sunrise day, in UT seconds.
-struct DayBandWindow {
-    qint64 start = 0;
-    qint64 end = 0;
-};
-struct DayBandChoghadiya {
-    qint64 start = 0;
-    qint64 end = 0;
-    int name = 0;  // the place in the cycle Udveg, Char, Labh, Amrit, Kaal, Shubh, Rog
-    bool auspicious = false;
-};
-struct DayBandMuhurta {
-    std::optional<DayBandWindow> rahuKalam;
-    std::optional<DayBandWindow> yamaganda;
-    std::optional<DayBandWindow> gulikaKalam;
-    std::optional<DayBandWindow> abhijit;
-    std::vector<DayBandChoghadiya> choghadiya;  // the day's eight, then the night's eight
-};
-
 struct DayBandInput {
-    const Almanac* day = nullptr;  // the almanac whose sunrise opens the band
+    // The almanac whose sunrise opens the band; its planetary hours, muhurta windows and
+    // choghadiya become the band's segments.
+    const Almanac* day = nullptr;
     // Rises and sets of the Moon known beside the day's own (the day before, the morning after
     // midnight); each one inside the band is marked once.
     std::vector<RiseSet> moreMoon;
     // Without sunrise or sunset: whether the Sun stays above the horizon the whole day; none
     // when the library could not tell (the picture then leaves day and night out).
     std::optional<bool> sunUpAllDay;
-    DayBandMuhurta muhurta;
     QString problem;  // the library's text for something the picture lacks; empty when none
 };
 
@@ -102,8 +85,5 @@ const DayBandSegment* dayBandSegmentAt(const DayBand& band, DayBandRow row, qint
 // 10:32:09" (with the date where a time lies on another local day than the band's start).
 QString dayBandSegmentText(const DayBand& band, const DayBandSegment& segment,
                            const TimeZoneFacade& zone);
-
-// The choghadiya's name for people (Udveg .. Rog), by its place in the cycle.
-QString choghadiyaShownName(int name);
 
 }  // namespace kd

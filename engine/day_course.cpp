@@ -202,7 +202,8 @@ DayCourseView DayCourse::view() {
         if (today_->ok && !today_->planetaryHours.empty() &&
             today_->planetaryHours.back().end > today_->dayEnd) {
             const RiseSetResult moon =
-                riseSetIn(swe::kMoon, place, today_->dayEnd, today_->planetaryHours.back().end);
+                riseSetIn(swe::kMoon, place, today_->dayEnd, today_->planetaryHours.back().end,
+                          today_->sunrise);
             if (moon.ok)
                 moonAfterMidnight_ = moon.times;
             else

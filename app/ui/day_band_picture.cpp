@@ -82,18 +82,24 @@ QString rulerSymbol(Body ruler) {
 }
 
 // Good choghadiya in greens, the bad ones in warm reds, darker the stronger the name.
-QColor choghadiyaColour(int name) {
-    static const QColor colours[] = {
-        QColor(0xf2, 0xa6, 0x5e),  // Udveg
-        QColor(0xc8, 0xe6, 0xb0),  // Char
-        QColor(0x9c, 0xd4, 0x7c),  // Labh
-        QColor(0x4f, 0xb0, 0x5a),  // Amrit
-        QColor(0xb8, 0x3b, 0x3b),  // Kaal
-        QColor(0x74, 0xc4, 0x6c),  // Shubh
-        QColor(0xdd, 0x6f, 0x6f),  // Rog
-    };
-    if (name < 0 || name >= int(std::size(colours))) return QColor(0xcc, 0xcc, 0xcc);
-    return colours[name];
+QColor choghadiyaColour(Choghadiya name) {
+    switch (name) {
+        case Choghadiya::udveg:
+            return QColor(0xf2, 0xa6, 0x5e);
+        case Choghadiya::char_:
+            return QColor(0xc8, 0xe6, 0xb0);
+        case Choghadiya::labh:
+            return QColor(0x9c, 0xd4, 0x7c);
+        case Choghadiya::amrit:
+            return QColor(0x4f, 0xb0, 0x5a);
+        case Choghadiya::kaal:
+            return QColor(0xb8, 0x3b, 0x3b);
+        case Choghadiya::shubh:
+            return QColor(0x74, 0xc4, 0x6c);
+        case Choghadiya::rog:
+            return QColor(0xdd, 0x6f, 0x6f);
+    }
+    return QColor(0xcc, 0xcc, 0xcc);
 }
 
 QColor segmentColour(const DayBandSegment& s) {

@@ -117,6 +117,53 @@ TEST_F(DayBandTest, HamburgBandIsTheAlmanacsDayFromSunriseToSunrise) {
     EXPECT_EQ(hours[12].label, QStringLiteral("1. Nachtstunde Jupiter"));
     EXPECT_EQ(hours[12].start, *a.sun.set);
 
+    // The muhurta's windows from the same sunrise and sunset: the day in eight parts, Sunday's
+    // Rahu kalam the 8th, Yamaganda the 5th, Gulika kalam the 7th; Abhijit the 8th of fifteen.
+    // The choghadiya: the day's and the night's eight, Sunday's day from Udveg a step on each,
+    // its night from Shubh two steps back each.
+    const double rise = utOf(2026, 3, 15, 5, 34, 57.8);
+    const double set = utOf(2026, 3, 15, 17, 23, 56.0);
+    const double nextRise = utOf(2026, 3, 16, 5, 32, 32.7);
+    const double part = (set - rise) / 8;
+    const struct {
+        DayBandRow row;
+        DayBandKind kind;
+        double start;
+        double end;
+    } windows[] = {
+        {DayBandRow::kalam, DayBandKind::rahuKalam, rise + 7 * part, set},
+        {DayBandRow::kalam, DayBandKind::yamaganda, rise + 4 * part, rise + 5 * part},
+        {DayBandRow::kalam, DayBandKind::gulikaKalam, rise + 6 * part, rise + 7 * part},
+        {DayBandRow::abhijit, DayBandKind::abhijit, rise + (set - rise) * 7 / 15,
+         rise + (set - rise) * 8 / 15},
+    };
+    ASSERT_TRUE(a.muhurta);
+    EXPECT_EQ(inRow(band, DayBandRow::kalam).size(), 3u);
+    for (const auto& w : windows) {
+        SCOPED_TRACE(int(w.kind));
+        const DayBandSegment* s = dayBandSegmentAt(band, w.row, qint64(w.start) + 2);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->kind, w.kind);
+        expectSecondOf(s->start, w.start);
+        expectSecondOf(s->end, w.end);
+    }
+    const char* names[] = {"Udveg", "Char",  "Labh", "Amrit", "Kaal", "Shubh", "Rog",   "Udveg",
+                           "Shubh", "Amrit", "Char", "Rog",   "Kaal", "Labh",  "Udveg", "Shubh"};
+    const std::vector<DayBandSegment> choghadiya = inRow(band, DayBandRow::choghadiya);
+    ASSERT_EQ(choghadiya.size(), 16u);
+    for (size_t i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        const double from = i < 8 ? rise : set;
+        const double to = i < 8 ? set : nextRise;
+        expectSecondOf(choghadiya[i].start, from + (to - from) * double(i % 8) / 8);
+        expectSecondOf(choghadiya[i].end, from + (to - from) * double(i % 8 + 1) / 8);
+        EXPECT_EQ(choghadiya[i].start, a.muhurta->choghadiya[i].start);
+        EXPECT_EQ(choghadiya[i].end, a.muhurta->choghadiya[i].end);
+        EXPECT_EQ(choghadiya[i].label, QLatin1String(names[i]));
+        EXPECT_NE(choghadiya[i].auspicious,
+                  QStringLiteral("UdvegKaalRog").contains(QLatin1String(names[i])));
+    }
+
     struct Expected {
         DayBandMarkKind kind;
         double swetest;
@@ -249,15 +296,19 @@ TEST_F(DayBandTest, HoverTextNamesTheSegmentAndItsLocalTimes) {
 // The muhurta's windows and choghadiya keep their own seconds and rows; a moment names the
 // segment whose [start, end) holds it, so a shared boundary belongs to the later one.
 TEST(DayBandModel, WindowsAndChoghadiyaKeepTheirSecondsAndRows) {
+    ScopedLocale german_{german()};
     Almanac a;
     a.ok = true;
     for (int i = 0; i < 24; ++i)
         a.planetaryHours.push_back({1000 + i * 100, 1100 + i * 100, Body::sonne});
+    MuhurtaDay m;
+    m.rahuKalam = {1450, 1600};
+    m.abhijit = {1560, 1640};  // overlaps Rahu kalam
+    m.choghadiya[0] = {1000, 1150, Choghadiya::udveg, true};
+    m.choghadiya[1] = {1150, 1300, Choghadiya::amrit, true};
+    a.muhurta = m;
     DayBandInput input;
     input.day = &a;
-    input.muhurta.rahuKalam = DayBandWindow{1450, 1600};
-    input.muhurta.abhijit = DayBandWindow{1560, 1640};  // overlaps Rahu kalam
-    input.muhurta.choghadiya = {{1000, 1150, 0, false}, {1150, 1300, 3, true}};
     const DayBand band = dayBandOf(input);
 
     const DayBandSegment* rahu = dayBandSegmentAt(band, DayBandRow::kalam, 1580);
