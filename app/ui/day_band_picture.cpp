@@ -147,7 +147,7 @@ QStringList segmentTexts(const DayBandSegment& s) {
         case DayBandKind::night:
             return {};
         default:
-            return {s.label, s.label.section(QLatin1Char(' '), 0, 0)};
+            return {s.label, s.label.section(QLatin1Char(' '), 0, 0), s.label.left(1)};
     }
 }
 
