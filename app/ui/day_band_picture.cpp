@@ -379,15 +379,6 @@ void DayBandPicture::paintEvent(QPaintEvent*) {
         p.drawText(box, Qt::AlignCenter, text);
     }
 
-    // What the picture lacks (a polar day or night), over the empty rows.
-    if (!band_.note.isEmpty()) {
-        const QRect empty(
-            span.left(), rowRect(DayBandRow::planetaryHours).top(), span.width(),
-            rowRect(DayBandRow::abhijit).bottom() - rowRect(DayBandRow::planetaryHours).top());
-        p.setPen(ink);
-        p.drawText(empty.adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextWordWrap, band_.note);
-    }
-
     // The moment shown, across every row.
     if (const std::optional<int> x = markerX()) {
         const QColor red(0xd0, 0x10, 0x10);
@@ -399,6 +390,19 @@ void DayBandPicture::paintEvent(QPaintEvent*) {
         head.lineTo(*x, span.top() - 1);
         head.closeSubpath();
         p.fillPath(head, red);
+    }
+
+    // What the picture lacks (a polar day or night), over the empty rows and the line.
+    if (!band_.note.isEmpty()) {
+        const QRect empty(
+            span.left(), rowRect(DayBandRow::planetaryHours).top(), span.width(),
+            rowRect(DayBandRow::abhijit).bottom() - rowRect(DayBandRow::planetaryHours).top());
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+        const QRect text = metrics.boundingRect(empty.adjusted(6, 0, -6, 0), flags, band_.note)
+                               .adjusted(-4, -2, 4, 2);
+        p.fillRect(text, palette().color(QPalette::Base));
+        p.setPen(ink);
+        p.drawText(empty.adjusted(6, 0, -6, 0), flags, band_.note);
     }
 }
 

@@ -128,5 +128,22 @@ TEST_F(DayBandPictureTest, NothingIsPaintedWhileHidden) {
     EXPECT_GT(counter.paints, 0);
 }
 
+// The polar night at Tromsø: the whole day dark, no hours to point at, and the picture says why.
+TEST_F(DayBandPictureTest, PolarNightIsDarkAndSaysWhy) {
+    clock_.set(makeDateValue(2026, 12, 16, 12, 0, 0));
+    state_.location = {69.65, 18.96};
+    window().menus().mnutageslauf->trigger();
+    DayBandPicture& p = *window().dayCourseWindow().picture();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.band().note.contains(QStringLiteral("Polarnacht")))
+        << p.band().note.toStdString();
+    const int x = p.timeSpan().center().x() + 40;  // clear of the Moon's marks
+    EXPECT_TRUE(p.hoverText({x, p.rowRect(DayBandRow::light).center().y()})
+                    .startsWith(QStringLiteral("Nacht\n")));
+    for (const DayBandRow row : {DayBandRow::planetaryHours, DayBandRow::choghadiya,
+                                 DayBandRow::kalam, DayBandRow::abhijit})
+        EXPECT_TRUE(p.hoverText({x, p.rowRect(row).center().y()}).isEmpty());
+}
+
 }  // namespace
 }  // namespace kd::test
