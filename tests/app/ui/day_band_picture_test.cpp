@@ -103,6 +103,23 @@ TEST_F(DayBandPictureTest, TheMomentsLineFollowsTheClock) {
     EXPECT_NEAR(lineColumn(), columnOf(p, now + 3 * 3600), 2);
 }
 
+// With the timetable open the line stands at its chosen moment, and the band is the day that
+// holds it: 2026-10-25 05:30 CET is before that day's sunrise, so the band began on the 24th.
+TEST_F(DayBandPictureTest, TheLineStandsAtTheTimetablesMoment) {
+    DayBandPicture& p = open();
+    state_.timetableOpen = true;
+    state_.chosenLocalSecond = toSeconds(makeDateValue(2026, 10, 25, 5, 30, 0));
+    window().dayCourseWindow().look();
+    const qint64 chosen = daysFromCivil(2026, 10, 25) * kSecondsPerDay + 4 * 3600 + 30 * 60;
+    const DayBand& band = p.band();
+    EXPECT_LE(band.start, chosen);
+    EXPECT_GT(band.end, chosen);
+    EXPECT_LT(band.start, daysFromCivil(2026, 10, 25) * kSecondsPerDay - 12 * 3600);
+    const DayBandSegment* hour = dayBandSegmentAt(band, DayBandRow::planetaryHours, chosen);
+    ASSERT_TRUE(hour);
+    EXPECT_TRUE(hour->label.contains(QStringLiteral("Nachtstunde")));
+}
+
 // A hidden window paints nothing, however the clock moves.
 TEST_F(DayBandPictureTest, NothingIsPaintedWhileHidden) {
     DayBandPicture& p = open();
