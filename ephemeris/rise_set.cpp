@@ -11,6 +11,27 @@ namespace {
 
 constexpr double kJdOfSecondZero = 2415018.5;  // 1899-12-30 00:00
 
+// The library's search drifts when it starts long before the crossing: the Hindu sunset searched
+// from the afternoon before comes some 20 seconds late, while a search from within a few hours
+// of it finds what swetest -rise prints for that day. A crossing found farther on than this is
+// searched again from an hour before it.
+constexpr double kFarSearchDays = 2.0 / 24.0;
+constexpr double kSearchAgainBeforeDays = 1.0 / 24.0;
+
+swe::RiseOutcome crossingNear(double jdUt, int body, bool rise, const GeoPosition& place,
+                              SunriseConvention convention) {
+    const std::int32_t bits = riseSearchBits(convention);
+    const swe::RiseOutcome first =
+        swe::riseOrSet(jdUt, body, rise, place.latitude, place.longitude, bits);
+    if (!first.ok || !first.jdUt || *first.jdUt - jdUt <= kFarSearchDays) return first;
+    const swe::RiseOutcome again = swe::riseOrSet(*first.jdUt - kSearchAgainBeforeDays, body, rise,
+                                                  place.latitude, place.longitude, bits);
+    // Another crossing than the one first found (or none) leaves the first.
+    if (!again.ok || !again.jdUt || std::abs(*again.jdUt - *first.jdUt) > kSearchAgainBeforeDays)
+        return first;
+    return again;
+}
+
 }  // namespace
 
 qint64 secondAtOrAfter(double jdUt) {
@@ -42,8 +63,7 @@ NextCrossing nextRiseOrSet(int body, bool rise, const GeoPosition& place, double
             jdUt >= slot.from && jdUt < slot.found)
             return {true, slot.found, {}};
     }
-    const swe::RiseOutcome r = swe::riseOrSet(jdUt, body, rise, place.latitude, place.longitude,
-                                              riseSearchBits(convention));
+    const swe::RiseOutcome r = crossingNear(jdUt, body, rise, place, convention);
     if (r.ok && r.jdUt && (body == swe::kSun || body == swe::kMoon)) {
         const std::lock_guard lock(mutex);
         slot = {place, convention, jdUt, *r.jdUt, true};
