@@ -197,6 +197,7 @@ DayCourseView DayCourse::view() {
         previous_ = almanacOfDay(usedOptions_, place, zone_, before.year(), before.month(),
                                  before.day(), settings);
         moonAfterMidnight_ = {};
+        band_.reset();
         sunUpAllDay_.reset();
         bandProblem_.clear();
         if (today_->ok && !today_->planetaryHours.empty() &&
@@ -219,16 +220,26 @@ DayCourseView DayCourse::view() {
     }
     lastMoment_ = now;
     DayCourseView v = dayCourseView(*today_, zone_, now, previous_);
-    v.band = bandAt(now);
+    // The band changes only with the day or at sunrise: made again only then.
+    const bool ofPrevious = bandOfPreviousDay(now);
+    if (!band_ || ofPrevious != bandOfPrevious_) {
+        band_ = makeBand(ofPrevious);
+        bandOfPrevious_ = ofPrevious;
+    }
+    v.band = *band_;
     return v;
 }
 
-DayBand DayCourse::bandAt(qint64 now) const {
-    DayBandInput input;
+bool DayCourse::bandOfPreviousDay(qint64 now) const {
     // Before this day's sunrise the moment lies in the day that began at the sunrise before.
-    const bool beforeSunrise =
-        today_->ok && !today_->planetaryHours.empty() && now < today_->planetaryHours.front().start;
-    if (beforeSunrise && previous_ && previous_->ok && !previous_->planetaryHours.empty()) {
+    return today_->ok && !today_->planetaryHours.empty() &&
+           now < today_->planetaryHours.front().start && previous_ && previous_->ok &&
+           !previous_->planetaryHours.empty();
+}
+
+DayBand DayCourse::makeBand(bool ofPreviousDay) const {
+    DayBandInput input;
+    if (ofPreviousDay) {
         input.day = &*previous_;
         input.moreMoon = {today_->moon};
         return dayBandOf(input);

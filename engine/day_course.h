@@ -72,7 +72,8 @@ class DayCourse {
     qint64 lastMoment() const { return lastMoment_; }
 
   private:
-    DayBand bandAt(qint64 now) const;
+    bool bandOfPreviousDay(qint64 now) const;
+    DayBand makeBand(bool ofPreviousDay) const;
 
     const AppState& state_;
     const Clock& clock_;
@@ -86,6 +87,8 @@ class DayCourse {
     RiseSet moonAfterMidnight_;        // the Moon from the next midnight to the next sunrise
     std::optional<bool> sunUpAllDay_;  // on a day without sunrise or sunset, when known
     QString bandProblem_;              // the library's text for what the picture lacks
+    std::optional<DayBand> band_;      // made for the day, and again at its sunrise
+    bool bandOfPrevious_ = false;
     qint64 todayKey_ = 0;
     qint64 lastMoment_ = 0;
     GeoPosition place_;
