@@ -293,6 +293,40 @@ TEST_F(DayBandTest, HoverTextNamesTheSegmentAndItsLocalTimes) {
               QStringLiteral("12. Nachtstunde Merkur\n16.03. 05:31:50 – 16.03. 06:32:33"));
 }
 
+// Both switch days in Berlin: the Saturday's band runs over the switch night, and its last hour
+// reads in the clock time after the switch. swetest -rise -p0 at Hamburg: 28.03. sunrise
+// 05:03:22.3 UT, sunset 17:47:55.6, 29.03. sunrise 05:00:56.6 (07:00:57 CEST), the last night
+// hour from 11/12 of the night, 04:04:51.5 UT (06:04:52 CEST); 24.10. sunrise 06:03:54.4 UT,
+// sunset 16:03:44.4, 25.10. sunrise 06:05:48.2 (07:05:49 CET), the last hour from 04:55:37.9 UT
+// (05:55:38 CET). A Saturday's last night hour is Mars's.
+TEST_F(DayBandTest, SwitchNightsReadInTheClockTimeAfterTheSwitch) {
+    ScopedTz tz("Europe/Berlin");
+    state_.location = {53.55, 9.99};
+    const struct {
+        int month;
+        int day;
+        double rise;
+        double nextRise;
+        const char* lastHour;
+    } days[] = {
+        {3, 28, utOf(2026, 3, 28, 5, 3, 22.3), utOf(2026, 3, 29, 5, 0, 56.6),
+         "12. Nachtstunde Mars\n29.03. 06:04:52 – 29.03. 07:00:57"},
+        {10, 24, utOf(2026, 10, 24, 6, 3, 54.4), utOf(2026, 10, 25, 6, 5, 48.2),
+         "12. Nachtstunde Mars\n25.10. 05:55:38 – 25.10. 07:05:49"},
+    };
+    for (const auto& d : days) {
+        SCOPED_TRACE(d.month);
+        clock_.set(makeDateValue(2026, d.month, d.day, 12, 0, 0));
+        const DayBand band = course_.view().band;
+        ASSERT_TRUE(band.fromSunrise);
+        expectSecondOf(band.start, d.rise);
+        expectSecondOf(band.end, d.nextRise);
+        const std::vector<DayBandSegment> hours = inRow(band, DayBandRow::planetaryHours);
+        ASSERT_EQ(hours.size(), 24u);
+        EXPECT_EQ(dayBandSegmentText(band, hours.back(), zone_), QString::fromUtf8(d.lastHour));
+    }
+}
+
 // The muhurta's windows and choghadiya keep their own seconds and rows; a moment names the
 // segment whose [start, end) holds it, so a shared boundary belongs to the later one.
 TEST(DayBandModel, WindowsAndChoghadiyaKeepTheirSecondsAndRows) {
