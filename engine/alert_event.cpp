@@ -4,7 +4,7 @@ namespace kd {
 
 QString alertKey(Alert alert) {
     const QString key = eventKindKey(alert.kind);
-    if (!eventKindInfo(alert.kind).hasEnd) return key;
+    if (!alertsItsEnd(eventKindInfo(alert.kind))) return key;
     switch (alert.edge) {
         case EventEdge::Start:
             return key + QStringLiteral("Start");

@@ -13,7 +13,8 @@
 namespace kd {
 
 // One alert the user can ask for: the start, or the end, of one kind of event. A kind that can
-// be alerted gives its start, and its end too when it has one (the void-of-course Moon).
+// be alerted gives its start, and its end too when it has one (the void-of-course Moon) unless
+// it is a window of the day (Rahu kalam, Abhijit), told of at its start only.
 struct Alert {
     EventKind kind = EventKind::Sign;
     EventEdge edge = EventEdge::Start;
@@ -25,7 +26,7 @@ namespace detail {
 constexpr size_t alertCount() {
     size_t n = 0;
     for (const EventKindInfo& row : kEventKinds) {
-        if (row.alertable) n += row.hasEnd ? 2 : 1;
+        if (row.alertable) n += alertsItsEnd(row) ? 2 : 1;
     }
     return n;
 }
@@ -38,7 +39,7 @@ inline constexpr std::array<Alert, detail::alertCount()> kAlerts = [] {
     for (const EventKindInfo& row : kEventKinds) {
         if (!row.alertable) continue;
         alerts[i++] = {row.kind, EventEdge::Start};
-        if (row.hasEnd) alerts[i++] = {row.kind, EventEdge::End};
+        if (alertsItsEnd(row)) alerts[i++] = {row.kind, EventEdge::End};
     }
     return alerts;
 }();
@@ -52,7 +53,8 @@ constexpr size_t alertPosition(Alert alert) {
 }
 
 // The alert's settings key in the group [Erinnerungen]: the kind's key ("sign", "sunrise"), and
-// for a kind with an end the key of its start or end ("vocStart", "vocEnd").
+// for a kind whose end is an alert of its own the key of its start or end ("vocStart",
+// "vocEnd").
 QString alertKey(Alert alert);
 
 // One change that lies ahead, as every source of changes hands it to the alerts.

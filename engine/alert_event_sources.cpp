@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kd {
 namespace {
@@ -26,25 +27,30 @@ bool inRange(qint64 second, qint64 fromUt, qint64 toUt) {
 
 UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<Alert>& alerts,
                                   const GeoPosition& place, const CalculationOptions& options,
-                                  const AlmanacSettings& almanac) {
+                                  const AlmanacSettings& almanac,
+                                  const std::function<qint64(qint64)>& localOf) {
     UpcomingEvents out;
     CalendarRequest request;
     bool ends = false;  // an end is asked for: an event that began before the range may end in it
     for (const EventKindInfo& row : kEventKinds) {
         if (row.finder == EventFinder::LunarChanges) continue;  // the Moon's own alerts
         const bool start = asked(alerts, {row.kind, EventEdge::Start});
-        const bool end = row.hasEnd && asked(alerts, {row.kind, EventEdge::End});
+        const bool end = alertsItsEnd(row) && asked(alerts, {row.kind, EventEdge::End});
         if (!start && !end) continue;
         request.kinds.push_back(row.kind);
-        ends = ends || row.hasEnd;
+        ends = ends || end;
     }
     if (request.kinds.empty()) return out;
     request.fromUt = ends ? fromUt - kLongestVoidSeconds : fromUt;
     request.toUt = toUt;
     request.place = place;
     request.vocClassical = almanac.vocClassical;
-    // The alert writes its own local time; the calendar's is not needed.
-    const MoonCalendar calendar = calendarOf(request, options, [](qint64 ut) { return ut; });
+    request.sunrise = almanac.sunrise;
+    // The alert writes its own local time; the calendar's serves the weekday of a sunrise.
+    const std::function<qint64(qint64)> meanSolar = [lon = place.longitude](qint64 ut) {
+        return ut + qint64(std::lround(lon * 240.0));
+    };
+    const MoonCalendar calendar = calendarOf(request, options, localOf ? localOf : meanSolar);
 
     for (const CalendarEntry& entry : calendar.entries) {
         const EventEntry& e = entry.event;
@@ -66,14 +72,16 @@ UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<
 
 UpcomingEventSource programAlertEventSource(std::function<GeoPosition()> place,
                                             std::function<CalculationOptions()> options,
-                                            std::function<AlmanacSettings()> almanac) {
-    return [place = std::move(place), options = std::move(options), almanac = std::move(almanac)](
-               qint64 fromUt, qint64 toUt, const std::vector<Alert>& kinds) {
+                                            std::function<AlmanacSettings()> almanac,
+                                            std::function<qint64(qint64)> localOf) {
+    return [place = std::move(place), options = std::move(options), almanac = std::move(almanac),
+            localOf = std::move(localOf)](qint64 fromUt, qint64 toUt,
+                                          const std::vector<Alert>& kinds) {
         const CalculationOptions chosen = options ? options() : CalculationOptions{};
         UpcomingEvents all = moonAlertEvents(fromUt, toUt, kinds, chosen);
         UpcomingEvents ofDays =
             almanacAlertEvents(fromUt, toUt, kinds, place ? place() : GeoPosition{}, chosen,
-                               almanac ? almanac() : AlmanacSettings{});
+                               almanac ? almanac() : AlmanacSettings{}, localOf);
         all.events.insert(all.events.end(), ofDays.events.begin(), ofDays.events.end());
         if (all.error.isEmpty()) all.error = ofDays.error;
         return all;

@@ -10,7 +10,7 @@ MoonCalendar calendarOf(const CalendarRequest& r, const CalculationOptions& opti
     MoonCalendar calendar;
     swe::setEphePath(swe::epheFolder());
     const EventEngine engine(options);
-    const EventQuery query{r.fromUt, r.toUt, r.place, r.vocClassical, r.sunrise};
+    const EventQuery query{r.fromUt, r.toUt, r.place, r.vocClassical, r.sunrise, localOf};
     for (const EventKind kind : r.kinds) {
         std::vector<EventEntry> found;
         if (!engine.find(kind, query, found, &calendar.error)) return calendar;

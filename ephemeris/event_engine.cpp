@@ -219,6 +219,8 @@ bool EventEngine::find(EventKind kind, const EventQuery& query, std::vector<Even
             return moonDistanceExtremes(kind, query.from, query.to, out, error);
         case EventFinder::Eclipses:
             return eclipses(query, out, error);
+        case EventFinder::Muhurta:
+            return muhurtaWindows(kind, query, out, error);
     }
     return false;
 }
@@ -311,6 +313,12 @@ bool EventEngine::risesAndSets(EventKind kind, const EventQuery& query,
         case EventKind::Perigee:
         case EventKind::Apogee:
         case EventKind::Eclipse:
+        case EventKind::Rahukalam:
+        case EventKind::Yamaganda:
+        case EventKind::Gulika:
+        case EventKind::Abhijit:
+        case EventKind::Brahma:
+        case EventKind::Choghadiya:
             return false;  // no body crossing the horizon
     }
     const int libraryBody = bodyInfo(*row.body).libraryNumber;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <vector>
 
 namespace kd {
@@ -22,6 +23,9 @@ struct EventQuery {
     GeoPosition place;
     bool vocClassical = false;
     SunriseConvention sunrise = SunriseConvention::limb;  // what a rise and a set are
+    // The user's wall clock of a UT second, for the local weekday of a sunrise; without it the
+    // place's mean solar time.
+    std::function<qint64(qint64)> localOf;
 };
 
 // The one engine every kind of event is found through. Each kind's row of kEventKinds names the
@@ -68,6 +72,12 @@ class EventEngine {
     // Every solar and lunar eclipse seen from the place whose maximum lies at from <= s < to, by
     // its visible start.
     bool eclipses(const EventQuery& query, std::vector<EventEntry>& out, QString* error) const;
+
+    // Every window of a muhurta kind (Rahu kalam ... the choghadiya) that begins at
+    // from <= s < to at the place, by the day from each sunrise; none on a day without sunrise
+    // or sunset.
+    bool muhurtaWindows(EventKind kind, const EventQuery& query, std::vector<EventEntry>& out,
+                        QString* error) const;
 
     const MoonChangeFinder& finder() const { return finder_; }
 

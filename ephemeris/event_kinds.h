@@ -26,11 +26,17 @@ enum class EventKind {
     Sunset,
     Moonrise,
     Moonset,
-    Ingress,  // a body enters a tropical sign, 1..12 (the Moon's own is Sign)
-    Station,  // a body's retrograde mark appears or goes
-    Perigee,  // the Moon nearest the Earth
-    Apogee,   // the Moon farthest from the Earth
-    Eclipse,  // a solar or lunar eclipse of which some part is seen from the place
+    Ingress,     // a body enters a tropical sign, 1..12 (the Moon's own is Sign)
+    Station,     // a body's retrograde mark appears or goes
+    Perigee,     // the Moon nearest the Earth
+    Apogee,      // the Moon farthest from the Earth
+    Eclipse,     // a solar or lunar eclipse of which some part is seen from the place
+    Rahukalam,   // the day's window of Rahu, an eighth of sunrise to sunset
+    Yamaganda,   // the day's window of Yama, an eighth of sunrise to sunset
+    Gulika,      // the day's window of Gulika, an eighth of sunrise to sunset
+    Abhijit,     // the eighth of fifteen parts of the day, around noon
+    Brahma,      // the fourteenth of fifteen parts of the night before sunrise
+    Choghadiya,  // the day's and the night's eighths, 1..7 in the choghadiya cycle from Udveg
 };
 
 // The Moon's quantities whose changes are events: each is whole arcseconds of one longitude,
@@ -65,6 +71,7 @@ enum class EventCategory {
     RiseOrSet,    // a body crossing the horizon at a place
     Motion,       // a moment in the course of a body round the sky
     Eclipse,      // an eclipse seen from a place, from its visible start to its visible end
+    Muhurta,      // a window of the day counted from sunrise and sunset at a place
 };
 
 // The search of the event engine that yields a kind.
@@ -76,6 +83,7 @@ enum class EventFinder {
     Stations,       // EventEngine::stations: the bodies turning retrograde or direct
     MoonDistance,   // EventEngine::moonDistanceExtremes: the Moon's perigees or apogees
     Eclipses,       // EventEngine::eclipses: the solar and lunar eclipses seen from a place
+    Muhurta,        // EventEngine::muhurtaWindows: one kind of the day's windows at a place
 };
 
 // The two ends of an event an alert can be set for; a kind without an end has only its start.
@@ -96,7 +104,7 @@ struct EventKindInfo {
 };
 
 // In the order the calendar lists events of the same second.
-inline constexpr std::array<EventKindInfo, 15> kEventKinds = {{
+inline constexpr std::array<EventKindInfo, 21> kEventKinds = {{
     {EventKind::Sign, "sign", QT_TRANSLATE_NOOP("kd::EventKinds", "Mondzeichen"),
      EventCategory::LunarValue, std::nullopt, false, false, true, true, EventFinder::LunarChanges,
      LunarQuantity::Sign},
@@ -142,7 +150,32 @@ inline constexpr std::array<EventKindInfo, 15> kEventKinds = {{
     {EventKind::Eclipse, "eclipse", QT_TRANSLATE_NOOP("kd::EventKinds", "Finsternis"),
      EventCategory::Eclipse, std::nullopt, true, true, false, false, EventFinder::Eclipses,
      std::nullopt},
+    // The day's windows; the alerts of Rahu kalam and Abhijit tell of their start only.
+    {EventKind::Rahukalam, "rahukalam", QT_TRANSLATE_NOOP("kd::EventKinds", "Rahu Kalam"),
+     EventCategory::Muhurta, std::nullopt, true, true, true, false, EventFinder::Muhurta,
+     std::nullopt},
+    {EventKind::Yamaganda, "yamaganda", QT_TRANSLATE_NOOP("kd::EventKinds", "Yamaganda"),
+     EventCategory::Muhurta, std::nullopt, true, true, false, false, EventFinder::Muhurta,
+     std::nullopt},
+    {EventKind::Gulika, "gulika", QT_TRANSLATE_NOOP("kd::EventKinds", "Gulika Kalam"),
+     EventCategory::Muhurta, std::nullopt, true, true, false, false, EventFinder::Muhurta,
+     std::nullopt},
+    {EventKind::Abhijit, "abhijit", QT_TRANSLATE_NOOP("kd::EventKinds", "Abhijit-Muhurta"),
+     EventCategory::Muhurta, std::nullopt, true, true, true, false, EventFinder::Muhurta,
+     std::nullopt},
+    {EventKind::Brahma, "brahma", QT_TRANSLATE_NOOP("kd::EventKinds", "Brahma-Muhurta"),
+     EventCategory::Muhurta, std::nullopt, true, true, false, false, EventFinder::Muhurta,
+     std::nullopt},
+    {EventKind::Choghadiya, "choghadiya", QT_TRANSLATE_NOOP("kd::EventKinds", "Choghadiya"),
+     EventCategory::Muhurta, std::nullopt, true, true, false, false, EventFinder::Muhurta,
+     std::nullopt},
 }};
+
+// Whether the kind's end is an alert of its own: a window of the day is told of at its start
+// only, as its end is the next window's beginning and asks nothing of the user.
+constexpr bool alertsItsEnd(const EventKindInfo& row) {
+    return row.alertable && row.hasEnd && row.category != EventCategory::Muhurta;
+}
 
 // The kind's row; the table holds one row for every kind.
 constexpr const EventKindInfo& eventKindInfo(EventKind kind) {

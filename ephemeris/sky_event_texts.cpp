@@ -132,7 +132,13 @@ MoonChangeTexts skyEventTexts(const EventEntry& e) {
         case EventKind::Sunset:
         case EventKind::Moonrise:
         case EventKind::Moonset:
-            break;  // named by moonChangeTexts
+        case EventKind::Rahukalam:
+        case EventKind::Yamaganda:
+        case EventKind::Gulika:
+        case EventKind::Abhijit:
+        case EventKind::Brahma:
+        case EventKind::Choghadiya:
+            break;  // named by moonChangeTexts or muhurtaEventTexts
     }
     return texts;
 }

@@ -326,6 +326,10 @@
         <source>[Almanach] vocKlassisch=%1 in %2 ist weder true noch false; für den Mond ohne Kurs zählen Sonne bis Pluto (false).</source>
         <translation>[Almanach] vocKlassisch=%1 in %2 is neither true nor false; the void-of-course Moon counts the Sun to Pluto (false).</translation>
     </message>
+    <message>
+        <source>[Almanach] sonnenaufgang=%1 in %2 ist weder limb noch centre noch hindu; es gilt der obere Rand (limb).</source>
+        <translation>[Almanach] sonnenaufgang=%1 in %2 is neither limb nor centre nor hindu; the upper limb (limb) applies.</translation>
+    </message>
 </context>
 <context>
     <name>kd::Autostart</name>
@@ -556,6 +560,10 @@
     <message>
         <source>Der Almanach eines Tages sucht den Beginn der Tithi, des Nakshatra, des Yoga, des Karana und des Mondzeichens, die bei Tagesbeginn gelten, bis zu drei Tage vor dem Tag, und ihr Ende bis zu drei Tage nach ihm; so weit reichen die Dateien nicht.</source>
         <translation>A day&apos;s almanac looks for the beginning of the tithi, nakshatra, yoga, karana and Moon sign in force at the day&apos;s start up to three days before the day, and for their end up to three days after it; the files do not reach that far.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Sonnenaufgang für --sunrise: &quot;%1&quot; (erwartet: limb, centre oder hindu)</source>
+        <translation>Unknown sunrise for --sunrise: &quot;%1&quot; (expected: limb, centre or hindu)</translation>
     </message>
 </context>
 <context>
@@ -943,6 +951,30 @@ holds no ephemeris files (*.se1).
         <source>Finsternis</source>
         <translation>Eclipse</translation>
     </message>
+    <message>
+        <source>Rahu Kalam</source>
+        <translation>Rahu Kalam</translation>
+    </message>
+    <message>
+        <source>Yamaganda</source>
+        <translation>Yamaganda</translation>
+    </message>
+    <message>
+        <source>Gulika Kalam</source>
+        <translation>Gulika Kalam</translation>
+    </message>
+    <message>
+        <source>Abhijit-Muhurta</source>
+        <translation>Abhijit Muhurta</translation>
+    </message>
+    <message>
+        <source>Brahma-Muhurta</source>
+        <translation>Brahma Muhurta</translation>
+    </message>
+    <message>
+        <source>Choghadiya</source>
+        <translation>Choghadiya</translation>
+    </message>
 </context>
 <context>
     <name>kd::Headless</name>
@@ -1094,8 +1126,12 @@ for the moment or an unusable stored location.
 </translation>
     </message>
     <message>
-        <source>Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase (Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse.</source>
-        <translation>Kinds of the calendar, separated by commas: sign, nakshatra, phase (default), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse.</translation>
+        <source>Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase (Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, rahukalam, yamaganda, gulika, abhijit, brahma, choghadiya.</source>
+        <translation>Kinds of the calendar, separated by commas: sign, nakshatra, phase (default), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, rahukalam, yamaganda, gulika, abhijit, brahma, choghadiya.</translation>
+    </message>
+    <message>
+        <source>Sonnenaufgang für Auf- und Untergänge, Planetenstunden und Muhurta: oberer Rand (limb), Scheibenmitte (centre) oder hinduistisch (hindu); sonst aus den Einstellungen.</source>
+        <translation>Sunrise for rises and sets, planetary hours and muhurta: upper limb (limb), disc centre (centre) or Hindu (hindu); otherwise from the settings.</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1295,21 @@ for the moment or an unusable stored location.
     <message>
         <source>Brahma-Muhurta</source>
         <translation>Brahma Muhurta</translation>
+    </message>
+</context>
+<context>
+    <name>kd::MuhurtaTexts</name>
+    <message>
+        <source>Choghadiya %1 (%2)</source>
+        <translation>Choghadiya %1 (%2)</translation>
+    </message>
+    <message>
+        <source>günstig</source>
+        <translation>auspicious</translation>
+    </message>
+    <message>
+        <source>ungünstig</source>
+        <translation>inauspicious</translation>
     </message>
 </context>
 <context>
@@ -1760,6 +1811,34 @@ Should it replace your version? Your previous file is kept as &quot;%1.vorher&qu
     <message>
         <source>Ayanamsa:</source>
         <translation>Ayanamsa:</translation>
+    </message>
+    <message>
+        <source>Oberer Sonnenrand</source>
+        <translation>Upper limb of the Sun</translation>
+    </message>
+    <message>
+        <source>Der obere Rand der Sonne erreicht den Horizont, mit Lichtbrechung (wie in Kalendern üblich).</source>
+        <translation>The upper limb of the Sun reaches the horizon, with refraction (as calendars give it).</translation>
+    </message>
+    <message>
+        <source>Sonnenmitte</source>
+        <translation>Centre of the Sun</translation>
+    </message>
+    <message>
+        <source>Die Mitte der Sonnenscheibe erreicht den Horizont, mit Lichtbrechung.</source>
+        <translation>The centre of the solar disc reaches the horizon, with refraction.</translation>
+    </message>
+    <message>
+        <source>Hinduistisch</source>
+        <translation>Hindu</translation>
+    </message>
+    <message>
+        <source>Die Mitte der Sonnenscheibe, ohne Lichtbrechung, vom Erdmittelpunkt aus gesehen (der Sonnenaufgang des Panchang).</source>
+        <translation>The centre of the solar disc, without refraction, seen from the centre of the Earth (the panchang&apos;s sunrise).</translation>
+    </message>
+    <message>
+        <source>Sonnenaufgang:</source>
+        <translation>Sunrise:</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QJsonValue>
 
 #include <optional>
+#include <string>
 
 namespace kd {
 namespace {
@@ -38,6 +39,14 @@ class Writer {
         // Qt writes the string's escapes.
         const QByteArray quoted = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
         text_ += quoted.mid(1, quoted.size() - 2);
+        first_ = false;
+    }
+    void flag(bool b) {
+        text_ += b ? "true" : "false";
+        first_ = false;
+    }
+    void null() {
+        text_ += "null";
         first_ = false;
     }
     void value(int n) {
@@ -88,6 +97,62 @@ void values(Writer& w, const char* name, const std::vector<EventEntry>& list) {
     w.close(']');
 }
 
+void window(Writer& w, const char* name, const MuhurtaWindow& span) {
+    w.key(name);
+    w.open('{');
+    w.key("start");
+    w.time(span.start);
+    w.key("end");
+    w.time(span.end);
+    w.close('}');
+}
+
+// The vara and the windows of the day from this date's sunrise: null and empty on a day
+// without sunrise or sunset, as the planetary hours.
+void muhurta(Writer& w, const std::optional<MuhurtaDay>& day) {
+    w.key("vara");
+    if (day) {
+        w.open('{');
+        w.key("index");
+        w.value(day->vara.index);
+        w.key("ruler");
+        w.value(toQString(bodyInfo(day->vara.ruler).key));
+        w.close('}');
+    } else {
+        w.null();
+    }
+    w.key("muhurta");
+    if (day) {
+        w.open('{');
+        for (const MuhurtaWindowKind kind :
+             {MuhurtaWindowKind::rahuKalam, MuhurtaWindowKind::yamaganda,
+              MuhurtaWindowKind::gulikaKalam, MuhurtaWindowKind::abhijit,
+              MuhurtaWindowKind::brahma})
+            window(w, std::string(muhurtaWindowKey(kind)).c_str(), day->window(kind));
+        w.close('}');
+    } else {
+        w.null();
+    }
+    w.key("choghadiya");
+    w.open('[');
+    if (day) {
+        for (const ChoghadiyaWindow& c : day->choghadiya) {
+            w.element();
+            w.open('{');
+            w.key("start");
+            w.time(c.start);
+            w.key("end");
+            w.time(c.end);
+            w.key("name");
+            w.value(toQString(choghadiyaKey(c.name)));
+            w.key("auspicious");
+            w.flag(isAuspicious(c.name));
+            w.close('}');
+        }
+    }
+    w.close(']');
+}
+
 }  // namespace
 
 QString utText(qint64 second) {
@@ -101,6 +166,8 @@ QByteArray almanacJson(const QDate& date, const Almanac& a) {
     w.value(kAlmanacSchemaVersion);
     w.key("date");
     w.value(date.toString(QStringLiteral("yyyy-MM-dd")));
+    w.key("sunrise");
+    w.value(sunriseConventionText(a.sunrise));
     riseSet(w, "sun", a.sun);
     riseSet(w, "moon", a.moon);
     w.key("planetaryHours");
@@ -117,6 +184,7 @@ QByteArray almanacJson(const QDate& date, const Almanac& a) {
         w.close('}');
     }
     w.close(']');
+    muhurta(w, a.muhurta);
     values(w, "tithi", a.tithi);
     values(w, "nakshatra", a.nakshatra);
     values(w, "yoga", a.yoga);

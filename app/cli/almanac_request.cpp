@@ -37,6 +37,7 @@ std::optional<AlmanacRequest> readAlmanacRequest(const GivenOptions& line, QStri
     if (!refusal) refusal = readCalculationOptions(line, request.calculation);
     if (!refusal) refusal = readDay(line, request.date);
     if (!refusal) refusal = readPlace(line, request.place);
+    if (!refusal) refusal = readSunriseChoice(line, request.sunrise);
     if (refusal) {
         *error = *refusal;
         return std::nullopt;

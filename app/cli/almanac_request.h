@@ -3,6 +3,7 @@
 #include "app/cli/given_options.h"
 #include "base/geo_position.h"
 #include "ephemeris/calculation_options.h"
+#include "ephemeris/sunrise_convention.h"
 
 #include <QDate>
 #include <QString>
@@ -12,12 +13,13 @@
 namespace kd {
 
 // kalvora-daily --almanac [--date YYYY-MM-DD] [--at "YYYY-MM-DD HH:MM:SS"] [--lat DEG --lon DEG]
-//                         [--ayanamsa N]
+//                         [--ayanamsa N] [--sunrise limb|centre|hindu]
 struct AlmanacRequest {
     std::optional<double> presentLocal;  // --at: decides which day is today; else the system's
     CalculationOptions calculation;
-    std::optional<QDate> date;         // else today in the user's zone
-    std::optional<GeoPosition> place;  // else the stored location
+    std::optional<QDate> date;                 // else today in the user's zone
+    std::optional<GeoPosition> place;          // else the stored location
+    std::optional<SunriseConvention> sunrise;  // --sunrise; else the settings file's
 
     bool operator==(const AlmanacRequest&) const = default;
 };

@@ -70,8 +70,10 @@ int runAlmanac(const AlmanacRequest& request) {
         place = stored.location->position;
     }
 
+    AlmanacSettings settings = readAlmanacSettings();
+    if (request.sunrise) settings.sunrise = *request.sunrise;
     const Almanac almanac = almanacOfDay(request.calculation, place, facade, date.year(),
-                                         date.month(), date.day(), readAlmanacSettings());
+                                         date.month(), date.day(), settings);
     if (!almanac.ok) {
         // The library's problem says what the files lack; a day near either end of their span
         // fails although it lies inside it, which wants a word of its own.

@@ -46,6 +46,18 @@ std::optional<QString> readCalculationOptions(const GivenOptions& line,
     return std::nullopt;
 }
 
+std::optional<QString> readSunriseChoice(const GivenOptions& line,
+                                         std::optional<SunriseConvention>& sunrise) {
+    const auto text = line.value("sunrise");
+    if (!text) return std::nullopt;
+    sunrise = sunriseConventionOfKey(*text);
+    if (sunrise) return std::nullopt;
+    return QCoreApplication::translate("kd::CommandLine",
+                                       "Unbekannter Sonnenaufgang für --sunrise: \"%1\" (erwartet: "
+                                       "limb, centre oder hindu)")
+        .arg(*text);
+}
+
 AlmanacSettings readAlmanacSettings() {
     const UserSettingsReading stored = readUserSettings(settingsFilePath());
     for (const QString& problem : stored.problemsIn(kAlmanacGroup))

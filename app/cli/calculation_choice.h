@@ -21,4 +21,9 @@ std::optional<QString> readCalculationOptions(const GivenOptions& line,
 // else the defaults. A value there the program cannot use is named on standard error once.
 AlmanacSettings readAlmanacSettings();
 
+// --sunrise limb|centre|hindu: none when not given (the settings file decides), else the
+// convention, or the one-line German message of its refusal (exit code 2).
+std::optional<QString> readSunriseChoice(const GivenOptions& line,
+                                         std::optional<SunriseConvention>& sunrise);
+
 }  // namespace kd

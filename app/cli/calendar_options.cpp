@@ -88,6 +88,10 @@ std::optional<CalendarOptions> readCalendarOptions(const GivenOptions& line, QSt
         *error = *refused;
         return std::nullopt;
     }
+    if (const auto refused = readSunriseChoice(line, options.sunrise)) {
+        *error = *refused;
+        return std::nullopt;
+    }
     return options;
 }
 

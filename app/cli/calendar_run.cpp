@@ -35,7 +35,13 @@ int runCalendar(const CalendarOptions& options) {
     const qint64 toUt =
         utMomentOfWall(facade, firstLocal + qint64(options.days) * kSecondsPerDay).ut.second;
 
-    CalendarRequest request{fromUt, toUt, options.kinds, {}, readAlmanacSettings().vocClassical};
+    const AlmanacSettings almanac = readAlmanacSettings();
+    CalendarRequest request{fromUt,
+                            toUt,
+                            options.kinds,
+                            {},
+                            almanac.vocClassical,
+                            options.sunrise.value_or(almanac.sunrise)};
     const bool needsPlace = std::any_of(options.kinds.begin(), options.kinds.end(),
                                         [](EventKind k) { return eventKindInfo(k).needsPlace; });
     if (options.place) {

@@ -74,13 +74,20 @@ const ProgramOption kProgramOptions[] = {
      QT_TRANSLATE_NOOP("kd::HelpText",
                        "Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase "
                        "(Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset, "
-                       "ingress, station, perigee, apogee, eclipse."),
+                       "ingress, station, perigee, apogee, eclipse, rahukalam, yamaganda, gulika, "
+                       "abhijit, brahma, choghadiya."),
      kCalendarMode},
     {"almanac", "", "",
      QT_TRANSLATE_NOOP("kd::HelpText",
                        "Tageslauf als JSON: Auf- und Untergänge, Planetenstunden, Tithi, "
                        "Nakshatra, Yoga, Karana, Mond ohne Kurs."),
      kAlmanacMode},
+    {"sunrise", "", "limb|centre|hindu",
+     QT_TRANSLATE_NOOP("kd::HelpText",
+                       "Sonnenaufgang für Auf- und Untergänge, Planetenstunden und Muhurta: "
+                       "oberer Rand (limb), Scheibenmitte (centre) oder hinduistisch (hindu); "
+                       "sonst aus den Einstellungen."),
+     kCalendarMode | kAlmanacMode},
     {"date", "", QT_TRANSLATE_NOOP("kd::HelpText", "JJJJ-MM-TT"),
      QT_TRANSLATE_NOOP("kd::HelpText", "Tag des Tageslaufs (Vorgabe: heute)."), kAlmanacMode},
 };

@@ -2,6 +2,7 @@
 
 #include "app/cli/iso_time.h"
 #include "ephemeris/moon_change_texts.h"
+#include "ephemeris/muhurta_event_texts.h"
 #include "ephemeris/sky_event_texts.h"
 
 #include <QJsonArray>
@@ -18,6 +19,8 @@ MoonChangeTexts textsOf(const EventEntry& e) {
         case EventCategory::Motion:
         case EventCategory::Eclipse:
             return skyEventTexts(e);
+        case EventCategory::Muhurta:
+            return muhurtaEventTexts(e);
         case EventCategory::LunarValue:
         case EventCategory::LunarPeriod:
         case EventCategory::RiseOrSet:

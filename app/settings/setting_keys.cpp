@@ -3,6 +3,7 @@
 #include "app/settings/settings_texts.h"
 #include "ephemeris/ayanamsas.h"
 #include "ephemeris/house_systems.h"
+#include "ephemeris/sunrise_convention.h"
 
 #include <QCoreApplication>
 #include <QVariant>
@@ -87,6 +88,28 @@ SettingKey classicalVoidKey() {
             }};
 }
 
+SettingKey sunriseKey() {
+    return {kAlmanacGroup,
+            QStringLiteral("sonnenaufgang"),
+            SettingType::SunriseWord,
+            QStringLiteral("limb"),
+            [](const StoredText& value, UserSettings& settings) {
+                if (!value.plain) return false;
+                const auto convention = sunriseConventionOfKey(value.text.trimmed());
+                if (convention) settings.almanac.sunrise = *convention;
+                return convention.has_value();
+            },
+            [](const UserSettings& settings) {
+                return sunriseConventionText(settings.almanac.sunrise);
+            },
+            [](const QString& file, const QString& value) {
+                return AlmanacSettingsText::tr(
+                           "[Almanach] sonnenaufgang=%1 in %2 ist weder limb noch centre noch "
+                           "hindu; es gilt der obere Rand (limb).")
+                    .arg(value, file);
+            }};
+}
+
 SettingKey alertKeyRow(Alert kind) {
     return {
         kAlertsGroup,
@@ -130,7 +153,7 @@ SettingKey leadMinutesKey() {
 }
 
 std::vector<SettingKey> makeSettingKeys() {
-    std::vector<SettingKey> keys{houseSystemKey(), ayanamsaKey(), classicalVoidKey()};
+    std::vector<SettingKey> keys{houseSystemKey(), ayanamsaKey(), classicalVoidKey(), sunriseKey()};
     for (const Alert alert : kAlerts) keys.push_back(alertKeyRow(alert));
     keys.push_back(leadMinutesKey());
     return keys;

@@ -16,7 +16,7 @@ struct StoredText {
     bool plain = true;
 };
 
-enum class SettingType { Switch, Minutes, HouseLetter, AyanamsaNumber };
+enum class SettingType { Switch, Minutes, HouseLetter, AyanamsaNumber, SunriseWord };
 
 // One key of the settings file and how the program reads and keeps it.
 struct SettingKey {

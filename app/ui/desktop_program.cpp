@@ -66,9 +66,10 @@ int runDesktop(QApplication& app, const Clock& clock,
     const TimeZoneFacade& zoneFacade = window.engine().facade();
     AlertService alerts(
         programAlertClocks(wallOffsetMs(start, zoneFacade)),
-        programAlertEventSource([&state] { return state.location; },
-                                [&window] { return window.engine().options(); },
-                                [&window] { return window.engine().almanacSettings(); }),
+        programAlertEventSource(
+            [&state] { return state.location; }, [&window] { return window.engine().options(); },
+            [&window] { return window.engine().almanacSettings(); },
+            [&zoneFacade](qint64 ut) { return wallTimeOf(zoneFacade, {.second = ut}).second; }),
         [&zoneFacade](qint64 ut) { return wallTimeOf(zoneFacade, {.second = ut}).second; },
         notifier, &app);
     QObject::connect(&window, &frmdaily::placeChanged, &alerts, &AlertService::refetchChanges);

@@ -335,8 +335,10 @@ frmeinstellungen& frmdaily::settingsWindow() {
     if (!settings_) {
         settings_ = new frmeinstellungen(state_, this);
         settings_->showOptions(engine_->options());
+        settings_->showSunrise(engine_->almanacSettings().sunrise);
         connect(settings_, &frmeinstellungen::optionsChosen, this,
                 &frmdaily::applyCalculationOptions);
+        connect(settings_, &frmeinstellungen::sunriseChosen, this, &frmdaily::applySunrise);
     }
     return *settings_;
 }
@@ -352,10 +354,23 @@ void frmdaily::applyCalculationOptions(const CalculationOptions& options) {
     }
 }
 
+void frmdaily::applySunrise(SunriseConvention sunrise) {
+    UserSettings next = settingsStore_.value();
+    next.almanac.sunrise = sunrise;
+    QString error;
+    if (!settingsStore_.save(next, &error)) {
+        showMessage(error);
+        if (settings_) settings_->showSunrise(engine_->almanacSettings().sunrise);
+    }
+}
+
 void frmdaily::followSettings(const UserSettings& settings) {
     engine_->setUserSettings(settings);
     if (info_) info_->showCalculationOptions(engine_->options());
-    if (settings_) settings_->showOptions(engine_->options());
+    if (settings_) {
+        settings_->showOptions(engine_->options());
+        settings_->showSunrise(engine_->almanacSettings().sunrise);
+    }
 }
 
 frminfo* frmdaily::loadedInfoWindow() const {

@@ -107,10 +107,11 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     // The info window if it has been made (null otherwise); closing it needs no new one.
     frminfo* loadedInfoWindow() const;
     frmeinstellungen& settingsWindow();
-    // The house system and ayanamsa the user chose in "Einstellungen": saved, and from the next
-    // pass on used and named in the info window. A file that cannot be written is said, and the
-    // choice in force stays.
+    // The house system and ayanamsa (or the sunrise) the user chose in "Einstellungen": saved, and
+    // from the next pass on used and named in the info window. A file that cannot be written is
+    // said, and the choice in force stays.
     void applyCalculationOptions(const CalculationOptions& options);
+    void applySunrise(SunriseConvention sunrise);
     // The user's settings of this run: read from the settings file when the window is made,
     // saved by both settings windows; the engine, the day window and the info window follow it.
     SettingsStore& settingsStore() { return settingsStore_; }

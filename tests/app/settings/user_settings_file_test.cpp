@@ -59,12 +59,12 @@ UserSettings everyGroupValue() {
 }
 
 TEST(UserSettingsFile, TheKeyTableNamesEveryKeyOfTheFileWithItsDefault) {
-    const QStringList expected = {"Berechnung/hausSystem=P",      "Berechnung/ayanamsa=1",
-                                  "Almanach/vocKlassisch=false",  "Erinnerungen/sign=false",
-                                  "Erinnerungen/nakshatra=false", "Erinnerungen/phase=false",
-                                  "Erinnerungen/vocStart=false",  "Erinnerungen/vocEnd=false",
-                                  "Erinnerungen/sunrise=false",   "Erinnerungen/sunset=false",
-                                  "Erinnerungen/vorlaufMinuten=0"};
+    const QStringList expected = {"Berechnung/hausSystem=P",     "Berechnung/ayanamsa=1",
+                                  "Almanach/vocKlassisch=false", "Almanach/sonnenaufgang=limb",
+                                  "Erinnerungen/sign=false",     "Erinnerungen/nakshatra=false",
+                                  "Erinnerungen/phase=false",    "Erinnerungen/vocStart=false",
+                                  "Erinnerungen/vocEnd=false",   "Erinnerungen/sunrise=false",
+                                  "Erinnerungen/sunset=false",   "Erinnerungen/vorlaufMinuten=0"};
     QStringList table;
     QStringList written;
     for (const SettingKey& key : settingKeys()) {
@@ -294,6 +294,35 @@ TEST(UserSettingsFile, TheClassicalVoidRuleTakesOnlyTrueOrFalse) {
         EXPECT_TRUE(reading.problems[0].text.contains(QStringLiteral("[Almanach] vocKlassisch")))
             << reading.problems[0].text.toStdString();
         EXPECT_TRUE(reading.problems[0].text.contains(f.path));
+    }
+}
+
+// [Almanach] sonnenaufgang names one of three conventions by its word; any other text is
+// reported once, naming the key, and the upper limb stays in force.
+TEST(UserSettingsFile, TheSunriseConventionTakesOnlyItsThreeWords) {
+    const std::pair<const char*, SunriseConvention> taken[] = {
+        {"limb", SunriseConvention::limb},
+        {"centre", SunriseConvention::centre},
+        {"hindu", SunriseConvention::hindu},
+        {" hindu ", SunriseConvention::hindu}};
+    for (const auto& [value, convention] : taken) {
+        SCOPED_TRACE(value);
+        SettingsFile f;
+        f.write(QByteArray("[Almanach]\nsonnenaufgang=") + value + '\n');
+        const UserSettingsReading reading = readUserSettings(f.path);
+        EXPECT_EQ(reading.settings.almanac.sunrise, convention);
+        EXPECT_TRUE(reading.problems.empty()) << joined(reading.problemTexts()).toStdString();
+    }
+    for (const char* value : {"center", "Hindu", "LIMB", "", "limb,hindu", "@ByteArray(hindu)"}) {
+        SCOPED_TRACE(value);
+        SettingsFile f;
+        f.write(QByteArray("[Almanach]\nsonnenaufgang=") + value + "\nvocKlassisch=true\n");
+        const UserSettingsReading reading = readUserSettings(f.path);
+        EXPECT_EQ(reading.settings.almanac.sunrise, SunriseConvention::limb);
+        EXPECT_TRUE(reading.settings.almanac.vocClassical);
+        ASSERT_EQ(reading.problems.size(), 1u) << joined(reading.problemTexts()).toStdString();
+        EXPECT_TRUE(reading.problems[0].text.contains(QStringLiteral("[Almanach] sonnenaufgang")))
+            << reading.problems[0].text.toStdString();
     }
 }
 
