@@ -1,6 +1,8 @@
 #include "engine/day_course.h"
 
+#include "engine/polar_light.h"
 #include "ephemeris/moon_calendar.h"
+#include "ephemeris/swe_api.h"
 #include "timebase/date_texts.h"
 #include "timebase/date_value.h"
 #include "timebase/wall_time.h"
@@ -47,14 +49,8 @@ QString rulerName(Body ruler) {
     return {};
 }
 
-// "07:30:58", or "16.12. 07:30:58" (in German) when the moment lies on another local day than the
-// shown one.
 QString localClock(const TimeZoneFacade& zone, qint64 ut, qint64 dayStartLocal) {
-    const qint64 local = wallTimeOf(zone, {.second = ut}).second;
-    // Date and time as the main window writes them, in the program's locale.
-    const QString time = longTimeText(fromSeconds(local));
-    if (local >= dayStartLocal && local < dayStartLocal + kSecondsPerDay) return time;
-    return dayMonthText(fromSeconds(local)) + QLatin1Char(' ') + time;
+    return dayCourseClockText(zone, ut, dayStartLocal);
 }
 
 void addRiseSet(DayCourseSection& s, const TimeZoneFacade& zone, qint64 dayLocal, const RiseSet& r,
@@ -85,6 +81,20 @@ DayCourseSection valuesSection(const QString& title, const std::vector<EventEntr
 
 }  // namespace
 
+QString dayCourseClockText(const TimeZoneFacade& zone, qint64 ut, qint64 dayStartLocal) {
+    const qint64 local = wallTimeOf(zone, {.second = ut}).second;
+    // Date and time as the main window writes them, in the program's locale.
+    const QString time = longTimeText(fromSeconds(local));
+    if (local >= dayStartLocal && local < dayStartLocal + kSecondsPerDay) return time;
+    return dayMonthText(fromSeconds(local)) + QLatin1Char(' ') + time;
+}
+
+QString planetaryHourCaption(size_t index, Body ruler) {
+    return (index < 12 ? DayCourseText::tr("%1. Tagstunde") : DayCourseText::tr("%1. Nachtstunde"))
+               .arg(index % 12 + 1) +
+           QStringLiteral(" ") + rulerName(ruler);
+}
+
 DayCourseView dayCourseView(const Almanac& a, const TimeZoneFacade& zone, qint64 now,
                             const std::optional<Almanac>& previousDay) {
     DayCourseView v;
@@ -111,10 +121,7 @@ DayCourseView dayCourseView(const Almanac& a, const TimeZoneFacade& zone, qint64
             const PlanetaryHour& h = list[i];
             if (onlyBeforeSunrise && h.end <= a.dayStart) continue;
             if (onlyBeforeSunrise && i < 12) continue;
-            hours.rows.push_back({(i < 12 ? DayCourseText::tr("%1. Tagstunde")
-                                          : DayCourseText::tr("%1. Nachtstunde"))
-                                          .arg(i % 12 + 1) +
-                                      QStringLiteral(" ") + rulerName(h.ruler),
+            hours.rows.push_back({planetaryHourCaption(i, h.ruler),
                                   localClock(zone, h.start, dayLocal) + QStringLiteral(" – ") +
                                       localClock(zone, h.end, dayLocal),
                                   h.start <= now && now < h.end});
@@ -189,9 +196,59 @@ DayCourseView DayCourse::view() {
         today_ = almanacOfDay(usedOptions_, place, zone_, f.year, f.month, f.day, settings);
         previous_ = almanacOfDay(usedOptions_, place, zone_, before.year(), before.month(),
                                  before.day(), settings);
+        moonAfterMidnight_ = {};
+        band_.reset();
+        sunUpAllDay_.reset();
+        bandProblem_.clear();
+        if (today_->ok && !today_->planetaryHours.empty() &&
+            today_->planetaryHours.back().end > today_->dayEnd) {
+            const RiseSetResult moon =
+                riseSetIn(swe::kMoon, place, today_->dayEnd, today_->planetaryHours.back().end,
+                          today_->sunrise);
+            if (moon.ok)
+                moonAfterMidnight_ = moon.times;
+            else
+                bandProblem_ = moon.error;
+        }
+        if (today_->ok && !today_->sun.rise && !today_->sun.set) {
+            const PolarLight light = polarLightAt(place, (today_->dayStart + today_->dayEnd) / 2);
+            if (light.ok)
+                sunUpAllDay_ = light.sunUp;
+            else
+                bandProblem_ = light.error;
+        }
     }
     lastMoment_ = now;
-    return dayCourseView(*today_, zone_, now, previous_);
+    DayCourseView v = dayCourseView(*today_, zone_, now, previous_);
+    // The band changes only with the day or at sunrise: made again only then.
+    const bool ofPrevious = bandOfPreviousDay(now);
+    if (!band_ || ofPrevious != bandOfPrevious_) {
+        band_ = makeBand(ofPrevious);
+        bandOfPrevious_ = ofPrevious;
+    }
+    v.band = *band_;
+    return v;
+}
+
+bool DayCourse::bandOfPreviousDay(qint64 now) const {
+    // Before this day's sunrise the moment lies in the day that began at the sunrise before.
+    return today_->ok && !today_->planetaryHours.empty() &&
+           now < today_->planetaryHours.front().start && previous_ && previous_->ok &&
+           !previous_->planetaryHours.empty();
+}
+
+DayBand DayCourse::makeBand(bool ofPreviousDay) const {
+    DayBandInput input;
+    if (ofPreviousDay) {
+        input.day = &*previous_;
+        input.moreMoon = {today_->moon};
+        return dayBandOf(input);
+    }
+    input.day = &*today_;
+    input.moreMoon = {moonAfterMidnight_};
+    input.sunUpAllDay = sunUpAllDay_;
+    input.problem = bandProblem_;
+    return dayBandOf(input);
 }
 
 }  // namespace kd

@@ -2,6 +2,7 @@
 
 #include "base/app_state.h"
 #include "base/geo_position.h"
+#include "engine/day_band.h"
 #include "ephemeris/almanac.h"
 #include "ephemeris/calculation_options.h"
 #include "timebase/clock.h"
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -34,8 +36,16 @@ struct DayCourseView {
     QString heading;  // "Mittwoch, 16.12.2026 – 14:03:12 Ortszeit"
     QString problem;  // the library's failure, for people; empty when computed
     std::vector<DayCourseSection> sections;
+    DayBand band;  // the day as a picture: the sunrise-to-sunrise day that holds the moment
     bool operator==(const DayCourseView&) const = default;
 };
+
+// "07:30:58", or "16.12. 07:30:58" (in German) when the moment lies on another local day than the
+// one that begins at dayStartLocal (local seconds).
+QString dayCourseClockText(const TimeZoneFacade& zone, qint64 ut, qint64 dayStartLocal);
+
+// "3. Tagstunde Mars": the index-th (0 .. 23) hour of a planetary day and its ruler.
+QString planetaryHourCaption(size_t index, Body ruler);
 
 // The rows the window shows for an almanac at a moment (UT seconds): local times, the present
 // planetary hour and the values in force marked. The moment's own clock text is not part of
@@ -62,6 +72,9 @@ class DayCourse {
     qint64 lastMoment() const { return lastMoment_; }
 
   private:
+    bool bandOfPreviousDay(qint64 now) const;
+    DayBand makeBand(bool ofPreviousDay) const;
+
     const AppState& state_;
     const Clock& clock_;
     const TimeZoneFacade& zone_;
@@ -71,6 +84,11 @@ class DayCourse {
     AlmanacSettings usedAlmanac_;     // and the almanac settings
     std::optional<Almanac> today_;
     std::optional<Almanac> previous_;  // the day before: its night hours run until sunrise
+    RiseSet moonAfterMidnight_;        // the Moon from the next midnight to the next sunrise
+    std::optional<bool> sunUpAllDay_;  // on a day without sunrise or sunset, when known
+    QString bandProblem_;              // the library's text for what the picture lacks
+    std::optional<DayBand> band_;      // made for the day, and again at its sunrise
+    bool bandOfPrevious_ = false;
     qint64 todayKey_ = 0;
     qint64 lastMoment_ = 0;
     GeoPosition place_;

@@ -686,6 +686,72 @@
     </message>
 </context>
 <context>
+    <name>kd::DayBand</name>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>keine Planetenstunden, keine Choghadiya und kein Kalam.</source>
+        <translation>no planetary hours, no choghadiya and no kalam.</translation>
+    </message>
+    <message>
+        <source>Die Sonne geht heute weder auf noch unter: %1</source>
+        <translation>The Sun neither rises nor sets today: %1</translation>
+    </message>
+    <message>
+        <source>Polartag, die Sonne geht nicht unter: %1</source>
+        <translation>Polar day, the Sun does not set: %1</translation>
+    </message>
+    <message>
+        <source>Polarnacht, die Sonne geht nicht auf: %1</source>
+        <translation>Polar night, the Sun does not rise: %1</translation>
+    </message>
+    <message>
+        <source>Kein ganzer Tag von Sonnenaufgang zu Sonnenaufgang: %1</source>
+        <translation>No whole day from sunrise to sunrise: %1</translation>
+    </message>
+    <message>
+        <source>Choghadiya %1 (%2)</source>
+        <translation>Choghadiya %1 (%2)</translation>
+    </message>
+    <message>
+        <source>günstig</source>
+        <translation>auspicious</translation>
+    </message>
+    <message>
+        <source>ungünstig</source>
+        <translation>inauspicious</translation>
+    </message>
+</context>
+<context>
+    <name>kd::DayBandPicture</name>
+    <message>
+        <source>Licht</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Choghadiya</source>
+        <translation>Choghadiya</translation>
+    </message>
+    <message>
+        <source>Kalam</source>
+        <translation>Kalam</translation>
+    </message>
+    <message>
+        <source>Abhijit</source>
+        <translation>Abhijit</translation>
+    </message>
+</context>
+<context>
     <name>kd::DayCourse</name>
     <message>
         <source>Saturn</source>

@@ -14,7 +14,8 @@ frmtageslauf::frmtageslauf(const AppState& state, const Clock& clock, const Time
                            QWidget* mainWindow)
     : QWidget(mainWindow, kToolWindowFlags),
       course_(state, clock, zone, options, almanac),
-      layout_(this) {
+      layout_(this),
+      picture_(zone) {
     setUpToolWindow(*this, QStringLiteral("frmtageslauf"), tr("Tageslauf"));
     heading_.setObjectName(QStringLiteral("LabelTageslauf"));
     heading_.setWordWrap(true);
@@ -29,6 +30,7 @@ frmtageslauf::frmtageslauf(const AppState& state, const Clock& clock, const Time
     rows_.setFocusPolicy(Qt::NoFocus);
     rows_.header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout_.addWidget(&heading_);
+    layout_.addWidget(&picture_);
     layout_.addWidget(&rows_);
     resize(460, 640);
     connect(&look_, &QTimer::timeout, this, &frmtageslauf::look);
@@ -38,6 +40,9 @@ frmtageslauf::frmtageslauf(const AppState& state, const Clock& clock, const Time
 
 void frmtageslauf::look() {
     DayCourseView view = course_.view();
+    // The picture's line follows every look; it repaints only when it moves.
+    picture_.setBand(view.band);
+    picture_.setMoment(course_.lastMoment());
     if (view == shown_) return;
     write(view);
     shown_ = std::move(view);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/day_band_picture.h"
 #include "engine/day_course.h"
 
 #include <QLabel>
@@ -10,10 +11,10 @@
 
 namespace kd {
 
-// "Tageslauf": the day's rises and sets, planetary hours, tithi, nakshatra, yoga, karana and the
-// void-of-course Moon in local time, for the moment the main window shows. A thin view: the
-// rows come from DayCourse; the window only writes them and marks the present ones. It looks
-// every half second and rewrites its rows only when they change.
+// "Tageslauf": the day as a picture above, and below it the day's rises and sets, planetary hours,
+// tithi, nakshatra, yoga, karana and the void-of-course Moon in local time, for the moment the main
+// window shows. A thin view: the rows come from DayCourse; the window only writes them and marks
+// the present ones. It looks every half second and rewrites its rows only when they change.
 class frmtageslauf : public QWidget {
     Q_OBJECT
 
@@ -26,6 +27,7 @@ class frmtageslauf : public QWidget {
 
     QTreeWidget* rows() { return &rows_; }
     QLabel* heading() { return &heading_; }
+    DayBandPicture* picture() { return &picture_; }
     QTimer& lookTimer() { return look_; }
 
   public slots:
@@ -38,6 +40,7 @@ class frmtageslauf : public QWidget {
     DayCourse course_;
     QVBoxLayout layout_;
     QLabel heading_;
+    DayBandPicture picture_;
     QTreeWidget rows_;
     QTimer look_;
     DayCourseView shown_;

@@ -404,6 +404,17 @@ TEST_F(OnlyDejaVuSansInside, DayCourseWindow) {
         QLabel* heading = course.heading();
         EXPECT_LE(heading->heightForWidth(heading->width()), heading->height())
             << heading->text().toStdString();
+        // The day's picture: whole in height, and its note (the polar night's) whole in the rows
+        // it stands over.
+        const DayBandPicture& picture = *course.picture();
+        EXPECT_GE(picture.height(), picture.minimumSizeHint().height()) << situation.toStdString();
+        const QRect rowsArea = picture.rowRect(DayBandRow::planetaryHours)
+                                   .united(picture.rowRect(DayBandRow::abhijit))
+                                   .adjusted(6, 0, -6, 0);
+        const QRect note =
+            QFontMetrics(picture.font())
+                .boundingRect(rowsArea, Qt::AlignCenter | Qt::TextWordWrap, picture.band().note);
+        EXPECT_TRUE(rowsArea.contains(note)) << picture.band().note.toStdString();
         EXPECT_LE(course.frameGeometry().width(), course.screen()->availableGeometry().width())
             << situation.toStdString();
     }
