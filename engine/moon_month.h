@@ -82,6 +82,8 @@ struct MoonMonthRequest {
     MonthZodiac zodiac = MonthZodiac::Tropical;
     CalculationOptions options;  // the ayanamsa of the sidereal zodiac
     std::optional<QDate> today;  // the user's local day, marked where it falls in the month
+
+    bool operator==(const MoonMonthRequest&) const = default;
 };
 
 struct MoonMonth {

@@ -56,6 +56,8 @@ DailyMenus buildDailyMenus(QMenuBar& bar) {
         addMenu(bar, "mnuextras", QCoreApplication::translate("kd::DailyMenus", "E&xtras"));
     m.mnutageslauf = addItem(*m.mnuextras, "mnutageslauf",
                              QCoreApplication::translate("kd::DailyMenus", "Tageslauf"));
+    m.mnumondkalender = addItem(*m.mnuextras, "mnumondkalender",
+                                QCoreApplication::translate("kd::DailyMenus", "Mondkalender"));
     m.mnuerinnerungen = addItem(*m.mnuextras, "mnuerinnerungen",
                                 QCoreApplication::translate("kd::DailyMenus", "Erinnerungen"));
     m.mnueinstellungen = addItem(*m.mnuextras, "mnueinstellungen",

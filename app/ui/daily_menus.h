@@ -25,6 +25,7 @@ struct DailyMenus {
     QAction* mnutimrtable = nullptr;
     QMenu* mnuextras = nullptr;  // "E&xtras": more windows, after "&TimeTable"
     QAction* mnutageslauf = nullptr;
+    QAction* mnumondkalender = nullptr;  // "Mondkalender", after "Tageslauf"
     QAction* mnuerinnerungen = nullptr;
     QAction* mnueinstellungen = nullptr;
     QAction* mnuinfo = nullptr;

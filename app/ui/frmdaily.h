@@ -34,6 +34,7 @@ class frminfo;
 class frmeinstellungen;
 class frmerinnerungen;
 class frmtageslauf;
+class frmmondkalender;
 
 // The main window "Kalvora Daily": the display of the present (or chosen) moment, and the
 // timers that drive the whole program — the clock (Timer1), the calculation scheduler (Timer2),
@@ -118,6 +119,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     frmerinnerungen& alertsWindow();
     // "Tageslauf" (menu "E&xtras"): made on first use, a child of the window.
     frmtageslauf& dayCourseWindow();
+    frmmondkalender& moonMonthWindow();
     // "&TimeTable": opens the timetable and shows its moment in the clock labels at once.
     void openTimetable();
 
@@ -185,8 +187,9 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     QPointer<frminfo> info_;               // a child of the window that deletes itself when closed
     QPointer<frmeinstellungen> settings_;  // a child of the window
     QStringList settingsProblems_;  // what the settings file held that cannot be used, for load()
-    frmerinnerungen* alerts_ = nullptr;  // a child of the window, kept when closed
-    frmtageslauf* dayCourse_ = nullptr;  // a child of the window, made on first use
+    frmerinnerungen* alerts_ = nullptr;     // a child of the window, kept when closed
+    frmtageslauf* dayCourse_ = nullptr;     // a child of the window, made on first use
+    frmmondkalender* moonMonth_ = nullptr;  // a child of the window, made on first use
     DailyMenus menus_;
     DailyTray* tray_ = nullptr;  // a child of the window
 

@@ -4,6 +4,7 @@
 #include "app/ui/frmeinstellungen.h"
 #include "app/ui/frmerinnerungen.h"
 #include "app/ui/frminfo.h"
+#include "app/ui/frmmondkalender.h"
 #include "app/ui/frmtageslauf.h"
 #include "engine/autostart_entry.h"
 #include "places/ui/places_windows.h"
@@ -29,6 +30,13 @@ void frmdaily::connectMenus() {
     on(menus_.mnutimrtable, [this] { openTimetable(); });
     on(menus_.mnutageslauf, [this] {
         frmtageslauf& window = dayCourseWindow();
+        window.followMainWindow();
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
+    on(menus_.mnumondkalender, [this] {
+        frmmondkalender& window = moonMonthWindow();
         window.show();
         window.raise();
         window.activateWindow();
@@ -63,6 +71,22 @@ frmerinnerungen& frmdaily::alertsWindow() {
         alerts_ = new frmerinnerungen(std::move(files), settingsStore_, this);
     }
     return *alerts_;
+}
+
+frmmondkalender& frmdaily::moonMonthWindow() {
+    if (!moonMonth_) {
+        // A day chosen in the month shows in "Tageslauf".
+        auto showDay = [this](const QDate& day) {
+            frmtageslauf& window = dayCourseWindow();
+            window.showDay(day);
+            window.show();
+            window.raise();
+            window.activateWindow();
+        };
+        moonMonth_ = new frmmondkalender(state_, engine_->clock(), engine_->facade(),
+                                         engine_->options(), showDay, this);
+    }
+    return *moonMonth_;
 }
 
 frmtageslauf& frmdaily::dayCourseWindow() {

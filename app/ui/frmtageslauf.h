@@ -28,6 +28,11 @@ class frmtageslauf : public QWidget {
     QLabel* heading() { return &heading_; }
     QTimer& lookTimer() { return look_; }
 
+    // Shows the day (from its noon) until followMainWindow.
+    void showDay(const QDate& day);
+    // Shows the moment the main window shows again.
+    void followMainWindow();
+
   public slots:
     // One look at the moment: rewrites the rows when the view changed.
     void look();
