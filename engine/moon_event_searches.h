@@ -7,7 +7,7 @@ namespace kd {
 // The three searches for the Moon's next events. The calculation pass and the scheduler start
 // them; each hands what it found, or why it found nothing, to its view.
 class MoonEventSearches {
-  public:
+public:
     virtual ~MoonEventSearches() = default;
     virtual void mondwechselber() = 0;           // next change of the Moon's sign
     virtual void konstellationwechselber() = 0;  // next change of the nakshatra
@@ -18,7 +18,7 @@ class MoonEventSearches {
 
 // Searches that do nothing (passes that only need positions).
 class NoMoonEventSearches : public MoonEventSearches {
-  public:
+public:
     void mondwechselber() override {}
     void konstellationwechselber() override {}
     void mondphasenendeber() override {}
