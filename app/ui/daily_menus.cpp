@@ -56,12 +56,12 @@ DailyMenus buildDailyMenus(QMenuBar& bar) {
         addMenu(bar, "mnuextras", QCoreApplication::translate("kd::DailyMenus", "E&xtras"));
     m.mnutageslauf = addItem(*m.mnuextras, "mnutageslauf",
                              QCoreApplication::translate("kd::DailyMenus", "Tageslauf"));
-    m.mnumondkalender = addItem(*m.mnuextras, "mnumondkalender",
-                                QCoreApplication::translate("kd::DailyMenus", "Mondkalender"));
     m.mnuerinnerungen = addItem(*m.mnuextras, "mnuerinnerungen",
                                 QCoreApplication::translate("kd::DailyMenus", "Erinnerungen"));
     m.mnueinstellungen = addItem(*m.mnuextras, "mnueinstellungen",
                                  QCoreApplication::translate("kd::DailyMenus", "Einstellungen"));
+    m.mnumondkalender = addItem(*m.mnuextras, "mnumondkalender",
+                                QCoreApplication::translate("kd::DailyMenus", "Mondkalender"));
     m.mnuinfo = addItem(bar, "mnuinfo", QCoreApplication::translate("kd::DailyMenus", "&Info"));
 
     m.mnBar = addMenu(bar, "mnBar", QCoreApplication::translate("kd::DailyMenus", "&Menu"));

@@ -25,9 +25,9 @@ struct DailyMenus {
     QAction* mnutimrtable = nullptr;
     QMenu* mnuextras = nullptr;  // "E&xtras": more windows, after "&TimeTable"
     QAction* mnutageslauf = nullptr;
-    QAction* mnumondkalender = nullptr;  // "Mondkalender", after "Tageslauf"
     QAction* mnuerinnerungen = nullptr;
     QAction* mnueinstellungen = nullptr;
+    QAction* mnumondkalender = nullptr;  // "Mondkalender": the gardener's month
     QAction* mnuinfo = nullptr;
 
     QMenu* mnBar = nullptr;

@@ -34,7 +34,7 @@ frmmondkalender::frmmondkalender(const AppState& state, const Clock& clock,
     buttons_.addWidget(&pdf_);
     layout_.addLayout(&buttons_);
     layout_.addWidget(&page_, 1);
-    resize(1100, 760);
+    resize(1000, 700);
 
     connect(&previous_, &QPushButton::clicked, this, [this] { presenter_.step(-1); });
     connect(&next_, &QPushButton::clicked, this, [this] { presenter_.step(1); });

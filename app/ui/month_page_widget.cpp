@@ -10,8 +10,8 @@ namespace kd {
 MonthPageWidget::MonthPageWidget(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MondkalenderSeite"));
     setCursor(Qt::PointingHandCursor);
-    // The page keeps its A4 landscape shape's room for the text of a busy day.
-    setMinimumSize(880, 600);
+    // Room for the text of a busy day; the window fits a screen of 1024 x 768.
+    setMinimumSize(860, 580);
 }
 
 void MonthPageWidget::setMonth(const MoonMonth& month) {
