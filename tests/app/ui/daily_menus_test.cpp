@@ -108,7 +108,8 @@ TEST_F(DailyMenusTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
     EXPECT_EQ(entriesOf(menu("mnuextras")->actions()),
               (std::vector<Entry>{{"mnutageslauf", "Tageslauf"},
                                   {"mnuerinnerungen", "Erinnerungen"},
-                                  {"mnueinstellungen", "Einstellungen"}}));
+                                  {"mnueinstellungen", "Einstellungen"},
+                                  {"mnumondkalender", "Mondkalender"}}));
     EXPECT_EQ(entriesOf(menu("mnBar")->actions()), (std::vector<Entry>{
                                                        {"mnuWiederherstellen", "Anzeigen"},
                                                        {"bar3", "-"},
