@@ -3,8 +3,11 @@
 #include "ephemeris/body_motion_finder.h"
 #include "ephemeris/eclipse_finder.h"
 #include "ephemeris/lunar_tables.h"
+#include "ephemeris/moon_declination_finder.h"
 #include "ephemeris/moon_distance_finder.h"
+#include "ephemeris/moon_node_finder.h"
 #include "ephemeris/rise_set.h"
+#include "ephemeris/sidereal_sign_finder.h"
 #include "ephemeris/swe_api.h"
 #include "ephemeris/void_of_course.h"
 
@@ -219,6 +222,12 @@ bool EventEngine::find(EventKind kind, const EventQuery& query, std::vector<Even
             return moonDistanceExtremes(kind, query.from, query.to, out, error);
         case EventFinder::Eclipses:
             return eclipses(query, out, error);
+        case EventFinder::Elements:
+            return elements(query.from, query.to, out, error);
+        case EventFinder::DeclinationTurns:
+            return declinationTurns(kind, query.from, query.to, out, error);
+        case EventFinder::NodeCrossings:
+            return nodeCrossings(query.from, query.to, out, error);
     }
     return false;
 }
@@ -267,6 +276,36 @@ bool EventEngine::moonDistanceExtremes(EventKind kind, qint64 from, qint64 to,
     return findMoonDistanceExtremes(kind, from, to, out, error);
 }
 
+bool EventEngine::elements(qint64 from, qint64 to, std::vector<EventEntry>& out,
+                           QString* error) const {
+    if (finder_.options().zodiac == Zodiac::Tropical) {
+        // The element changes with the sign the window shows, at the very same second.
+        std::vector<EventEntry> signs;
+        if (!changes(EventKind::Sign, from, to, signs, error)) return false;
+        for (EventEntry& e : signs) e.kind = EventKind::Element;
+        out.insert(out.end(), signs.begin(), signs.end());
+        return true;
+    }
+    if (!covered(from, to, error)) return false;
+    std::vector<SiderealSignChange> found;
+    if (!findSiderealSignChanges(finder_.options().ayanamsa, from, to, found, error)) return false;
+    for (const SiderealSignChange& c : found)
+        out.push_back({EventKind::Element, c.sign, std::nullopt, c.second, std::nullopt, {}});
+    return true;
+}
+
+bool EventEngine::declinationTurns(EventKind kind, qint64 from, qint64 to,
+                                   std::vector<EventEntry>& out, QString* error) const {
+    if (!covered(from, to, error)) return false;
+    return findMoonDeclinationTurns(kind, from, to, out, error);
+}
+
+bool EventEngine::nodeCrossings(qint64 from, qint64 to, std::vector<EventEntry>& out,
+                                QString* error) const {
+    if (!covered(from, to, error)) return false;
+    return findMoonNodeCrossings(from, to, out, error);
+}
+
 bool EventEngine::eclipses(const EventQuery& query, std::vector<EventEntry>& out,
                            QString* error) const {
     if (!covered(query.from, query.to, error)) return false;
@@ -311,6 +350,10 @@ bool EventEngine::risesAndSets(EventKind kind, const EventQuery& query,
         case EventKind::Perigee:
         case EventKind::Apogee:
         case EventKind::Eclipse:
+        case EventKind::Element:
+        case EventKind::Ascending:
+        case EventKind::Descending:
+        case EventKind::Node:
             return false;  // no body crossing the horizon
     }
     const int libraryBody = bodyInfo(*row.body).libraryNumber;

@@ -67,6 +67,19 @@ class EventEngine {
     // its visible start.
     bool eclipses(const EventQuery& query, std::vector<EventEntry>& out, QString* error) const;
 
+    // Every change of the Moon's element at from <= s < to, by the sign it enters in the options'
+    // zodiac: in the tropical one the very changes of the Moon's sign, in the sidereal one the
+    // sidereal Moon's as the window shows it.
+    bool elements(qint64 from, qint64 to, std::vector<EventEntry>& out, QString* error) const;
+
+    // Every minimum (Ascending) or maximum (Descending, by the kind) of the Moon's declination
+    // at from <= s < to.
+    bool declinationTurns(EventKind kind, qint64 from, qint64 to, std::vector<EventEntry>& out,
+                          QString* error) const;
+
+    // Every crossing of the ecliptic by the Moon at from <= s < to, with its node.
+    bool nodeCrossings(qint64 from, qint64 to, std::vector<EventEntry>& out, QString* error) const;
+
     const MoonChangeFinder& finder() const { return finder_; }
 
   private:

@@ -26,11 +26,15 @@ enum class EventKind {
     Sunset,
     Moonrise,
     Moonset,
-    Ingress,  // a body enters a tropical sign, 1..12 (the Moon's own is Sign)
-    Station,  // a body's retrograde mark appears or goes
-    Perigee,  // the Moon nearest the Earth
-    Apogee,   // the Moon farthest from the Earth
-    Eclipse,  // a solar or lunar eclipse of which some part is seen from the place
+    Ingress,     // a body enters a tropical sign, 1..12 (the Moon's own is Sign)
+    Station,     // a body's retrograde mark appears or goes
+    Perigee,     // the Moon nearest the Earth
+    Apogee,      // the Moon farthest from the Earth
+    Eclipse,     // a solar or lunar eclipse of which some part is seen from the place
+    Element,     // the element of the Moon's sign in the chosen zodiac, by the sign 1..12
+    Ascending,   // the Moon's declination turns from its minimum towards its maximum
+    Descending,  // the Moon's declination turns from its maximum towards its minimum
+    Node,        // the Moon crosses the ecliptic, at its north or south node
 };
 
 // The Moon's quantities whose changes are events: each is whole arcseconds of one longitude,
@@ -69,13 +73,16 @@ enum class EventCategory {
 
 // The search of the event engine that yields a kind.
 enum class EventFinder {
-    LunarChanges,   // EventEngine::changes: the changes of a lunar value
-    VoidsOfCourse,  // EventEngine::voidsOfCourse: the void-of-course Moon by its start
-    RisesAndSets,   // EventEngine::risesAndSets: one body's rises or sets at a place
-    Ingresses,      // EventEngine::ingresses: the bodies' entries into the tropical signs
-    Stations,       // EventEngine::stations: the bodies turning retrograde or direct
-    MoonDistance,   // EventEngine::moonDistanceExtremes: the Moon's perigees or apogees
-    Eclipses,       // EventEngine::eclipses: the solar and lunar eclipses seen from a place
+    LunarChanges,      // EventEngine::changes: the changes of a lunar value
+    VoidsOfCourse,     // EventEngine::voidsOfCourse: the void-of-course Moon by its start
+    RisesAndSets,      // EventEngine::risesAndSets: one body's rises or sets at a place
+    Ingresses,         // EventEngine::ingresses: the bodies' entries into the tropical signs
+    Stations,          // EventEngine::stations: the bodies turning retrograde or direct
+    MoonDistance,      // EventEngine::moonDistanceExtremes: the Moon's perigees or apogees
+    Eclipses,          // EventEngine::eclipses: the solar and lunar eclipses seen from a place
+    Elements,          // EventEngine::elements: the changes of the Moon's sign in the chosen zodiac
+    DeclinationTurns,  // EventEngine::declinationTurns: the Moon's declination extremes
+    NodeCrossings,     // EventEngine::nodeCrossings: the Moon crossing the ecliptic
 };
 
 // The two ends of an event an alert can be set for; a kind without an end has only its start.
@@ -96,7 +103,7 @@ struct EventKindInfo {
 };
 
 // In the order the calendar lists events of the same second.
-inline constexpr std::array<EventKindInfo, 15> kEventKinds = {{
+inline constexpr std::array<EventKindInfo, 19> kEventKinds = {{
     {EventKind::Sign, "sign", QT_TRANSLATE_NOOP("kd::EventKinds", "Mondzeichen"),
      EventCategory::LunarValue, std::nullopt, false, false, true, true, EventFinder::LunarChanges,
      LunarQuantity::Sign},
@@ -142,6 +149,19 @@ inline constexpr std::array<EventKindInfo, 15> kEventKinds = {{
     {EventKind::Eclipse, "eclipse", QT_TRANSLATE_NOOP("kd::EventKinds", "Finsternis"),
      EventCategory::Eclipse, std::nullopt, true, true, false, false, EventFinder::Eclipses,
      std::nullopt},
+    {EventKind::Element, "element", QT_TRANSLATE_NOOP("kd::EventKinds", "Mondelement"),
+     EventCategory::LunarValue, std::nullopt, false, false, false, false, EventFinder::Elements,
+     std::nullopt},
+    // The one alert of the ascending Moon tells of its turns both ways (descending has none).
+    {EventKind::Ascending, "ascending", QT_TRANSLATE_NOOP("kd::EventKinds", "Aufsteigender Mond"),
+     EventCategory::Motion, Body::mond, false, false, true, false, EventFinder::DeclinationTurns,
+     std::nullopt},
+    {EventKind::Descending, "descending", QT_TRANSLATE_NOOP("kd::EventKinds", "Absteigender Mond"),
+     EventCategory::Motion, Body::mond, false, false, false, false, EventFinder::DeclinationTurns,
+     std::nullopt},
+    {EventKind::Node, "node", QT_TRANSLATE_NOOP("kd::EventKinds", "Knotentag"),
+     EventCategory::Motion, Body::mond, false, false, true, false, EventFinder::NodeCrossings,
+     std::nullopt},
 }};
 
 // The kind's row; the table holds one row for every kind.
@@ -181,13 +201,13 @@ QString eventKindGermanName(EventKind kind);
 QString eventKindShownName(EventKind kind);
 
 // One event: a value in force or a moment. index is the value (sign 1..12, nakshatra 1..27,
-// phase step 1..30, yoga 1..27, karana 1..60, the sign an ingress enters 1..12) and 0 for the
-// kinds without one. body is the body whose event it is where the kind has several (the planet
-// of an ingress or station, the Sun or Moon of an eclipse). detail holds what a station,
-// perigee, apogee or eclipse carries besides. start is the
-// first whole second at which it holds, end the first at which it no longer does (none when
-// the kind has no end or it was not searched). Seconds count from 1899-12-30 00:00 on the time
-// scale the search used (UT unless told otherwise).
+// phase step 1..30, yoga 1..27, karana 1..60, the sign an ingress enters 1..12, the Moon's sign
+// in the chosen zodiac for its element 1..12) and 0 for the kinds without one. body is the body
+// whose event it is where the kind has several (the planet of an ingress or station, the Sun or
+// Moon of an eclipse). detail holds what a station, perigee, apogee, eclipse or node crossing
+// carries besides. start is the first whole second at which it holds, end the first at which it no
+// longer does (none when the kind has no end or it was not searched). Seconds count from 1899-12-30
+// 00:00 on the time scale the search used (UT unless told otherwise).
 struct EventEntry {
     EventKind kind = EventKind::Sign;
     int index = 0;

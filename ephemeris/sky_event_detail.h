@@ -37,7 +37,16 @@ struct EclipseDetail {
     bool operator==(const EclipseDetail&) const = default;
 };
 
+// The node at which the Moon crosses the ecliptic: north going from south to north latitude.
+enum class NodeDirection { North, South };
+
+struct NodeDetail {
+    NodeDirection direction = NodeDirection::North;
+    bool operator==(const NodeDetail&) const = default;
+};
+
 // Nothing for the kinds without extra data.
-using EventDetail = std::variant<std::monostate, StationDetail, DistanceDetail, EclipseDetail>;
+using EventDetail =
+    std::variant<std::monostate, StationDetail, DistanceDetail, EclipseDetail, NodeDetail>;
 
 }  // namespace kd

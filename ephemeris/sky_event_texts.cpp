@@ -47,6 +47,10 @@ QString stationDirectionKey(StationDirection direction) {
                                                      : QStringLiteral("direct");
 }
 
+QString nodeDirectionKey(NodeDirection direction) {
+    return direction == NodeDirection::North ? QStringLiteral("north") : QStringLiteral("south");
+}
+
 QString eclipseTypeKey(EclipseType type) {
     switch (type) {
         case EclipseType::Total:
@@ -109,6 +113,8 @@ MoonChangeTexts skyEventTexts(const EventEntry& e) {
             break;
         case EventKind::Perigee:
         case EventKind::Apogee:
+        case EventKind::Ascending:
+        case EventKind::Descending:
             texts.name = eventKindGermanName(e.kind);
             texts.shownName = eventKindShownName(e.kind);
             texts.summary = texts.shownName;
@@ -122,6 +128,18 @@ MoonChangeTexts skyEventTexts(const EventEntry& e) {
             texts.summary = shown(german);
             break;
         }
+        case EventKind::Node:
+            texts.name = eventKindGermanName(e.kind);
+            texts.shownName = eventKindShownName(e.kind);
+            if (const auto* d = std::get_if<NodeDetail>(&e.detail)) {
+                texts.summary = d->direction == NodeDirection::North
+                                    ? shown(QT_TRANSLATE_NOOP("kd::SkyEventTexts",
+                                                              "Mond im aufsteigenden Knoten"))
+                                    : shown(QT_TRANSLATE_NOOP("kd::SkyEventTexts",
+                                                              "Mond im absteigenden Knoten"));
+            }
+            break;
+        case EventKind::Element:
         case EventKind::Sign:
         case EventKind::Nakshatra:
         case EventKind::Phase:

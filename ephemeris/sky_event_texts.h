@@ -7,16 +7,19 @@
 
 namespace kd {
 
-// The names of an ingress, station, perigee, apogee or eclipse: name German for machine output
-// (the sign an ingress enters, "Widder"; the kind's name for the others, "Station", "Perigäum",
-// "Finsternis"), shownName the same in the program's language, summary its title for a person
-// ("Merkur in Widder", "Merkur wird rückläufig", "Perigäum", "Mondfinsternis"). Empty for the
+// The names of an ingress, station, perigee, apogee, eclipse, turn of the Moon's declination or
+// node crossing: name German for machine output (the sign an ingress enters, "Widder"; the
+// kind's name for the others, "Station", "Perigäum", "Finsternis", "Knotentag"), shownName the
+// same in the program's language, summary its title for a person ("Merkur in Widder", "Merkur
+// wird rückläufig", "Perigäum", "Mondfinsternis", "Mond im aufsteigenden Knoten"). Empty for the
 // other kinds.
 MoonChangeTexts skyEventTexts(const EventEntry& entry);
 
 // The machine words of the extra data: "retrograde"/"direct"; "total", "annular", "hybrid",
 // "partial", "penumbral".
 QString stationDirectionKey(StationDirection direction);
+// "north"/"south".
+QString nodeDirectionKey(NodeDirection direction);
 QString eclipseTypeKey(EclipseType type);
 
 // The eclipse's type as a person reads it: "total", "ringförmig", "hybrid", "partiell",

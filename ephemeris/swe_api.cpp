@@ -230,6 +230,7 @@ CalcOutcome calc(double jdEt, int body, std::int32_t flags) {
     out.longitude = {xx[0], xx[3]};
     out.distanceAu = xx[2];
     out.distanceSpeed = xx[5];
+    out.latitude = {xx[1], xx[4]};
     out.status.ok = returned != ERR;
     if (serr[0] != 0) out.status.error = QString::fromLocal8Bit(serr);
     // The library answers from its built-in analytical ephemeris when a file it needs is missing
@@ -272,6 +273,17 @@ std::optional<Distance> distanceFromFiles(double jdEt, int body, std::int32_t fl
                                           QString* error) {
     const CalcOutcome out = calc(jdEt, body, flags);
     if (out.status.ok && out.status.fromFiles) return Distance{out.distanceAu, out.distanceSpeed};
+    if (error) {
+        *error = out.status.error.simplified();
+        if (error->isEmpty()) *error = QStringLiteral("position not from the ephemeris files");
+    }
+    return std::nullopt;
+}
+
+std::optional<Latitude> latitudeFromFiles(double jdEt, int body, std::int32_t flags,
+                                          QString* error) {
+    const CalcOutcome out = calc(jdEt, body, flags);
+    if (out.status.ok && out.status.fromFiles) return out.latitude;
     if (error) {
         *error = out.status.error.simplified();
         if (error->isEmpty()) *error = QStringLiteral("position not from the ephemeris files");

@@ -17,6 +17,7 @@ inline constexpr std::int32_t kFlagSwissEph = 2;
 inline constexpr std::int32_t kFlagSpeed = 256;
 inline constexpr std::int32_t kFlagTruePos = 16;
 inline constexpr std::int32_t kFlagSidereal = 65536;
+inline constexpr std::int32_t kFlagEquatorial = 2048;
 inline constexpr int kGregorian = 1;
 
 inline constexpr int kSun = 0;
@@ -45,10 +46,17 @@ struct Status {
     QString error;
 };
 
+// The latitude of a position: ecliptic, or the declination with kFlagEquatorial.
+struct Latitude {
+    double degrees = 0;
+    double speed = 0;  // degrees per day
+};
+
 struct CalcOutcome {
     Longitude longitude;
     double distanceAu = 0;     // geocentric distance
     double distanceSpeed = 0;  // AU per day; below 0 while the body comes nearer
+    Latitude latitude;
     Status status;
 };
 
@@ -82,6 +90,10 @@ std::optional<Distance> distanceFromFiles(double jdEt, int body, std::int32_t fl
 // The sidereal mode (ayanamsa) for the next sidereal position; the library forgets it at every
 // close.
 void setSidMode(std::int32_t mode);
+// The body's latitude (ecliptic; the declination with kFlagEquatorial) and its speed, as
+// calcFromFiles gives the longitude.
+std::optional<Latitude> latitudeFromFiles(double jdEt, int body, std::int32_t flags,
+                                          QString* error);
 // The library's name of a sidereal mode; empty for a number it does not name.
 QString ayanamsaName(std::int32_t mode);
 // The sidereal modes the library names are 0 up to below this.
