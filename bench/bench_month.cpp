@@ -1,19 +1,15 @@
 // The gardener's month: what drawing its page costs beside the astronomy. BM_MonthEvents finds
-// the month's events alone (the event engine's searches the month is made of, over the same
-// span); BM_MonthPage makes the whole month from them and paints its page into an image the size
-// of the window. The page should cost at most three times the events.
+// the month's events alone (the event engine's searches the month is made of); BM_MonthPage
+// makes the whole month from them and paints its page into an image the size of the window.
+// The page should cost at most three times the events.
 #include <benchmark/benchmark.h>
 
 #include "app/month/month_page.h"
 #include "bench/berlin_zone.h"
 #include "engine/moon_month.h"
-#include "ephemeris/day_calendar.h"
-#include "ephemeris/swe_api.h"
 #include "timebase/clock.h"
-#include "timebase/date_value.h"
 #include "timebase/time_zone_facade.h"
 #include "timebase/tz_zone_source.h"
-#include "timebase/wall_time.h"
 
 #include <QImage>
 #include <QPainter>
@@ -36,18 +32,8 @@ void BM_MonthEvents(benchmark::State& bench) {
     kd::SystemClock clock;
     kd::TzZoneSource zone;
     const kd::TimeZoneFacade facade(zone, clock);
-    // The span the month reads: from three days before its first midnight to its end.
-    const qint64 firstLocal = kd::daysFromCivil(2027, 4, 1) * kd::kSecondsPerDay;
-    const qint64 fromUt = kd::utMomentOfWall(facade, firstLocal - 3 * kd::kSecondsPerDay).ut.second;
-    const qint64 toUt = kd::utMomentOfWall(facade, firstLocal + 30 * kd::kSecondsPerDay).ut.second;
-    const auto localOf = [&](qint64 ut) { return kd::wallTimeOf(facade, {.second = ut}).second; };
     for (auto _ : bench) {
-        const kd::MoonCalendar calendar =
-            kd::calendarOf({.fromUt = fromUt,
-                            .toUt = toUt,
-                            .kinds = kd::moonMonthKinds(kd::MonthZodiac::Tropical),
-                            .place = kHamburg},
-                           {}, localOf);
+        const kd::MoonCalendar calendar = kd::moonMonthEvents(april2027(), facade);
         if (!calendar.complete) bench.SkipWithError("the month's events are incomplete");
         benchmark::DoNotOptimize(calendar.entries.data());
     }

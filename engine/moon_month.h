@@ -3,6 +3,7 @@
 #include "base/geo_position.h"
 #include "ephemeris/calculation_options.h"
 #include "ephemeris/moon_calendar.h"
+#include "ephemeris/moon_elements.h"
 #include "timebase/time_zone_facade.h"
 
 #include <QDate>
@@ -14,33 +15,9 @@
 
 namespace kd {
 
-// The zodiac the gardener's calendar counts the Moon's signs in.
-enum class MonthZodiac { Tropical, Sidereal };
-
-// The part of the plant a day favours, by the element of the Moon's sign.
-enum class PlantPart { Fruit, Root, Flower, Leaf };
-enum class Element { Fire, Earth, Air, Water };
-
-// Aries, Leo, Sagittarius fire; Taurus, Virgo, Capricorn earth; Gemini, Libra, Aquarius air;
-// Cancer, Scorpio, Pisces water. sign is 1..12.
-constexpr Element elementOfSign(int sign) {
-    return static_cast<Element>((sign - 1 + 12) % 4);
-}
-constexpr PlantPart plantPartOf(Element element) {
-    switch (element) {
-        case Element::Fire:
-            return PlantPart::Fruit;
-        case Element::Earth:
-            return PlantPart::Root;
-        case Element::Air:
-            return PlantPart::Flower;
-        case Element::Water:
-            return PlantPart::Leaf;
-    }
-    return PlantPart::Fruit;
-}
-constexpr PlantPart plantPartOfSign(int sign) {
-    return plantPartOf(elementOfSign(sign));
+// The plant part of the Moon's sign 1..12 in the chosen zodiac.
+inline PlantPart plantPartOfSign(int sign) {
+    return plantPartOf(elementOfSign(sign).value_or(MoonElement::Fire));
 }
 
 // A value that changes within a day: from localSecond on (the local wall clock, seconds since
@@ -67,7 +44,8 @@ struct MoonMonthDay {
     std::optional<MoonCourse> courseAtStart;
     std::vector<DayChange> courseChanges;
     // The day's events of note: new and full moon (the phase steps that begin at the
-    // conjunction and the opposition), perigee, apogee, node crossings and eclipses.
+    // conjunction and the opposition), perigee, apogee, node crossings and eclipses, in the
+    // order of the day.
     std::vector<CalendarEntry> marks;
 
     // The plant part at midnight and at each sign change.
@@ -77,10 +55,9 @@ struct MoonMonthDay {
 struct MoonMonthRequest {
     int year = 2000;
     int month = 1;
-    GeoPosition place;  // the eclipses seen from it
-    QString placeName;  // as the page names it; empty: the coordinates only
-    MonthZodiac zodiac = MonthZodiac::Tropical;
-    CalculationOptions options;  // the ayanamsa of the sidereal zodiac
+    GeoPosition place;           // the eclipses seen from it
+    QString placeName;           // as the page names it; empty: the coordinates only
+    CalculationOptions options;  // the zodiac of the signs, the ayanamsa of the sidereal one
     std::optional<QDate> today;  // the user's local day, marked where it falls in the month
 
     bool operator==(const MoonMonthRequest&) const = default;
@@ -93,11 +70,13 @@ struct MoonMonth {
     QString error;
 };
 
-// The kinds the month is made of, each found by the event engine's own search.
-std::vector<EventKind> moonMonthKinds(MonthZodiac zodiac);
+// The month's events, each found by its kind's own search on the event engine, on the zone's
+// wall clock: the sign (element) and phase changes from three days before the month's first
+// local midnight, the Moon's declination turns from fifteen days before (the values in force at
+// that midnight began then), the rest of the month's own days.
+MoonCalendar moonMonthEvents(const MoonMonthRequest& request, const TimeZoneFacade& zone);
 
-// The month's days, from the catalogue's events in the span from three days before its first
-// local midnight (the values in force then) to its last, turned to the zone's wall clock.
+// The month's days, made of moonMonthEvents and the Moon's lit part at each local noon.
 MoonMonth moonMonthOf(const MoonMonthRequest& request, const TimeZoneFacade& zone);
 
 // Whether an event is one of a day's marks (a new or full moon, perigee, apogee, node, eclipse).

@@ -24,7 +24,6 @@ MoonMonthRequest MoonMonthPresenter::wanted() const {
     request.month = monthNumber_;
     request.place = state_.location;
     request.placeName = state_.currentLocation.Name;
-    request.zodiac = zodiac_;
     request.options = options_;
     request.today = today();
     return request;
@@ -50,11 +49,6 @@ void MoonMonthPresenter::showToday() {
     const QDate now = today();
     year_ = now.year();
     monthNumber_ = now.month();
-    look();
-}
-
-void MoonMonthPresenter::setZodiac(MonthZodiac zodiac) {
-    zodiac_ = zodiac;
     look();
 }
 

@@ -17,9 +17,9 @@ class MoonMonthView {
 };
 
 // Chooses the month the window shows and computes it for the current location, the user's zone
-// and zodiac. It starts at the month of the clock's local day, steps by whole months, and
-// computes again only when something the month depends on changed: the month, the location,
-// the calculation options, the zodiac or the local day (today's mark).
+// and zodiac (the calculation options'). It starts at the month of the clock's local day, steps by
+// whole months, and computes again only when something the month depends on changed: the month, the
+// location, the calculation options, the zodiac or the local day (today's mark).
 class MoonMonthPresenter {
   public:
     // state, clock, zone and options are the main window's own and outlive the presenter.
@@ -32,7 +32,6 @@ class MoonMonthPresenter {
     void step(int months);
     // Back to the month of today.
     void showToday();
-    void setZodiac(MonthZodiac zodiac);
 
     const MoonMonth& month() const { return month_; }
     // The local day of the clock.
@@ -48,7 +47,6 @@ class MoonMonthPresenter {
     MoonMonthView& view_;
     int year_ = 2000;
     int monthNumber_ = 1;
-    MonthZodiac zodiac_ = MonthZodiac::Tropical;
     MoonMonth month_;
     bool shown_ = false;
 };

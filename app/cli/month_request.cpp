@@ -33,20 +33,6 @@ std::optional<MonthRequest> readMonthRequest(const GivenOptions& line, QString* 
     }
     request.pdfFile = file;
 
-    const QString zodiac = line.value("zodiac").value_or(QStringLiteral("tropical"));
-    if (zodiac == QLatin1String("tropical")) {
-        request.zodiac = MonthZodiac::Tropical;
-    } else if (zodiac == QLatin1String("sidereal")) {
-        request.zodiac = MonthZodiac::Sidereal;
-    } else {
-        *error = QCoreApplication::translate(
-                     "kd::CommandLine",
-                     "Unbekannter Tierkreis für --zodiac: \"%1\" (erwartet: tropical oder "
-                     "sidereal)")
-                     .arg(zodiac);
-        return std::nullopt;
-    }
-
     if (const auto refused = readPlace(line, request.place)) {
         *error = *refused;
         return std::nullopt;
@@ -55,6 +41,22 @@ std::optional<MonthRequest> readMonthRequest(const GivenOptions& line, QString* 
         *error = *refused;
         return std::nullopt;
     }
+    // --zodiac over the settings file's choice.
+    const auto zodiac = line.value("zodiac");
+    if (!zodiac) return request;
+    if (*zodiac == QLatin1String("tropical")) {
+        request.calculation.zodiac = Zodiac::Tropical;
+    } else if (*zodiac == QLatin1String("sidereal")) {
+        request.calculation.zodiac = Zodiac::Sidereal;
+    } else {
+        *error = QCoreApplication::translate(
+                     "kd::CommandLine",
+                     "Unbekannter Tierkreis für --zodiac: \"%1\" (erwartet: tropical oder "
+                     "sidereal)")
+                     .arg(*zodiac);
+        return std::nullopt;
+    }
+
     return request;
 }
 

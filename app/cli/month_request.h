@@ -18,8 +18,7 @@ struct MonthRequest {
     int month = 1;
     QString pdfFile;
     std::optional<GeoPosition> place;  // else the stored location
-    MonthZodiac zodiac = MonthZodiac::Tropical;
-    CalculationOptions calculation;  // the ayanamsa of the sidereal zodiac
+    CalculationOptions calculation;    // the zodiac, and the ayanamsa of the sidereal one
 
     bool operator==(const MonthRequest&) const = default;
 };

@@ -23,7 +23,6 @@ int runMonth(const MonthRequest& request) {
     MoonMonthRequest asked;
     asked.year = request.year;
     asked.month = request.month;
-    asked.zodiac = request.zodiac;
     asked.options = request.calculation;
     if (request.place) {
         asked.place = *request.place;

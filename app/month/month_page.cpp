@@ -45,7 +45,7 @@ struct CellLine {
 
 QString signText(int sign) {
     return QCoreApplication::translate("kd::MonthPage", "%1 · %2")
-        .arg(plantPartName(plantPartOfSign(sign)), moonChangeShownName(EventKind::Sign, sign));
+        .arg(plantPartShownName(plantPartOfSign(sign)), moonChangeShownName(EventKind::Sign, sign));
 }
 
 QString courseName(MoonCourse course) {
@@ -247,8 +247,8 @@ void paintHeader(QPainter& painter, const QRectF& header, const MoonMonth& month
                  const QFont& base) {
     const MoonMonthRequest& r = month.request;
     const QString title = monthPageTitle(r.year, r.month);
-    const QString subtitle = placeText(r) + QStringLiteral(" — ") +
-                             zodiacText(r.zodiac, r.options.ayanamsa) + QStringLiteral(" — ") +
+    const QString subtitle = placeText(r) + QStringLiteral(" — ") + zodiacText(r.options) +
+                             QStringLiteral(" — ") +
                              QCoreApplication::translate("kd::MonthPage", "Zeiten in Ortszeit");
     const QFont titleFont = fontOfSize(
         base, fittingSize(base, header.height() * 0.5, header.width(), {title}, true), true);
@@ -286,10 +286,11 @@ void paintLegend(QPainter& painter, const QRectF& legend, const QFont& base) {
         bool phase = false;
     };
     std::vector<Item> items;
-    for (const Element element : {Element::Fire, Element::Earth, Element::Air, Element::Water}) {
+    for (const MoonElement element :
+         {MoonElement::Fire, MoonElement::Earth, MoonElement::Air, MoonElement::Water}) {
         const PlantPart part = plantPartOf(element);
         items.push_back({QCoreApplication::translate("kd::MonthPage", "%1 (%2)")
-                             .arg(plantPartName(part), elementName(element)),
+                             .arg(plantPartShownName(part), elementName(element)),
                          part, std::nullopt, false});
     }
     items.push_back({QCoreApplication::translate("kd::MonthPage", "Mond aufsteigend"), std::nullopt,

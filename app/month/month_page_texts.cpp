@@ -40,29 +40,15 @@ QString degreesText(double value, const char* positive, const char* negative) {
 
 }  // namespace
 
-QString plantPartName(PlantPart part) {
-    switch (part) {
-        case PlantPart::Fruit:
-            return translated(QT_TRANSLATE_NOOP("kd::MonthPage", "Frucht"));
-        case PlantPart::Root:
-            return translated(QT_TRANSLATE_NOOP("kd::MonthPage", "Wurzel"));
-        case PlantPart::Flower:
-            return translated(QT_TRANSLATE_NOOP("kd::MonthPage", "Blüte"));
-        case PlantPart::Leaf:
-            return translated(QT_TRANSLATE_NOOP("kd::MonthPage", "Blatt"));
-    }
-    return {};
-}
-
-QString elementName(Element element) {
+QString elementName(MoonElement element) {
     switch (element) {
-        case Element::Fire:
+        case MoonElement::Fire:
             return translated(QT_TRANSLATE_NOOP("kd::MonthPage", "Feuer"));
-        case Element::Earth:
+        case MoonElement::Earth:
             return translated(QT_TRANSLATE_NOOP("kd::MonthPage", "Erde"));
-        case Element::Air:
+        case MoonElement::Air:
             return translated(QT_TRANSLATE_NOOP("kd::MonthPage", "Luft"));
-        case Element::Water:
+        case MoonElement::Water:
             return translated(QT_TRANSLATE_NOOP("kd::MonthPage", "Wasser"));
     }
     return {};
@@ -82,11 +68,11 @@ QString monthPageTitle(int year, int month) {
         .arg(year);
 }
 
-QString zodiacText(MonthZodiac zodiac, int ayanamsa) {
-    if (zodiac == MonthZodiac::Tropical)
+QString zodiacText(const CalculationOptions& options) {
+    if (options.zodiac == Zodiac::Tropical)
         return translated(QT_TRANSLATE_NOOP("kd::MonthPage", "tropischer Tierkreis"));
     return QCoreApplication::translate("kd::MonthPage", "siderischer Tierkreis (%1)")
-        .arg(ayanamsaDisplayName(ayanamsa));
+        .arg(ayanamsaDisplayName(options.ayanamsa));
 }
 
 QString placeText(const MoonMonthRequest& request) {
@@ -106,6 +92,11 @@ QString markName(const EventEntry& event) {
         return event.index == kNewMoonPhaseStep
                    ? translated(QT_TRANSLATE_NOOP("kd::MonthPage", "Neumond"))
                    : translated(QT_TRANSLATE_NOOP("kd::MonthPage", "Vollmond"));
+    }
+    if (const auto* node = std::get_if<NodeDetail>(&event.detail)) {
+        return node->direction == NodeDirection::North
+                   ? translated(QT_TRANSLATE_NOOP("kd::MonthPage", "Nordknoten"))
+                   : translated(QT_TRANSLATE_NOOP("kd::MonthPage", "Südknoten"));
     }
     return eventKindShownName(event.kind);
 }

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -43,10 +44,11 @@ class MoonMonthTest : public testing::TestWithParam<std::pair<int, int>> {
     FixedClock clock{makeDateValue(2027, 4, 10, 12, 0, 0)};
     TimeZoneFacade facade{zone, clock};
 
-    MoonMonth month(int year, int number) {
+    MoonMonth month(int year, int number, Zodiac zodiac = Zodiac::Tropical) {
         MoonMonthRequest request;
         request.year = year;
         request.month = number;
+        request.options.zodiac = zodiac;
         request.place = kHamburg;
         request.today = QDate(2027, 4, 10);
         return moonMonthOf(request, facade);
@@ -54,9 +56,10 @@ class MoonMonthTest : public testing::TestWithParam<std::pair<int, int>> {
     qint64 localOf(qint64 ut) { return wallTimeOf(facade, {.second = ut}).second; }
 };
 
-// Every sign change, new and full moon, perigee and apogee the event engine finds in the month
-// stands on its local day, and nothing else does. October holds the end of daylight time, March
-// its start: days of 25 and 23 hours.
+// Every sign change, declination turn, new and full moon, perigee, apogee and node crossing the
+// event engine finds in the month stands on its local day, and nothing else does; the sign and
+// the course at each midnight are those of the engine's last change before it. October holds the
+// end of daylight time, March its start: days of 25 and 23 hours.
 TEST_P(MoonMonthTest, DaysHoldTheEngineEventsOfTheirLocalDay) {
     const auto [year, number] = GetParam();
     const MoonMonth m = month(year, number);
@@ -68,8 +71,14 @@ TEST_P(MoonMonthTest, DaysHoldTheEngineEventsOfTheirLocalDay) {
     const qint64 fromUt = utMomentOfWall(facade, firstLocal - 4 * kSecondsPerDay).ut.second;
     const qint64 toUt = utMomentOfWall(facade, endLocal).ut.second;
     const EventEngine engine(CalculationOptions{});
-    std::vector<EventEntry> signs, phases, perigees, apogees;
+    std::vector<EventEntry> signs, phases, perigees, apogees, nodes, turns;
     QString error;
+    const qint64 turnsFromUt = utMomentOfWall(facade, firstLocal - 20 * kSecondsPerDay).ut.second;
+    ASSERT_TRUE(engine.declinationTurns(EventKind::Ascending, turnsFromUt, toUt, turns, &error));
+    ASSERT_TRUE(engine.declinationTurns(EventKind::Descending, turnsFromUt, toUt, turns, &error));
+    std::sort(turns.begin(), turns.end(),
+              [](const EventEntry& a, const EventEntry& b) { return a.start < b.start; });
+    ASSERT_TRUE(engine.nodeCrossings(fromUt, toUt, nodes, &error));
     ASSERT_TRUE(engine.changes(EventKind::Sign, fromUt, toUt, signs, &error));
     ASSERT_TRUE(engine.changes(EventKind::Phase, fromUt, toUt, phases, &error));
     ASSERT_TRUE(engine.moonDistanceExtremes(EventKind::Perigee, fromUt, toUt, perigees, &error));
@@ -88,6 +97,19 @@ TEST_P(MoonMonthTest, DaysHoldTheEngineEventsOfTheirLocalDay) {
         }
         EXPECT_EQ(m.days[d].signAtStart, atMidnight) << "day " << d + 1;
         EXPECT_EQ(m.days[d].signChanges, inDay) << "day " << d + 1;
+
+        std::optional<MoonCourse> course;
+        std::vector<DayChange> switches;
+        for (const EventEntry& e : turns) {
+            const qint64 local = localOf(e.start);
+            const MoonCourse c =
+                e.kind == EventKind::Ascending ? MoonCourse::Ascending : MoonCourse::Descending;
+            if (local <= midnight) course = c;
+            if (local > midnight && local < midnight + kSecondsPerDay)
+                switches.push_back({local, int(c)});
+        }
+        EXPECT_EQ(m.days[d].courseAtStart, course) << "day " << d + 1;
+        EXPECT_EQ(m.days[d].courseChanges, switches) << "day " << d + 1;
     }
 
     std::multiset<std::pair<int, qint64>> expected;  // (kind order, local second)
@@ -97,6 +119,7 @@ TEST_P(MoonMonthTest, DaysHoldTheEngineEventsOfTheirLocalDay) {
     }
     for (const EventEntry& e : perigees) expected.insert({int(e.kind) * 100, localOf(e.start)});
     for (const EventEntry& e : apogees) expected.insert({int(e.kind) * 100, localOf(e.start)});
+    for (const EventEntry& e : nodes) expected.insert({int(e.kind) * 100, localOf(e.start)});
     std::erase_if(expected,
                   [&](const auto& e) { return e.second < firstLocal || e.second >= endLocal; });
     std::multiset<std::pair<int, qint64>> found;
@@ -111,8 +134,8 @@ TEST_P(MoonMonthTest, DaysHoldTheEngineEventsOfTheirLocalDay) {
         }
     }
     EXPECT_EQ(found, expected);
-    // A month holds at least one new or full moon, a perigee and an apogee.
-    EXPECT_GE(expected.size(), 3u);
+    // A month holds at least one new or full moon, a perigee, an apogee and two node crossings.
+    EXPECT_GE(expected.size(), 5u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, MoonMonthTest,
