@@ -163,14 +163,15 @@ struct NoonReference {
     double moon = 0, moonLat = 0, sun = 0, sunLat = 0;
 };
 
-// swetest -b1.4.2027 -ut10:00 -p01 -fTPlb -n30 -s1 -true: the Sun and the Moon at every noon
-// of April 2027 in Berlin (daylight time, UT + 2 h).
-std::vector<NoonReference> aprilNoonsFromSwetest() {
-    const test::ProcessRun run =
-        test::runProcess(QStringLiteral("swetest"),
-                         {"-b1.4.2027", "-ut10:00", "-p01", "-fPlb", "-n30", "-s1", "-true",
-                          "-head", QStringLiteral("-edir") + swe::epheFolder()},
-                         {.timeoutMs = 30000});
+// swetest -b1.4.2027 -ut10:00 -p01 -fPlb -n30 -s1 -true: the Sun and the Moon at every noon
+// of April 2027 in Berlin (daylight time, UT + 2 h); with -sid1 in the sidereal zodiac (Lahiri).
+std::vector<NoonReference> aprilNoonsFromSwetest(const QStringList& extra = {}) {
+    const test::ProcessRun run = test::runProcess(
+        QStringLiteral("swetest"),
+        QStringList{"-b1.4.2027", "-ut10:00", "-p01", "-fPlb", "-n30", "-s1", "-true", "-head",
+                    QStringLiteral("-edir") + swe::epheFolder()} +
+            extra,
+        {.timeoutMs = 30000});
     EXPECT_EQ(run.exitCode, 0) << run.describe();
     static const QRegularExpression row(
         QStringLiteral("^(Sun|Moon)\\s+(-?\\d+\\.\\d+)\\s+(-?\\d+\\.\\d+)\\s*$"));
@@ -222,6 +223,38 @@ TEST_F(MoonMonthTest, NoonAgreesWithSwetest) {
         const double elongation = std::fmod(r.moon - r.sun + 360.0, 360.0);
         EXPECT_EQ(day.waxing, elongation < 180) << "day " << d + 1;
     }
+}
+
+// The sign a day shows at its noon, from its sign at midnight and its changes.
+int signAtNoon(const MoonMonthDay& day) {
+    const qint64 noon =
+        daysFromCivil(day.date.year(), day.date.month(), day.date.day()) * kSecondsPerDay + 43200;
+    int sign = day.signAtStart;
+    for (const DayChange& c : day.signChanges) {
+        if (c.localSecond <= noon) sign = c.index;
+    }
+    return sign;
+}
+
+// In the sidereal zodiac the days follow the sidereal Moon (Lahiri, the default ayanamsa), which
+// stands about 24 degrees behind the tropical one: the plant parts move by about a day.
+TEST_F(MoonMonthTest, SiderealDaysFollowSwetestsSiderealMoon) {
+    if (QStandardPaths::findExecutable(QStringLiteral("swetest")).isEmpty())
+        GTEST_SKIP() << "swetest is not installed (tools/setup-deps.sh installs it)";
+    const std::vector<NoonReference> noons = aprilNoonsFromSwetest({"-sid1"});
+    ASSERT_EQ(noons.size(), 30u);
+    const MoonMonth april = month(2027, 4, Zodiac::Sidereal);
+    ASSERT_TRUE(april.complete) << april.error.toStdString();
+    const MoonMonth tropical = month(2027, 4);
+    ASSERT_TRUE(tropical.complete);
+    int differing = 0;
+    for (size_t d = 0; d < 30; ++d) {
+        const double intoSign = std::fmod(noons[d].moon, 30.0);
+        if (intoSign > 0.0006 && intoSign < 29.9994)
+            EXPECT_EQ(signAtNoon(april.days[d]), int(noons[d].moon / 30) + 1) << "day " << d + 1;
+        differing += signAtNoon(april.days[d]) != signAtNoon(tropical.days[d]);
+    }
+    EXPECT_GT(differing, 10);
 }
 
 }  // namespace
