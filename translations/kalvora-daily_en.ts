@@ -893,6 +893,22 @@ holds no ephemeris files (*.se1).
         <source>Finsternis</source>
         <translation>Eclipse</translation>
     </message>
+    <message>
+        <source>Mondelement</source>
+        <translation>Moon element</translation>
+    </message>
+    <message>
+        <source>Aufsteigender Mond</source>
+        <translation>Ascending Moon</translation>
+    </message>
+    <message>
+        <source>Absteigender Mond</source>
+        <translation>Descending Moon</translation>
+    </message>
+    <message>
+        <source>Knotentag</source>
+        <translation>Node day</translation>
+    </message>
 </context>
 <context>
     <name>kd::Headless</name>
@@ -1212,22 +1228,6 @@ for the moment or an unusable stored location.
         <translation>%1° %2</translation>
     </message>
     <message>
-        <source>Frucht</source>
-        <translation>Fruit</translation>
-    </message>
-    <message>
-        <source>Wurzel</source>
-        <translation>Root</translation>
-    </message>
-    <message>
-        <source>Blüte</source>
-        <translation>Flower</translation>
-    </message>
-    <message>
-        <source>Blatt</source>
-        <translation>Leaf</translation>
-    </message>
-    <message>
         <source>Feuer</source>
         <translation>fire</translation>
     </message>
@@ -1290,6 +1290,14 @@ for the moment or an unusable stored location.
     <message>
         <source>Die PDF-Seite ließ sich nicht anlegen.</source>
         <translation>The PDF page could not be made.</translation>
+    </message>
+    <message>
+        <source>Nordknoten</source>
+        <translation>North node</translation>
+    </message>
+    <message>
+        <source>Südknoten</source>
+        <translation>South node</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1376,29 @@ for the moment or an unusable stored location.
     <message>
         <source>Karana %1</source>
         <translation>Karana %1</translation>
+    </message>
+</context>
+<context>
+    <name>kd::MoonElements</name>
+    <message>
+        <source>Frucht</source>
+        <translation>Fruit</translation>
+    </message>
+    <message>
+        <source>Wurzel</source>
+        <translation>Root</translation>
+    </message>
+    <message>
+        <source>Blüte</source>
+        <translation>Flower</translation>
+    </message>
+    <message>
+        <source>Blatt</source>
+        <translation>Leaf</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1758,6 +1789,14 @@ Should it replace your version? Your previous file is kept as &quot;%1.vorher&qu
     <message>
         <source>Mondfinsternis</source>
         <translation>Lunar eclipse</translation>
+    </message>
+    <message>
+        <source>Mond im aufsteigenden Knoten</source>
+        <translation>Moon at the ascending node</translation>
+    </message>
+    <message>
+        <source>Mond im absteigenden Knoten</source>
+        <translation>Moon at the descending node</translation>
     </message>
 </context>
 <context>
