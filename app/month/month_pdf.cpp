@@ -41,7 +41,7 @@ std::optional<QString> writeMonthPdf(const MoonMonth& month, const QString& file
                                                              "anlegen."));
         }
         const QRectF area(QPointF(0, 0),
-                          writer.pageLayout().paintRectPixels(kResolution).size().toSizeF());
+                          QSizeF(writer.pageLayout().paintRectPixels(kResolution).size()));
         paintMonthPage(painter, area, month);
         painter.end();
     }

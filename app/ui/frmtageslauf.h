@@ -2,6 +2,8 @@
 
 #include "engine/day_course.h"
 
+#include <QDate>
+
 #include <QLabel>
 #include <QTimer>
 #include <QTreeWidget>
