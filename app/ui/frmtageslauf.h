@@ -3,7 +3,6 @@
 #include "engine/day_course.h"
 
 #include <QDate>
-
 #include <QLabel>
 #include <QTimer>
 #include <QTreeWidget>
