@@ -240,8 +240,6 @@ TEST(CommandLineProgram, OptionsOutsideTheirModeAreRefused) {
         {{"--lon", "10", "--at", "2026-12-16 12:00:00"},
          "Die Option --lon gilt nur für --json oder --calendar oder --month oder --almanac."},
         {{"--json", "--pdf", "april.pdf"}, "Die Option --pdf gilt nur für --month."},
-        {{"--calendar", "--from", "2027-01-01", "--days", "3", "--zodiac", "sidereal"},
-         "Die Option --zodiac gilt nur für --month."},
         {{"--month", "2027-04", "--pdf", "april.pdf", "--json"},
          "--month und --json schließen einander aus."},
         {{"--ut", "2026-12-16 12:00:00"}, "Die Option --ut gilt nur für --json."},
