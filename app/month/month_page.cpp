@@ -54,22 +54,29 @@ QString courseName(MoonCourse course) {
                : QCoreApplication::translate("kd::MonthPage", "absteigend");
 }
 
+// The day's sign at midnight, then what happens in the day in the order of the clock.
 std::vector<CellLine> cellLines(const MoonMonthDay& day) {
-    std::vector<CellLine> lines;
-    lines.push_back({signText(day.signAtStart), true});
-    for (const DayChange& change : day.signChanges)
-        lines.push_back(
-            {clockText(change.localSecond) + QLatin1Char(' ') + signText(change.index), true});
+    std::vector<std::pair<qint64, CellLine>> timed;
+    for (const DayChange& change : day.signChanges) {
+        timed.push_back(
+            {change.localSecond,
+             {clockText(change.localSecond) + QLatin1Char(' ') + signText(change.index), true}});
+    }
     for (const DayChange& change : day.courseChanges) {
-        lines.push_back({clockText(change.localSecond) + QLatin1Char(' ') +
-                             courseName(static_cast<MoonCourse>(change.index)),
-                         false});
+        timed.push_back({change.localSecond,
+                         {clockText(change.localSecond) + QLatin1Char(' ') +
+                              courseName(static_cast<MoonCourse>(change.index)),
+                          false}});
     }
     for (const CalendarEntry& mark : day.marks) {
         // An eclipse is timed by its greatest phase, the others by their moment.
         const qint64 when = mark.localMaximum ? *mark.localMaximum : mark.localStart;
-        lines.push_back({markName(mark.event) + QLatin1Char(' ') + clockText(when), false});
+        timed.push_back({when, {markName(mark.event) + QLatin1Char(' ') + clockText(when), false}});
     }
+    std::stable_sort(timed.begin(), timed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<CellLine> lines{{signText(day.signAtStart), true}};
+    for (auto& entry : timed) lines.push_back(std::move(entry.second));
     return lines;
 }
 
