@@ -71,6 +71,17 @@ QString plantPartShownName(PlantPart part) {
     return QCoreApplication::translate("kd::MoonElements", kPlantPartNames[size_t(part)]);
 }
 
+QString zodiacKey(Zodiac zodiac) {
+    return zodiac == Zodiac::Sidereal ? QStringLiteral("sidereal") : QStringLiteral("tropical");
+}
+
+std::optional<Zodiac> zodiacOfKey(const QString& key) {
+    for (const Zodiac zodiac : {Zodiac::Tropical, Zodiac::Sidereal}) {
+        if (key == zodiacKey(zodiac)) return zodiac;
+    }
+    return std::nullopt;
+}
+
 MoonChangeTexts moonElementTexts(int signIndex) {
     MoonChangeTexts texts;
     const std::optional<MoonElement> element = elementOfSign(signIndex);

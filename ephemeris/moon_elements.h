@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ephemeris/calculation_options.h"
 #include "ephemeris/moon_change_texts.h"
 
 #include <QString>
@@ -25,6 +26,11 @@ QString plantPartKey(PlantPart part);
 // as a person reads it, in the program's language.
 QString plantPartGermanName(PlantPart part);
 QString plantPartShownName(PlantPart part);
+
+// The zodiac's machine word, "tropical" or "sidereal" (the settings file and --zodiac), and
+// the zodiac a word names; none for any other text.
+QString zodiacKey(Zodiac zodiac);
+std::optional<Zodiac> zodiacOfKey(const QString& key);
 
 // The texts of an element change to sign 1..12: name and shownName the plant part, summary the
 // plant part with the sign ("Frucht (Widder)"); empty outside 1..12.
