@@ -2,6 +2,7 @@
 
 #include "app/cli/calculation_choice.h"
 #include "app/cli/option_values.h"
+#include "ephemeris/moon_elements.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -44,10 +45,8 @@ std::optional<MonthRequest> readMonthRequest(const GivenOptions& line, QString* 
     // --zodiac over the settings file's choice.
     const auto zodiac = line.value("zodiac");
     if (!zodiac) return request;
-    if (*zodiac == QLatin1String("tropical")) {
-        request.calculation.zodiac = Zodiac::Tropical;
-    } else if (*zodiac == QLatin1String("sidereal")) {
-        request.calculation.zodiac = Zodiac::Sidereal;
+    if (const auto named = zodiacOfKey(*zodiac)) {
+        request.calculation.zodiac = *named;
     } else {
         *error = QCoreApplication::translate(
                      "kd::CommandLine",
