@@ -45,9 +45,8 @@ std::optional<MonthRequest> readMonthRequest(const GivenOptions& line, QString* 
     // --zodiac over the settings file's choice.
     const auto zodiac = line.value("zodiac");
     if (!zodiac) return request;
-    if (const auto named = zodiacOfKey(*zodiac)) {
-        request.calculation.zodiac = *named;
-    } else {
+    const auto named = zodiacOfKey(*zodiac);
+    if (!named) {
         *error = QCoreApplication::translate(
                      "kd::CommandLine",
                      "Unbekannter Tierkreis für --zodiac: \"%1\" (erwartet: tropical oder "
@@ -55,7 +54,7 @@ std::optional<MonthRequest> readMonthRequest(const GivenOptions& line, QString* 
                      .arg(*zodiac);
         return std::nullopt;
     }
-
+    request.calculation.zodiac = *named;
     return request;
 }
 
