@@ -7,6 +7,7 @@
 #include "tests/app/daily_fixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
