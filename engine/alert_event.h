@@ -51,6 +51,13 @@ constexpr size_t alertPosition(Alert alert) {
     return kAlerts.size();
 }
 
+// The alert that tells of the start of a kind: the kind's own, and for the descending Moon the
+// ascending Moon's, whose one alert covers the turns of the declination both ways.
+constexpr Alert startAlertOf(EventKind kind) {
+    if (kind == EventKind::Descending) return {EventKind::Ascending, EventEdge::Start};
+    return {kind, EventEdge::Start};
+}
+
 // The alert's settings key in the group [Erinnerungen]: the kind's key ("sign", "sunrise"), and
 // for a kind with an end the key of its start or end ("vocStart", "vocEnd").
 QString alertKey(Alert alert);

@@ -2,6 +2,7 @@
 
 #include "engine/moon_alert_events.h"
 #include "ephemeris/day_calendar.h"
+#include "ephemeris/sky_event_texts.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +23,15 @@ bool inRange(qint64 second, qint64 fromUt, qint64 toUt) {
     return second >= fromUt && second < toUt;
 }
 
+// The node crossing says which node; the other kinds are told by their name.
+QString startSummaryOf(const EventEntry& e) {
+    if (e.kind == EventKind::Node) {
+        const QString title = skyEventTexts(e).summary;
+        if (!title.isEmpty()) return title;
+    }
+    return eventKindShownName(e.kind);
+}
+
 }  // namespace
 
 UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<Alert>& alerts,
@@ -32,7 +42,7 @@ UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<
     bool ends = false;  // an end is asked for: an event that began before the range may end in it
     for (const EventKindInfo& row : kEventKinds) {
         if (row.finder == EventFinder::LunarChanges) continue;  // the Moon's own alerts
-        const bool start = asked(alerts, {row.kind, EventEdge::Start});
+        const bool start = asked(alerts, startAlertOf(row.kind));
         const bool end = row.hasEnd && asked(alerts, {row.kind, EventEdge::End});
         if (!start && !end) continue;
         request.kinds.push_back(row.kind);
@@ -48,9 +58,9 @@ UpcomingEvents almanacAlertEvents(qint64 fromUt, qint64 toUt, const std::vector<
 
     for (const CalendarEntry& entry : calendar.entries) {
         const EventEntry& e = entry.event;
-        const Alert start{e.kind, EventEdge::Start};
+        const Alert start = startAlertOf(e.kind);
         if (asked(alerts, start) && inRange(e.start, fromUt, toUt))
-            out.events.push_back({start, e.start, eventKindShownName(e.kind), e.end});
+            out.events.push_back({start, e.start, startSummaryOf(e), e.end});
         const Alert end{e.kind, EventEdge::End};
         if (eventKindInfo(e.kind).hasEnd && asked(alerts, end) && e.end &&
             inRange(*e.end, fromUt, toUt)) {

@@ -10,7 +10,7 @@ namespace kd {
 // settings file at start and when a settings window saves, and hands it (or the part a piece
 // needs) down; nothing below the program's edge reads the file itself.
 struct UserSettings {
-    CalculationOptions calculation;  // only the house system and the ayanamsa are kept
+    CalculationOptions calculation;  // the house system, the ayanamsa and the zodiac are kept
     AlmanacSettings almanac;
     AlertSettings alerts;
 

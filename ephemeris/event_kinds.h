@@ -149,8 +149,10 @@ inline constexpr std::array<EventKindInfo, 19> kEventKinds = {{
     {EventKind::Eclipse, "eclipse", QT_TRANSLATE_NOOP("kd::EventKinds", "Finsternis"),
      EventCategory::Eclipse, std::nullopt, true, true, false, false, EventFinder::Eclipses,
      std::nullopt},
+    // The Moon entering a sign of the chosen zodiac, as a body's ingress: no lunar quantity of
+    // the window's, since the sidereal signs are not among them.
     {EventKind::Element, "element", QT_TRANSLATE_NOOP("kd::EventKinds", "Mondelement"),
-     EventCategory::LunarValue, std::nullopt, false, false, false, false, EventFinder::Elements,
+     EventCategory::Motion, std::nullopt, false, false, false, false, EventFinder::Elements,
      std::nullopt},
     // The one alert of the ascending Moon tells of its turns both ways (descending has none).
     {EventKind::Ascending, "ascending", QT_TRANSLATE_NOOP("kd::EventKinds", "Aufsteigender Mond"),

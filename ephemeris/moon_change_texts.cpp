@@ -1,7 +1,6 @@
 #include "ephemeris/moon_change_texts.h"
 
 #include "ephemeris/lunar_tables.h"
-#include "ephemeris/moon_elements.h"
 
 #include <QCoreApplication>
 
@@ -68,8 +67,6 @@ constexpr int kFullMoonStep = 16;  // the step that begins at the opposition
 
 MoonChangeTexts moonChangeTexts(EventKind kind, int index) {
     MoonChangeTexts texts;
-    // Named by the plant part of the sign it holds, in whichever zodiac it was counted.
-    if (kind == EventKind::Element) return moonElementTexts(index);
     const std::optional<LunarQuantity> quantity = lunarQuantityOf(kind);
     if (!quantity) {
         // No value of their own: the event is called by its kind's name.

@@ -1,5 +1,7 @@
 #include "ephemeris/sky_event_texts.h"
 
+#include "ephemeris/moon_elements.h"
+
 #include <QCoreApplication>
 
 namespace kd {
@@ -140,6 +142,9 @@ MoonChangeTexts skyEventTexts(const EventEntry& e) {
             }
             break;
         case EventKind::Element:
+            // Named by the plant part of the sign it enters, in whichever zodiac it was counted.
+            texts = moonElementTexts(e.index);
+            break;
         case EventKind::Sign:
         case EventKind::Nakshatra:
         case EventKind::Phase:

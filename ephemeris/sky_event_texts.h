@@ -7,12 +7,12 @@
 
 namespace kd {
 
-// The names of an ingress, station, perigee, apogee, eclipse, turn of the Moon's declination or
-// node crossing: name German for machine output (the sign an ingress enters, "Widder"; the
-// kind's name for the others, "Station", "Perigäum", "Finsternis", "Knotentag"), shownName the
-// same in the program's language, summary its title for a person ("Merkur in Widder", "Merkur
-// wird rückläufig", "Perigäum", "Mondfinsternis", "Mond im aufsteigenden Knoten"). Empty for the
-// other kinds.
+// The names of an ingress, station, perigee, apogee, eclipse, element change, turn of the Moon's
+// declination or node crossing (the element's by its plant part, see moonElementTexts): name German
+// for machine output (the sign an ingress enters, "Widder"; the kind's name for the others,
+// "Station", "Perigäum", "Finsternis", "Knotentag"), shownName the same in the program's language,
+// summary its title for a person ("Merkur in Widder", "Merkur wird rückläufig", "Perigäum",
+// "Mondfinsternis", "Mond im aufsteigenden Knoten"). Empty for the other kinds.
 MoonChangeTexts skyEventTexts(const EventEntry& entry);
 
 // The machine words of the extra data: "retrograde"/"direct"; "total", "annular", "hybrid",

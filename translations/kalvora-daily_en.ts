@@ -558,16 +558,16 @@
         <translation>A day&apos;s almanac looks for the beginning of the tithi, nakshatra, yoga, karana and Moon sign in force at the day&apos;s start up to three days before the day, and for their end up to three days after it; the files do not reach that far.</translation>
     </message>
     <message>
+        <source>Unbekannter Tierkreis für --zodiac: &quot;%1&quot; (erwartet: tropical oder sidereal)</source>
+        <translation>Unknown zodiac for --zodiac: &quot;%1&quot; (expected: tropical or sidereal)</translation>
+    </message>
+    <message>
         <source>Ungültiger Monat für --month: &quot;%1&quot; (erwartet: ein Monat als JJJJ-MM)</source>
         <translation>Invalid month for --month: &quot;%1&quot; (expected: a month as YYYY-MM)</translation>
     </message>
     <message>
         <source>--month braucht --pdf (die Datei der Seite).</source>
         <translation>--month needs --pdf (the file of the page).</translation>
-    </message>
-    <message>
-        <source>Unbekannter Tierkreis für --zodiac: &quot;%1&quot; (erwartet: tropical oder sidereal)</source>
-        <translation>Unknown zodiac for --zodiac: &quot;%1&quot; (expected: tropical or sidereal)</translation>
     </message>
 </context>
 <context>
@@ -1020,8 +1020,12 @@ Options:
 </translation>
     </message>
     <message>
-        <source>Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase (Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse.</source>
-        <translation>Kinds of the calendar, separated by commas: sign, nakshatra, phase (default), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse.</translation>
+        <source>Tierkreis der Pflanzenteile (element): tropical oder sidereal mit dem Ayanamsa (sonst aus den Einstellungen; tropical).</source>
+        <translation>Zodiac of the plant parts (element): tropical, or sidereal with the ayanamsa (otherwise from the settings; tropical).</translation>
+    </message>
+    <message>
+        <source>Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase (Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, element, ascending, descending, node.</source>
+        <translation>Kinds of the calendar, separated by commas: sign, nakshatra, phase (default), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, element, ascending, descending, node.</translation>
     </message>
     <message>
         <source>Geografische Breite in Dezimalgrad, Nord positiv (für --json, --almanac, --calendar, --month).</source>
@@ -1046,10 +1050,6 @@ Options:
     <message>
         <source>Die PDF-Datei, in die --month die Seite schreibt.</source>
         <translation>The PDF file --month writes the page to.</translation>
-    </message>
-    <message>
-        <source>Tierkreis der Mondzeichen für --month: tropisch (Vorgabe) oder siderisch.</source>
-        <translation>Zodiac of the Moon&apos;s signs for --month: tropical (default) or sidereal.</translation>
     </message>
     <message>
         <source>
@@ -1284,6 +1284,14 @@ for the moment or an unusable stored location.
         <translation>Full moon</translation>
     </message>
     <message>
+        <source>Nordknoten</source>
+        <translation>North node</translation>
+    </message>
+    <message>
+        <source>Südknoten</source>
+        <translation>South node</translation>
+    </message>
+    <message>
         <source>Die Datei %1 ließ sich nicht schreiben: %2</source>
         <translation>The file %1 could not be written: %2</translation>
     </message>
@@ -1291,13 +1299,12 @@ for the moment or an unusable stored location.
         <source>Die PDF-Seite ließ sich nicht anlegen.</source>
         <translation>The PDF page could not be made.</translation>
     </message>
+</context>
+<context>
+    <name>kd::MoonCalendarSettings</name>
     <message>
-        <source>Nordknoten</source>
-        <translation>North node</translation>
-    </message>
-    <message>
-        <source>Südknoten</source>
-        <translation>South node</translation>
+        <source>[Mondkalender] tierkreis=%1 in %2 ist weder tropical noch sidereal; die Pflanzenteile folgen den tropischen Zeichen (tropical).</source>
+        <translation>[Mondkalender] tierkreis=%1 in %2 is neither tropical nor sidereal; the plant parts follow the tropical signs (tropical).</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +1972,10 @@ Should it replace your version? Your previous file is kept as &quot;%1.vorher&qu
     <message>
         <source>%1 endet</source>
         <translation>%1 ends</translation>
+    </message>
+    <message>
+        <source>Auf- und absteigender Mond</source>
+        <translation>Ascending and descending Moon</translation>
     </message>
 </context>
 <context>

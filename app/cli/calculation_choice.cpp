@@ -5,6 +5,7 @@
 #include "app/settings/user_settings_file.h"
 #include "ephemeris/ayanamsas.h"
 #include "ephemeris/house_systems.h"
+#include "ephemeris/moon_elements.h"
 #include "ephemeris/swe_api.h"
 
 #include <QCoreApplication>
@@ -40,9 +41,22 @@ std::optional<QString> readCalculationOptions(const GivenOptions& line,
         }
         options.ayanamsa = *number;
     }
+    if (const auto zodiac = line.value("zodiac")) {
+        const auto chosen = zodiacOfKey(*zodiac);
+        if (!chosen) {
+            return QCoreApplication::translate(
+                       "kd::CommandLine",
+                       "Unbekannter Tierkreis für --zodiac: \"%1\" (erwartet: tropical oder "
+                       "sidereal)")
+                .arg(*zodiac);
+        }
+        options.zodiac = *chosen;
+    }
     // Reported once per run; the run goes on with the defaults for those values.
-    for (const QString& problem : stored.problemsIn(kCalculationGroup))
-        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+    for (const QString& group : {kCalculationGroup, kMoonCalendarGroup}) {
+        for (const QString& problem : stored.problemsIn(group))
+            std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+    }
     return std::nullopt;
 }
 

@@ -10,10 +10,10 @@
 
 namespace kd {
 
-// The house system and ayanamsa of a run without window: --houses and --ayanamsa when given,
-// else the settings file, else the defaults. A value in the settings file the library does not
-// know is named on standard error and the default used; a bad --houses or --ayanamsa gives the
-// one-line German message of its refusal (exit code 2).
+// The house system, ayanamsa and zodiac of a run without window: --houses, --ayanamsa and
+// --zodiac when given, else the settings file, else the defaults. A value in the settings file
+// the program cannot use is named on standard error and the default used; a bad --houses,
+// --ayanamsa or --zodiac gives the one-line German message of its refusal (exit code 2).
 std::optional<QString> readCalculationOptions(const GivenOptions& line,
                                               CalculationOptions& options);
 

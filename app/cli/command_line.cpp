@@ -56,6 +56,11 @@ const ProgramOption kProgramOptions[] = {
                        "Ayanamsa als Nummer wie bei swetest -sid (sonst aus den Einstellungen; 1 "
                        "Lahiri)."),
      kJsonMode | kCalendarMode | kAlmanacMode | kMonthMode},
+    {"zodiac", "", "tropical|sidereal",
+     QT_TRANSLATE_NOOP("kd::HelpText",
+                       "Tierkreis der Pflanzenteile (element): tropical oder sidereal mit dem "
+                       "Ayanamsa (sonst aus den Einstellungen; tropical)."),
+     kCalendarMode | kMonthMode},
     {"calendar", "", "",
      QT_TRANSLATE_NOOP("kd::HelpText",
                        "Mondkalender: jeder Zeichen-, Nakshatra- und Phasenwechsel eines "
@@ -71,10 +76,12 @@ const ProgramOption kProgramOptions[] = {
      QT_TRANSLATE_NOOP("kd::HelpText", "Ausgabe des Mondkalenders: iCalendar (Vorgabe) oder JSON."),
      kCalendarMode},
     {"kinds", "", QT_TRANSLATE_NOOP("kd::HelpText", "Arten"),
-     QT_TRANSLATE_NOOP("kd::HelpText",
-                       "Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase "
-                       "(Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset, "
-                       "ingress, station, perigee, apogee, eclipse."),
+     QT_TRANSLATE_NOOP(
+         "kd::HelpText",
+         "Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase "
+         "(Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset, "
+         "ingress, station, perigee, apogee, eclipse, element, ascending, descending, "
+         "node."),
      kCalendarMode},
     {"almanac", "", "",
      QT_TRANSLATE_NOOP("kd::HelpText",
@@ -89,10 +96,6 @@ const ProgramOption kProgramOptions[] = {
      kMonthMode},
     {"pdf", "", QT_TRANSLATE_NOOP("kd::HelpText", "Datei"),
      QT_TRANSLATE_NOOP("kd::HelpText", "Die PDF-Datei, in die --month die Seite schreibt."),
-     kMonthMode},
-    {"zodiac", "", "tropical|sidereal",
-     QT_TRANSLATE_NOOP("kd::HelpText",
-                       "Tierkreis der Mondzeichen für --month: tropisch (Vorgabe) oder siderisch."),
      kMonthMode},
 };
 

@@ -2,7 +2,6 @@
 
 #include "app/cli/calculation_choice.h"
 #include "app/cli/option_values.h"
-#include "ephemeris/moon_elements.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -38,23 +37,11 @@ std::optional<MonthRequest> readMonthRequest(const GivenOptions& line, QString* 
         *error = *refused;
         return std::nullopt;
     }
+    // The ayanamsa and the zodiac (--zodiac over the settings file's choice).
     if (const auto refused = readCalculationOptions(line, request.calculation)) {
         *error = *refused;
         return std::nullopt;
     }
-    // --zodiac over the settings file's choice.
-    const auto zodiac = line.value("zodiac");
-    if (!zodiac) return request;
-    const auto named = zodiacOfKey(*zodiac);
-    if (!named) {
-        *error = QCoreApplication::translate(
-                     "kd::CommandLine",
-                     "Unbekannter Tierkreis für --zodiac: \"%1\" (erwartet: tropical oder "
-                     "sidereal)")
-                     .arg(*zodiac);
-        return std::nullopt;
-    }
-    request.calculation.zodiac = *named;
     return request;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/cli/iso_time.h"
 #include "ephemeris/moon_change_texts.h"
+#include "ephemeris/moon_elements.h"
 #include "ephemeris/sky_event_texts.h"
 
 #include <QJsonArray>
@@ -33,6 +34,8 @@ void insertSkyFields(const EventEntry& e, QJsonObject& element) {
         element.insert(QStringLiteral("body"), toQString(bodyInfo(*e.body).key));
     if (const auto* station = std::get_if<StationDetail>(&e.detail))
         element.insert(QStringLiteral("direction"), stationDirectionKey(station->direction));
+    if (const auto* node = std::get_if<NodeDetail>(&e.detail))
+        element.insert(QStringLiteral("direction"), nodeDirectionKey(node->direction));
     if (const auto* distance = std::get_if<DistanceDetail>(&e.detail))
         element.insert(QStringLiteral("distanceKm"), distance->distanceKm);
     if (const auto* eclipse = std::get_if<EclipseDetail>(&e.detail)) {
@@ -64,6 +67,13 @@ QByteArray moonCalendarJson(const std::vector<CalendarEntry>& entries) {
         };
         if (e.end) element.insert(QStringLiteral("end"), isoSecond(*e.end) + QLatin1Char('Z'));
         insertSkyFields(e, element);
+        if (e.kind == EventKind::Element) {
+            if (const auto moonElement = elementOfSign(e.index)) {
+                element.insert(QStringLiteral("element"), moonElementKey(*moonElement));
+                element.insert(QStringLiteral("plantPart"),
+                               plantPartKey(plantPartOf(*moonElement)));
+            }
+        }
         array.append(element);
     }
     return QJsonDocument(array).toJson(QJsonDocument::Indented);

@@ -3,6 +3,7 @@
 #include "app/settings/settings_texts.h"
 #include "ephemeris/ayanamsas.h"
 #include "ephemeris/house_systems.h"
+#include "ephemeris/moon_elements.h"
 
 #include <QCoreApplication>
 #include <QVariant>
@@ -87,6 +88,26 @@ SettingKey classicalVoidKey() {
             }};
 }
 
+SettingKey zodiacKeyRow() {
+    return {kMoonCalendarGroup,
+            QStringLiteral("tierkreis"),
+            SettingType::ZodiacName,
+            QStringLiteral("tropical"),
+            [](const StoredText& value, UserSettings& settings) {
+                const auto zodiac =
+                    value.plain ? zodiacOfKey(value.text.trimmed()) : std::optional<Zodiac>();
+                if (zodiac) settings.calculation.zodiac = *zodiac;
+                return zodiac.has_value();
+            },
+            [](const UserSettings& settings) { return zodiacKey(settings.calculation.zodiac); },
+            [](const QString& file, const QString& value) {
+                return MoonCalendarSettingsText::tr(
+                           "[Mondkalender] tierkreis=%1 in %2 ist weder tropical noch sidereal; "
+                           "die Pflanzenteile folgen den tropischen Zeichen (tropical).")
+                    .arg(value, file);
+            }};
+}
+
 SettingKey alertKeyRow(Alert kind) {
     return {
         kAlertsGroup,
@@ -130,7 +151,8 @@ SettingKey leadMinutesKey() {
 }
 
 std::vector<SettingKey> makeSettingKeys() {
-    std::vector<SettingKey> keys{houseSystemKey(), ayanamsaKey(), classicalVoidKey()};
+    std::vector<SettingKey> keys{houseSystemKey(), ayanamsaKey(), classicalVoidKey(),
+                                 zodiacKeyRow()};
     for (const Alert alert : kAlerts) keys.push_back(alertKeyRow(alert));
     keys.push_back(leadMinutesKey());
     return keys;

@@ -16,7 +16,7 @@ struct StoredText {
     bool plain = true;
 };
 
-enum class SettingType { Switch, Minutes, HouseLetter, AyanamsaNumber };
+enum class SettingType { Switch, Minutes, HouseLetter, AyanamsaNumber, ZodiacName };
 
 // One key of the settings file and how the program reads and keeps it.
 struct SettingKey {
@@ -38,6 +38,7 @@ struct SettingKey {
 inline const QString kCalculationGroup = QStringLiteral("Berechnung");
 inline const QString kAlmanacGroup = QStringLiteral("Almanach");
 inline const QString kAlertsGroup = QStringLiteral("Erinnerungen");
+inline const QString kMoonCalendarGroup = QStringLiteral("Mondkalender");
 
 // Every key the program reads from or writes to the settings file, in the file's order.
 const std::vector<SettingKey>& settingKeys();

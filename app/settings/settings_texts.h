@@ -15,5 +15,8 @@ struct AlertSettingsText {
 struct AlmanacSettingsText {
     Q_DECLARE_TR_FUNCTIONS(kd::AlmanacSettings)
 };
+struct MoonCalendarSettingsText {
+    Q_DECLARE_TR_FUNCTIONS(kd::MoonCalendarSettings)
+};
 
 }  // namespace kd

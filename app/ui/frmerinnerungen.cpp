@@ -54,6 +54,9 @@ void putBack(const QString& entryPath, const AutostartBefore& before) {
 
 // The kind's one name; the two ends of a kind that lasts say which end they are.
 QString captionOf(Alert alert) {
+    // Its one alert tells of the descending Moon's start as well.
+    if (alert.kind == EventKind::Ascending)
+        return frmerinnerungen::tr("Auf- und absteigender Mond");
     const QString name = eventKindShownName(alert.kind);
     if (!eventKindInfo(alert.kind).hasEnd) return name;
     switch (alert.edge) {

@@ -28,14 +28,25 @@ struct KnownKind {
     const char* english;  // the name an English reader has always seen
 };
 const KnownKind kKnown[] = {
-    {EventKind::Sign, "sign", "Moon sign"},        {EventKind::Nakshatra, "nakshatra", "Nakshatra"},
-    {EventKind::Phase, "phase", "Lunar phase"},    {EventKind::Yoga, "yoga", "Yoga"},
-    {EventKind::Karana, "karana", "Karana"},       {EventKind::Voc, "voc", "Void-of-course Moon"},
-    {EventKind::Sunrise, "sunrise", "Sunrise"},    {EventKind::Sunset, "sunset", "Sunset"},
-    {EventKind::Moonrise, "moonrise", "Moonrise"}, {EventKind::Moonset, "moonset", "Moonset"},
-    {EventKind::Ingress, "ingress", "Ingress"},    {EventKind::Station, "station", "Station"},
-    {EventKind::Perigee, "perigee", "Perigee"},    {EventKind::Apogee, "apogee", "Apogee"},
+    {EventKind::Sign, "sign", "Moon sign"},
+    {EventKind::Nakshatra, "nakshatra", "Nakshatra"},
+    {EventKind::Phase, "phase", "Lunar phase"},
+    {EventKind::Yoga, "yoga", "Yoga"},
+    {EventKind::Karana, "karana", "Karana"},
+    {EventKind::Voc, "voc", "Void-of-course Moon"},
+    {EventKind::Sunrise, "sunrise", "Sunrise"},
+    {EventKind::Sunset, "sunset", "Sunset"},
+    {EventKind::Moonrise, "moonrise", "Moonrise"},
+    {EventKind::Moonset, "moonset", "Moonset"},
+    {EventKind::Ingress, "ingress", "Ingress"},
+    {EventKind::Station, "station", "Station"},
+    {EventKind::Perigee, "perigee", "Perigee"},
+    {EventKind::Apogee, "apogee", "Apogee"},
     {EventKind::Eclipse, "eclipse", "Eclipse"},
+    {EventKind::Element, "element", "Moon element"},
+    {EventKind::Ascending, "ascending", "Ascending Moon"},
+    {EventKind::Descending, "descending", "Descending Moon"},
+    {EventKind::Node, "node", "Node day"},
 };
 
 struct ProgramRun {
@@ -129,7 +140,7 @@ TEST(EventKinds, DefaultsAndAlertsKeepTheirKeys) {
     QStringList alertKeys;
     for (const Alert alert : kAlerts) alertKeys << alertKey(alert);
     EXPECT_EQ(alertKeys, (QStringList{"sign", "nakshatra", "phase", "vocStart", "vocEnd", "sunrise",
-                                      "sunset"}));
+                                      "sunset", "ascending", "node"}));
 }
 
 TEST(EventKinds, TheKindsErrorListsExactlyTheTablesKeys) {

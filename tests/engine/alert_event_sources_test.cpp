@@ -114,5 +114,59 @@ TEST(AlmanacAlertEvents, OnlyTheKindsAskedForAndOnlyInsideTheRange) {
     }
 }
 
+// One alert, ascending, tells of the Moon's turns both ways; node of its crossings of the
+// ecliptic, naming the node. Each at the calendar's second.
+TEST(AlmanacAlertEvents, TheAscendingAlertCoversBothTurnsAndTheNodeAlertNamesItsNode) {
+    swe::setEphePath(swe::epheFolder());
+    const qint64 from = secondOfDate(2026, 5, 1);
+    const qint64 to = secondOfDate(2026, 6, 1);
+    const auto calendarSeconds = [&](EventKind kind) {
+        CalendarRequest request{from, to, {kind}, kHamburg, false};
+        std::vector<qint64> seconds;
+        for (const CalendarEntry& e : calendarOf(request, {}, [](qint64 ut) { return ut; }).entries)
+            seconds.push_back(e.event.start);
+        return seconds;
+    };
+    const Alert ascending{EventKind::Ascending, EventEdge::Start};
+    const Alert node{EventKind::Node, EventEdge::Start};
+    const UpcomingEvents turns = almanacAlertEvents(from, to, {ascending}, kHamburg, {}, {});
+    ASSERT_TRUE(turns.error.isEmpty()) << turns.error.toStdString();
+    std::vector<qint64> up, down;
+    for (const UpcomingEvent& e : turns.events) {
+        EXPECT_EQ(e.alert, ascending);
+        if (e.summary == QStringLiteral("Aufsteigender Mond"))
+            up.push_back(e.utSecond);
+        else if (e.summary == QStringLiteral("Absteigender Mond"))
+            down.push_back(e.utSecond);
+        else
+            ADD_FAILURE() << e.summary.toStdString();
+    }
+    std::sort(up.begin(), up.end());
+    std::sort(down.begin(), down.end());
+    EXPECT_EQ(up, calendarSeconds(EventKind::Ascending));
+    EXPECT_EQ(down, calendarSeconds(EventKind::Descending));
+    EXPECT_FALSE(up.empty());
+    EXPECT_FALSE(down.empty());
+
+    const UpcomingEvents crossings = almanacAlertEvents(from, to, {node}, kHamburg, {}, {});
+    ASSERT_TRUE(crossings.error.isEmpty()) << crossings.error.toStdString();
+    std::vector<qint64> seconds;
+    for (const UpcomingEvent& e : crossings.events) {
+        EXPECT_EQ(e.alert, node);
+        EXPECT_TRUE(e.summary == QStringLiteral("Mond im aufsteigenden Knoten") ||
+                    e.summary == QStringLiteral("Mond im absteigenden Knoten"))
+            << e.summary.toStdString();
+        seconds.push_back(e.utSecond);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    EXPECT_EQ(seconds, calendarSeconds(EventKind::Node));
+    EXPECT_GE(seconds.size(), 2u);
+
+    // Neither is told without being asked for.
+    const UpcomingEvents none =
+        almanacAlertEvents(from, to, {Alert{EventKind::Sunrise}}, kHamburg, {}, {});
+    for (const UpcomingEvent& e : none.events) EXPECT_EQ(e.alert, Alert{EventKind::Sunrise});
+}
+
 }  // namespace
 }  // namespace kd

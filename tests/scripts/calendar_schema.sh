@@ -17,8 +17,9 @@ kinds=$(sed -n 's/.*Liste aus \(.*\))$/\1/p' "$work/refusal" | tr -d ' ')
 [ -n "$kinds" ] || { echo "no list of kinds in: $(cat "$work/refusal")"; exit 1; }
 "$program" --calendar --from 2026-12-01 --days 7 --lat 52.52 --lon 13.40 --kinds "$kinds" \
     --format json >"$work/all.json"
-# The sky events are rarer: two months with a solar and a lunar eclipse seen from Berlin.
-sky=ingress,station,perigee,apogee,eclipse
+# The sky events are rarer: two months with a solar and a lunar eclipse seen from Berlin (and
+# with both turns of the Moon's declination and both nodes).
+sky=ingress,station,perigee,apogee,eclipse,element,ascending,descending,node
 "$program" --calendar --from 2026-08-01 --days 60 --lat 52.52 --lon 13.40 --kinds "$sky" \
     --format json >"$work/sky.json"
 
@@ -62,6 +63,16 @@ eclipse_body = copy.deepcopy(first("eclipse")); eclipse_body["body"] = "mars"
 bad.append(("an eclipse of Mars", eclipse_body))
 perigee = copy.deepcopy(first("perigee")); perigee["body"] = "moon"
 bad.append(("a perigee with a body", perigee))
+node = copy.deepcopy(first("node")); node["direction"] = "retrograde"
+bad.append(("a node crossing turning retrograde", node))
+station_north = copy.deepcopy(first("station")); station_north["direction"] = "north"
+bad.append(("a station at a node", station_north))
+element = copy.deepcopy(first("element")); del element["plantPart"]
+bad.append(("an element without its plant part", element))
+element0 = copy.deepcopy(first("element")); element0["index"] = 0
+bad.append(("an element of no sign", element0))
+turn = copy.deepcopy(first("ascending")); turn["element"] = "fire"
+bad.append(("an ascending Moon with an element", turn))
 for what, entry in bad:
     if validator.is_valid([entry]):
         errors.append(f"the schema accepts {what}")

@@ -136,6 +136,40 @@ TEST_F(CalculationChoice, TheMoonCalendarTakesTheAyanamsa) {
     EXPECT_EQ(nakshatraTimes({"--ayanamsa", "Z"}).first, 2);
 }
 
+// The zodiac of the Moon's elements: --zodiac over [Mondkalender] tierkreis over tropical; a
+// value in the file the program does not know is said once and tropical used.
+TEST_F(CalculationChoice, TheMoonCalendarTakesTheZodiac) {
+    auto elementTimes = [this](const QStringList& extra) {
+        const kd::test::ProcessRun p =
+            kd::test::runProgram(QStringList{"--calendar", "--from", "2027-01-01", "--days", "7",
+                                             "--format", "json", "--kinds", "sign,element"} +
+                                     extra,
+                                 {.env = ownSettings()});
+        QStringList signs, elements;
+        for (const QJsonValue& v : QJsonDocument::fromJson(p.out).array()) {
+            (v["kind"].toString() == QLatin1String("sign") ? signs : elements)
+                << v["ut"].toString();
+        }
+        EXPECT_EQ(p.exitCode, 0) << p.errText().toStdString();
+        return std::tuple{signs, elements, p.errText()};
+    };
+    const auto [signs, tropical, quiet] = elementTimes({});
+    ASSERT_FALSE(signs.isEmpty());
+    EXPECT_EQ(tropical, signs);
+    EXPECT_TRUE(quiet.isEmpty()) << quiet.toStdString();
+    const QStringList sidereal = std::get<1>(elementTimes({"--zodiac", "sidereal"}));
+    ASSERT_FALSE(sidereal.isEmpty());
+    EXPECT_NE(sidereal.first(), signs.first());
+    writeSettings("[Mondkalender]\ntierkreis=sidereal\n");
+    EXPECT_EQ(std::get<1>(elementTimes({})), sidereal) << "the file decides without the option";
+    EXPECT_EQ(std::get<1>(elementTimes({"--zodiac", "tropical"})), signs);
+    writeSettings("[Mondkalender]\ntierkreis=siderisch\n");
+    const auto [unused, fallback, said] = elementTimes({});
+    EXPECT_EQ(fallback, signs);
+    EXPECT_EQ(said.count(u'\n'), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("[Mondkalender]"))) << said.toStdString();
+}
+
 // A value in the file the library does not know: said once, the default used, the file kept.
 TEST_F(CalculationChoice, BadSettingsFileValuesAreReportedAndLeftAlone) {
     struct Case {

@@ -22,9 +22,9 @@ TEST(CalendarKinds, UnknownKindListsTheKinds) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.errText().contains(QLatin1String("tide"))) << run.err.toStdString();
-    for (const char* kind :
-         {"sign", "nakshatra", "phase", "yoga", "karana", "voc", "sunrise", "sunset", "moonrise",
-          "moonset", "ingress", "station", "perigee", "apogee", "eclipse"}) {
+    for (const char* kind : {"sign", "nakshatra", "phase", "yoga", "karana", "voc", "sunrise",
+                             "sunset", "moonrise", "moonset", "ingress", "station", "perigee",
+                             "apogee", "eclipse", "element", "ascending", "descending", "node"}) {
         EXPECT_TRUE(run.errText().contains(QLatin1String(kind))) << kind;
     }
 }
@@ -115,6 +115,140 @@ TEST(CalendarKinds, SkyEventsCarryTheirOwnFieldsInJson) {
     EXPECT_EQ(eclipses[1].value("type").toString(), QLatin1String("partial"));
     EXPECT_NEAR(eclipses[1].value("magnitude").toDouble(), 0.9299, 0.00005);
     EXPECT_EQ(eclipses[1].value("maximum").toString(), QLatin1String("2026-08-28T04:12:58Z"));
+}
+
+// The gardeners' table: the element and plant part of each sign, Aries first.
+const char* const kElementOfSign[] = {"fire", "earth", "air", "water"};
+const char* const kPlantPartOfSign[] = {"fruit", "root", "flower", "leaf"};
+const char* const kGermanPlantPartOfSign[] = {"Frucht", "Wurzel", "Blüte", "Blatt"};
+
+QList<QJsonObject> ofKind(const QJsonArray& all, const char* kind) {
+    QList<QJsonObject> out;
+    for (const QJsonValue& v : all) {
+        if (v["kind"].toString() == QLatin1String(kind)) out << v.toObject();
+    }
+    return out;
+}
+
+// The month's gardeners' kinds: the elements follow the signs round the zodiac with their plant
+// parts, ascending and descending Moon take turns, and so do the north and south nodes.
+TEST(CalendarKinds, TheGardenersKindsCarryTheirFieldsInJson) {
+    const ProgramRun run =
+        runCalendar({"--from", "2026-08-01", "--days", "31", "--format", "json", "--kinds",
+                     "sign,element,ascending,descending,node", "--zodiac", "tropical"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray all = QJsonDocument::fromJson(run.out).array();
+    const QList<QJsonObject> signs = ofKind(all, "sign");
+    const QList<QJsonObject> elements = ofKind(all, "element");
+    ASSERT_GE(elements.size(), 12);
+    // In the tropical zodiac an element changes with every sign, at its second.
+    ASSERT_EQ(elements.size(), signs.size());
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QJsonObject& e = elements[i];
+        const int sign = e["index"].toInt();
+        ASSERT_GE(sign, 1);
+        ASSERT_LE(sign, 12);
+        EXPECT_EQ(e["ut"], signs[i]["ut"]);
+        EXPECT_EQ(sign, signs[i]["index"].toInt());
+        EXPECT_EQ(e["element"].toString(), QLatin1String(kElementOfSign[(sign - 1) % 4]));
+        EXPECT_EQ(e["plantPart"].toString(), QLatin1String(kPlantPartOfSign[(sign - 1) % 4]));
+        EXPECT_EQ(e["name"].toString(), QString::fromUtf8(kGermanPlantPartOfSign[(sign - 1) % 4]));
+        EXPECT_FALSE(e.contains("body"));
+        EXPECT_FALSE(e.contains("direction"));
+    }
+    // The turns of the declination alternate, as the nodes do.
+    QStringList turns;
+    QStringList nodes;
+    for (const QJsonValue& v : all) {
+        const QString kind = v["kind"].toString();
+        if (kind == QLatin1String("ascending") || kind == QLatin1String("descending")) {
+            turns << kind;
+            EXPECT_EQ(v["index"].toInt(), 0);
+            EXPECT_FALSE(v.toObject().contains("direction"));
+            EXPECT_FALSE(v.toObject().contains("element"));
+        }
+        if (kind == QLatin1String("node")) nodes << v["direction"].toString();
+    }
+    ASSERT_GE(turns.size(), 2);
+    ASSERT_GE(nodes.size(), 2);
+    for (qsizetype i = 1; i < turns.size(); ++i) EXPECT_NE(turns[i], turns[i - 1]);
+    for (qsizetype i = 1; i < nodes.size(); ++i) EXPECT_NE(nodes[i], nodes[i - 1]);
+    for (const QString& n : nodes)
+        EXPECT_TRUE(n == QLatin1String("north") || n == QLatin1String("south")) << n.toStdString();
+}
+
+// The month's turns and nodes at the seconds swetest -true gives, one second apart:
+// -fTdss -speed: 08.08.2026 23:38:13 UT declination speed +0.0000016, 23:38:14 -0.0000215 (the
+// maximum); 22.08.2026 10:54:35 -0.0000134, 10:54:36 +0.0000017 (the minimum). -fTb: latitude
+// 13.08.2026 09:56:47 +0.0000012, 09:56:48 -0.0000140 (south node); 27.08.2026 18:45:45
+// -0.0000023, 18:45:46 +0.0000112 (north node).
+TEST(CalendarKinds, TurnsAndNodesAtTheSecondsSwetestGives) {
+    const ProgramRun run = runCalendar({"--from", "2026-08-01", "--days", "31", "--format", "json",
+                                        "--kinds", "ascending,descending,node"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList got;
+    for (const QJsonValue& v : QJsonDocument::fromJson(run.out).array()) {
+        got << v["kind"].toString() + QLatin1Char(' ') + v["ut"].toString() +
+                   (v.toObject().contains("direction")
+                        ? QLatin1Char(' ') + v["direction"].toString()
+                        : QString());
+    }
+    EXPECT_EQ(got,
+              (QStringList{"descending 2026-08-08T23:38:14Z", "node 2026-08-13T09:56:48Z south",
+                           "ascending 2026-08-22T10:54:36Z", "node 2026-08-27T18:45:46Z north"}));
+}
+
+// swetest -sid1 -true: 02.08.2026 09:56:59 UT 329.9998521, 09:57:00 330.0000017 (Pisces);
+// 04.08.2026 16:24:19 359°59'59.5035, 16:24:20 0°00'00.0673 (Aries).
+TEST(CalendarKinds, SiderealElementsAtTheSecondsSwetestGives) {
+    const ProgramRun run =
+        runCalendar({"--from", "2026-08-01", "--days", "4", "--format", "json", "--kinds",
+                     "element", "--zodiac", "sidereal", "--ayanamsa", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray all = QJsonDocument::fromJson(run.out).array();
+    ASSERT_GE(all.size(), 2);
+    EXPECT_EQ(all[0]["ut"].toString(), QLatin1String("2026-08-02T09:57:00Z"));
+    EXPECT_EQ(all[0]["index"].toInt(), 12);
+    EXPECT_EQ(all[0]["plantPart"].toString(), QLatin1String("leaf"));
+    EXPECT_EQ(all[1]["ut"].toString(), QLatin1String("2026-08-04T16:24:20Z"));
+    EXPECT_EQ(all[1]["index"].toInt(), 1);
+    EXPECT_EQ(all[1]["plantPart"].toString(), QLatin1String("fruit"));
+}
+
+// Lahiri's ayanamsa is some 24 degrees, less than a sign: when the sidereal Moon enters sign n,
+// its tropical longitude lies 24 degrees into tropical sign n. So each sidereal change falls
+// within the tropical sign of the same number.
+TEST(CalendarKinds, SiderealElementsFallInsideTheTropicalSignOfTheSameNumber) {
+    const ProgramRun run = runCalendar({"--from", "2026-08-01", "--days", "31", "--format", "json",
+                                        "--kinds", "sign,element", "--zodiac", "sidereal"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray all = QJsonDocument::fromJson(run.out).array();
+    const QList<QJsonObject> signs = ofKind(all, "sign");
+    const QList<QJsonObject> elements = ofKind(all, "element");
+    ASSERT_GE(elements.size(), 12);
+    for (const QJsonObject& e : elements) {
+        SCOPED_TRACE(e["ut"].toString().toStdString());
+        const QJsonObject* inForce = nullptr;
+        for (const QJsonObject& s : signs) {
+            if (s["ut"].toString() < e["ut"].toString()) inForce = &s;
+            EXPECT_NE(s["ut"], e["ut"]) << "a sidereal change at a tropical one's second";
+        }
+        if (!inForce) continue;  // before the month's first tropical change
+        EXPECT_EQ(e["index"].toInt(), (*inForce)["index"].toInt());
+    }
+}
+
+TEST(CalendarKinds, AnUnknownZodiacEndsWithExitTwoAndOneLine) {
+    for (const char* zodiac : {"Tropical", "siderisch", ""}) {
+        SCOPED_TRACE(zodiac);
+        const ProgramRun run = runCalendar(
+            {"--from", "2026-08-01", "--days", "1", "--kinds", "element", "--zodiac", zodiac});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(run.errText().count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.errText().contains(QLatin1String("--zodiac"))) << run.err.toStdString();
+    }
 }
 
 TEST(CalendarKinds, AnEclipseIsAnEventFromItsVisibleStartToItsVisibleEnd) {

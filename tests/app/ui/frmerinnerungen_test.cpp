@@ -69,11 +69,14 @@ TEST_F(FrmErinnerungenTest, TheListHoldsTheCataloguesAlertsByTheirOneName) {
         names << box->objectName();
         captions << box->text();
     }
-    EXPECT_EQ(names, (QStringList{"chk_sign", "chk_nakshatra", "chk_phase", "chk_vocStart",
-                                  "chk_vocEnd", "chk_sunrise", "chk_sunset"}));
+    EXPECT_EQ(names,
+              (QStringList{"chk_sign", "chk_nakshatra", "chk_phase", "chk_vocStart", "chk_vocEnd",
+                           "chk_sunrise", "chk_sunset", "chk_ascending", "chk_node"}));
+    // The ascending Moon's one alert covers the descending Moon too, and says so.
     EXPECT_EQ(captions,
               (QStringList{"Mondzeichen", "Nakshatra", "Mondphase", "Mond ohne Kurs beginnt",
-                           "Mond ohne Kurs endet", "Sonnenaufgang", "Sonnenuntergang"}));
+                           "Mond ohne Kurs endet", "Sonnenaufgang", "Sonnenuntergang",
+                           "Auf- und absteigender Mond", "Knotentag"}));
 }
 
 // What the user chooses lands in the file, reaches the running alerts, and is what the window
