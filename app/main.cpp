@@ -3,6 +3,7 @@
 #include "app/cli/command_line.h"
 #include "app/cli/display_check.h"
 #include "app/cli/headless.h"
+#include "app/cli/month_run.h"
 #include "app/cli/program_data.h"
 #include "app/cli/program_language.h"
 #include "app/cli/standard_output.h"
@@ -13,10 +14,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QLocale>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <variant>
 
 namespace {
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
     kd::DesktopStart start;
     std::unique_ptr<kd::Clock> clock;
     std::unique_ptr<kd::DisplayStartGuard> guard;
+    std::optional<kd::MonthRequest> month;
     {
         // A plain application object carries the translations while the command line is read
         // and answered: --help, --version and bad input need no display. The window's own
@@ -85,18 +89,33 @@ int main(int argc, char** argv) {
             case kd::StartMode::Almanac:
                 kd::setUpProgramData(/*window=*/false);
                 return kd::runAlmanac(std::get<kd::AlmanacRequest>(line.request));
+            case kd::StartMode::Month:
+                // The page needs fonts, so a GUI application object, made once this one is gone.
+                // It is drawn off screen: a run without a display must not fail.
+                month = std::get<kd::MonthRequest>(line.request);
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+                break;
             case kd::StartMode::Window:
                 break;
         }
-        const auto& window = std::get<kd::WindowRequest>(line.request);
-        start.inTray = window.inTray;
-        start.clockStartLocal = window.clockStartLocal;
-        start.clockStartedWallMs = QDateTime::currentMSecsSinceEpoch();
-        clock = kd::clockStartingAt(window.clockStartLocal, /*frozen=*/false);
-        if (const auto message = kd::missingDisplayMessage(arguments)) {
-            return refuse(*message, kd::kExitCannotRun);
+        if (!month) {
+            const auto& window = std::get<kd::WindowRequest>(line.request);
+            start.inTray = window.inTray;
+            start.clockStartLocal = window.clockStartLocal;
+            start.clockStartedWallMs = QDateTime::currentMSecsSinceEpoch();
+            clock = kd::clockStartingAt(window.clockStartLocal, /*frozen=*/false);
+            if (const auto message = kd::missingDisplayMessage(arguments)) {
+                return refuse(*message, kd::kExitCannotRun);
+            }
+            guard = std::make_unique<kd::DisplayStartGuard>();
         }
-        guard = std::make_unique<kd::DisplayStartGuard>();
+    }
+    if (month) {
+        QGuiApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("kalvora-daily"));
+        speakUsersLanguage(app);
+        kd::setUpProgramData(/*window=*/false);
+        return kd::runMonth(*month);
     }
 
     QApplication app(argc, argv);

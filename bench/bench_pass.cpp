@@ -12,6 +12,7 @@
 #include <swephexp.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace {
 
@@ -67,7 +68,10 @@ BENCHMARK(BM_PassBareLibrary);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The month page's benchmark paints text, which needs a GUI application; off screen, so the
+    // benchmarks need no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     kd::setProgramFolder(QCoreApplication::applicationDirPath());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

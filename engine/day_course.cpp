@@ -178,8 +178,9 @@ DayCourse::DayCourse(const AppState& state, const Clock& clock, const TimeZoneFa
 
 DayCourseView DayCourse::view() {
     // The moment the main window shows: the timetable's chosen one, or the clock's.
-    const qint64 localSecond =
-        state_.timetableOpen ? state_.chosenLocalSecond : toSeconds(clock_.nowLocal());
+    const qint64 localSecond = held_                  ? *held_
+                               : state_.timetableOpen ? state_.chosenLocalSecond
+                                                      : toSeconds(clock_.nowLocal());
     const qint64 now = utMomentOfWall(zone_, localSecond).ut.second;
     const DateFields f = splitSeconds(localSecond);
     const GeoPosition place = state_.location;

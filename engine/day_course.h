@@ -68,6 +68,10 @@ class DayCourse {
     // The view at the moment the main window shows now.
     DayCourseView view();
 
+    // Shows the local day of the wall-clock second instead of the main window's moment (a day
+    // chosen in the month calendar), at that second; none follows the main window again.
+    void holdDay(std::optional<qint64> localSecond) { held_ = localSecond; }
+
     // The moment (UT seconds) the last view was made for.
     qint64 lastMoment() const { return lastMoment_; }
 
@@ -92,6 +96,7 @@ class DayCourse {
     qint64 todayKey_ = 0;
     qint64 lastMoment_ = 0;
     GeoPosition place_;
+    std::optional<qint64> held_;
 };
 
 }  // namespace kd

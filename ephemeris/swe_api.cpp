@@ -389,6 +389,22 @@ LocalEclipse nextLunarEclipseSeen(double jdUt, double latitude, double longitude
                            longitude);
 }
 
+std::optional<double> moonLitFraction(double jdUt, QString* error) {
+    double attr[20] = {0};
+    char serr[AS_MAXCH] = {0};
+    const std::int32_t flags = positionFlags();
+    const std::int32_t returned = swe_pheno_ut(jdUt, SE_MOON, flags, attr, serr);
+    const QString text = QString::fromLocal8Bit(serr).simplified();
+    // As for a position: an answer without the file flag, or one the library's text calls a
+    // Moshier fallback, is not from the files asked for.
+    const bool fromFiles = returned != ERR && (returned & SEFLG_SWIEPH) &&
+                           !text.contains(QLatin1String("Moshier")) && attr[1] >= 0 && attr[1] <= 1;
+    if (fromFiles && irregularFile().isEmpty()) return attr[1];
+    if (error)
+        *error = text.isEmpty() ? QStringLiteral("phase not from the ephemeris files") : text;
+    return std::nullopt;
+}
+
 std::optional<FileSpan> fileSpan(const QString& folder, QString* error) {
     // One body from each file, each in a fresh state of the library: the Moon (Moon file), the Sun
     // (planet file) and Chiron (main asteroid file), at J2000, which every file of the library's

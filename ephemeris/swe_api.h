@@ -151,6 +151,11 @@ struct LocalEclipse {
 LocalEclipse nextSolarEclipseSeen(double jdUt, double latitude, double longitude);
 LocalEclipse nextLunarEclipseSeen(double jdUt, double latitude, double longitude);
 
+// The Moon's illuminated fraction (0..1) at jdUt as the library's swe_pheno_ut gives it from the
+// ephemeris files; none when the library failed or answered without the files, with its text in
+// *error.
+std::optional<double> moonLitFraction(double jdUt, QString* error);
+
 // The span of ephemeris time (Julian days) that the data files in the folder cover for every body
 // the pass asks for (the planet, Moon and main asteroid files); none when one of them is missing
 // or damaged, with the library's text in *error. The folder is looked at afresh.

@@ -8,7 +8,7 @@ packages=(
     libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev python3-icalendar python3-jsonschema
     tzdata locales fonts-dejavu-core fonts-urw-base35
     qt6-translations-l10n qt6-l10n-tools
-    xvfb openbox xdotool trayer x11-utils imagemagick desktop-file-utils strace
+    xvfb openbox xdotool trayer x11-utils imagemagick desktop-file-utils strace poppler-utils
     dbus-daemon libglib2.0-bin
     lintian appstream debootstrap
 )

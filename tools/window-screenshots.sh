@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the windows of the menu "Extras" for the documentation, taken on a private X desktop
 # whose only font is DejaVu Sans (the narrowest room a text gets): "Tageslauf", "Himmelsereignisse",
-# "Erinnerungen" and "Einstellungen", each opened from the menu as a user does, the main window
+# "Erinnerungen", "Einstellungen" and "Mondkalender", each opened from the menu as a user does, the main window
 # with it, the TimeTable, the location window and the places database window.
 #
 #   bash tools/window-screenshots.sh [program folder] [output folder] [de|en]
@@ -19,15 +19,17 @@ case "$language" in
 de)
     export LANGUAGE=de LANG=de_DE.UTF-8
     prefix=screenshot-
-    titles=(Tageslauf Erinnerungen Einstellungen Standort Ortedatenbank Himmelsereignisse)
+    titles=(Tageslauf Erinnerungen Einstellungen Standort Ortedatenbank Himmelsereignisse Mondkalender)
     sky_picture=himmelsereignisse.png
+    month_picture=mondkalender.png
     places_key=alt+o # "&Orte"
     ;;
 en)
     export LANGUAGE=en LANG=en_US.UTF-8
     prefix=screenshot-en-
-    titles=("Daily Timings" Alerts Settings Location "Places database" "Sky Events")
+    titles=("Daily Timings" Alerts Settings Location "Places database" "Sky Events" "Moon Calendar")
     sky_picture=screenshot-en-himmelsereignisse.png
+    month_picture=screenshot-en-mondkalender.png
     places_key=alt+p # "&Places"
     ;;
 *)
@@ -93,6 +95,13 @@ xsession_shoot_window "$opened" "$out/${prefix}einstellungen.png"
 xdotool windowactivate --sync "$opened" key Escape
 sleep 0.5
 
+# The gardener's month: the month of the day the picture is taken.
+open_extra 4 "${titles[6]}"
+sleep 2 # the month's events are found
+xsession_shoot_window "$opened" "$out/$month_picture"
+xdotool windowclose "$opened" 2>/dev/null
+sleep 0.5
+
 # The TimeTable (a menu bar item of its own, Alt+T).
 xsession_activate "$main" || xsession_fail "the main window cannot be activated"
 xdotool key alt+t
@@ -126,4 +135,4 @@ xdotool windowclose "$opened" 2>/dev/null
 sleep 0.5
 open_places 1 "${titles[4]}"
 xsession_shoot_window "$opened" "$out/${prefix}ortedatenbank.png"
-echo "wrote $out/${prefix}{main,tageslauf,erinnerungen,einstellungen,timetable,standort,ortedatenbank}.png and $out/$sky_picture"
+echo "wrote $out/${prefix}{main,tageslauf,erinnerungen,einstellungen,timetable,standort,ortedatenbank}.png, $out/$sky_picture and $out/$month_picture"

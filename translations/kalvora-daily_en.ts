@@ -571,6 +571,14 @@
         <source>Unbekannter Sonnenaufgang für --sunrise: &quot;%1&quot; (erwartet: limb, centre oder hindu)</source>
         <translation>Unknown sunrise for --sunrise: &quot;%1&quot; (expected: limb, centre or hindu)</translation>
     </message>
+    <message>
+        <source>Ungültiger Monat für --month: &quot;%1&quot; (erwartet: ein Monat als JJJJ-MM)</source>
+        <translation>Invalid month for --month: &quot;%1&quot; (expected: a month as YYYY-MM)</translation>
+    </message>
+    <message>
+        <source>--month braucht --pdf (die Datei der Seite).</source>
+        <translation>--month needs --pdf (the file of the page).</translation>
+    </message>
 </context>
 <context>
     <name>kd::CoordinatesHint</name>
@@ -749,6 +757,8 @@
     <message>
         <source>Abhijit</source>
         <translation>Abhijit</translation>
+        <source>Mondkalender</source>
+        <translation>Moon Calendar</translation>
     </message>
 </context>
 <context>
@@ -1042,14 +1052,6 @@ holds no ephemeris files (*.se1).
         <translation>degrees</translation>
     </message>
     <message>
-        <source>Geografische Breite in Dezimalgrad, Nord positiv (für --json, --almanac, --calendar).</source>
-        <translation>Geographic latitude in decimal degrees, north positive (for --json, --almanac, --calendar).</translation>
-    </message>
-    <message>
-        <source>Geografische Länge in Dezimalgrad, Ost positiv (für --json, --almanac, --calendar).</source>
-        <translation>Geographic longitude in decimal degrees, east positive (for --json, --almanac, --calendar).</translation>
-    </message>
-    <message>
         <source>Ortszeit, zu der --json rechnet, wie die Zeittafel sie von der Uhr aus erreicht.</source>
         <translation>Local time --json computes for, as the TimeTable reaches it from the clock.</translation>
     </message>
@@ -1118,6 +1120,38 @@ Options:
 </translation>
     </message>
     <message>
+        <source>Tierkreis der Pflanzenteile (element): tropical oder sidereal mit dem Ayanamsa (sonst aus den Einstellungen; tropical).</source>
+        <translation>Zodiac of the plant parts (element): tropical, or sidereal with the ayanamsa (otherwise from the settings; tropical).</translation>
+    </message>
+    <message>
+        <source>Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase (Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, element, ascending, descending, node.</source>
+        <translation>Kinds of the calendar, separated by commas: sign, nakshatra, phase (default), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, element, ascending, descending, node.</translation>
+    </message>
+    <message>
+        <source>Geografische Breite in Dezimalgrad, Nord positiv (für --json, --almanac, --calendar, --month).</source>
+        <translation>Geographic latitude in decimal degrees, north positive (for --json, --almanac, --calendar, --month).</translation>
+    </message>
+    <message>
+        <source>Geografische Länge in Dezimalgrad, Ost positiv (für --json, --almanac, --calendar, --month).</source>
+        <translation>Geographic longitude in decimal degrees, east positive (for --json, --almanac, --calendar, --month).</translation>
+    </message>
+    <message>
+        <source>JJJJ-MM</source>
+        <translation>YYYY-MM</translation>
+    </message>
+    <message>
+        <source>Mondkalender für den Garten: der Monat als eine PDF-Seite (A4 quer).</source>
+        <translation>Gardener&apos;s moon calendar: the month as one PDF page (A4 landscape).</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei, in die --month die Seite schreibt.</source>
+        <translation>The PDF file --month writes the page to.</translation>
+    </message>
+    <message>
         <source>
 Daten:
   Standort und Ortedatenbanken liegen im Ordner Orte/ neben dem Programm, wenn er
@@ -1128,6 +1162,7 @@ Beispiele:
   %1 --json --ut &quot;2026-12-16 12:34:56&quot; --lat 53.55 --lon 9.99
   %1 --calendar --from 2027-01-01 --days 365 &gt; mond-2027.ics
   %1 --almanac --date 2027-03-28 --lat 53.55 --lon 9.99
+  %1 --month 2027-04 --pdf mond-2027-04.pdf
 
 Rückgabewerte: %2 in Ordnung, %3 keine grafische Oberfläche oder Ausgabe nicht möglich,
 %4 ungültige Eingabe (auch eine Option außerhalb ihrer Betriebsart), %5 keine
@@ -1143,6 +1178,7 @@ Examples:
   %1 --json --ut &quot;2026-12-16 12:34:56&quot; --lat 53.55 --lon 9.99
   %1 --calendar --from 2027-01-01 --days 365 &gt; moon-2027.ics
   %1 --almanac --date 2027-03-28 --lat 53.55 --lon 9.99
+  %1 --month 2027-04 --pdf moon-2027-04.pdf
 
 Exit codes: %2 success, %3 no graphical desktop or output not possible,
 %4 invalid input (also an option outside its mode), %5 no ephemeris data
@@ -1185,6 +1221,197 @@ for the moment or an unusable stored location.
     <message>
         <source>Neumond</source>
         <translation>New Moon</translation>
+    </message>
+</context>
+<context>
+    <name>kd::MonthPage</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>aufsteigend</source>
+        <translation>ascending</translation>
+    </message>
+    <message>
+        <source>absteigend</source>
+        <translation>descending</translation>
+    </message>
+    <message>
+        <source>Zeiten in Ortszeit</source>
+        <translation>times in local time</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mond aufsteigend</source>
+        <translation>Moon ascending</translation>
+    </message>
+    <message>
+        <source>Mond absteigend</source>
+        <translation>Moon descending</translation>
+    </message>
+    <message>
+        <source>Mondphase um 12 Uhr</source>
+        <translation>Moon phase at noon</translation>
+    </message>
+    <message>
+        <source>Der Monat wurde nicht berechnet. %1</source>
+        <translation>The month was not computed. %1</translation>
+    </message>
+    <message>
+        <source>Januar</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Februar</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>März</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>Di</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>So</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>%1° %2</source>
+        <translation>%1° %2</translation>
+    </message>
+    <message>
+        <source>Feuer</source>
+        <translation>fire</translation>
+    </message>
+    <message>
+        <source>Erde</source>
+        <translation>earth</translation>
+    </message>
+    <message>
+        <source>Luft</source>
+        <translation>air</translation>
+    </message>
+    <message>
+        <source>Wasser</source>
+        <translation>water</translation>
+    </message>
+    <message>
+        <source>Mondkalender %1 %2</source>
+        <translation>Moon Calendar %1 %2</translation>
+    </message>
+    <message>
+        <source>tropischer Tierkreis</source>
+        <translation>tropical zodiac</translation>
+    </message>
+    <message>
+        <source>siderischer Tierkreis (%1)</source>
+        <translation>sidereal zodiac (%1)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation>New moon</translation>
+    </message>
+    <message>
+        <source>Vollmond</source>
+        <translation>Full moon</translation>
+    </message>
+    <message>
+        <source>Nordknoten</source>
+        <translation>North node</translation>
+    </message>
+    <message>
+        <source>Südknoten</source>
+        <translation>South node</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ließ sich nicht schreiben: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Die PDF-Seite ließ sich nicht anlegen.</source>
+        <translation>The PDF page could not be made.</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1597,10 @@ for the moment or an unusable stored location.
     <message>
         <source>ungünstig</source>
         <translation>inauspicious</translation>
+    <name>kd::MoonMonth</name>
+    <message>
+        <source>Die Werte am Monatsanfang fehlen.</source>
+        <translation>The values at the month&apos;s start are missing.</translation>
     </message>
 </context>
 <context>
@@ -2073,6 +2304,41 @@ Should it replace your version? Your previous file is kept as &quot;%1.vorher&qu
 Ayanamsa: %2</source>
         <translation>Houses: %1
 Ayanamsa: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kd::frmmondkalender</name>
+    <message>
+        <source>Mondkalender</source>
+        <translation>Moon Calendar</translation>
+    </message>
+    <message>
+        <source>◄ Voriger Monat</source>
+        <translation>◄ Previous month</translation>
+    </message>
+    <message>
+        <source>Heute</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Nächster Monat ►</source>
+        <translation>Next month ►</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>mondkalender-%1-%2.pdf</source>
+        <translation>moon-calendar-%1-%2.pdf</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -34,13 +34,13 @@ const ProgramOption kProgramOptions[] = {
     {"lat", "", QT_TRANSLATE_NOOP("kd::HelpText", "Grad"),
      QT_TRANSLATE_NOOP("kd::HelpText",
                        "Geografische Breite in Dezimalgrad, Nord positiv (für --json, --almanac, "
-                       "--calendar)."),
-     kJsonMode | kAlmanacMode | kCalendarMode},
+                       "--calendar, --month)."),
+     kJsonMode | kAlmanacMode | kCalendarMode | kMonthMode},
     {"lon", "", QT_TRANSLATE_NOOP("kd::HelpText", "Grad"),
      QT_TRANSLATE_NOOP("kd::HelpText",
                        "Geografische Länge in Dezimalgrad, Ost positiv (für --json, --almanac, "
-                       "--calendar)."),
-     kJsonMode | kAlmanacMode | kCalendarMode},
+                       "--calendar, --month)."),
+     kJsonMode | kAlmanacMode | kCalendarMode | kMonthMode},
     {"local", "", QT_TRANSLATE_NOOP("kd::HelpText", "JJJJ-MM-TT HH:MM:SS"),
      QT_TRANSLATE_NOOP("kd::HelpText",
                        "Ortszeit, zu der --json rechnet, wie die Zeittafel sie von der Uhr aus "
@@ -55,12 +55,12 @@ const ProgramOption kProgramOptions[] = {
      QT_TRANSLATE_NOOP("kd::HelpText",
                        "Ayanamsa als Nummer wie bei swetest -sid (sonst aus den Einstellungen; 1 "
                        "Lahiri)."),
-     kJsonMode | kCalendarMode | kAlmanacMode},
+     kJsonMode | kCalendarMode | kAlmanacMode | kMonthMode},
     {"zodiac", "", "tropical|sidereal",
      QT_TRANSLATE_NOOP("kd::HelpText",
                        "Tierkreis der Pflanzenteile (element): tropical oder sidereal mit dem "
                        "Ayanamsa (sonst aus den Einstellungen; tropical)."),
-     kCalendarMode},
+     kCalendarMode | kMonthMode},
     {"calendar", "", "",
      QT_TRANSLATE_NOOP("kd::HelpText",
                        "Mondkalender: jeder Zeichen-, Nakshatra- und Phasenwechsel eines "
@@ -96,6 +96,13 @@ const ProgramOption kProgramOptions[] = {
      kCalendarMode | kAlmanacMode},
     {"date", "", QT_TRANSLATE_NOOP("kd::HelpText", "JJJJ-MM-TT"),
      QT_TRANSLATE_NOOP("kd::HelpText", "Tag des Tageslaufs (Vorgabe: heute)."), kAlmanacMode},
+    {"month", "", QT_TRANSLATE_NOOP("kd::HelpText", "JJJJ-MM"),
+     QT_TRANSLATE_NOOP("kd::HelpText",
+                       "Mondkalender für den Garten: der Monat als eine PDF-Seite (A4 quer)."),
+     kMonthMode},
+    {"pdf", "", QT_TRANSLATE_NOOP("kd::HelpText", "Datei"),
+     QT_TRANSLATE_NOOP("kd::HelpText", "Die PDF-Datei, in die --month die Seite schreibt."),
+     kMonthMode},
 };
 
 // A mode's request read from the options given into the command line's request; the one-line
@@ -124,6 +131,7 @@ struct ModeEntry {
 };
 const ModeEntry kModes[] = {
     {kAlmanacMode, StartMode::Almanac, "almanac", "--almanac", &readInto<readAlmanacRequest>},
+    {kMonthMode, StartMode::Month, "month", "--month", &readInto<readMonthRequest>},
     {kCalendarMode, StartMode::Calendar, "calendar", "--calendar", &readInto<readCalendarOptions>},
     {kJsonMode, StartMode::Headless, "json", "--json", &readInto<readReportRequest>},
     {kWindowMode, StartMode::Window, "", QT_TRANSLATE_NOOP("kd::CommandLine", "das Fenster"),
@@ -339,7 +347,8 @@ QString helpText() {
             "Beispiele:\n"
             "  %1 --json --ut \"2026-12-16 12:34:56\" --lat 53.55 --lon 9.99\n"
             "  %1 --calendar --from 2027-01-01 --days 365 > mond-2027.ics\n"
-            "  %1 --almanac --date 2027-03-28 --lat 53.55 --lon 9.99\n\n"
+            "  %1 --almanac --date 2027-03-28 --lat 53.55 --lon 9.99\n"
+            "  %1 --month 2027-04 --pdf mond-2027-04.pdf\n\n"
             "Rückgabewerte: %2 in Ordnung, %3 keine grafische Oberfläche oder Ausgabe nicht "
             "möglich,\n"
             "%4 ungültige Eingabe (auch eine Option außerhalb ihrer Betriebsart), %5 keine\n"

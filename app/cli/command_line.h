@@ -4,6 +4,7 @@
 #include "app/cli/calendar_options.h"
 #include "app/cli/exit_codes.h"
 #include "app/cli/given_options.h"
+#include "app/cli/month_request.h"
 #include "app/cli/report_request.h"
 #include "app/cli/window_request.h"
 
@@ -20,6 +21,7 @@ enum class StartMode {
     Headless,  // --json: one pass without any window
     Calendar,  // --calendar: the Moon's changes of a period, without any window
     Almanac,   // --almanac: one day's almanac as JSON, without any window
+    Month,     // --month: the gardener's month as a PDF page, without any window
     Help,      // print the help, exit 0
     Version,   // print the version, exit 0
     BadInput,  // unknown option, missing value, stray argument, option outside its mode, a value
@@ -33,6 +35,7 @@ enum ModeSet : unsigned {
     kJsonMode = 1u << 1,
     kCalendarMode = 1u << 2,
     kAlmanacMode = 1u << 3,
+    kMonthMode = 1u << 4,
     kEveryMode = ~0u,
 };
 
@@ -48,11 +51,13 @@ struct ProgramOption {
 };
 
 // The checked values of the mode that runs: one request type per mode.
-using StartRequest = std::variant<WindowRequest, ReportRequest, CalendarOptions, AlmanacRequest>;
+using StartRequest =
+    std::variant<WindowRequest, ReportRequest, CalendarOptions, AlmanacRequest, MonthRequest>;
 
 struct CommandLine {
     StartMode mode = StartMode::Window;
-    // For Window, Headless, Calendar and Almanac: that mode's request, every value in it checked.
+    // For Window, Headless, Calendar, Almanac and Month: that mode's request, every value in it
+    // checked.
     StartRequest request;
     QString message;  // the one-line message of BadInput, in the program's language
 };

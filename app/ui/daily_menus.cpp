@@ -63,6 +63,8 @@ DailyMenus buildDailyMenus(QMenuBar& bar) {
                                 QCoreApplication::translate("kd::DailyMenus", "Erinnerungen"));
     m.mnueinstellungen = addItem(*m.mnuextras, "mnueinstellungen",
                                  QCoreApplication::translate("kd::DailyMenus", "Einstellungen"));
+    m.mnumondkalender = addItem(*m.mnuextras, "mnumondkalender",
+                                QCoreApplication::translate("kd::DailyMenus", "Mondkalender"));
     m.mnuinfo = addItem(bar, "mnuinfo", QCoreApplication::translate("kd::DailyMenus", "&Info"));
 
     m.mnBar = addMenu(bar, "mnBar", QCoreApplication::translate("kd::DailyMenus", "&Menu"));

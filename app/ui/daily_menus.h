@@ -28,6 +28,7 @@ struct DailyMenus {
     QAction* mnuhimmelsereignisse = nullptr;
     QAction* mnuerinnerungen = nullptr;
     QAction* mnueinstellungen = nullptr;
+    QAction* mnumondkalender = nullptr;  // "Mondkalender": the gardener's month
     QAction* mnuinfo = nullptr;
 
     QMenu* mnBar = nullptr;

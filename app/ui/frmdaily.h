@@ -35,6 +35,7 @@ class frmeinstellungen;
 class frmerinnerungen;
 class frmtageslauf;
 class frmhimmelsereignisse;
+class frmmondkalender;
 
 // The main window "Kalvora Daily": the display of the present (or chosen) moment, and the
 // timers that drive the whole program — the clock (Timer1), the calculation scheduler (Timer2),
@@ -122,6 +123,8 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     frmtageslauf& dayCourseWindow();
     // "Himmelsereignisse" (menu "E&xtras"): made on first use, a child of the window.
     frmhimmelsereignisse& skyEventsWindow();
+    // "Mondkalender" (menu "E&xtras"): made on first use, a child of the window.
+    frmmondkalender& moonMonthWindow();
     // "&TimeTable": opens the timetable and shows its moment in the clock labels at once.
     void openTimetable();
 
@@ -193,6 +196,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     frmtageslauf* dayCourse_ = nullptr;  // a child of the window, made on first use
 
     frmhimmelsereignisse* skyEvents_ = nullptr;  // a child of the window, made on first use
+    frmmondkalender* moonMonth_ = nullptr;  // a child of the window, made on first use
     DailyMenus menus_;
     DailyTray* tray_ = nullptr;  // a child of the window
 

@@ -5,6 +5,7 @@
 #include "app/ui/frmerinnerungen.h"
 #include "app/ui/frmhimmelsereignisse.h"
 #include "app/ui/frminfo.h"
+#include "app/ui/frmmondkalender.h"
 #include "app/ui/frmtageslauf.h"
 #include "engine/autostart_entry.h"
 #include "engine/sky_events_presenter.h"
@@ -31,6 +32,13 @@ void frmdaily::connectMenus() {
     on(menus_.mnutimrtable, [this] { openTimetable(); });
     on(menus_.mnutageslauf, [this] {
         frmtageslauf& window = dayCourseWindow();
+        window.followMainWindow();
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
+    on(menus_.mnumondkalender, [this] {
+        frmmondkalender& window = moonMonthWindow();
         window.show();
         window.raise();
         window.activateWindow();
@@ -73,6 +81,22 @@ frmerinnerungen& frmdaily::alertsWindow() {
         alerts_ = new frmerinnerungen(std::move(files), settingsStore_, this);
     }
     return *alerts_;
+}
+
+frmmondkalender& frmdaily::moonMonthWindow() {
+    if (!moonMonth_) {
+        // A day chosen in the month shows in "Tageslauf".
+        auto showDay = [this](const QDate& day) {
+            frmtageslauf& window = dayCourseWindow();
+            window.showDay(day);
+            window.show();
+            window.raise();
+            window.activateWindow();
+        };
+        moonMonth_ = new frmmondkalender(state_, engine_->clock(), engine_->facade(),
+                                         engine_->options(), showDay, this);
+    }
+    return *moonMonth_;
 }
 
 frmtageslauf& frmdaily::dayCourseWindow() {

@@ -1,5 +1,6 @@
 #include "app/ui/frmtageslauf.h"
 
+#include "timebase/date_value.h"
 #include "uikit/tool_window.h"
 
 #include <QHeaderView>
@@ -46,6 +47,17 @@ void frmtageslauf::look() {
     if (view == shown_) return;
     write(view);
     shown_ = std::move(view);
+}
+
+void frmtageslauf::showDay(const QDate& day) {
+    course_.holdDay(daysFromCivil(day.year(), day.month(), day.day()) * kSecondsPerDay +
+                    kSecondsPerDay / 2);
+    look();
+}
+
+void frmtageslauf::followMainWindow() {
+    course_.holdDay(std::nullopt);
+    look();
 }
 
 void frmtageslauf::write(const DayCourseView& view) {

@@ -3,6 +3,7 @@
 #include "app/ui/day_band_picture.h"
 #include "engine/day_course.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QTimer>
 #include <QTreeWidget>
@@ -29,6 +30,11 @@ class frmtageslauf : public QWidget {
     QLabel* heading() { return &heading_; }
     DayBandPicture* picture() { return &picture_; }
     QTimer& lookTimer() { return look_; }
+
+    // Shows the day (from its noon) until followMainWindow.
+    void showDay(const QDate& day);
+    // Shows the moment the main window shows again.
+    void followMainWindow();
 
   public slots:
     // One look at the moment: rewrites the rows when the view changed.

@@ -43,6 +43,13 @@ TEST(CommandLine, OptionsInEveryFormBecomeTheModesRequest) {
     almanac.date = QDate(2027, 3, 28);
     almanac.place = GeoPosition{90, -180};
     almanac.presentLocal = fromSeconds(secondsOf("2024-02-29 23:59:59"));
+    MonthRequest month;
+    month.year = 2027;
+    month.month = 4;
+    month.pdfFile = QStringLiteral("april.pdf");
+    month.place = GeoPosition{53.55, 9.99};
+    month.calculation.zodiac = Zodiac::Sidereal;
+    month.calculation.ayanamsa = 3;
 
     struct Case {
         QStringList given;
@@ -69,6 +76,10 @@ TEST(CommandLine, OptionsInEveryFormBecomeTheModesRequest) {
           "2024-02-29 23:59:59"},
          StartMode::Almanac,
          almanac},
+        {{"kd", "--month", "2027-04", "--pdf=april.pdf", "--lat", "53.55", "--lon", "9.99",
+          "--zodiac", "sidereal", "--ayanamsa", "3"},
+         StartMode::Month,
+         month},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given.join(' ').toStdString());
@@ -224,9 +235,13 @@ TEST(CommandLineProgram, OptionsOutsideTheirModeAreRefused) {
          "Die Option --days gilt nur für --calendar."},
         {{"--json", "--ut", "2026-12-16 12:00:00", "--format", "json"},
          "Die Option --format gilt nur für --calendar."},
-        {{"--lat", "53.5"}, "Die Option --lat gilt nur für --json oder --calendar oder --almanac."},
+        {{"--lat", "53.5"},
+         "Die Option --lat gilt nur für --json oder --calendar oder --month oder --almanac."},
         {{"--lon", "10", "--at", "2026-12-16 12:00:00"},
-         "Die Option --lon gilt nur für --json oder --calendar oder --almanac."},
+         "Die Option --lon gilt nur für --json oder --calendar oder --month oder --almanac."},
+        {{"--json", "--pdf", "april.pdf"}, "Die Option --pdf gilt nur für --month."},
+        {{"--month", "2027-04", "--pdf", "april.pdf", "--json"},
+         "--month und --json schließen einander aus."},
         {{"--ut", "2026-12-16 12:00:00"}, "Die Option --ut gilt nur für --json."},
         {{"--local", "2026-12-16 12:00:00"}, "Die Option --local gilt nur für --json."},
         {{"--calendar", "--from", "2027-01-01", "--days", "3", "--date", "2027-01-01"},
@@ -268,6 +283,7 @@ TEST(CommandLineProgram, LatitudeAndLongitudeComeAsAPairInEveryMode) {
         {"--json", "--local", "2026-12-16 12:00:00"},
         {"--calendar", "--from", "2027-01-01", "--days", "3"},
         {"--almanac", "--date", "2027-01-01"},
+        {"--month", "2027-01", "--pdf", "nie-geschrieben.pdf"},
     };
     const QStringList halves[] = {{"--lat", "53.55"}, {"--lon=9.99"}, {"--lat", "nord"}};
     for (const QStringList& mode : modes) {

@@ -110,7 +110,8 @@ TEST_F(DailyMenusTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
               (std::vector<Entry>{{"mnutageslauf", "Tageslauf"},
                                   {"mnuhimmelsereignisse", "Himmelsereignisse"},
                                   {"mnuerinnerungen", "Erinnerungen"},
-                                  {"mnueinstellungen", "Einstellungen"}}));
+                                  {"mnueinstellungen", "Einstellungen"},
+                                  {"mnumondkalender", "Mondkalender"}}));
     EXPECT_EQ(entriesOf(menu("mnBar")->actions()), (std::vector<Entry>{
                                                        {"mnuWiederherstellen", "Anzeigen"},
                                                        {"bar3", "-"},
