@@ -566,10 +566,12 @@
         <translation>A day&apos;s almanac looks for the beginning of the tithi, nakshatra, yoga, karana and Moon sign in force at the day&apos;s start up to three days before the day, and for their end up to three days after it; the files do not reach that far.</translation>
     </message>
     <message>
-        <source>Unbekannter Tierkreis für --zodiac: &quot;%1&quot; (erwartet: tropical oder sidereal)</source>
-        <translation>Unknown zodiac for --zodiac: &quot;%1&quot; (expected: tropical or sidereal)</translation>
         <source>Unbekannter Sonnenaufgang für --sunrise: &quot;%1&quot; (erwartet: limb, centre oder hindu)</source>
         <translation>Unknown sunrise for --sunrise: &quot;%1&quot; (expected: limb, centre or hindu)</translation>
+    </message>
+    <message>
+        <source>Unbekannter Tierkreis für --zodiac: &quot;%1&quot; (erwartet: tropical oder sidereal)</source>
+        <translation>Unknown zodiac for --zodiac: &quot;%1&quot; (expected: tropical or sidereal)</translation>
     </message>
     <message>
         <source>Ungültiger Monat für --month: &quot;%1&quot; (erwartet: ein Monat als JJJJ-MM)</source>
@@ -692,6 +694,10 @@
         <source>Himmelsereignisse</source>
         <translation>Sky &amp;Events</translation>
     </message>
+    <message>
+        <source>Mondkalender</source>
+        <translation>Moon Calendar</translation>
+    </message>
 </context>
 <context>
     <name>kd::DayBand</name>
@@ -757,8 +763,6 @@
     <message>
         <source>Abhijit</source>
         <translation>Abhijit</translation>
-        <source>Mondkalender</source>
-        <translation>Moon Calendar</translation>
     </message>
 </context>
 <context>
@@ -984,8 +988,6 @@ holds no ephemeris files (*.se1).
         <translation>Descending Moon</translation>
     </message>
     <message>
-        <source>Knotentag</source>
-        <translation>Node day</translation>
         <source>Rahu Kalam</source>
         <translation>Rahu Kalam</translation>
     </message>
@@ -1008,6 +1010,10 @@ holds no ephemeris files (*.se1).
     <message>
         <source>Choghadiya</source>
         <translation>Choghadiya</translation>
+    </message>
+    <message>
+        <source>Knotentag</source>
+        <translation>Node day</translation>
     </message>
 </context>
 <context>
@@ -1124,8 +1130,8 @@ Options:
         <translation>Zodiac of the plant parts (element): tropical, or sidereal with the ayanamsa (otherwise from the settings; tropical).</translation>
     </message>
     <message>
-        <source>Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase (Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, element, ascending, descending, node.</source>
-        <translation>Kinds of the calendar, separated by commas: sign, nakshatra, phase (default), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, element, ascending, descending, node.</translation>
+        <source>Sonnenaufgang für Auf- und Untergänge, Planetenstunden und Muhurta: oberer Rand (limb), Scheibenmitte (centre) oder hinduistisch (hindu); sonst aus den Einstellungen.</source>
+        <translation>Sunrise for rises and sets, planetary hours and muhurta: upper limb (limb), disc centre (centre) or Hindu (hindu); otherwise from the settings.</translation>
     </message>
     <message>
         <source>Geografische Breite in Dezimalgrad, Nord positiv (für --json, --almanac, --calendar, --month).</source>
@@ -1134,6 +1140,10 @@ Options:
     <message>
         <source>Geografische Länge in Dezimalgrad, Ost positiv (für --json, --almanac, --calendar, --month).</source>
         <translation>Geographic longitude in decimal degrees, east positive (for --json, --almanac, --calendar, --month).</translation>
+    </message>
+    <message>
+        <source>Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase (Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, element, ascending, descending, node, rahukalam, yamaganda, gulika, abhijit, brahma, choghadiya.</source>
+        <translation>Kinds of the calendar, separated by commas: sign, nakshatra, phase (default), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, element, ascending, descending, node, rahukalam, yamaganda, gulika, abhijit, brahma, choghadiya.</translation>
     </message>
     <message>
         <source>JJJJ-MM</source>
@@ -1184,20 +1194,6 @@ Exit codes: %2 success, %3 no graphical desktop or output not possible,
 %4 invalid input (also an option outside its mode), %5 no ephemeris data
 for the moment or an unusable stored location.
 </translation>
-    </message>
-    <message>
-        <source>Tierkreis der Pflanzenteile (element): tropical oder sidereal mit dem Ayanamsa (sonst aus den Einstellungen; tropical).</source>
-        <translation>Zodiac of the plant parts (element): tropical, or sidereal with the ayanamsa (otherwise from the settings; tropical).</translation>
-    </message>
-    <message>
-        <source>Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase (Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, element, ascending, descending, node.</source>
-        <translation>Kinds of the calendar, separated by commas: sign, nakshatra, phase (default), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, element, ascending, descending, node.</translation>
-        <source>Arten des Kalenders, durch Kommas getrennt: sign, nakshatra, phase (Vorgabe), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, rahukalam, yamaganda, gulika, abhijit, brahma, choghadiya.</source>
-        <translation>Kinds of the calendar, separated by commas: sign, nakshatra, phase (default), yoga, karana, voc, sunrise, sunset, moonrise, moonset, ingress, station, perigee, apogee, eclipse, rahukalam, yamaganda, gulika, abhijit, brahma, choghadiya.</translation>
-    </message>
-    <message>
-        <source>Sonnenaufgang für Auf- und Untergänge, Planetenstunden und Muhurta: oberer Rand (limb), Scheibenmitte (centre) oder hinduistisch (hindu); sonst aus den Einstellungen.</source>
-        <translation>Sunrise for rises and sets, planetary hours and muhurta: upper limb (limb), disc centre (centre) or Hindu (hindu); otherwise from the settings.</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1530,13 @@ for the moment or an unusable stored location.
     </message>
 </context>
 <context>
+    <name>kd::MoonMonth</name>
+    <message>
+        <source>Die Werte am Monatsanfang fehlen.</source>
+        <translation>The values at the month&apos;s start are missing.</translation>
+    </message>
+</context>
+<context>
     <name>kd::Muhurta</name>
     <message>
         <source>Udveg</source>
@@ -1597,10 +1600,6 @@ for the moment or an unusable stored location.
     <message>
         <source>ungünstig</source>
         <translation>inauspicious</translation>
-    <name>kd::MoonMonth</name>
-    <message>
-        <source>Die Werte am Monatsanfang fehlen.</source>
-        <translation>The values at the month&apos;s start are missing.</translation>
     </message>
 </context>
 <context>
