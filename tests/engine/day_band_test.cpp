@@ -6,6 +6,7 @@
 #include "engine/day_course.h"
 #include "engine/polar_light.h"
 #include "ephemeris/swe_api.h"
+#include "tests/common/system_zone.h"
 #include "tests/common/test_support.h"
 #include "timebase/date_value.h"
 #include "timebase/tz_zone_source.h"
@@ -19,25 +20,7 @@
 namespace kd::test {
 namespace {
 
-// Sets TZ for one test; the program's zone source reads it at every use.
-class ScopedTz {
-  public:
-    explicit ScopedTz(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTz() {
-        if (old_)
-            setenv("TZ", old_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-  private:
-    std::optional<std::string> old_;
-};
+using kd::test::ScopedTz;
 
 // A UT moment as swetest prints it, in seconds since 1899-12-30 00:00 UT.
 double utOf(int year, int month, int day, int hour, int minute, double second) {

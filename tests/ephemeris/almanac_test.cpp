@@ -7,6 +7,7 @@
 #include "ephemeris/almanac.h"
 #include "ephemeris/swe_api.h"
 #include "tests/common/process_run.h"
+#include "tests/common/system_zone.h"
 #include "timebase/clock.h"
 #include "timebase/time_zone_facade.h"
 #include "timebase/tz_zone_source.h"
@@ -22,6 +23,9 @@
 namespace kd::test {
 namespace {
 
+using kd::test::ScopedTz;
+using kd::test::SystemZoneRig;
+
 constexpr double kJdOfSecondZero = 2415018.5;  // 1899-12-30 00:00 UT
 const QDateTime kSecondZero(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
 
@@ -32,34 +36,6 @@ qint64 secondOf(const QDateTime& t) {
 QDateTime dateTimeOf(qint64 second) {
     return kSecondZero.addSecs(second);
 }
-
-// Sets TZ for one test; the program's zone source reads it at every use.
-class ScopedTz {
-  public:
-    explicit ScopedTz(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTz() {
-        if (old_) {
-            setenv("TZ", old_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-  private:
-    std::optional<std::string> old_;
-};
-
-struct ZoneRig {
-    ZoneRig() : facade(zone, clock) {}
-    SystemClock clock;
-    TzZoneSource zone;
-    TimeZoneFacade facade;
-};
 
 struct SwetestRiseSet {
     std::optional<QDateTime> rise;
@@ -133,7 +109,7 @@ class RiseSetTable : public ::testing::TestWithParam<Case> {
 TEST_P(RiseSetTable, AgreesWithSwetestInsideTheLocalDay) {
     const Case c = GetParam();
     ScopedTz tz(c.place.zone);
-    ZoneRig rig;
+    SystemZoneRig rig;
     const LocalDay day = localDayOf(rig.facade, c.year, c.month, c.day);
     const QTimeZone zone(c.place.zone);
     const QDateTime midnight(QDate(c.year, c.month, c.day), QTime(0, 0), zone);
@@ -187,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RiseSet, TheMoonSkipsARiseOrSetSomeDaysAMonth) {
     swe::setEphePath(swe::epheFolder());
     ScopedTz tz("Europe/Berlin");
-    ZoneRig rig;
+    SystemZoneRig rig;
     int skipped = 0;
     for (int d = 1; d <= 31; ++d) {
         const LocalDay day = localDayOf(rig.facade, 2027, 1, d);
@@ -206,7 +182,7 @@ TEST(RiseSet, TheMoonSkipsARiseOrSetSomeDaysAMonth) {
 TEST(PlanetaryHours, AroundSunriseAndMidnight) {
     swe::setEphePath(swe::epheFolder());
     ScopedTz tz("Europe/Berlin");
-    ZoneRig rig;
+    SystemZoneRig rig;
     const GeoPosition hamburg{53.55, 9.99};
     const Almanac a = almanacOfDay(CalculationOptions{}, hamburg, rig.facade, 2026, 12, 16);
     ASSERT_TRUE(a.ok) << a.error.toStdString();
@@ -251,7 +227,7 @@ TEST(PlanetaryHours, AroundSunriseAndMidnight) {
 TEST(PlanetaryHours, NoneWithoutSunriseOrSunset) {
     swe::setEphePath(swe::epheFolder());
     ScopedTz tz("Europe/Oslo");
-    ZoneRig rig;
+    SystemZoneRig rig;
     for (const int month : {6, 12}) {
         const Almanac a = almanacOfDay(CalculationOptions{}, GeoPosition{69.65, 18.96}, rig.facade,
                                        2026, month, 16);

@@ -9,6 +9,7 @@
 #include "ephemeris/almanac.h"
 #include "ephemeris/swe_api.h"
 #include "tests/common/process_run.h"
+#include "tests/common/system_zone.h"
 #include "timebase/clock.h"
 #include "timebase/time_zone_facade.h"
 #include "timebase/tz_zone_source.h"
@@ -30,6 +31,9 @@
 namespace kd::test {
 namespace {
 
+using kd::test::ScopedTz;
+using kd::test::SystemZoneRig;
+
 constexpr double kJdOfSecondZero = 2415018.5;  // 1899-12-30 00:00 UT
 const QDateTime kSecondZero(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
 
@@ -48,34 +52,6 @@ qint64 firstSecondAtOrAfter(double jd) {
 std::string textOf(qint64 second) {
     return kSecondZero.addSecs(second).toString(Qt::ISODate).toStdString();
 }
-
-// Sets TZ for one test; the program's zone source reads it at every use.
-class ScopedTz {
-  public:
-    explicit ScopedTz(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTz() {
-        if (old_) {
-            setenv("TZ", old_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-  private:
-    std::optional<std::string> old_;
-};
-
-struct ZoneRig {
-    ZoneRig() : facade(zone, clock) {}
-    SystemClock clock;
-    TzZoneSource zone;
-    TimeZoneFacade facade;
-};
 
 struct Convention {
     SunriseConvention value;
@@ -223,7 +199,7 @@ class MuhurtaAtPlaces : public ::testing::TestWithParam<DayCase> {
 TEST_P(MuhurtaAtPlaces, EveryWindowToTheSecondForEachConvention) {
     const DayCase c = GetParam();
     ScopedTz tz(c.place.zone);
-    ZoneRig rig;
+    SystemZoneRig rig;
     const QTimeZone zone(c.place.zone);
     const qint64 dayStart = kSecondZero.secsTo(QDateTime(c.date, QTime(0, 0), zone).toUTC());
     const qint64 dayEnd =

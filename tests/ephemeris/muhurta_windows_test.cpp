@@ -8,6 +8,7 @@
 #include "ephemeris/event_engine.h"
 #include "ephemeris/muhurta_event_texts.h"
 #include "ephemeris/swe_api.h"
+#include "tests/common/system_zone.h"
 #include "timebase/clock.h"
 #include "timebase/time_zone_facade.h"
 #include "timebase/tz_zone_source.h"
@@ -22,32 +23,8 @@
 namespace kd::test {
 namespace {
 
-class ScopedTz {
-  public:
-    explicit ScopedTz(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTz() {
-        if (old_) {
-            setenv("TZ", old_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-  private:
-    std::optional<std::string> old_;
-};
-
-struct ZoneRig {
-    ZoneRig() : facade(zone, clock) {}
-    SystemClock clock;
-    TzZoneSource zone;
-    TimeZoneFacade facade;
-};
+using kd::test::ScopedTz;
+using kd::test::SystemZoneRig;
 
 std::vector<EventEntry> windowsOf(const MuhurtaDay& day, EventKind kind) {
     std::vector<EventEntry> out;
@@ -83,7 +60,7 @@ TEST(MuhurtaWindows, TheCalendarsWindowsAreTheAlmanacsOfEachDay) {
           std::pair{"America/Los_Angeles", GeoPosition{34.05, -118.24}}}) {
         SCOPED_TRACE(zoneName);
         ScopedTz tz(zoneName);
-        ZoneRig rig;
+        SystemZoneRig rig;
         const QDate first(2026, 3, 1);
         const LocalDay span = localDayOf(rig.facade, first.year(), first.month(), first.day());
         const qint64 to = span.start + 5 * 86400;
