@@ -44,8 +44,20 @@ frmmondkalender::frmmondkalender(const AppState& state, const Clock& clock,
         if (showDay_) showDay_(day);
     });
     connect(&look_, &QTimer::timeout, this, [this] { presenter_.look(); });
-    look_.start(kLookMs);
+    // Made when it is opened: the month is there before the window is first painted.
     presenter_.look();
+}
+
+void frmmondkalender::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    look_.start(kLookMs);
+    presenter_.look();  // a day, a place or a setting changed while hidden: at once
+}
+
+void frmmondkalender::hideEvent(QHideEvent* event) {
+    // The program stays open all day: a month nobody sees is not kept up to date.
+    look_.stop();
+    QWidget::hideEvent(event);
 }
 
 void frmmondkalender::showMonth(const MoonMonth& month) {

@@ -16,8 +16,8 @@ namespace kd {
 
 // "Mondkalender": the gardener's month for the current location, a page of weeks with each
 // day's phase, plant part, sign and marks. A thin view: the presenter chooses and computes the
-// month; the window paints it, steps it and saves it as a PDF. It looks every second, so it
-// follows the location, the settings and the day.
+// month; the window paints it, steps it and saves it as a PDF. While shown it looks every second,
+// so it follows the location, the settings and the day; hidden, it neither wakes nor computes.
 class frmmondkalender : public QWidget, private MoonMonthView {
     Q_OBJECT
 
@@ -35,9 +35,14 @@ class frmmondkalender : public QWidget, private MoonMonthView {
     QPushButton* todayButton() { return &today_; }
     QPushButton* pdfButton() { return &pdf_; }
     MoonMonthPresenter& presenter() { return presenter_; }
+    const QTimer& lookTimer() const { return look_; }
 
     // Writes the month shown to the file; the message why not, for people, when it failed.
     std::optional<QString> saveAsPdf(const QString& file) const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void showMonth(const MoonMonth& month) override;

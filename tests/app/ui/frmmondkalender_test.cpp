@@ -75,6 +75,20 @@ TEST_F(MondkalenderTest, FollowsTheLocation) {
     EXPECT_EQ(w.page()->month().request.place, (GeoPosition{-33.87, 151.21}));
 }
 
+// Closed, the window keeps no timer and computes nothing; shown again, it is up to date at once.
+TEST_F(MondkalenderTest, RestsWhileHiddenAndCatchesUpWhenShown) {
+    frmmondkalender& w = open();
+    EXPECT_TRUE(w.lookTimer().isActive());
+    w.hide();
+    EXPECT_FALSE(w.lookTimer().isActive());
+    state_.location = {-33.87, 151.21};
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.page()->month().request.place, (GeoPosition{53.55, 9.99}));
+    w.show();
+    EXPECT_TRUE(w.lookTimer().isActive());
+    EXPECT_EQ(w.page()->month().request.place, (GeoPosition{-33.87, 151.21}));
+}
+
 TEST_F(MondkalenderTest, SavesTheMonthAsAPdfAndSaysWhyNot) {
     frmmondkalender& w = open();
     QTemporaryDir dir;
