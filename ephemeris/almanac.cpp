@@ -62,13 +62,15 @@ Almanac almanacOfDay(const CalculationOptions& options, const GeoPosition& place
     a.sun = sun.times;
     a.moon = moon.times;
     const auto weekdayOf = [&](qint64 s) { return localWeekdayOf(zone, s); };
-    const PlanetaryDay hours = planetaryDay(place, a.sun, weekdayOf, settings.sunrise);
+    // The day's sunset and next sunrise divide both the planetary hours and the windows.
+    const SunDay sunDay = sunDayAfter(place, a.sun, settings.sunrise);
+    const PlanetaryDay hours = planetaryDay(a.sun, sunDay, weekdayOf);
     if (!hours.ok) {
         a.error = hours.error;
         return a;
     }
     a.planetaryHours = hours.hours;
-    const MuhurtaSearch muhurta = muhurtaDayAt(place, a.sun, weekdayOf, settings.sunrise);
+    const MuhurtaSearch muhurta = muhurtaDayAt(place, a.sun, sunDay, weekdayOf, settings.sunrise);
     if (!muhurta.ok) {
         a.error = muhurta.error;
         return a;

@@ -36,22 +36,21 @@ NextCrossing previousSunset(const GeoPosition& place, double sunrise,
 MuhurtaSearch muhurtaDayAt(const GeoPosition& place, const RiseSet& sun,
                            const std::function<int(qint64)>& isoWeekdayOfUt,
                            SunriseConvention convention) {
+    return muhurtaDayAt(place, sun, sunDayAfter(place, sun, convention), isoWeekdayOfUt,
+                        convention);
+}
+
+MuhurtaSearch muhurtaDayAt(const GeoPosition& place, const RiseSet& sun, const SunDay& day,
+                           const std::function<int(qint64)>& isoWeekdayOfUt,
+                           SunriseConvention convention) {
     MuhurtaSearch search;
-    if (!sun.riseJd || !sun.rise) return search;
+    if (!day.ok) return {false, std::nullopt, day.error};
+    if (!sun.riseJd || !sun.rise || !day.sunsetJd || !day.nextSunriseJd) return search;
     const double sunrise = *sun.riseJd;
-    // The day's sunset is the first after sunrise unless the local day's came before it.
-    NextCrossing sunset{true, sun.setJd, {}};
-    if (!sun.setJd || *sun.setJd < sunrise)
-        sunset = nextRiseOrSet(swe::kSun, false, place, sunrise, convention);
-    if (!sunset.ok) return {false, std::nullopt, sunset.error};
-    if (!sunset.jdUt || *sunset.jdUt - sunrise > kLongestSpanDays) return search;
-    const NextCrossing next = nextRiseOrSet(swe::kSun, true, place, *sunset.jdUt, convention);
-    if (!next.ok) return {false, std::nullopt, next.error};
-    if (!next.jdUt || *next.jdUt - sunrise > kLongestSpanDays) return search;
     const NextCrossing before = previousSunset(place, sunrise, convention);
     if (!before.ok) return {false, std::nullopt, before.error};
     if (!before.jdUt) return search;
-    const SunDayMoments moments{*before.jdUt, sunrise, *sunset.jdUt, *next.jdUt};
+    const SunDayMoments moments{*before.jdUt, sunrise, *day.sunsetJd, *day.nextSunriseJd};
     search.day = muhurtaDayOf(moments, varaIndexOfIsoWeekday(isoWeekdayOfUt(*sun.rise)));
     return search;
 }

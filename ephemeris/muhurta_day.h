@@ -27,4 +27,10 @@ MuhurtaSearch muhurtaDayAt(const GeoPosition& place, const RiseSet& sun,
                            const std::function<int(qint64)>& isoWeekdayOfUt,
                            SunriseConvention convention);
 
+// The same when the day's sunset and next sunrise (sunDayAfter) are known already: only the
+// sunset before the sunrise is searched.
+MuhurtaSearch muhurtaDayAt(const GeoPosition& place, const RiseSet& sun, const SunDay& day,
+                           const std::function<int(qint64)>& isoWeekdayOfUt,
+                           SunriseConvention convention);
+
 }  // namespace kd

@@ -46,20 +46,17 @@ PlanetaryDay planetaryDay(const GeoPosition& place, qint64 dayStart, qint64 dayE
 PlanetaryDay planetaryDay(const GeoPosition& place, const RiseSet& sun,
                           const std::function<int(qint64)>& weekdayOfUt,
                           SunriseConvention convention) {
-    PlanetaryDay day;
-    if (!sun.riseJd) return day;
-    const double sunrise = *sun.riseJd;
-    // The day's first sunset is the first after sunrise unless it came before it.
-    NextCrossing sunset{true, sun.setJd, {}};
-    if (!sun.setJd || *sun.setJd < sunrise)
-        sunset = nextRiseOrSet(swe::kSun, false, place, sunrise, convention);
-    if (!sunset.ok) return {false, {}, sunset.error};
-    if (!sunset.jdUt || *sunset.jdUt - sunrise > 2) return day;
-    const NextCrossing next = nextRiseOrSet(swe::kSun, true, place, *sunset.jdUt, convention);
-    if (!next.ok) return {false, {}, next.error};
-    if (!next.jdUt || *next.jdUt - sunrise > 2) return day;
-    day.hours = planetaryHoursOf(sunrise, *sunset.jdUt, *next.jdUt, weekdayOfUt(*sun.rise));
-    return day;
+    return planetaryDay(sun, sunDayAfter(place, sun, convention), weekdayOfUt);
+}
+
+PlanetaryDay planetaryDay(const RiseSet& sun, const SunDay& day,
+                          const std::function<int(qint64)>& weekdayOfUt) {
+    if (!day.ok) return {false, {}, day.error};
+    PlanetaryDay hours;
+    if (!sun.riseJd || !sun.rise || !day.sunsetJd || !day.nextSunriseJd) return hours;
+    hours.hours =
+        planetaryHoursOf(*sun.riseJd, *day.sunsetJd, *day.nextSunriseJd, weekdayOfUt(*sun.rise));
+    return hours;
 }
 
 }  // namespace kd

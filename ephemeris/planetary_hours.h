@@ -49,4 +49,8 @@ PlanetaryDay planetaryDay(const GeoPosition& place, const RiseSet& sun,
                           const std::function<int(qint64)>& weekdayOfUt,
                           SunriseConvention convention = SunriseConvention::limb);
 
+// The same when the day's sunset and next sunrise (sunDayAfter) are known already.
+PlanetaryDay planetaryDay(const RiseSet& sun, const SunDay& day,
+                          const std::function<int(qint64)>& weekdayOfUt);
+
 }  // namespace kd

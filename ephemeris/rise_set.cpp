@@ -91,4 +91,24 @@ RiseSetResult riseSetIn(int body, const GeoPosition& place, qint64 from, qint64 
     return result;
 }
 
+SunDay sunDayAfter(const GeoPosition& place, const RiseSet& sun, SunriseConvention convention) {
+    // Farther apart than this the moments belong to no ordinary day: the polar day or night lies
+    // between them.
+    constexpr double kLongestSpanDays = 2.0;
+    SunDay day;
+    if (!sun.riseJd) return day;
+    const double sunrise = *sun.riseJd;
+    NextCrossing sunset{true, sun.setJd, {}};
+    if (!sun.setJd || *sun.setJd < sunrise)
+        sunset = nextRiseOrSet(swe::kSun, false, place, sunrise, convention);
+    if (!sunset.ok) return {false, std::nullopt, std::nullopt, sunset.error};
+    if (!sunset.jdUt || *sunset.jdUt - sunrise > kLongestSpanDays) return day;
+    const NextCrossing next = nextRiseOrSet(swe::kSun, true, place, *sunset.jdUt, convention);
+    if (!next.ok) return {false, std::nullopt, std::nullopt, next.error};
+    if (!next.jdUt || *next.jdUt - sunrise > kLongestSpanDays) return day;
+    day.sunsetJd = sunset.jdUt;
+    day.nextSunriseJd = next.jdUt;
+    return day;
+}
+
 }  // namespace kd

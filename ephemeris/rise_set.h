@@ -41,6 +41,21 @@ struct NextCrossing {
 NextCrossing nextRiseOrSet(int body, bool rise, const GeoPosition& place, double jdUt,
                            SunriseConvention convention = SunriseConvention::limb);
 
+// The day that begins at a sunrise: its sunset and the sunrise after it (Julian days UT), as the
+// planetary hours and the day's windows divide it. Both or neither: neither where the day has no
+// sunrise, or its sunset or next sunrise lies more than two days after the sunrise.
+struct SunDay {
+    bool ok = true;
+    std::optional<double> sunsetJd;
+    std::optional<double> nextSunriseJd;
+    QString error;
+};
+
+// The day of the local day's first sunrise (sun, found by riseSetIn with the same convention):
+// the first sunset after that sunrise (the local day's own, unless it came before the sunrise)
+// and the next sunrise after it. Searched once for all that divide the day.
+SunDay sunDayAfter(const GeoPosition& place, const RiseSet& sun, SunriseConvention convention);
+
 // The whole second at or after a Julian day UT.
 qint64 secondAtOrAfter(double jdUt);
 
