@@ -91,9 +91,10 @@ PassFailure computePassInto(PassResult& r, UtMoment moment, const CalculationOpt
     if (swe::dateConversion(m.year, m.month, m.day, m.hour, &jdUt) != 0)
         return failed(PassProblem::IllegalDate, illegalDateText());
     const double jdEt = jdUt + swe::deltat(jdUt);
-    if (!heldFilesAnswerAsFresh(jdEt, folder)) swe::close();
-    // Reading the span anew (after the folder changed) leaves the library closed too.
-    swe::setEphePath(folder);
+    if (!heldFilesAnswerAsFresh(jdEt, folder)) {
+        swe::close();
+        swe::setEphePath(folder);
+    }
 
     // Every body first: a position the files cannot give stops the pass before anything is
     // computed from the others.
