@@ -1,53 +1,55 @@
 #include "base/recording_display.h"
 
+#include <QSet>
+
 namespace kd {
 
 void RecordingDisplay::setText(std::string_view control, const QString& text) {
-    texts_.insert(key(control), text);
+    put(texts_, control, text);
 }
 
 QString RecordingDisplay::text(std::string_view control) const {
-    return texts_.value(key(control));
+    return get(texts_, control, QString());
 }
 
 void RecordingDisplay::setPicture(std::string_view control, const QString& file) {
-    pictures_.insert(key(control), file);
+    put(pictures_, control, file);
 }
 
 QString RecordingDisplay::picture(std::string_view control) const {
-    return pictures_.value(key(control));
+    return get(pictures_, control, QString());
 }
 
 void RecordingDisplay::setForeColor(std::string_view control, std::uint32_t rgb) {
-    colors_.insert(key(control), rgb);
+    put(colors_, control, rgb);
 }
 
 std::uint32_t RecordingDisplay::foreColor(std::string_view control) const {
-    return colors_.value(key(control), kRgbBlack);
+    return get(colors_, control, kRgbBlack);
 }
 
 void RecordingDisplay::setVisible(std::string_view control, bool visible) {
-    visible_.insert(key(control), visible);
+    put(visible_, control, visible);
 }
 
 bool RecordingDisplay::isVisible(std::string_view control) const {
-    return visible_.value(key(control), true);
+    return get(visible_, control, true);
 }
 
 void RecordingDisplay::setToolTip(std::string_view control, const QString& text) {
-    toolTips_.insert(key(control), text);
+    put(toolTips_, control, text);
 }
 
 QString RecordingDisplay::toolTip(std::string_view control) const {
-    return toolTips_.value(key(control));
+    return get(toolTips_, control, QString());
 }
 
 bool RecordingDisplay::isChecked(std::string_view control) const {
-    return checked_.value(key(control), false);
+    return get(checked_, control, false);
 }
 
 void RecordingDisplay::setChecked(std::string_view control, bool checked) {
-    checked_.insert(key(control), checked);
+    put(checked_, control, checked);
 }
 
 void RecordingDisplay::showMessage(const QString& text) {
@@ -56,12 +58,15 @@ void RecordingDisplay::showMessage(const QString& text) {
 
 QStringList RecordingDisplay::controlsUsed() const {
     QSet<QString> used;
-    for (const auto* written : {&texts_, &pictures_, &toolTips_}) {
-        for (auto it = written->cbegin(); it != written->cend(); ++it) used.insert(it.key());
-    }
-    for (auto it = colors_.cbegin(); it != colors_.cend(); ++it) used.insert(it.key());
-    for (auto it = visible_.cbegin(); it != visible_.cend(); ++it) used.insert(it.key());
-    for (auto it = checked_.cbegin(); it != checked_.cend(); ++it) used.insert(it.key());
+    const auto add = [&used](const auto& values) {
+        for (const auto& [name, value] : values) used.insert(QString::fromStdString(name));
+    };
+    add(texts_);
+    add(pictures_);
+    add(colors_);
+    add(visible_);
+    add(toolTips_);
+    add(checked_);
     return QStringList(used.cbegin(), used.cend());
 }
 

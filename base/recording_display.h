@@ -2,10 +2,13 @@
 
 #include "base/daily_display.h"
 
-#include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace kd {
 
@@ -35,16 +38,37 @@ class RecordingDisplay : public DailyDisplay {
     void clearMessages() { messages_.clear(); }
 
   private:
-    static QString key(std::string_view control) {
-        return QString::fromUtf8(control.data(), qsizetype(control.size()));
+    // Looked up by the control's name as the callers give it, without building a string: every
+    // pass of the headless mode and the benchmarks writes some hundred controls.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    template <typename Value>
+    using ByName = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
+
+    template <typename Value>
+    static void put(ByName<Value>& values, std::string_view control, const Value& value) {
+        if (const auto it = values.find(control); it != values.end()) {
+            it->second = value;
+        } else {
+            values.emplace(std::string(control), value);
+        }
+    }
+    template <typename Value>
+    static Value get(const ByName<Value>& values, std::string_view control, Value otherwise) {
+        const auto it = values.find(control);
+        return it != values.end() ? it->second : otherwise;
     }
 
-    QHash<QString, QString> texts_;
-    QHash<QString, QString> pictures_;
-    QHash<QString, std::uint32_t> colors_;
-    QHash<QString, bool> visible_;
-    QHash<QString, QString> toolTips_;
-    QHash<QString, bool> checked_;
+    ByName<QString> texts_;
+    ByName<QString> pictures_;
+    ByName<std::uint32_t> colors_;
+    ByName<bool> visible_;
+    ByName<QString> toolTips_;
+    ByName<bool> checked_;
     QStringList messages_;
 };
 

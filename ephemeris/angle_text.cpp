@@ -128,6 +128,42 @@ AngleParts decomposeAngle(const QString& text, SecondsWidth width) {
     return p;
 }
 
+AngleParts anglePartsOf(double degrees, SecondsWidth width, QChar separator) {
+    const AngleFields a = angleFieldsOf(degrees);
+    // A negative angle or one beyond three digits is cut from its text as ever.
+    if (a.degrees < 0 || a.degrees > 999)
+        return decomposeAngle(gradFormat(degrees, separator), width);
+    AngleParts p;
+    p.angleText = gradFormat(degrees, separator);
+    p.degrees = static_cast<int>(a.degrees);
+    QChar digits[8];
+    writeDigits(digits, a.minutes, 2);
+    p.minutes = QString(digits, 2);
+    const long long wholeSeconds = a.secondsE4 / 10000;
+    const long long decimals = a.secondsE4 % 10000;
+    writeDigits(digits, wholeSeconds, 2);
+    // The seconds as reading their text gives them, digit by digit, so the sum is the same double.
+    double seconds = static_cast<double>(wholeSeconds);
+    if (width == SecondsWidth::Whole) {
+        p.seconds = QString(digits, 2);
+    } else {
+        digits[2] = separator;
+        writeDigits(digits + 3, decimals, 4);
+        p.seconds = QString(digits, 7);
+        double fraction = 0;
+        double scale = 1;
+        for (int i = 3; i < 7; ++i) {
+            scale /= 10;
+            fraction += scale * digits[i].digitValue();
+        }
+        seconds += fraction;
+    }
+    p.degInSign = degInSignOf(p.degrees);
+    p.signIndex = signIndexOf(p.degrees);
+    p.arcsec = 3600.0 * p.degrees + 60.0 * a.minutes + seconds;
+    return p;
+}
+
 QString shortDisplayText(const AngleParts& p) {
     QString text;
     text.reserve(16);

@@ -26,6 +26,9 @@ struct AngleParts {
 };
 
 AngleParts decomposeAngle(const QString& angleText, SecondsWidth width);
+// The same parts as cutting them from gradFormat(degrees, separator), without reading the text
+// back: each pass cuts some thirty angles.
+AngleParts anglePartsOf(double degrees, SecondsWidth width, QChar separator);
 
 // "3° 05' 12'' ": degree within the sign, minutes, whole seconds, and a closing blank.
 QString shortDisplayText(const AngleParts& parts);

@@ -1,5 +1,6 @@
 #include "ephemeris/compute_pass.h"
 
+#include "base/program_locale.h"
 #include "ephemeris/angle_text.h"
 #include "ephemeris/ephemeris_problem.h"
 #include "ephemeris/house_systems.h"
@@ -116,10 +117,11 @@ PassFailure computePassInto(PassResult& r, UtMoment moment, const CalculationOpt
     r.jdUt = jdUt;
     r.jdEt = jdEt;
     r.ayanamsa = options.ayanamsa;
+    const QChar separator = decimalSeparator();
     for (const BodyInfo& body : kBodies) {
         const swe::Longitude lon = outcomes[static_cast<int>(body.body)].longitude;
         PassResult::BodyValue& value = r[body.body];
-        value.angle = decomposeAngle(gradFormat(lon.degrees), body.width);
+        value.angle = anglePartsOf(lon.degrees, body.width, separator);
         value.retrograde = lon.speed < 0;
     }
     addLunarValues(r);
@@ -146,12 +148,13 @@ void computeHouses(PassResult& r, const CalculationOptions& options,
     // cusps.
     if (!status.ok) r.houseSystem = kFallbackHouseSystem;
     std::array<double, 13> cuspArcsec{};  // 1..12; 0 unused
+    const QChar separator = decimalSeparator();
     for (int i = 1; i <= 12; ++i) {
-        r.cusps[i] = decomposeAngle(gradFormat(cusps[i]), SecondsWidth::FourDecimals);
+        r.cusps[i] = anglePartsOf(cusps[i], SecondsWidth::FourDecimals, separator);
         cuspArcsec[i] = r.cusps[i].arcsec;
     }
-    r.ascendant = decomposeAngle(gradFormat(angles.ascendant), SecondsWidth::FourDecimals);
-    r.mc = decomposeAngle(gradFormat(angles.mc), SecondsWidth::FourDecimals);
+    r.ascendant = anglePartsOf(angles.ascendant, SecondsWidth::FourDecimals, separator);
+    r.mc = anglePartsOf(angles.mc, SecondsWidth::FourDecimals, separator);
     for (const BodyInfo& body : kBodies) {
         if (body.houseLabel.empty()) continue;
         r[body.body].house = housePositionOf(r[body.body].angle.arcsec, cuspArcsec.data());

@@ -110,6 +110,36 @@ TEST(AngleText, WholeArcsecondsAreThoseOfTheAngleText) {
     }
 }
 
+// The pass takes an angle's parts without reading its text back; every part, down to the bits of
+// the arcseconds, is what cutting the text gives, at the rounding edges as in the sweep, with
+// both separators and both widths.
+TEST(AngleText, PartsWithoutTheTextAreThoseCutFromIt) {
+    std::vector<double> angles = {0.0,         10.99999999, 359.9999999,  359.99999999,
+                                  29.99999998, 30.0,        123.5,        0.0000138,
+                                  45.5083,     -5.5,        1234.5,       999.99999999,
+                                  1.0 / 3.0,   2.0 / 3.0,   359.99999986, 0.99999999};
+    for (double d = 0; d < 360; d += 0.00731) angles.push_back(d);
+    for (int minute = 1; minute <= 360 * 60; minute += 11) {
+        for (double below : {0.00004, 0.00005, 0.00006})
+            angles.push_back((minute - below / 60.0) / 60.0);
+    }
+    for (const QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
+        for (const SecondsWidth width : {SecondsWidth::Whole, SecondsWidth::FourDecimals}) {
+            for (double d : angles) {
+                const AngleParts cut = decomposeAngle(gradFormat(d, separator), width);
+                const AngleParts parts = anglePartsOf(d, width, separator);
+                ASSERT_EQ(parts.angleText, cut.angleText) << d;
+                ASSERT_EQ(parts.degrees, cut.degrees) << d;
+                ASSERT_EQ(parts.degInSign, cut.degInSign) << d;
+                ASSERT_EQ(parts.signIndex, cut.signIndex) << d;
+                ASSERT_EQ(parts.minutes, cut.minutes) << d;
+                ASSERT_EQ(parts.seconds, cut.seconds) << d;
+                ASSERT_EQ(parts.arcsec, cut.arcsec) << d;  // to the bit
+            }
+        }
+    }
+}
+
 // No angle text ever shows 60 seconds or 60 minutes: angles just below every whole minute of
 // the circle, a few ten-thousandths of a second either side of the rounding edge.
 TEST(AngleText, NoTextShowsSixtySecondsOrMinutes) {
