@@ -165,20 +165,21 @@ AngleParts anglePartsOf(double degrees, SecondsWidth width, QChar separator) {
 }
 
 QString shortDisplayText(const AngleParts& p) {
-    QString text;
-    text.reserve(16);
-    QChar start[16];
-    QChar* end = start;
+    // Written into one buffer: each pass writes some twenty-five of these.
+    QChar text[48];
+    QChar* end = text;
     if (p.degInSign < 0) *end++ = QLatin1Char('-');
     end = writeDigits(end, p.degInSign < 0 ? -static_cast<long long>(p.degInSign) : p.degInSign, 1);
     *end++ = QChar(0x00B0);
     *end++ = QLatin1Char(' ');
-    text.append(start, end - start);
-    text += p.minutes;
-    text += QLatin1String("' ");
-    text += QStringView(p.seconds).left(2);
-    text += QLatin1String("'' ");
-    return text;
+    for (QChar c : QStringView(p.minutes).left(8)) *end++ = c;
+    *end++ = QLatin1Char('\'');
+    *end++ = QLatin1Char(' ');
+    for (QChar c : QStringView(p.seconds).left(2)) *end++ = c;
+    *end++ = QLatin1Char('\'');
+    *end++ = QLatin1Char('\'');
+    *end++ = QLatin1Char(' ');
+    return QString(text, end - text);
 }
 
 int wholeArcsecOf(double degrees) {

@@ -48,6 +48,13 @@ struct PassResult {
 
 // "(7)": the house of a body as the window writes it.
 inline QString houseText(int house) {
+    // Each pass writes thirteen of these: the twelve texts are made once.
+    static const std::array<QString, 13> texts = [] {
+        std::array<QString, 13> made;
+        for (int i = 1; i <= 12; ++i) made[std::size_t(i)] = QStringLiteral("(%1)").arg(i);
+        return made;
+    }();
+    if (house >= 1 && house <= 12) return texts[std::size_t(house)];
     return QLatin1Char('(') + QString::number(house) + QLatin1Char(')');
 }
 
