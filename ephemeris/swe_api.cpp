@@ -180,6 +180,12 @@ bool plausible(const double (&xx)[6]) {
     return xx[0] >= 0 && xx[0] < 360 && std::fabs(xx[3]) <= kMaxPlausibleSpeed;
 }
 
+// The folder the library's path was last set from.
+QString& librarysFolder() {
+    static QString folder;
+    return folder;
+}
+
 // The folder generation the library's path was last set at: files it holds from an older one may
 // have been replaced or cut since.
 std::uint64_t& librarysGeneration() {
@@ -192,6 +198,10 @@ std::uint64_t& librarysGeneration() {
 void setEphePath(const QString& folder) {
     const FolderCheck& check = currentCheck(folder);
     irregularFile() = check.look.irregular;
+    // The same folder at the same look gives the same path: no need to write it out again.
+    if (folder == librarysFolder() && librarysGeneration() == check.generation &&
+        libraryStillReadsFrom(librarysPath()))
+        return;
     // The library takes 8-bit text; the local 8-bit encoding is what its file calls expect. With
     // an entry it must not open, it gets a folder that does not exist, so that no call of it
     // (the Delta T table included) opens anything there.
@@ -202,6 +212,7 @@ void setEphePath(const QString& folder) {
     if (libraryStillReadsFrom(path) && librarysGeneration() == check.generation) return;
     swe_set_ephe_path(path.data());
     librarysPath() = path;
+    librarysFolder() = folder;
     librarysGeneration() = check.generation;
 }
 
@@ -338,6 +349,7 @@ Status houses(double jdUt, std::int32_t flags, double lat, double lon, char syst
 void close() {
     swe_close();
     librarysPath().clear();
+    librarysFolder().clear();
 }
 
 RiseOutcome riseOrSet(double jdUt, int body, bool rise, double latitude, double longitude,
