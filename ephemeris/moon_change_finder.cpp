@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -62,6 +63,11 @@ T remainingOf(T target, T q) {
 
 bool reached(std::int32_t target, std::int32_t q) {
     return remainingOf(target, q) <= 0;
+}
+
+// The quantities measured from the Sun as well as the Moon.
+bool needsSun(EventKind kind) {
+    return kind == EventKind::Yoga || kind == EventKind::Phase || kind == EventKind::Karana;
 }
 
 }  // namespace
@@ -190,7 +196,7 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(EventKind kind,
         return std::nullopt;
     }
     Exact e;
-    if (kind == EventKind::Yoga || kind == EventKind::Phase || kind == EventKind::Karana) {
+    if (needsSun(kind)) {
         const auto sun = swe::calcFromFiles(jdEt, swe::kSun, flags, &libraryError);
         if (!sun) {
             if (error) *error = problemText(libraryError, jdEt);
@@ -225,12 +231,14 @@ std::optional<bool> MoonChangeFinder::expectedReached(EventKind kind, std::int32
         return d < 0 ? d + 360.0 : d;
     };
     // Each quantity grows with the Moon and with or against the Sun: the corners of the box
-    // around the moved-on positions bound it.
+    // around the moved-on positions bound it. Where the Sun does not count, the box is a line.
+    const bool withSun = needsSun(kind);
+    const std::array<double, 2> sunShifts{-margin, margin};
     std::optional<bool> shown;
     for (const double moonShift : {-margin, margin}) {
-        for (const double sunShift : {-margin, margin}) {
-            const bool r = reached(
-                target, shownQuantity(kind, moved(at.moon, moonShift), moved(at.sun, sunShift)));
+        for (std::size_t corner = 0; corner < (withSun ? 2U : 1U); ++corner) {
+            const double sun = withSun ? moved(at.sun, sunShifts[corner]) : 0.0;
+            const bool r = reached(target, shownQuantity(kind, moved(at.moon, moonShift), sun));
             if (shown && *shown != r) return std::nullopt;
             shown = r;
         }
