@@ -1,5 +1,6 @@
 #include "ephemeris/moon_change_finder.h"
 
+#include "base/program_folder.h"
 #include "ephemeris/angle_text.h"
 #include "ephemeris/ephemeris_problem.h"
 #include "ephemeris/kept_file_span.h"
@@ -63,6 +64,20 @@ T remainingOf(T target, T q) {
 
 bool reached(std::int32_t target, std::int32_t q) {
     return remainingOf(target, q) <= 0;
+}
+
+// The program's ephemeris folder. Every search starts a finder, and the path changes only with
+// the program's folders (without an application object it follows the working folder: built
+// afresh then).
+QString ephemerisFolder() {
+    thread_local int generation = -1;
+    thread_local QString folder;
+    if (QCoreApplication::instance() == nullptr) return swe::epheFolder();
+    if (generation != programFoldersGeneration() || folder.isEmpty()) {
+        folder = swe::epheFolder();
+        generation = programFoldersGeneration();
+    }
+    return folder;
 }
 
 // The quantities measured from the Sun as well as the Moon.
@@ -140,7 +155,7 @@ double julianDayOfSecond(qint64 second) {
 }
 
 MoonChangeFinder::MoonChangeFinder(CalculationOptions options)
-    : options_(options), folder_(swe::epheFolder()) {
+    : options_(options), folder_(ephemerisFolder()) {
     // The folder's span may come from the cache without the library having been pointed at
     // the folder: whatever else pointed it elsewhere since, the searches read this one.
     swe::setEphePath(folder_);

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -179,8 +180,15 @@ std::optional<QString> numericText(const NumericPattern& pattern, double value) 
                 number = f.second;
                 break;
         }
-        if (part.width == 2 && number < 10) out += QLatin1Char('0');
-        out += QString::number(number);
+        // Digits written straight in: a number per field would be a string of its own.
+        std::array<char, 4> digits{};
+        int count = 0;
+        do {
+            digits[std::size_t(count++)] = char('0' + number % 10);
+            number /= 10;
+        } while (number > 0 && count < 4);
+        for (int pad = count; pad < part.width; ++pad) out += QLatin1Char('0');
+        while (count > 0) out += QLatin1Char(digits[std::size_t(--count)]);
     }
     return out;
 }
