@@ -3,6 +3,7 @@
 #include "timebase/date_value.h"
 #include "timebase/wall_time.h"
 #include "timebase/when_text.h"
+#include "timebase/zone_record.h"
 
 #include <utility>
 
@@ -33,6 +34,9 @@ void MoonSearchRunner::run(EventKind kind, std::int32_t endValue) {
     // The chosen moment is written from the found second at the end; no rebuild of it from
     // offsets is needed on the way (each would read the zone again).
     chosen_.voralleaufnull();
+
+    // The present and the found second are read in one zone, looked at once.
+    const ZoneLookHold oneLook(chosen_.zone().zoneSource());
 
     // The search counts whole seconds of UT from the present as the clock tick reads it, so both
     // passes of a repeated autumn hour are searched.

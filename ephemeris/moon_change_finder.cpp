@@ -1,5 +1,6 @@
 #include "ephemeris/moon_change_finder.h"
 
+#include "base/program_folder.h"
 #include "ephemeris/angle_text.h"
 #include "ephemeris/ephemeris_problem.h"
 #include "ephemeris/kept_file_span.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -62,6 +64,25 @@ T remainingOf(T target, T q) {
 
 bool reached(std::int32_t target, std::int32_t q) {
     return remainingOf(target, q) <= 0;
+}
+
+// The program's ephemeris folder. Every search starts a finder, and the path changes only with
+// the program's folders (without an application object it follows the working folder: built
+// afresh then).
+QString ephemerisFolder() {
+    thread_local int generation = -1;
+    thread_local QString folder;
+    if (QCoreApplication::instance() == nullptr) return swe::epheFolder();
+    if (generation != programFoldersGeneration() || folder.isEmpty()) {
+        folder = swe::epheFolder();
+        generation = programFoldersGeneration();
+    }
+    return folder;
+}
+
+// The quantities measured from the Sun as well as the Moon.
+bool needsSun(EventKind kind) {
+    return kind == EventKind::Yoga || kind == EventKind::Phase || kind == EventKind::Karana;
 }
 
 }  // namespace
@@ -134,7 +155,7 @@ double julianDayOfSecond(qint64 second) {
 }
 
 MoonChangeFinder::MoonChangeFinder(CalculationOptions options)
-    : options_(options), folder_(swe::epheFolder()) {
+    : options_(options), folder_(ephemerisFolder()) {
     // The folder's span may come from the cache without the library having been pointed at
     // the folder: whatever else pointed it elsewhere since, the searches read this one.
     swe::setEphePath(folder_);
@@ -190,7 +211,7 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(EventKind kind,
         return std::nullopt;
     }
     Exact e;
-    if (kind == EventKind::Yoga || kind == EventKind::Phase || kind == EventKind::Karana) {
+    if (needsSun(kind)) {
         const auto sun = swe::calcFromFiles(jdEt, swe::kSun, flags, &libraryError);
         if (!sun) {
             if (error) *error = problemText(libraryError, jdEt);
@@ -225,12 +246,14 @@ std::optional<bool> MoonChangeFinder::expectedReached(EventKind kind, std::int32
         return d < 0 ? d + 360.0 : d;
     };
     // Each quantity grows with the Moon and with or against the Sun: the corners of the box
-    // around the moved-on positions bound it.
+    // around the moved-on positions bound it. Where the Sun does not count, the box is a line.
+    const bool withSun = needsSun(kind);
+    const std::array<double, 2> sunShifts{-margin, margin};
     std::optional<bool> shown;
     for (const double moonShift : {-margin, margin}) {
-        for (const double sunShift : {-margin, margin}) {
-            const bool r = reached(
-                target, shownQuantity(kind, moved(at.moon, moonShift), moved(at.sun, sunShift)));
+        for (std::size_t corner = 0; corner < (withSun ? 2U : 1U); ++corner) {
+            const double sun = withSun ? moved(at.sun, sunShifts[corner]) : 0.0;
+            const bool r = reached(target, shownQuantity(kind, moved(at.moon, moonShift), sun));
             if (shown && *shown != r) return std::nullopt;
             shown = r;
         }

@@ -5,6 +5,10 @@
 
 #include <QDateTime>
 
+#include <array>
+#include <optional>
+#include <vector>
+
 namespace kd {
 namespace {
 
@@ -107,12 +111,97 @@ QString withoutYear(const QString& shortDate) {
     return before + after;
 }
 
+// A pattern of numbers and plain separators only ("dd.MM.yyyy HH:mm:ss"), written field by field
+// without Qt's general formatter, which reads its pattern afresh at every call: the moon event
+// labels are written at every search. Patterns with names, quotes, a 12-hour clock or a locale's
+// own digits have none and go to Qt.
+struct NumericPart {
+    char field = 0;  // 'y', 'M', 'd', 'H', 'm', 's'; 0 for the separator text
+    int width = 0;   // digits at least
+    QString text;
+};
+using NumericPattern = std::vector<NumericPart>;
+
+std::optional<NumericPattern> numericPatternOf(const QString& format, const QLocale& locale) {
+    if (locale.zeroDigit() != QLatin1String("0")) return std::nullopt;
+    NumericPattern pattern;
+    qsizetype i = 0;
+    while (i < format.size()) {
+        const QChar c = format.at(i);
+        if (!c.isLetter() && c != QLatin1Char('\'')) {
+            if (pattern.empty() || pattern.back().field != 0) pattern.push_back({});
+            pattern.back().text += c;
+            ++i;
+            continue;
+        }
+        qsizetype run = i + 1;
+        while (run < format.size() && format.at(run) == c) ++run;
+        const qsizetype length = run - i;
+        const char field = c.toLatin1();
+        const bool upToTwo =
+            (field == 'M' || field == 'd' || field == 'H' || field == 'm' || field == 's') &&
+            length <= 2;
+        const bool fullYear = field == 'y' && length == 4;
+        if (!upToTwo && !fullYear) return std::nullopt;
+        pattern.push_back({field, int(length), {}});
+        i = run;
+    }
+    return pattern;
+}
+
+// The text of a numeric pattern; none for a year Qt writes otherwise (before 1000 or after 9999).
+std::optional<QString> numericText(const NumericPattern& pattern, double value) {
+    const DateFields f = splitSeconds(toSeconds(value));
+    if (f.year < 1000 || f.year > 9999) return std::nullopt;
+    QString out;
+    out.reserve(24);
+    for (const NumericPart& part : pattern) {
+        int number = 0;
+        switch (part.field) {
+            case 0:
+                out += part.text;
+                continue;
+            case 'y':
+                number = f.year;
+                break;
+            case 'M':
+                number = f.month;
+                break;
+            case 'd':
+                number = f.day;
+                break;
+            case 'H':
+                number = f.hour;
+                break;
+            case 'm':
+                number = f.minute;
+                break;
+            default:
+                number = f.second;
+                break;
+        }
+        // Digits written straight in: a number per field would be a string of its own.
+        std::array<char, 4> digits{};
+        int count = 0;
+        do {
+            digits[std::size_t(count++)] = char('0' + number % 10);
+            number /= 10;
+        } while (number > 0 && count < 4);
+        for (int pad = count; pad < part.width; ++pad) out += QLatin1Char('0');
+        while (count > 0) out += QLatin1Char(digits[std::size_t(--count)]);
+    }
+    return out;
+}
+
 struct Formats {
     QLocale locale;
     QString shortDate;
     QString dayMonth;
     QString longTime;
     QString general;
+    std::optional<NumericPattern> numericShortDate;
+    std::optional<NumericPattern> numericLongTime;
+    std::optional<NumericPattern> numericGeneral;
 };
 
 // The texts are written hundreds of times per moon event search, so the patterns are worked out
@@ -127,6 +216,9 @@ const Formats& formats() {
         cache.dayMonth = withoutYear(cache.shortDate);
         cache.longTime = withoutZone(locale.timeFormat(QLocale::LongFormat));
         cache.general = cache.shortDate + QLatin1Char(' ') + cache.longTime;
+        cache.numericShortDate = numericPatternOf(cache.shortDate, locale);
+        cache.numericLongTime = numericPatternOf(cache.longTime, locale);
+        cache.numericGeneral = numericPatternOf(cache.general, locale);
         ready = true;
     }
     return cache;
@@ -136,6 +228,9 @@ const Formats& formats() {
 
 QString shortDateText(double value) {
     const Formats& f = formats();
+    if (f.numericShortDate) {
+        if (auto text = numericText(*f.numericShortDate, value)) return *text;
+    }
     return f.locale.toString(toQDateTime(value).date(), f.shortDate);
 }
 
@@ -146,11 +241,17 @@ QString dayMonthText(double value) {
 
 QString longTimeText(double value) {
     const Formats& f = formats();
+    if (f.numericLongTime) {
+        if (auto text = numericText(*f.numericLongTime, value)) return *text;
+    }
     return f.locale.toString(toQDateTime(value).time(), f.longTime);
 }
 
 QString generalDateText(double value) {
     const Formats& f = formats();
+    if (f.numericGeneral && toSeconds(value) % kSecondsPerDay != 0) {
+        if (auto text = numericText(*f.numericGeneral, value)) return *text;
+    }
     const QDateTime dt = toQDateTime(value);
     if (dt.time() == QTime(0, 0)) return f.locale.toString(dt.date(), f.shortDate);
     return f.locale.toString(dt, f.general);

@@ -30,6 +30,7 @@ class TimeZoneFacade {
     double localOf(double utcDateValue) const;
 
     const Clock& clock() const { return clock_; }
+    const ZoneSource& zoneSource() const { return zone_; }
 
   private:
     const ZoneSource& zone_;

@@ -72,6 +72,8 @@ struct TzZoneSource::Cache {
     tz::ZoneData zone = tz::utcZone();
     std::optional<tz::ZoneYear> year;
     std::optional<tz::ZoneHistory> history;
+    int holds = 0;
+    bool lookedWhileHeld = false;
 
     bool sameEnvironment(const char* tz, const std::string& folder) const {
         return loaded && (tz != nullptr) == tzSet && (!tz || tzValue == tz) && zoneFolder == folder;
@@ -96,6 +98,12 @@ struct TzZoneSource::Cache {
     }
 
     void refresh() {
+        // A look costs a system call (the watch) and two environment reads: readings held
+        // together share the first one's.
+        if (holds > 0) {
+            if (lookedWhileHeld) return;
+            lookedWhileHeld = true;
+        }
         const char* tz = std::getenv("TZ");
         const std::string folder = kd::zoneFolder();
         if (!sameEnvironment(tz, folder)) {
@@ -138,6 +146,14 @@ ZoneMoment TzZoneSource::atLocal(qint64 local) const {
 
 ZoneMoment TzZoneSource::atUt(qint64 ut) const {
     return cache_->historyAround(ut).atUt(ut);
+}
+
+void TzZoneSource::holdLooks() const {
+    ++cache_->holds;
+}
+
+void TzZoneSource::releaseLooks() const {
+    if (cache_->holds > 0 && --cache_->holds == 0) cache_->lookedWhileHeld = false;
 }
 
 }  // namespace kd

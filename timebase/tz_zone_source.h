@@ -14,11 +14,12 @@ namespace kd {
 // The moon event searches read the record hundreds of times per search, so the parsed zone is
 // kept; every read checks that TZ (and TZDIR) still say the same and, through a kernel watch
 // (ZoneFileWatch), whether the zone file or its link may have changed, in which case the file's
-// identity, size and modification time are compared. A change of zone takes effect at the next read.
+// identity, size and modification time are compared. A change of zone takes effect at the next read
+// (the next one after a ZoneLookHold, while one lives).
 // A platform with its own zone record (Windows' GetTimeZoneInformation) supplies another
 // ZoneSource.
 class TzZoneSource : public ZoneSource {
-public:
+  public:
     TzZoneSource();
     ~TzZoneSource() override;
     TzZoneSource(const TzZoneSource&) = delete;
@@ -31,7 +32,11 @@ public:
     ZoneMoment atLocal(qint64 local) const override;
     ZoneMoment atUt(qint64 ut) const override;
 
-private:
+    // While held, only the first reading looks at TZ, TZDIR and the zone file.
+    void holdLooks() const override;
+    void releaseLooks() const override;
+
+  private:
     struct Cache;
     std::unique_ptr<Cache> cache_;
 };

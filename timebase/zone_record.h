@@ -49,7 +49,7 @@ struct ZoneReading {
 // Supplies the user's zone record and the verdict for a given present local moment, and the
 // zone at any chosen moment.
 class ZoneSource {
-public:
+  public:
     virtual ~ZoneSource() = default;
     virtual ZoneReading read(double presentLocal) const = 0;
 
@@ -62,17 +62,35 @@ public:
 
     // The zone at an instant of Universal Time (seconds since 1899-12-30).
     virtual ZoneMoment atUt(qint64 ut) const;
+
+    // Readings that belong together (a search's present and the second it found) may share one
+    // look for a change of the zone: while held, a source that looks at every reading looks at
+    // the first one only. Holds nest. A source that never looks ignores them. Use ZoneLookHold.
+    virtual void holdLooks() const {}
+    virtual void releaseLooks() const {}
+};
+
+// One look at the zone for all readings while it lives (see ZoneSource::holdLooks).
+class ZoneLookHold {
+  public:
+    explicit ZoneLookHold(const ZoneSource& zone) : zone_(zone) { zone_.holdLooks(); }
+    ~ZoneLookHold() { zone_.releaseLooks(); }
+    ZoneLookHold(const ZoneLookHold&) = delete;
+    ZoneLookHold& operator=(const ZoneLookHold&) = delete;
+
+  private:
+    const ZoneSource& zone_;
 };
 
 // A record handed in by hand (tests, or a zone with a known rule).
 class FixedZoneSource : public ZoneSource {
-public:
+  public:
     FixedZoneSource() = default;
     explicit FixedZoneSource(TimeZoneInformation record) : record_(std::move(record)) {}
     ZoneReading read(double presentLocal) const override;
     void setRecord(TimeZoneInformation record) { record_ = std::move(record); }
 
-private:
+  private:
     TimeZoneInformation record_;
 };
 

@@ -151,6 +151,55 @@ TEST_F(MoonSearchRunnerTest, AnEndAlreadyPassedNamesThePresentSecond) {
     }
 }
 
+// A zone that tells how its readings were held: a source like the tz database's looks for a
+// change of the zone (a system call) at every reading not held with others.
+struct HoldWatchingZone : FixedZoneSource {
+    ZoneReading read(double present) const override {
+        note();
+        return FixedZoneSource::read(present);
+    }
+    ZoneMoment atLocal(qint64 local) const override {
+        note();
+        return ZoneSource::atLocal(local);
+    }
+    ZoneMoment atUt(qint64 ut) const override {
+        note();
+        return ZoneSource::atUt(ut);
+    }
+    void holdLooks() const override {
+        ++holds;
+        ++holdsTaken;
+    }
+    void releaseLooks() const override { --holds; }
+    void note() const {
+        ++readings;
+        if (holds == 0) ++unheldReadings;
+    }
+    mutable int holds = 0;
+    mutable int holdsTaken = 0;
+    mutable int readings = 0;
+    mutable int unheldReadings = 0;
+};
+
+// A search reads the zone for its present and for the second it found under one hold, so that
+// the zone is looked at once per search, not at every reading.
+TEST_F(MoonSearchRunnerTest, ASearchReadsTheZoneUnderOneHold) {
+    HoldWatchingZone watching;
+    TimeZoneFacade watchedFacade{watching, clock};
+    ChosenTime watchedChosen{state, watchedFacade, clock, chosenView};
+    MoonSearchRunner watchedRunner{state, watchedChosen, presenter, options, ends};
+    setEndsOfPassAt(kStart);
+    for (const Searched& s : kSearched) {
+        SCOPED_TRACE(s.label);
+        watching.holdsTaken = watching.readings = watching.unheldReadings = 0;
+        (watchedRunner.*s.run)();
+        EXPECT_GE(watching.readings, 2);
+        EXPECT_EQ(watching.unheldReadings, 0);
+        EXPECT_EQ(watching.holdsTaken, 1);
+        EXPECT_EQ(watching.holds, 0) << "the hold ends with the search";
+    }
+}
+
 // With the timetable open the user steers the chosen moment: no search runs, nothing moves and
 // no label changes.
 TEST_F(MoonSearchRunnerTest, WithTheTimetableOpenNothingChanges) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QTime>
 
 namespace kd {
@@ -16,6 +17,47 @@ TEST(DateTexts, GermanShortDateLongTimeAndGeneralDate) {
     EXPECT_EQ(shortDateText(v), "16.12.2026");
     EXPECT_EQ(longTimeText(v), "09:05:07");
     EXPECT_EQ(generalDateText(v), "16.12.2026 09:05:07");
+}
+
+// Every field with and without its leading zero, in locales that write numbers only; the
+// expected texts are those of date(1) for the same moments.
+TEST(DateTexts, NumericFieldsOfEveryWidth) {
+    struct Case {
+        int year, month, day, hour, minute, second;
+        const char* german;  // short date, long time
+        const char* french;  // general date
+        const char* spanish;
+    };
+    const Case cases[] = {
+        {1000, 1, 2, 3, 4, 5, "02.01.1000 03:04:05", "02/01/1000 03:04:05", "2/1/1000 3:04:05"},
+        {9999, 12, 31, 23, 59, 59, "31.12.9999 23:59:59", "31/12/9999 23:59:59",
+         "31/12/9999 23:59:59"},
+        {2026, 3, 9, 7, 8, 9, "09.03.2026 07:08:09", "09/03/2026 07:08:09", "9/3/2026 7:08:09"},
+        {1950, 11, 20, 10, 0, 0, "20.11.1950 10:00:00", "20/11/1950 10:00:00",
+         "20/11/1950 10:00:00"},
+    };
+    for (const Case& c : cases) {
+        const double v = makeDateValue(c.year, c.month, c.day, c.hour, c.minute, c.second);
+        SCOPED_TRACE(c.german);
+        {
+            test::ScopedLocale german(test::german());
+            EXPECT_EQ(shortDateText(v) + QLatin1Char(' ') + longTimeText(v), c.german);
+            EXPECT_EQ(generalDateText(v), c.german);
+        }
+        {
+            test::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+            EXPECT_EQ(generalDateText(v), c.french);
+        }
+        {
+            test::ScopedLocale spanish(QLocale(QLocale::Spanish, QLocale::Spain));
+            EXPECT_EQ(shortDateText(v) + QLatin1Char(' ') + longTimeText(v), c.spanish);
+        }
+    }
+    // Before the year 1000 the year keeps four digits, as Qt writes it.
+    test::ScopedLocale german(test::german());
+    EXPECT_EQ(generalDateText(makeDateValue(999, 12, 31, 23, 59, 59)),
+              test::german().toString(QDate(999, 12, 31), QStringLiteral("dd.MM.yyyy")) +
+                  QStringLiteral(" 23:59:59"));
 }
 
 TEST(DateTexts, GeneralDateAtMidnightIsTheDateAlone) {

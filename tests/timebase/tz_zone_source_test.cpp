@@ -214,6 +214,32 @@ TEST(TzZoneSource, AChangeOfTzTakesEffectAtTheNextRead) {
     EXPECT_EQ(offsetMinutes(), 0);
 }
 
+// Readings held together (a search's present and the second it found) look at the zone once, at
+// the first of them; a hold that outlived its readings would keep a changed zone from ever
+// taking effect.
+TEST(TzZoneSource, ReadingsHeldTogetherLookOnceAtTheFirst) {
+    ScopedTz tz("Europe/Berlin");
+    TzZoneSource source;
+    const double winter = makeDateValue(2026, 1, 10, 12);
+    const qint64 second = toSeconds(winter);
+    EXPECT_EQ(source.read(winter).record.Bias, -60);
+    {
+        ScopedTz::set("America/New_York");
+        const ZoneLookHold hold(source);
+        EXPECT_EQ(source.read(winter).record.Bias, 300);
+        ScopedTz::set("Asia/Tokyo");
+        EXPECT_EQ(source.read(winter).record.Bias, 300);
+        EXPECT_EQ(source.atLocal(second).offset, -5 * 3600);
+        {
+            const ZoneLookHold inner(source);
+            EXPECT_EQ(source.atUt(second).offset, -5 * 3600);
+        }
+        EXPECT_EQ(source.atUt(second).offset, -5 * 3600);
+    }
+    EXPECT_EQ(source.read(winter).record.Bias, -540);
+    EXPECT_EQ(source.atUt(second).offset, 9 * 3600);
+}
+
 TEST(TzZoneSource, UnknownOrUnsafeNamesFallBackToUniversalTime) {
     TzZoneSource source;
     for (const char* name :
