@@ -207,7 +207,7 @@ struct Formats {
 // The texts are written hundreds of times per moon event search, so the patterns are worked out
 // once per locale.
 const Formats& formats() {
-    static Formats cache{QLocale::c(), {}, {}, {}, {}};
+    static Formats cache{QLocale::c(), {}, {}, {}, {}, {}, {}, {}};
     static bool ready = false;
     const QLocale locale = programLocale();
     if (!ready || !(cache.locale == locale)) {
