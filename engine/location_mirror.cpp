@@ -3,12 +3,27 @@
 #include "engine/coordinate_text.h"
 #include "places/place_checks.h"
 #include "places/place_position.h"
+#include "timebase/zone_names.h"
 
 namespace kd {
 
+namespace {
+
+// The file of the place's zone in the tz database, as the rules read it; empty without a zone.
+std::string zoneFileOf(const PlaceRecord& place) {
+    const std::string zone = place.Zeitzone.trimmed().toStdString();
+    if (zone.empty() || zoneNameClimbsOut(zone)) return {};
+    return zoneFolder() + '/' + zone;
+}
+
+}  // namespace
+
 LocationMirror::LocationMirror(AppState& state, DailyDisplay& display,
-                               std::function<qint64()> monotonicMs)
-    : state_(state), display_(display), monotonicMs_(std::move(monotonicMs)) {
+                               std::function<qint64()> monotonicMs, bool watchZone)
+    : state_(state),
+      display_(display),
+      monotonicMs_(std::move(monotonicMs)),
+      watchZone_(watchZone) {
     if (!monotonicMs_) {
         running_.start();
         monotonicMs_ = [this] { return running_.elapsed(); };
@@ -30,7 +45,9 @@ bool LocationMirror::tick() {
     const QString problemBefore = state_.locationProblem;
     const GeoPosition positionBefore = state_.location;
     const qint64 now = monotonicMs_();
-    if (!checked_ || !(*checked_ == place) || now - checkedAtMs_ >= kRecheckMs) {
+    if (checkIsDue(place, now)) {
+        // Watched before the rules read the file: a change while they read it is not lost.
+        watchZoneOf(place);
         verdict_ = placeRuleMessage(place);
         checked_ = place;
         checkedAtMs_ = now;
@@ -47,6 +64,18 @@ bool LocationMirror::tick() {
         display_.setText("geolat", coordinateBoxText(position->latitude));
     }
     return state_.locationProblem != problemBefore || !(state_.location == positionBefore);
+}
+
+bool LocationMirror::checkIsDue(const PlaceRecord& place, qint64 now) const {
+    if (!checked_ || !(*checked_ == place)) return true;
+    // TZDIR may point elsewhere now.
+    if (zoneWatch_.armed() && zonePath_ == zoneFileOf(place)) return zoneWatch_.mayHaveChanged();
+    return now - checkedAtMs_ >= kRecheckMs;
+}
+
+void LocationMirror::watchZoneOf(const PlaceRecord& place) {
+    zonePath_ = watchZone_ ? zoneFileOf(place) : std::string();
+    zoneWatch_.arm(zonePath_);
 }
 
 std::optional<GeoPosition> housePlaceOf(const AppState& state) {

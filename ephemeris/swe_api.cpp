@@ -1,5 +1,6 @@
 #include "ephemeris/swe_api.h"
 
+#include "base/path_watch.h"
 #include "base/program_folder.h"
 #include "ephemeris/logging.h"
 
@@ -16,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,7 @@ bool isEphemerisFileName(const char* name) {
 struct FolderLook {
     QString irregular;
     QByteArray fingerprint;
+    std::vector<std::string> files;  // every entry's path, for the watch
 };
 
 FolderLook lookAt(const QString& folder) {
@@ -61,6 +64,7 @@ FolderLook lookAt(const QString& folder) {
     while (const dirent* entry = readdir(dir)) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
         const QByteArray file = path + '/' + entry->d_name;
+        look.files.emplace_back(file.constData(), std::size_t(file.size()));
         struct stat status {};
         // A dangling link is a missing file; the library says so itself.
         const bool exists = stat(file.constData(), &status) == 0;
@@ -99,6 +103,10 @@ struct FolderCheck {
     std::chrono::steady_clock::time_point lookedAt{};
     bool looked = false;
     SteadyNow now = &realNow;
+    // The kernel's word that an entry changed; where it gives none, the folder is looked at once
+    // the recheck interval has passed.
+    PathWatch watch;
+    bool watching = true;
 };
 
 FolderCheck& folderCheck() {
@@ -106,8 +114,24 @@ FolderCheck& folderCheck() {
     return check;
 }
 
-void lookAgain(FolderCheck& check, const QString& folder) {
+// Looks at the folder and watches what it saw. A change between the look and the watch would go
+// unseen, so the folder is looked at once more under the watch until the two looks agree.
+FolderLook lookAndWatch(FolderCheck& check, const QString& folder) {
     FolderLook look = lookAt(folder);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!check.watching) break;
+        check.watch.arm(look.files, {folder.toLocal8Bit().toStdString()});
+        FolderLook again = lookAt(folder);
+        const bool same = again.fingerprint == look.fingerprint;
+        look = std::move(again);
+        if (same) break;
+    }
+    if (!check.watching) check.watch.disarm();
+    return look;
+}
+
+void lookAgain(FolderCheck& check, const QString& folder) {
+    FolderLook look = lookAndWatch(check, folder);
     if (!check.looked || check.folder != folder || look.fingerprint != check.look.fingerprint)
         ++check.generation;
     check.folder = folder;
@@ -116,11 +140,15 @@ void lookAgain(FolderCheck& check, const QString& folder) {
     check.looked = true;
 }
 
+bool lookIsDue(const FolderCheck& check) {
+    if (check.watch.armed()) return check.watch.mayHaveChanged();
+    return check.now() - check.lookedAt >= kFolderRecheck;
+}
+
 // The folder's check, looked at again when it is due.
 const FolderCheck& currentCheck(const QString& folder) {
     FolderCheck& check = folderCheck();
-    if (!check.looked || check.folder != folder || check.now() - check.lookedAt >= kFolderRecheck)
-        lookAgain(check, folder);
+    if (!check.looked || check.folder != folder || lookIsDue(check)) lookAgain(check, folder);
     return check;
 }
 
@@ -218,6 +246,13 @@ void setEphePath(const QString& folder) {
 
 void setFolderCheckClock(SteadyNow now) {
     folderCheck().now = now != nullptr ? now : &realNow;
+}
+
+void setFolderWatching(bool watching) {
+    FolderCheck& check = folderCheck();
+    check.watching = watching;
+    check.looked = false;  // looked at afresh, with or without a watch
+    if (!watching) check.watch.disarm();
 }
 
 std::uint64_t folderGeneration(const QString& folder) {

@@ -61,14 +61,18 @@ struct CalcOutcome {
 };
 
 // Points the library at the folder. The folder itself is looked at (for an entry that is not a
-// regular file, which the library must never open) at the first call and then again only once
-// kFolderRecheck has passed since the last look, or for another folder; while the library still
+// regular file, which the library must never open) at the first call, and then again only when
+// the kernel's watch on its entries reports a change (where no watch can be set: once
+// kFolderRecheck has passed since the last look), or for another folder; while the library still
 // reads its files from the same folder, nothing is set again.
 void setEphePath(const QString& folder);
 inline constexpr std::chrono::seconds kFolderRecheck{60};
 // The clock the folder check goes by (a steady one); nullptr sets the real one back.
 using SteadyNow = std::chrono::steady_clock::time_point (*)();
 void setFolderCheckClock(SteadyNow now);
+// Whether the folder is watched (the default); without, it is looked at by the clock alone, as
+// where the system gives no watch. The next call looks at the folder afresh.
+void setFolderWatching(bool watching);
 // A number that changes whenever a look at the folder finds its entries changed (a file
 // replaced, cut, touched, added or removed); the folder is looked at again when that is due.
 std::uint64_t folderGeneration(const QString& folder);

@@ -2,9 +2,9 @@
 
 #include "base/file_stamp.h"
 
+#include "base/path_watch.h"
 #include "timebase/date_value.h"
 #include "timebase/tz_data.h"
-#include "timebase/zone_file_watch.h"
 #include "timebase/zone_history.h"
 #include "timebase/zone_names.h"
 #include "timebase/zone_year.h"
@@ -68,7 +68,7 @@ struct TzZoneSource::Cache {
     std::string zoneFolder;
     Origin origin;
     FileStamp stamp;
-    ZoneFileWatch watch;
+    PathWatch watch;
     tz::ZoneData zone = tz::utcZone();
     std::optional<tz::ZoneYear> year;
     std::optional<tz::ZoneHistory> history;

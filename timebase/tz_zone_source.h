@@ -13,7 +13,7 @@ namespace kd {
 //
 // The moon event searches read the record hundreds of times per search, so the parsed zone is
 // kept; every read checks that TZ (and TZDIR) still say the same and, through a kernel watch
-// (ZoneFileWatch), whether the zone file or its link may have changed, in which case the file's
+// (PathWatch), whether the zone file or its link may have changed, in which case the file's
 // identity, size and modification time are compared. A change of zone takes effect at the next read
 // (the next one after a ZoneLookHold, while one lives).
 // A platform with its own zone record (Windows' GetTimeZoneInformation) supplies another

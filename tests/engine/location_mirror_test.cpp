@@ -44,8 +44,33 @@ class LocationMirrorTest : public ::testing::Test {
     AppState state_;
     RecordingDisplay display_;
     qint64 nowMs_ = 1000;
-    LocationMirror mirror_{state_, display_, [this] { return nowMs_; }};
+    // Without the zone watch: the minute alone decides, as where the system gives no watch.
+    LocationMirror mirror_{state_, display_, [this] { return nowMs_; }, false};
 };
+
+// With the kernel's watch on the zone's file, its loss is noticed at the next tick, however soon,
+// and its return as well.
+TEST_F(LocationMirrorTest, AWatchedZoneFileThatGoesIsNoticedAtTheNextTick) {
+    LocationMirror watched{state_, display_, [this] { return nowMs_; }};
+    EXPECT_TRUE(watched.tick());
+    for (int tick = 0; tick < 5; ++tick) {
+        nowMs_ += 100;
+        EXPECT_FALSE(watched.tick());
+    }
+    const QString copy = dir_.filePath(QStringLiteral("Berlin.kept"));
+    ASSERT_TRUE(QFile::rename(zoneFile_, copy));
+    nowMs_ += 100;
+    EXPECT_TRUE(watched.tick());
+    EXPECT_TRUE(display_.text("standort").contains(QStringLiteral("Europe/Berlin")))
+        << display_.text("standort").toStdString();
+
+    // Gone, the file cannot be watched: it is looked for once a minute until it is back.
+    ASSERT_TRUE(QFile::rename(copy, zoneFile_));
+    nowMs_ += LocationMirror::kRecheckMs;
+    EXPECT_TRUE(watched.tick());
+    EXPECT_TRUE(state_.locationProblem.isEmpty());
+    EXPECT_EQ(display_.text("standort"), QStringLiteral("Hamburg"));
+}
 
 TEST_F(LocationMirrorTest, AnUnchangedLocationIsCheckedOnceAMinute) {
     EXPECT_TRUE(mirror_.tick());

@@ -49,17 +49,29 @@ class FolderLookTest : public testing::Test {
         return copy.filePath(QStringLiteral("Ephe/") + name);
     }
 
+    // Each way a file can go wrong, noticed with or without the kernel's watch.
+    void noticeEachChange(bool watching);
+
     const QString program = programFolder();
     QTemporaryDir copy;
 };
 
 const UtMoment kMoment = utMomentOf(2026, 12, 16, 12, 34, 56);
 
-// A file replaced while the program runs is noticed at the first look after the recheck
-// interval, and the pass then names it; until then passes do not read the folder again. A FIFO
-// must never reach the library (its open would wait for ever), so the pass after the look does
-// not hang on it.
+// A file replaced while the program runs is noticed, and the pass then names it: at once where
+// the kernel watches the folder, else at the first look after the recheck interval (until then
+// passes do not read the folder again). A FIFO must never reach the library (its open would wait
+// for ever), so the pass after the look does not hang on it.
 TEST_F(FolderLookTest, AReplacedOrRemovedFileIsNoticedAtTheNextLook) {
+    for (const bool watching : {true, false}) {
+        SCOPED_TRACE(watching ? "watched" : "looked at by the clock");
+        swe::setFolderWatching(watching);
+        noticeEachChange(watching);
+    }
+    swe::setFolderWatching(true);
+}
+
+void FolderLookTest::noticeEachChange(bool watching) {
     const QString moon = QStringLiteral("semo_18.se1");
     const struct {
         const char* name;
@@ -91,11 +103,15 @@ TEST_F(FolderLookTest, AReplacedOrRemovedFileIsNoticedAtTheNextLook) {
         ASSERT_TRUE(before.computed()) << before.problemText.toStdString();
         const std::uint64_t generation = swe::folderGeneration(swe::epheFolder());
 
-        c.change(ephe(moon));
+        // An untouched folder is not read again, watched or not.
         simulatedNow += swe::kFolderRecheck - seconds(1);
-        EXPECT_EQ(swe::folderGeneration(swe::epheFolder()), generation)
-            << "the folder was read again before the recheck interval passed";
-        simulatedNow += seconds(1);
+        EXPECT_EQ(swe::folderGeneration(swe::epheFolder()), generation);
+        c.change(ephe(moon));
+        if (!watching) {
+            EXPECT_EQ(swe::folderGeneration(swe::epheFolder()), generation)
+                << "the folder was read again before the recheck interval passed";
+            simulatedNow += seconds(1);
+        }
         // Not looked at again, the pass would hand the FIFO to the library and wait for ever.
         ASSERT_NE(swe::folderGeneration(swe::epheFolder()), generation);
 
