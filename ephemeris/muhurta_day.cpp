@@ -15,6 +15,9 @@ constexpr double kPastOneCrossingDays = 1.0 / 1440.0;
 // The last sunset before the sunrise, when no other sunrise lies between them.
 NextCrossing previousSunset(const GeoPosition& place, double sunrise,
                             SunriseConvention convention) {
+    // The day before, looked at a moment ago, ended at this sunrise: its sunset began the night.
+    if (const std::optional<double> known = knownSunsetBefore(place, sunrise, convention))
+        return {true, known, {}};
     NextCrossing last{true, std::nullopt, {}};
     double from = sunrise - kLongestSpanDays;
     while (true) {

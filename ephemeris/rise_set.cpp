@@ -1,8 +1,10 @@
 #include "ephemeris/rise_set.h"
 
+#include "ephemeris/known_crossings.h"
 #include "ephemeris/moon_change_finder.h"
 #include "ephemeris/swe_api.h"
 
+#include <array>
 #include <cmath>
 #include <mutex>
 
@@ -32,6 +34,52 @@ swe::RiseOutcome crossingNear(double jdUt, int body, bool rise, const GeoPositio
     return again;
 }
 
+// Farther apart than this the moments belong to no ordinary day: the polar day or night lies
+// between them.
+constexpr double kLongestSpanDays = 2.0;
+
+// Two answers this close are the same crossing, searched from different starts.
+constexpr double kSameCrossingDays = 1.0 / 1440.0;
+
+// The days sunDayAfter found lately: the next day's night begins at their sunset.
+struct KnownSunDay {
+    GeoPosition place;
+    SunriseConvention convention = SunriseConvention::limb;
+    double sunrise = 0;
+    double sunset = 0;
+    double nextSunrise = 0;
+};
+
+class KnownSunDays {
+  public:
+    void keep(const KnownSunDay& day) {
+        const std::lock_guard lock(mutex_);
+        days_[next_] = day;
+        next_ = (next_ + 1) % days_.size();
+    }
+
+    std::optional<double> sunsetBefore(const GeoPosition& place, double sunrise,
+                                       SunriseConvention convention) const {
+        const std::lock_guard lock(mutex_);
+        for (const std::optional<KnownSunDay>& d : days_) {
+            if (d && d->place == place && d->convention == convention &&
+                std::abs(d->nextSunrise - sunrise) < kSameCrossingDays)
+                return d->sunset;
+        }
+        return std::nullopt;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::array<std::optional<KnownSunDay>, 4> days_;
+    std::size_t next_ = 0;
+};
+
+KnownSunDays& knownSunDays() {
+    static KnownSunDays days;
+    return days;
+}
+
 }  // namespace
 
 qint64 secondAtOrAfter(double jdUt) {
@@ -43,30 +91,22 @@ qint64 secondAtOrAfter(double jdUt) {
 
 NextCrossing nextRiseOrSet(int body, bool rise, const GeoPosition& place, double jdUt,
                            SunriseConvention convention) {
-    // The library's last answer for each body and direction: a search that starts between the
-    // last one's start and what it found finds the same moment (nothing lies between them). The
-    // planetary hours' next sunrise is the next day's sunrise, the Moon's rise after midnight
-    // often the next day's.
-    struct Last {
-        GeoPosition place;
-        SunriseConvention convention = SunriseConvention::limb;
-        double from = 0;
-        double found = 0;
-        bool valid = false;
-    };
+    // The Sun's and the Moon's recent answers for each direction: the planetary hours' next
+    // sunrise is the next day's sunrise, the Moon's rise after midnight often the next day's,
+    // and the night before a day ends at the sunrise the day before looked for.
     static std::mutex mutex;
-    static Last last[2][2];
-    Last& slot = last[body == swe::kSun ? 0 : 1][rise ? 0 : 1];
-    {
+    static KnownCrossings known[2][2];
+    const bool kept = body == swe::kSun || body == swe::kMoon;
+    KnownCrossings& searches = known[body == swe::kSun ? 0 : 1][rise ? 0 : 1];
+    if (kept) {
         const std::lock_guard lock(mutex);
-        if (slot.valid && slot.place == place && slot.convention == convention &&
-            jdUt >= slot.from && jdUt < slot.found)
-            return {true, slot.found, {}};
+        if (const std::optional<double> found = searches.foundFrom(place, convention, jdUt))
+            return {true, *found, {}};
     }
     const swe::RiseOutcome r = crossingNear(jdUt, body, rise, place, convention);
-    if (r.ok && r.jdUt && (body == swe::kSun || body == swe::kMoon)) {
+    if (kept && r.ok && r.jdUt) {
         const std::lock_guard lock(mutex);
-        slot = {place, convention, jdUt, *r.jdUt, true};
+        searches.keep({place, convention, jdUt, *r.jdUt});
     }
     return {r.ok, r.jdUt, r.error};
 }
@@ -92,9 +132,6 @@ RiseSetResult riseSetIn(int body, const GeoPosition& place, qint64 from, qint64 
 }
 
 SunDay sunDayAfter(const GeoPosition& place, const RiseSet& sun, SunriseConvention convention) {
-    // Farther apart than this the moments belong to no ordinary day: the polar day or night lies
-    // between them.
-    constexpr double kLongestSpanDays = 2.0;
     SunDay day;
     if (!sun.riseJd) return day;
     const double sunrise = *sun.riseJd;
@@ -108,7 +145,13 @@ SunDay sunDayAfter(const GeoPosition& place, const RiseSet& sun, SunriseConventi
     if (!next.jdUt || *next.jdUt - sunrise > kLongestSpanDays) return day;
     day.sunsetJd = sunset.jdUt;
     day.nextSunriseJd = next.jdUt;
+    knownSunDays().keep({place, convention, sunrise, *sunset.jdUt, *next.jdUt});
     return day;
+}
+
+std::optional<double> knownSunsetBefore(const GeoPosition& place, double sunriseJd,
+                                        SunriseConvention convention) {
+    return knownSunDays().sunsetBefore(place, sunriseJd, convention);
 }
 
 }  // namespace kd
