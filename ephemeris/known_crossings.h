@@ -26,6 +26,11 @@ class KnownCrossings {
     std::optional<double> foundFrom(const GeoPosition& place, SunriseConvention convention,
                                     double jdUt) const;
 
+    // Where the crossing after jdUt is to be expected when the last two kept before it follow each
+    // other by shortest .. longest days: as far after the later one again.
+    std::optional<double> expectedAfter(const GeoPosition& place, SunriseConvention convention,
+                                        double jdUt, double shortest, double longest) const;
+
     // Keeps a search, in place of the oldest one kept.
     void keep(const Search& search);
 

@@ -80,6 +80,41 @@ KnownSunDays& knownSunDays() {
     return days;
 }
 
+// The library's first search drifts only when it starts far from the crossing: a search that
+// starts an hour before the crossing that was expected finds, in one search, what a search from
+// afar and its second search from an hour before found.
+//
+// Away from the polar circles one sunrise (or sunset) follows the last by a day give or take a
+// few minutes, and each step differs little from the step before: the next is expected as far
+// after the last as that was after the one before.
+constexpr double kSteadyLatitude = 60.0;
+struct Steps {
+    double shortest = 0;
+    double longest = 0;
+};
+std::optional<Steps> steadyStepsOf(int body, const GeoPosition& place) {
+    if (std::abs(place.latitude) > kSteadyLatitude) return std::nullopt;
+    if (body == swe::kSun) return Steps{0.98, 1.02};
+    return std::nullopt;
+}
+// Expected this close to the search's start, the library's first search is near already.
+constexpr double kAimBeyondDays = 3.0 / 24.0;
+
+// The crossing the search from jdUt finds, by one library search aimed at the expected moment;
+// none when it is not found where expected.
+std::optional<double> aimedCrossing(double jdUt, double expected, int body, bool rise,
+                                    const GeoPosition& place, SunriseConvention convention) {
+    if (expected - jdUt <= kAimBeyondDays) return std::nullopt;
+    const double start = expected - kSearchAgainBeforeDays;
+    const swe::RiseOutcome aimed = swe::riseOrSet(start, body, rise, place.latitude,
+                                                  place.longitude, riseSearchBits(convention));
+    // Not where expected (found past the near window, or none): the steps changed, or a crossing
+    // lies between jdUt and the aimed start.
+    if (!aimed.ok || !aimed.jdUt || *aimed.jdUt < jdUt || *aimed.jdUt - start > kFarSearchDays)
+        return std::nullopt;
+    return aimed.jdUt;
+}
+
 }  // namespace
 
 qint64 secondAtOrAfter(double jdUt) {
@@ -98,10 +133,22 @@ NextCrossing nextRiseOrSet(int body, bool rise, const GeoPosition& place, double
     static KnownCrossings known[2][2];
     const bool kept = body == swe::kSun || body == swe::kMoon;
     KnownCrossings& searches = known[body == swe::kSun ? 0 : 1][rise ? 0 : 1];
+    std::optional<double> expected;
     if (kept) {
         const std::lock_guard lock(mutex);
         if (const std::optional<double> found = searches.foundFrom(place, convention, jdUt))
             return {true, *found, {}};
+        if (const std::optional<Steps> steps = steadyStepsOf(body, place))
+            expected =
+                searches.expectedAfter(place, convention, jdUt, steps->shortest, steps->longest);
+    }
+    if (expected) {
+        if (const std::optional<double> found =
+                aimedCrossing(jdUt, *expected, body, rise, place, convention)) {
+            const std::lock_guard lock(mutex);
+            searches.keep({place, convention, jdUt, *found});
+            return {true, found, {}};
+        }
     }
     const swe::RiseOutcome r = crossingNear(jdUt, body, rise, place, convention);
     if (kept && r.ok && r.jdUt) {
