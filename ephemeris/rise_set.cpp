@@ -85,8 +85,8 @@ KnownSunDays& knownSunDays() {
 // afar and its second search from an hour before found.
 //
 // Away from the polar circles one sunrise (or sunset) follows the last by a day give or take a
-// few minutes, and each step differs little from the step before: the next is expected as far
-// after the last as that was after the one before.
+// few minutes, one moonrise (or moonset) the last by a day and 10 to 80 minutes, and each step
+// differs little from the step before: the next is expected where the last steps lead.
 constexpr double kSteadyLatitude = 60.0;
 struct Steps {
     double shortest = 0;
@@ -95,8 +95,14 @@ struct Steps {
 std::optional<Steps> steadyStepsOf(int body, const GeoPosition& place) {
     if (std::abs(place.latitude) > kSteadyLatitude) return std::nullopt;
     if (body == swe::kSun) return Steps{0.98, 1.02};
-    return std::nullopt;
+    return Steps{0.98, 1.08};
 }
+// Found within this of where it was expected, the aimed search started within minutes of where
+// a second search from what a far search found starts: the library's two answers lie a few
+// ten-thousandths of a second apart (three years at four places in the three conventions give
+// the same seconds; at seven minutes one moonrise moved by a second). Found farther, it is
+// searched again from an hour before what it found.
+constexpr double kExpectedCloselyDays = 5.0 / 1440.0;
 // Expected this close to the search's start, the library's first search is near already.
 constexpr double kAimBeyondDays = 3.0 / 24.0;
 
@@ -112,7 +118,15 @@ std::optional<double> aimedCrossing(double jdUt, double expected, int body, bool
     // lies between jdUt and the aimed start.
     if (!aimed.ok || !aimed.jdUt || *aimed.jdUt < jdUt || *aimed.jdUt - start > kFarSearchDays)
         return std::nullopt;
-    return aimed.jdUt;
+    if (std::abs(*aimed.jdUt - expected) <= kExpectedCloselyDays) return aimed.jdUt;
+    // Found minutes from where it was expected (the Moon's step changed): searched again from an
+    // hour before where it was found, as a search from afar is.
+    const swe::RiseOutcome again =
+        swe::riseOrSet(*aimed.jdUt - kSearchAgainBeforeDays, body, rise, place.latitude,
+                       place.longitude, riseSearchBits(convention));
+    if (!again.ok || !again.jdUt || std::abs(*again.jdUt - *aimed.jdUt) > kSearchAgainBeforeDays)
+        return aimed.jdUt;
+    return again.jdUt;
 }
 
 }  // namespace
