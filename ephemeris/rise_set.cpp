@@ -4,7 +4,6 @@
 #include "ephemeris/moon_change_finder.h"
 #include "ephemeris/swe_api.h"
 
-#include <array>
 #include <cmath>
 #include <mutex>
 
@@ -38,46 +37,17 @@ swe::RiseOutcome crossingNear(double jdUt, int body, bool rise, const GeoPositio
 // between them.
 constexpr double kLongestSpanDays = 2.0;
 
-// Two answers this close are the same crossing, searched from different starts.
-constexpr double kSameCrossingDays = 1.0 / 1440.0;
-
-// The days sunDayAfter found lately: the next day's night begins at their sunset.
-struct KnownSunDay {
-    GeoPosition place;
-    SunriseConvention convention = SunriseConvention::limb;
-    double sunrise = 0;
-    double sunset = 0;
-    double nextSunrise = 0;
-};
-
-class KnownSunDays {
-  public:
-    void keep(const KnownSunDay& day) {
-        const std::lock_guard lock(mutex_);
-        days_[next_] = day;
-        next_ = (next_ + 1) % days_.size();
-    }
-
-    std::optional<double> sunsetBefore(const GeoPosition& place, double sunrise,
-                                       SunriseConvention convention) const {
-        const std::lock_guard lock(mutex_);
-        for (const std::optional<KnownSunDay>& d : days_) {
-            if (d && d->place == place && d->convention == convention &&
-                std::abs(d->nextSunrise - sunrise) < kSameCrossingDays)
-                return d->sunset;
-        }
-        return std::nullopt;
-    }
-
-  private:
-    mutable std::mutex mutex_;
-    std::array<std::optional<KnownSunDay>, 4> days_;
-    std::size_t next_ = 0;
-};
-
-KnownSunDays& knownSunDays() {
-    static KnownSunDays days;
-    return days;
+// Up to this latitude the library's answer for a sunrise or a moonrise holds, to a few
+// ten-thousandths of a second, for any start within minutes of where a near search starts: a
+// crossing found by the search of one day (the next sunrise after a sunset) is, to the bit, the
+// one the next day finds from its own midnight, so one search serves both. Beyond it (Tromsø)
+// the answer follows the start millisecond by millisecond and steps back every 13 ms: a crossing
+// searched from another start lies up to 13 ms elsewhere, so another day's answer could move a
+// boundary by a second. There each day keeps its own searches, and what a day shows never
+// depends on what was asked before.
+constexpr double kSteadyLatitude = 60.0;
+bool answersHoldAcrossStarts(const GeoPosition& place) {
+    return std::abs(place.latitude) <= kSteadyLatitude;
 }
 
 // The library's first search drifts only when it starts far from the crossing: a search that
@@ -87,13 +57,11 @@ KnownSunDays& knownSunDays() {
 // Away from the polar circles one sunrise (or sunset) follows the last by a day give or take a
 // few minutes, one moonrise (or moonset) the last by a day and 10 to 80 minutes, and each step
 // differs little from the step before: the next is expected where the last steps lead.
-constexpr double kSteadyLatitude = 60.0;
 struct Steps {
     double shortest = 0;
     double longest = 0;
 };
-std::optional<Steps> steadyStepsOf(int body, const GeoPosition& place) {
-    if (std::abs(place.latitude) > kSteadyLatitude) return std::nullopt;
+Steps steadyStepsOf(int body) {
     if (body == swe::kSun) return Steps{0.98, 1.02};
     return Steps{0.98, 1.08};
 }
@@ -145,16 +113,15 @@ NextCrossing nextRiseOrSet(int body, bool rise, const GeoPosition& place, double
     // and the night before a day ends at the sunrise the day before looked for.
     static std::mutex mutex;
     static KnownCrossings known[2][2];
-    const bool kept = body == swe::kSun || body == swe::kMoon;
+    const bool kept = (body == swe::kSun || body == swe::kMoon) && answersHoldAcrossStarts(place);
     KnownCrossings& searches = known[body == swe::kSun ? 0 : 1][rise ? 0 : 1];
     std::optional<double> expected;
     if (kept) {
         const std::lock_guard lock(mutex);
         if (const std::optional<double> found = searches.foundFrom(place, convention, jdUt))
             return {true, *found, {}};
-        if (const std::optional<Steps> steps = steadyStepsOf(body, place))
-            expected =
-                searches.expectedAfter(place, convention, jdUt, steps->shortest, steps->longest);
+        const Steps steps = steadyStepsOf(body);
+        expected = searches.expectedAfter(place, convention, jdUt, steps.shortest, steps.longest);
     }
     if (expected) {
         if (const std::optional<double> found =
@@ -206,13 +173,7 @@ SunDay sunDayAfter(const GeoPosition& place, const RiseSet& sun, SunriseConventi
     if (!next.jdUt || *next.jdUt - sunrise > kLongestSpanDays) return day;
     day.sunsetJd = sunset.jdUt;
     day.nextSunriseJd = next.jdUt;
-    knownSunDays().keep({place, convention, sunrise, *sunset.jdUt, *next.jdUt});
     return day;
-}
-
-std::optional<double> knownSunsetBefore(const GeoPosition& place, double sunriseJd,
-                                        SunriseConvention convention) {
-    return knownSunDays().sunsetBefore(place, sunriseJd, convention);
 }
 
 }  // namespace kd

@@ -56,12 +56,6 @@ struct SunDay {
 // and the next sunrise after it. Searched once for all that divide the day.
 SunDay sunDayAfter(const GeoPosition& place, const RiseSet& sun, SunriseConvention convention);
 
-// The sunset that began the night ending at a sunrise, when a day sunDayAfter found before (at
-// the same place, by the same convention) ended at that sunrise: no other sunrise or sunset lies
-// between them. None when no such day is known.
-std::optional<double> knownSunsetBefore(const GeoPosition& place, double sunriseJd,
-                                        SunriseConvention convention);
-
 // The whole second at or after a Julian day UT.
 qint64 secondAtOrAfter(double jdUt);
 
