@@ -116,16 +116,22 @@ NextCrossing nextRiseOrSet(int body, bool rise, const GeoPosition& place, double
     const bool kept = (body == swe::kSun || body == swe::kMoon) && answersHoldAcrossStarts(place);
     KnownCrossings& searches = known[body == swe::kSun ? 0 : 1][rise ? 0 : 1];
     std::optional<double> expected;
+    // An answer found from elsewhere that lies this near after the moment asked is not taken:
+    // the search from the moment itself decides. The library misses a crossing less than half an
+    // hour after its search's start (the Moon's Hindu set at 00:17, searched from midnight, is
+    // the next day's), and a day that asks from its midnight must get what it gets alone.
+    const auto farEnough = [jdUt](double found) { return found - jdUt > kFarSearchDays; };
     if (kept) {
         const std::lock_guard lock(mutex);
-        if (const std::optional<double> found = searches.foundFrom(place, convention, jdUt))
-            return {true, *found, {}};
+        const std::optional<double> found = searches.foundFrom(place, convention, jdUt);
+        if (found && farEnough(*found)) return {true, *found, {}};
         const Steps steps = steadyStepsOf(body);
         expected = searches.expectedAfter(place, convention, jdUt, steps.shortest, steps.longest);
     }
     if (expected) {
-        if (const std::optional<double> found =
-                aimedCrossing(jdUt, *expected, body, rise, place, convention)) {
+        const std::optional<double> found =
+            aimedCrossing(jdUt, *expected, body, rise, place, convention);
+        if (found && farEnough(*found)) {
             const std::lock_guard lock(mutex);
             searches.keep({place, convention, jdUt, *found});
             return {true, found, {}};

@@ -225,13 +225,16 @@ TEST_P(AloneOrInARun, EveryDayAnswersTheSame) {
 }
 
 // Tromsø into the midnight sun, where the library's answer moves most with its search's start
-// and where some searches from just after a sunset miss the next one; Hamburg through spring.
+// and where some searches from just after a sunset miss the next one; Hamburg through spring,
+// and in July 2026, where the Moon's Hindu set 17 minutes after midnight is missed by the search
+// from midnight but found by one from the evening before.
 INSTANTIATE_TEST_SUITE_P(
     Table, AloneOrInARun,
     ::testing::Values(DayRun{"Tromso", "Europe/Oslo", 69.65, 18.96, QDate(2026, 5, 1), 24},
                       DayRun{"Tromso", "Europe/Oslo", 69.65, 18.96, QDate(2027, 5, 12), 12},
                       DayRun{"Tromso", "Europe/Oslo", 69.65, 18.96, QDate(2028, 5, 12), 10},
-                      DayRun{"Hamburg", "Europe/Berlin", 53.55, 9.99, QDate(2027, 3, 20), 14}));
+                      DayRun{"Hamburg", "Europe/Berlin", 53.55, 9.99, QDate(2027, 3, 20), 14},
+                      DayRun{"Hamburg", "Europe/Berlin", 53.55, 9.99, QDate(2026, 7, 18), 8}));
 
 struct EdgeDay {
     QDate date;
