@@ -11,8 +11,11 @@ namespace kd {
 
 // What the library's rise and set searches answered lately, for one kind of crossing (a body's
 // rise, or its set): a search from `from` found `found`, so nothing of that kind lies between
-// them and any search that starts in between finds the same moment. The days of an almanac year
-// search the same sunsets and sunrises from neighbouring days; kept here, each is searched once.
+// them. The days of an almanac year search the same sunsets and sunrises from neighbouring days;
+// kept here, each is searched once. Only where the library's answer does not depend on where its
+// search starts may a kept answer stand for a search from another start: the caller decides
+// (near the poles the answer moves by milliseconds with the start, and a crossing less than half
+// an hour after a start can be missed).
 class KnownCrossings {
   public:
     struct Search {
