@@ -12,9 +12,40 @@ constexpr double kLongestSpanDays = 2.0;
 // A search that starts on the moment found would find it again.
 constexpr double kPastOneCrossingDays = 1.0 / 1440.0;
 
-// The last sunset before the sunrise, when no other sunrise lies between them.
+// The day before starts at the sunrise before: searched from three hours before the moment a
+// day before this sunrise, it is found unless the sunrise moves by hours from day to day (at the
+// edge of the polar day or night, which the walk below covers).
+constexpr double kDayBeforeSearchDays = 1.0 + 3.0 / 24.0;
+
+// The last sunset before the sunrise, when no other sunrise lies between them: found as the days
+// before find their own sunset and next sunrise, so that a day asked alone gets the night the
+// same day gets after the day before. (Searched from just after the sunset before, the library
+// misses some next sunsets at the edge of the midnight sun that the day before finds from its
+// sunrise.)
+NextCrossing sunsetOfDayBefore(const GeoPosition& place, double sunrise,
+                               SunriseConvention convention) {
+    const NextCrossing first =
+        nextRiseOrSet(swe::kSun, true, place, sunrise - kDayBeforeSearchDays, convention);
+    if (!first.ok) return first;
+    std::optional<double> dayStart = first.jdUt;
+    while (dayStart && *dayStart < sunrise - kPastOneCrossingDays) {
+        RiseSet dayBefore;
+        dayBefore.riseJd = *dayStart;
+        const SunDay d = sunDayAfter(place, dayBefore, convention);
+        if (!d.ok) return {false, std::nullopt, d.error};
+        if (!d.nextSunriseJd || *d.nextSunriseJd > sunrise + kPastOneCrossingDays) break;
+        if (*d.nextSunriseJd >= sunrise - kPastOneCrossingDays) return {true, d.sunsetJd, {}};
+        dayStart = d.nextSunriseJd;
+    }
+    return {true, std::nullopt, {}};
+}
+
 NextCrossing previousSunset(const GeoPosition& place, double sunrise,
                             SunriseConvention convention) {
+    const NextCrossing ofDayBefore = sunsetOfDayBefore(place, sunrise, convention);
+    if (!ofDayBefore.ok || ofDayBefore.jdUt) return ofDayBefore;
+    // No day before ends at this sunrise: the last sunset within two days, when the next sunrise
+    // after it is this one.
     NextCrossing last{true, std::nullopt, {}};
     double from = sunrise - kLongestSpanDays;
     while (true) {
