@@ -24,6 +24,7 @@
 #include <QMap>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <array>
@@ -48,12 +49,18 @@ class DesignSurface : public QWidget {
     }
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.setPen(QPen(colorOf(kLineColor), 1));
         const TwipsScale s(*this);
         for (const LineDesign& line : dailyLines()) {
-            painter.drawLine(s.x(line.x1), s.y(line.y1), s.x(line.x2), s.y(line.y2));
+            const QPoint from = s.point(line.x1, line.y1);
+            const QPoint to = s.point(line.x2, line.y2);
+            // The clock's second repaints a few labels only; lines elsewhere would be drawn
+            // and clipped away.
+            if (!event->region().intersects(QRect(from, to).normalized().adjusted(-1, -1, 1, 1)))
+                continue;
+            painter.drawLine(from, to);
         }
     }
 };
