@@ -44,10 +44,11 @@ BENCHMARK(BM_Pass);
 void BM_PassBareLibrary(benchmark::State& bench) {
     const QByteArray ephe = kd::swe::epheFolder().toLocal8Bit();
     static constexpr int kBodies[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 12, 11};
+    // The pass keeps the library's files open from one pass to the next, as here.
+    swe_set_ephe_path(const_cast<char*>(ephe.constData()));
     int i = 0;
     for (auto _ : bench) {
         const kd::DateFields t = momentOf(i++);
-        swe_set_ephe_path(const_cast<char*>(ephe.constData()));
         double jd = 0;
         swe_date_conversion(t.year, t.month, t.day, t.hour + t.minute / 60.0 + t.second / 3600.0,
                             'g', &jd);
@@ -57,7 +58,6 @@ void BM_PassBareLibrary(benchmark::State& bench) {
         for (int body : kBodies) swe_calc(et, body, 274, xx, serr);
         swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
         swe_calc(et, 1, 274 + SEFLG_SIDEREAL, xx, serr);
-        swe_close();
         double cusps[14], ascmc[11];
         swe_houses_ex(jd, 274, 53.55, 9.99, 'P', cusps, ascmc);
         benchmark::DoNotOptimize(cusps);

@@ -42,6 +42,17 @@ QString filesProblemText(const swe::Status& status, double jdEt, const QString& 
     return ephemerisProblemText(named, jdEt, files.span, folder);
 }
 
+// The library keeps its data files open between passes: opening and reading them again cost more
+// than the positions. It answers a moment from any file it holds that reaches over the moment, even
+// where a fresh start would take another file or none (just before the first second the files
+// cover, say). So the held files serve only a moment well inside the span of the folder's files,
+// and only while they are that span's own; any other moment is computed from a fresh start.
+bool heldFilesAnswerAsFresh(double jdEt, const QString& folder) {
+    const KeptFileSpan files = keptFileSpan(folder);
+    return files.span && jdEt > files.span->startEt && jdEt < files.span->endEt &&
+           swe::holdsOnlyFilesOf(*files.span);
+}
+
 PassFailure failed(PassProblem problem, const QString& text) {
     return {problem, text};
 }
@@ -80,6 +91,10 @@ PassFailure computePassInto(PassResult& r, UtMoment moment, const CalculationOpt
     if (swe::dateConversion(m.year, m.month, m.day, m.hour, &jdUt) != 0)
         return failed(PassProblem::IllegalDate, illegalDateText());
     const double jdEt = jdUt + swe::deltat(jdUt);
+    if (!heldFilesAnswerAsFresh(jdEt, folder)) {
+        swe::close();
+        swe::setEphePath(folder);
+    }
 
     // Every body first: a position the files cannot give stops the pass before anything is
     // computed from the others.
@@ -108,7 +123,6 @@ PassFailure computePassInto(PassResult& r, UtMoment moment, const CalculationOpt
         value.retrograde = lon.speed < 0;
     }
     addLunarValues(r);
-    swe::close();
     computeHouses(r, options, place);
     return {};
 }

@@ -12,6 +12,8 @@ KeptFileSpan keptFileSpan(const QString& folder) {
         return *last;
     KeptFileSpan reading;
     reading.span = swe::fileSpan(folder, &reading.problem);
+    // Reading the span closes the library; it is pointed at the folder again for the caller.
+    swe::setEphePath(folder);
     lastFolder = folder;
     // Reading the span looked at the folder afresh.
     lastGeneration = swe::folderGeneration(folder);

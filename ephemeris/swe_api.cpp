@@ -180,10 +180,18 @@ bool plausible(const double (&xx)[6]) {
     return xx[0] >= 0 && xx[0] < 360 && std::fabs(xx[3]) <= kMaxPlausibleSpeed;
 }
 
+// The folder generation the library's path was last set at: files it holds from an older one may
+// have been replaced or cut since.
+std::uint64_t& librarysGeneration() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+
 }  // namespace
 
 void setEphePath(const QString& folder) {
-    irregularFile() = currentCheck(folder).look.irregular;
+    const FolderCheck& check = currentCheck(folder);
+    irregularFile() = check.look.irregular;
     // The library takes 8-bit text; the local 8-bit encoding is what its file calls expect. With
     // an entry it must not open, it gets a folder that does not exist, so that no call of it
     // (the Delta T table included) opens anything there.
@@ -191,9 +199,10 @@ void setEphePath(const QString& folder) {
         (irregularFile().isEmpty() ? folder
                                    : folder + QStringLiteral("/.kalvora-not-a-regular-file"))
             .toLocal8Bit();
-    if (libraryStillReadsFrom(path)) return;
+    if (libraryStillReadsFrom(path) && librarysGeneration() == check.generation) return;
     swe_set_ephe_path(path.data());
     librarysPath() = path;
+    librarysGeneration() = check.generation;
 }
 
 void setFolderCheckClock(SteadyNow now) {
@@ -412,7 +421,7 @@ std::optional<FileSpan> fileSpan(const QString& folder, QString* error) {
     constexpr double kJ2000 = 2451545.0;
     constexpr std::array<std::pair<int, int>, 3> kFiles = {
         {{SE_MOON, 1}, {SE_SUN, 0}, {SE_CHIRON, 2}}};
-    FileSpan span{-1e300, 1e300};
+    FileSpan span{-1e300, 1e300, {}};
     lookAgain(folderCheck(), folder);  // asked for on purpose: the folder as it is now
     for (const auto& [body, fileNumber] : kFiles) {
         close();
@@ -426,7 +435,9 @@ std::optional<FileSpan> fileSpan(const QString& folder, QString* error) {
         double start = 0;
         double end = 0;
         int denum = 0;
-        if (swe_get_current_file_data(fileNumber, &start, &end, &denum) == nullptr) continue;
+        const char* name = swe_get_current_file_data(fileNumber, &start, &end, &denum);
+        if (name == nullptr) continue;
+        span.files[std::size_t(fileNumber)] = QByteArray(name);
         if (fileNumber == 0) {
             // The library picks its files by blocks of 600 years (sepl_18 for 1800 to 2399) and
             // asks for the next file from the block's end on, whatever the file itself holds.
@@ -439,6 +450,19 @@ std::optional<FileSpan> fileSpan(const QString& folder, QString* error) {
     }
     close();
     return span;
+}
+
+bool holdsOnlyFilesOf(const FileSpan& span) {
+    // The library's file slots: planets, Moon, main asteroids, other asteroids, outer planets.
+    for (int fileNumber = 0; fileNumber <= 4; ++fileNumber) {
+        double start = 0;
+        double end = 0;
+        int denum = 0;
+        const char* name = swe_get_current_file_data(fileNumber, &start, &end, &denum);
+        if (name == nullptr || *name == '\0') continue;
+        if (fileNumber > 2 || span.files[std::size_t(fileNumber)] != name) return false;
+    }
+    return true;
 }
 
 CalendarMoment revjul(double jd) {

@@ -162,8 +162,15 @@ std::optional<double> moonLitFraction(double jdUt, QString* error);
 struct FileSpan {
     double startEt = 0;
     double endEt = 0;
+    // The files the library opened for the span (planet, Moon, main asteroid), as it names them.
+    std::array<QByteArray, 3> files;
 };
 std::optional<FileSpan> fileSpan(const QString& folder, QString* error);
+
+// Whether every data file the library holds open now is one of the span's. Inside the span the
+// library then answers from the very files it would open from a fresh start; a file of another
+// span that happens to reach over the moment would give other digits.
+bool holdsOnlyFilesOf(const FileSpan& span);
 
 // The Gregorian calendar date and hour of a Julian day.
 CalendarMoment revjul(double jd);

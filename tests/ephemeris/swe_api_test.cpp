@@ -116,6 +116,22 @@ TEST_F(FolderLookTest, AReplacedOrRemovedFileIsNoticedAtTheNextLook) {
     }
 }
 
+// The library keeps its files open between calls. A file removed or replaced while it is held is
+// not read from the old open file after the look that noticed the change: every caller that sets
+// the folder (the searches as well as the pass) gets the folder as it is now.
+TEST_F(FolderLookTest, AHeldFileIsLetGoOnceTheLookFindsItChanged) {
+    const double jdEt = 2461391.0;  // December 2026
+    swe::setEphePath(swe::epheFolder());
+    ASSERT_TRUE(swe::calcFromFiles(jdEt, 1, swe::positionFlags(), nullptr));
+    ASSERT_TRUE(QFile::remove(ephe(QStringLiteral("semo_18.se1"))));
+    simulatedNow += swe::kFolderRecheck;
+
+    swe::setEphePath(swe::epheFolder());
+    QString error;
+    EXPECT_FALSE(swe::calcFromFiles(jdEt + 1, 1, swe::positionFlags(), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("semo_18.se1"))) << error.toStdString();
+}
+
 // Another folder is looked at at once, whatever the clock says: its FIFO is named, not opened.
 TEST_F(FolderLookTest, AnotherFolderIsLookedAtAtOnce) {
     ASSERT_TRUE(computePass(kMoment, {}, std::nullopt).computed());

@@ -2,8 +2,9 @@
 # A steady pass opens no file and looks at none: the program runs on a private desktop, shown
 # and then hidden in the tray (--tray), and `strace` lists every open, stat and kin of all its
 # threads over a few 3-second passes once the start-up is done. The pictures are kept once read
-# and the zone is watched, not looked at; nothing else may be touched either. The Swiss
-# Ephemeris' own data files are listed apart (the library reads them as it needs them).
+# and the zone is watched, not looked at; the Swiss Ephemeris keeps its data files open between
+# passes; nothing else may be touched either. The ephemeris files are counted apart, so that a
+# failure says which of the two came back.
 #
 #   bash tests/scripts/steady_pass_files.sh <program folder>
 set -uo pipefail
@@ -48,6 +49,10 @@ for mode in shown tray; do
     grep -F -e "$work/bin/Ephe" -e "$folder/Ephe" "$work/calls" >"$work/ephemeris" || true
     grep -vF -e "$work/bin/Ephe" -e "$folder/Ephe" "$work/calls" >"$work/others" || true
     echo "  $(wc -l <"$work/ephemeris") calls on the ephemeris files, $(wc -l <"$work/others") others"
+    if [ -s "$work/ephemeris" ]; then
+        sed -n '1,20p' "$work/ephemeris" >&2
+        fail "$mode: the ephemeris files were opened or looked at $(wc -l <"$work/ephemeris") times in $passes passes"
+    fi
     if [ -s "$work/others" ]; then
         sed -n '1,20p' "$work/others" >&2
         fail "$mode: $(wc -l <"$work/others") files opened or looked at in $passes passes"
