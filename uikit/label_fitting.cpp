@@ -25,6 +25,9 @@ struct Fit {
     // fits at, and the column takes the least of these.
     int column = 0;  // none
     std::optional<double> ownPoints;
+    // ownPoints is only a size the text fits at, its own size that or larger: enough while the
+    // column shows a size no larger (a column's size is found with one measuring per text).
+    bool ownAtLeast = false;
     // Where the shown text stood after the last fitting, and whether it held anything: the room
     // the label leaves its row's neighbours.
     TextSpan span;
@@ -244,14 +247,39 @@ QList<QLabel*> columnNeighbours(const QLabel* label) {
     return column;
 }
 
-// The size a column's labels share: the least of their own sizes.
-double columnPoints(const QLabel* label, double ownPoints) {
-    double points = ownPoints;
-    for (const QLabel* other : columnNeighbours(label)) {
-        const Fit* fit = fitOf(other);
-        if (fit && fit->ownPoints) points = std::min(points, *fit->ownPoints);
+// The label's own size exactly, where only a size it fits at was kept.
+double exactOwnPoints(const QLabel* label, Fit& fit) {
+    if (fit.ownAtLeast) {
+        fit.ownPoints =
+            largestFittingPoints(label, fit.designFont, fullLabelText(label), availableSpan(label))
+                .points;
+        fit.ownAtLeast = false;
     }
-    return points;
+    return *fit.ownPoints;
+}
+
+// The least own size of the other labels of the label's column (none while none has one). A
+// kept lower bound of a size counts only where it is below the least found: the size itself is
+// then looked for.
+std::optional<double> othersPoints(const QLabel* label) {
+    std::optional<double> least;
+    QList<QLabel*> bounded;
+    for (QLabel* other : columnNeighbours(label)) {
+        const Fit* fit = fitOf(other);
+        if (!fit->ownPoints) continue;
+        if (fit->ownAtLeast) {
+            bounded << other;
+        } else if (!least || *fit->ownPoints < *least) {
+            least = fit->ownPoints;
+        }
+    }
+    for (QLabel* other : std::as_const(bounded)) {
+        Fit& fit = *fitOf(other);
+        if (least && *fit.ownPoints >= *least) continue;
+        const double own = exactOwnPoints(other, fit);
+        if (!least || own < *least) least = own;
+    }
+    return least;
 }
 
 // Fits one label; `again` fits its full text anew even where it is the one shown. False when
@@ -264,14 +292,33 @@ bool fitOne(QLabel* label, bool again) {
     if (!again && fit->fitted && label->text() == fit->shownText) return false;
     const QString text = again ? fullLabelText(label) : label->text();
     const TextSpan room = availableSpan(label);
-    const Sized own = largestFittingPoints(label, fit->designFont, text, room);
     if (fit->column == 0) {
+        const Sized own = largestFittingPoints(label, fit->designFont, text, room);
         show(label, *fit, text, room, own.points, own);
         return true;
     }
-    fit->ownPoints = own.points;
-    const double shared = columnPoints(label, own.points);
-    show(label, *fit, text, room, shared, own);
+    // The column shows the least of its labels' own sizes. Where the text fits at the others'
+    // least, its own size is that or larger and the column's stays: one measuring instead of
+    // one per size from the design size down.
+    const std::optional<double> others = othersPoints(label);
+    const double design = fit->designFont.pointSizeF();
+    double shared = 0;
+    Sized sized;
+    if (others && *others <= design) {
+        const Measure atOthers = measure(label, atSize(fit->designFont, *others), text);
+        if (fitsRoom(label, atOthers, room)) sized = {*others, atOthers};
+    }
+    if (sized.fitting) {
+        fit->ownPoints = sized.points;
+        fit->ownAtLeast = sized.points < design;
+        shared = sized.points;
+    } else {
+        sized = largestFittingPoints(label, fit->designFont, text, room);
+        fit->ownPoints = sized.points;
+        fit->ownAtLeast = false;
+        shared = others ? std::min(sized.points, *others) : sized.points;
+    }
+    show(label, *fit, text, room, shared, sized);
     // Each of the others fits at its own size, so at the shared one, which is not larger.
     for (QLabel* other : columnNeighbours(label)) {
         Fit* otherFit = fitOf(other);
