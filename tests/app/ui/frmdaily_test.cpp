@@ -715,6 +715,27 @@ TEST_F(DailyWindowTest, ControlsStandWhereTheDesignPutsThem) {
     EXPECT_DOUBLE_EQ(window().control("sonnegrad")->font().pointSizeF(), 12);
 }
 
+TEST_F(DailyWindowTest, TheGreyLinesAreDrawnWhereverARepaintReachesThem) {
+    window().load();
+    window().show();
+    QWidget* surface = window().centralWidget();
+    ASSERT_NE(surface, nullptr);
+    const TwipsScale s(*surface);
+    const QColor grey = QColor::fromRgb(0xFF000000u | kLineColor);
+    for (const LineDesign& line : dailyLines()) {
+        const QPoint from = s.point(line.x1, line.y1);
+        const QPoint to = s.point(line.x2, line.y2);
+        // A repaint of a few pixels round a point of the line: its ends and its middle.
+        for (const QPoint& at : {from, to, (from + to) / 2}) {
+            SCOPED_TRACE(testing::Message() << "line from " << from.x() << "," << from.y()
+                                            << " at " << at.x() << "," << at.y());
+            const QRect around(at - QPoint(1, 1), QSize(3, 3));
+            const QImage shown = surface->grab(around).toImage();
+            EXPECT_EQ(shown.pixelColor(1, 1), grey);
+        }
+    }
+}
+
 TEST_F(DailyWindowTest, ControlsRightOfTheVisibleAreaExistButCannotBeReached) {
     window().load();
     const int visibleWidth = window().width();
