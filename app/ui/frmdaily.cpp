@@ -13,6 +13,7 @@
 #include "timebase/ui/frmtimetable.h"
 #include "uikit/design_font.h"
 #include "uikit/label_fitting.h"
+#include "uikit/label_repaint.h"
 #include "uikit/plain_text.h"
 #include "uikit/twips.h"
 
@@ -199,6 +200,7 @@ void frmdaily::buildControls() {
         texts << label;
         if (!design.column.isEmpty()) columns[design.column] << label;
     }
+    for (QLabel* label : std::as_const(texts)) keepRepaintsOffLowerNeighbours(label);
     startLabelFitting(texts);
     for (const QList<QLabel*>& column : std::as_const(columns)) startLabelColumn(column);
 }

@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <sys/stat.h>
 
 namespace kd::test {
@@ -727,13 +729,47 @@ TEST_F(DailyWindowTest, TheGreyLinesAreDrawnWhereverARepaintReachesThem) {
         const QPoint to = s.point(line.x2, line.y2);
         // A repaint of a few pixels round a point of the line: its ends and its middle.
         for (const QPoint& at : {from, to, (from + to) / 2}) {
-            SCOPED_TRACE(testing::Message() << "line from " << from.x() << "," << from.y()
-                                            << " at " << at.x() << "," << at.y());
+            SCOPED_TRACE(testing::Message() << "line from " << from.x() << "," << from.y() << " at "
+                                            << at.x() << "," << at.y());
             const QRect around(at - QPoint(1, 1), QSize(3, 3));
             const QImage shown = surface->grab(around).toImage();
             EXPECT_EQ(shown.pixelColor(1, 1), grey);
         }
     }
+}
+
+TEST_F(DailyWindowTest, TheClocksNextSecondRepaintsNeitherTheDateNorTheWeekday) {
+    window().load();
+    window().show();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    };
+    PaintCounter clock;
+    std::map<std::string, PaintCounter> below;
+    window().control("LabelNowT")->installEventFilter(&clock);
+    for (const char* name : {"LabelNowD", "LabelWochentag", "imgwochentag"})
+        window().control(name)->installEventFilter(&below[name]);
+    const auto allPainted = [&] {
+        return clock.paints > 0 && std::all_of(below.begin(), below.end(),
+                                               [](const auto& c) { return c.second.paints > 0; });
+    };
+    ASSERT_TRUE(waitFor(allPainted, 2000)) << "shown, all are painted";
+    // The first time of the clock, then the next second.
+    window().setText("LabelNowT", QStringLiteral("14:30:05"));
+    clock.paints = 0;
+    ASSERT_TRUE(waitFor([&] { return clock.paints > 0; }, 2000));
+    QCoreApplication::processEvents();
+    clock.paints = 0;
+    for (auto& [name, counter] : below) counter.paints = 0;
+
+    window().setText("LabelNowT", QStringLiteral("14:30:06"));
+    ASSERT_TRUE(waitFor([&] { return clock.paints > 0; }, 2000));
+    QCoreApplication::processEvents();
+    for (const auto& [name, counter] : below) EXPECT_EQ(counter.paints, 0) << name;
 }
 
 TEST_F(DailyWindowTest, ControlsRightOfTheVisibleAreaExistButCannotBeReached) {
