@@ -75,6 +75,22 @@ void addFittedChild(QLabel* label) {
     });
 }
 
+// The labels of each column, in their parent's order of children.
+QHash<int, QList<QLabel*>>& columnMembers() {
+    static QHash<int, QList<QLabel*>> all;
+    return all;
+}
+
+void leaveColumn(Fit& fit, const QLabel* label) {
+    if (fit.column == 0) return;
+    const auto found = columnMembers().find(fit.column);
+    if (found != columnMembers().end()) {
+        found->removeAll(const_cast<QLabel*>(label));
+        if (found->isEmpty()) columnMembers().erase(found);
+    }
+    fit.column = 0;
+}
+
 void removeFittedChild(const QObject* parent, const QLabel* label) {
     const auto found = fittedChildren().find(parent);
     if (found == fittedChildren().end()) return;
@@ -240,9 +256,8 @@ QList<QLabel*> columnNeighbours(const QLabel* label) {
     QList<QLabel*> column;
     const Fit* fit = fitOf(label);
     if (!fit || fit->column == 0) return column;
-    for (QLabel* other : fittedSiblings(label)) {
-        const Fit* otherFit = fitOf(other);
-        if (other != label && otherFit && otherFit->column == fit->column) column << other;
+    for (QLabel* other : columnMembers().value(fit->column)) {
+        if (other != label && other->parentWidget() == label->parentWidget()) column << other;
     }
     return column;
 }
@@ -375,9 +390,22 @@ void fitRowAfterVisibilityChange(QLabel* label) {
 
 void startLabelColumn(const QList<QLabel*>& labels) {
     const int id = ++lastColumn;
+    QList<QLabel*> members;
     for (QLabel* label : labels) {
-        if (Fit* fit = fitOf(label)) fit->column = id;
+        Fit* fit = fitOf(label);
+        if (!fit || members.contains(label)) continue;
+        leaveColumn(*fit, label);
+        fit->column = id;
+        members << label;
     }
+    // The parent's order, which the fitting of a column follows.
+    if (!members.isEmpty() && members.first()->parentWidget()) {
+        const QObjectList& order = members.first()->parentWidget()->children();
+        std::stable_sort(members.begin(), members.end(), [&order](QLabel* a, QLabel* b) {
+            return order.indexOf(a) < order.indexOf(b);
+        });
+    }
+    if (!members.isEmpty()) columnMembers().insert(id, members);
     for (QLabel* label : labels) fitOne(label, true);
 }
 
@@ -389,13 +417,17 @@ void startLabelFitting(const QList<QLabel*>& labels) {
         addFittedChild(label);
         if (Fit* known = fitOf(label)) {
             if (known->parent != fit.parent) removeFittedChild(known->parent, label);
+            leaveColumn(*known, label);
             *known = fit;
             continue;
         }
         fits().insert(label, fit);
         // Gone, the label is a key only: its widget part has been destroyed already.
         QObject::connect(label, &QObject::destroyed, [label] {
-            if (const Fit* fit = fitOf(label)) removeFittedChild(fit->parent, label);
+            if (Fit* fit = fitOf(label)) {
+                removeFittedChild(fit->parent, label);
+                leaveColumn(*fit, label);
+            }
             fits().remove(label);
         });
     }
