@@ -28,8 +28,12 @@ void setForeground(QWidget* widget, quint32 rgb) {
 }
 
 QWidget* DailyWidgets::control(std::string_view name) const {
-    return controls_.value(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-                           nullptr);
+    if (const auto known = found_.find(name); known != found_.end()) return known->second;
+    QWidget* widget = controls_.value(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), nullptr);
+    // Only what was found is kept: a control added later is found then.
+    if (widget) found_.emplace(std::string(name), widget);
+    return widget;
 }
 
 void DailyWidgets::setText(std::string_view control, const QString& text) {

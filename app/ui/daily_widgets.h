@@ -6,6 +6,9 @@
 #include <QString>
 
 #include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 class QWidget;
 
@@ -37,7 +40,16 @@ class DailyWidgets : public DailyDisplay {
     void showMessage(const QString& text) override { showMessage_(text); }
 
   private:
+    // Names as the computation writes them, looked up without making a QString of each.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+
     const QHash<QString, QWidget*>& controls_;
+    mutable std::unordered_map<std::string, QWidget*, NameHash, std::equal_to<>> found_;
     PictureCache& pictures_;
     std::function<void(const QString&)> showMessage_;
 };

@@ -13,6 +13,7 @@
 #include "timebase/ui/frmtimetable.h"
 #include "uikit/design_font.h"
 #include "uikit/label_fitting.h"
+#include "uikit/label_repaint.h"
 #include "uikit/plain_text.h"
 #include "uikit/twips.h"
 
@@ -24,6 +25,7 @@
 #include <QMap>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <array>
@@ -48,12 +50,18 @@ class DesignSurface : public QWidget {
     }
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.setPen(QPen(colorOf(kLineColor), 1));
         const TwipsScale s(*this);
         for (const LineDesign& line : dailyLines()) {
-            painter.drawLine(s.x(line.x1), s.y(line.y1), s.x(line.x2), s.y(line.y2));
+            const QPoint from = s.point(line.x1, line.y1);
+            const QPoint to = s.point(line.x2, line.y2);
+            // The clock's second repaints a few labels only; lines elsewhere would be drawn
+            // and clipped away.
+            if (!event->region().intersects(QRect(from, to).normalized().adjusted(-1, -1, 1, 1)))
+                continue;
+            painter.drawLine(from, to);
         }
     }
 };
@@ -192,6 +200,7 @@ void frmdaily::buildControls() {
         texts << label;
         if (!design.column.isEmpty()) columns[design.column] << label;
     }
+    for (QLabel* label : std::as_const(texts)) keepRepaintsOffLowerNeighbours(label);
     startLabelFitting(texts);
     for (const QList<QLabel*>& column : std::as_const(columns)) startLabelColumn(column);
 }

@@ -105,5 +105,85 @@ TEST_F(LabelColumn, TextThatFitsAtNoSizeIsElidedAndTheColumnStaysEven) {
     EXPECT_EQ(column_[0]->text(), QStringLiteral("1° 2'"));
 }
 
+TEST_F(LabelColumn, EveryChangeLeavesTheColumnAtTheLargestSizeAtWhichAllItsTextsFit) {
+    QString wide = QStringLiteral("29° 59' 59''");
+    while (QFontMetrics(column_[0]->font()).horizontalAdvance(wide) < 140) wide += QLatin1Char('9');
+    QString wider = wide;
+    while (QFontMetrics(column_[0]->font()).horizontalAdvance(wider) < 165)
+        wider += QLatin1Char('9');
+    const QString narrow = QStringLiteral("1° 2'");
+    // Each step gives one row a new text: the widest text moves from row to row, grows, shrinks
+    // and goes, so a row's size must at times be found anew where it was only known to fit.
+    struct Step {
+        int row;
+        QString text;
+    };
+    const std::vector<Step> steps = {{0, narrow}, {1, narrow}, {2, narrow}, {1, wide},  {2, narrow},
+                                     {0, wider},  {1, narrow}, {0, narrow}, {2, wide},  {2, narrow},
+                                     {1, wider},  {0, wide},   {1, narrow}, {0, narrow}};
+    QStringList texts = {QString(), QString(), QString()};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i);
+        set(column_[steps[i].row], steps[i].text);
+        texts[steps[i].row] = steps[i].text;
+        const double expected = largestSizeFitting(texts);
+        for (QLabel* label : column_) {
+            EXPECT_DOUBLE_EQ(label->font().pointSizeF(), expected);
+            EXPECT_EQ(label->text(), fullLabelText(label)) << "fits whole, not elided";
+        }
+    }
+}
+
+// Two labels of one row whose frames overlap: the right-aligned one's text must keep out of the
+// left one's, also where the two were started apart.
+class LabelRow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        parent_ = std::make_unique<QWidget>();
+        parent_->resize(600, 100);
+        QFont font = parent_->font();
+        font.setPointSizeF(kDesignPoints);
+        left_ = new QLabel(parent_.get());
+        left_->setGeometry(10, 10, 200, 30);
+        left_->setFont(font);
+        right_ = new QLabel(parent_.get());
+        right_->setGeometry(40, 10, 200, 30);
+        right_->setFont(font);
+        right_->setAlignment(Qt::AlignRight);
+        startLabelFitting({left_});
+        startLabelFitting({right_});
+    }
+
+    static void set(QLabel* label, const QString& text) {
+        label->setText(text);
+        fitLabelText(label);
+    }
+
+    std::unique_ptr<QWidget> parent_;
+    QLabel* left_ = nullptr;
+    QLabel* right_ = nullptr;
+};
+
+TEST_F(LabelRow, LabelsStartedApartKeepOutOfEachOthersText) {
+    set(left_, QStringLiteral("WWWW"));
+    // At the design size as wide as its frame, so it runs under the left text.
+    QString text = QStringLiteral("1");
+    while (QFontMetrics(right_->font()).horizontalAdvance(text + QLatin1Char('1')) <= 190)
+        text += QLatin1Char('1');
+    ASSERT_LT(240 - QFontMetrics(right_->font()).horizontalAdvance(text), textSpan(left_).right)
+        << "the right text must reach the left one at the design size";
+    set(right_, text);
+
+    EXPECT_GE(textSpan(right_).left, textSpan(left_).right);
+    EXPECT_LT(right_->font().pointSizeF(), kDesignPoints);
+
+    // The left label gone, the right text has its whole frame again.
+    delete left_;
+    left_ = nullptr;
+    set(right_, text + QStringLiteral(" "));
+    set(right_, text);
+    EXPECT_DOUBLE_EQ(right_->font().pointSizeF(), kDesignPoints);
+}
+
 }  // namespace
 }  // namespace kd::test

@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <sys/stat.h>
 
 namespace kd::test {
@@ -713,6 +715,61 @@ TEST_F(DailyWindowTest, ControlsStandWhereTheDesignPutsThem) {
     EXPECT_TRUE(window().control("LabelNowT")->font().bold());
     EXPECT_DOUBLE_EQ(window().control("labelgmt")->font().pointSizeF(), 9.75);
     EXPECT_DOUBLE_EQ(window().control("sonnegrad")->font().pointSizeF(), 12);
+}
+
+TEST_F(DailyWindowTest, TheGreyLinesAreDrawnWhereverARepaintReachesThem) {
+    window().load();
+    window().show();
+    QWidget* surface = window().centralWidget();
+    ASSERT_NE(surface, nullptr);
+    const TwipsScale s(*surface);
+    const QColor grey = QColor::fromRgb(0xFF000000u | kLineColor);
+    for (const LineDesign& line : dailyLines()) {
+        const QPoint from = s.point(line.x1, line.y1);
+        const QPoint to = s.point(line.x2, line.y2);
+        // A repaint of a few pixels round a point of the line: its ends and its middle.
+        for (const QPoint& at : {from, to, (from + to) / 2}) {
+            SCOPED_TRACE(testing::Message() << "line from " << from.x() << "," << from.y() << " at "
+                                            << at.x() << "," << at.y());
+            const QRect around(at - QPoint(1, 1), QSize(3, 3));
+            const QImage shown = surface->grab(around).toImage();
+            EXPECT_EQ(shown.pixelColor(1, 1), grey);
+        }
+    }
+}
+
+TEST_F(DailyWindowTest, TheClocksNextSecondRepaintsNeitherTheDateNorTheWeekday) {
+    window().load();
+    window().show();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    };
+    PaintCounter clock;
+    std::map<std::string, PaintCounter> below;
+    window().control("LabelNowT")->installEventFilter(&clock);
+    for (const char* name : {"LabelNowD", "LabelWochentag", "imgwochentag"})
+        window().control(name)->installEventFilter(&below[name]);
+    const auto allPainted = [&] {
+        return clock.paints > 0 && std::all_of(below.begin(), below.end(),
+                                               [](const auto& c) { return c.second.paints > 0; });
+    };
+    ASSERT_TRUE(waitFor(allPainted, 2000)) << "shown, all are painted";
+    // The first time of the clock, then the next second.
+    window().setText("LabelNowT", QStringLiteral("14:30:05"));
+    clock.paints = 0;
+    ASSERT_TRUE(waitFor([&] { return clock.paints > 0; }, 2000));
+    QCoreApplication::processEvents();
+    clock.paints = 0;
+    for (auto& [name, counter] : below) counter.paints = 0;
+
+    window().setText("LabelNowT", QStringLiteral("14:30:06"));
+    ASSERT_TRUE(waitFor([&] { return clock.paints > 0; }, 2000));
+    QCoreApplication::processEvents();
+    for (const auto& [name, counter] : below) EXPECT_EQ(counter.paints, 0) << name;
 }
 
 TEST_F(DailyWindowTest, ControlsRightOfTheVisibleAreaExistButCannotBeReached) {
