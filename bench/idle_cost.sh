@@ -4,7 +4,9 @@
 # and the program hidden in the tray (--tray), and once a bare Qt window that writes one label
 # every second (kalvora-bare-label, built with the benchmarks: the floor). Each is measured for
 # the seconds given after its start-up has settled:
-#   - CPU: utime + stime of all threads (/proc/<pid>/stat), as a share of one core;
+#   - CPU: the scheduler's run time of all threads (/proc/<pid>/task/*/schedstat, in
+#     nanoseconds; utime + stime come in ticks of 10 ms, a quarter of the goal over 40 s), as a
+#     share of one core;
 #   - wake-ups per second: voluntary context switches summed over /proc/<pid>/task/*/status;
 #   - files per 3-second pass: calls of open/openat/stat/statx/newfstatat/fstat/lstat/access/
 #     faccessat/readlink(at) over a further stretch under `strace -f -c`, divided by the passes.
@@ -43,12 +45,12 @@ work=$(mktemp -d)
 trap 'xsession_stop; rm -rf "$work"' EXIT
 xsession_start "$work"
 export TZ=${TZ:-Europe/Berlin}
-hz=$(getconf CLK_TCK)
 file_calls=openat,open,stat,statx,newfstatat,fstat,lstat,access,faccessat,faccessat2,readlink,readlinkat
 
-cpu_ticks() {
-    # Fields after the command name (which may hold blanks): utime is the 14th, stime the 15th.
-    sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
+cpu_ns() {
+    # The first field: nanoseconds on a CPU. (A thread that ends within the window takes its
+    # time with it; the programs here keep theirs.)
+    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'
 }
 wakeups() {
     cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
@@ -60,9 +62,9 @@ measure() {
     summary="$work/strace.$(tr -c 'A-Za-z0-9\n' '_' <<<"$name")"
     sleep "$settle"
     kill -0 "$pid" 2>/dev/null || { echo "$name ended early" >&2; cat "$xsession_work/program.log" >&2; return 1; }
-    t0=$(cpu_ticks "$pid") w0=$(wakeups "$pid") n0=$(date +%s%N)
+    t0=$(cpu_ns "$pid") w0=$(wakeups "$pid") n0=$(date +%s%N)
     sleep "$seconds"
-    t1=$(cpu_ticks "$pid") w1=$(wakeups "$pid") n1=$(date +%s%N)
+    t1=$(cpu_ns "$pid") w1=$(wakeups "$pid") n1=$(date +%s%N)
     strace -f -c -e trace="$file_calls" -o "$summary" -p "$pid" 2>/dev/null &
     local strace_pid=$!
     sleep "$strace_seconds"
@@ -71,9 +73,9 @@ measure() {
     # The summary's last line: % time, seconds, usecs/call, calls, [errors,] "total".
     files=$(awk '$NF == "total" { print $4 }' "$summary")
     awk -v name="$name" -v t0="$t0" -v t1="$t1" -v w0="$w0" -v w1="$w1" -v n0="$n0" -v n1="$n1" \
-        -v hz="$hz" -v files="${files:-0}" -v ss="$strace_seconds" 'BEGIN {
+        -v files="${files:-0}" -v ss="$strace_seconds" 'BEGIN {
         wall = (n1 - n0) / 1e9
-        printf "%-34s %9.3f %12.2f %14.2f\n", name, 100 * (t1 - t0) / hz / wall, (w1 - w0) / wall,
+        printf "%-34s %9.3f %12.2f %14.2f\n", name, 100 * (t1 - t0) / 1e9 / wall, (w1 - w0) / wall,
                files / (ss / 3)
     }'
 }

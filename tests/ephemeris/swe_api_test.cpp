@@ -110,8 +110,9 @@ void FolderLookTest::noticeEachChange(bool watching) {
         if (!watching) {
             EXPECT_EQ(swe::folderGeneration(swe::epheFolder()), generation)
                 << "the folder was read again before the recheck interval passed";
-            simulatedNow += seconds(1);
         }
+        // Watched, within a second.
+        simulatedNow += seconds(1);
         // Not looked at again, the pass would hand the FIFO to the library and wait for ever.
         ASSERT_NE(swe::folderGeneration(swe::epheFolder()), generation);
 
