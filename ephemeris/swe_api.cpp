@@ -235,7 +235,8 @@ std::uint64_t& librarysGeneration() {
 void setEphePath(const QString& folder) {
     const FolderCheck& check = currentCheck(folder);
     irregularFile() = check.look.irregular;
-    // The same folder at the same look gives the same path: no need to write it out again.
+    // The same folder at the same look, while the library still reads its files there: nothing to
+    // set again (setting it would close and reopen the same files).
     if (folder == librarysFolder() && librarysGeneration() == check.generation &&
         libraryStillReadsFrom(librarysPath()))
         return;
@@ -246,7 +247,6 @@ void setEphePath(const QString& folder) {
         (irregularFile().isEmpty() ? folder
                                    : folder + QStringLiteral("/.kalvora-not-a-regular-file"))
             .toLocal8Bit();
-    if (libraryStillReadsFrom(path) && librarysGeneration() == check.generation) return;
     swe_set_ephe_path(path.data());
     librarysPath() = path;
     librarysFolder() = folder;

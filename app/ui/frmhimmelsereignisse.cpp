@@ -2,10 +2,7 @@
 
 #include "uikit/tool_window.h"
 
-#include <QHeaderView>
-#include <QScrollBar>
-
-#include <algorithm>
+#include <utility>
 
 namespace kd {
 
@@ -36,15 +33,8 @@ frmhimmelsereignisse::frmhimmelsereignisse(const AppState& state, const Clock& c
     }
     filterLayout_.addStretch();
 
-    rows_.setObjectName(QStringLiteral("ListeHimmelsereignisse"));
-    rows_.setColumnCount(3);
-    rows_.setHeaderLabels({tr("Ortszeit"), tr("Art"), tr("Ereignis")});
-    rows_.setRootIsDecorated(false);
-    rows_.setUniformRowHeights(true);
-    rows_.setSelectionMode(QAbstractItemView::NoSelection);
-    // Nothing to choose in the list: it takes no focus; the wheel and the scroll bar move it.
-    rows_.setFocusPolicy(Qt::NoFocus);
-    rows_.header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setUpReadingList(rows_, QStringLiteral("ListeHimmelsereignisse"),
+                     {tr("Ortszeit"), tr("Art"), tr("Ereignis")});
 
     layout_.addWidget(&heading_);
     layout_.addWidget(&eclipse_);
@@ -108,19 +98,7 @@ void frmhimmelsereignisse::write(const SkyEventsView& view) {
         item->setText(1, line.kindName);
         item->setText(2, line.what);
     }
-    fitColumns();
-}
-
-// Whatever the font: the list is at least wide enough for every row's full text; the view
-// measures each column's widest text in its own font, with the cells' margins.
-void frmhimmelsereignisse::fitColumns() {
-    const QAbstractItemView& list = rows_;
-    int content = 0;
-    for (int c = 0; c < rows_.columnCount(); ++c)
-        content += std::max(list.sizeHintForColumn(c), rows_.header()->sectionSizeHint(c));
-    const int needed =
-        content + 2 * rows_.frameWidth() + rows_.verticalScrollBar()->sizeHint().width() + 4;
-    rows_.setMinimumWidth(std::max(rows_.minimumWidth(), needed));
+    widenToItsRows(rows_);
 }
 
 }  // namespace kd

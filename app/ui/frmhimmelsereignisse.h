@@ -46,7 +46,6 @@ class frmhimmelsereignisse : public QWidget {
   private:
     SkyEventFilter filter() const;
     void write(const SkyEventsView& view);
-    void fitColumns();
 
     SkyEventsPresenter presenter_;
     QVBoxLayout layout_;

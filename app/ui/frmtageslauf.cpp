@@ -3,10 +3,7 @@
 #include "timebase/date_value.h"
 #include "uikit/tool_window.h"
 
-#include <QHeaderView>
-#include <QScrollBar>
-
-#include <algorithm>
+#include <utility>
 
 namespace kd {
 
@@ -20,16 +17,7 @@ frmtageslauf::frmtageslauf(const AppState& state, const Clock& clock, const Time
     setUpToolWindow(*this, QStringLiteral("frmtageslauf"), tr("Tageslauf"));
     heading_.setObjectName(QStringLiteral("LabelTageslauf"));
     heading_.setWordWrap(true);
-    rows_.setObjectName(QStringLiteral("ListeTageslauf"));
-    rows_.setColumnCount(2);
-    rows_.setHeaderLabels({tr("Was"), tr("Ortszeit")});
-    rows_.setRootIsDecorated(false);
-    rows_.setUniformRowHeights(true);
-    rows_.setSelectionMode(QAbstractItemView::NoSelection);
-    // Nothing to choose in the list: it takes no focus, so no item wears a focus frame; the
-    // wheel and the scroll bar move it.
-    rows_.setFocusPolicy(Qt::NoFocus);
-    rows_.header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setUpReadingList(rows_, QStringLiteral("ListeTageslauf"), {tr("Was"), tr("Ortszeit")});
     layout_.addWidget(&heading_);
     layout_.addWidget(&picture_);
     layout_.addWidget(&rows_);
@@ -91,16 +79,7 @@ void frmtageslauf::write(const DayCourseView& view) {
             item->setFont(1, font);
         }
     }
-    // Whatever the font: the window is at least wide enough for every row's full text. The
-    // header's length cannot tell, as the last column stretches to what the window has; the
-    // view measures each column's widest text (in its own font, with the cells' margins).
-    const QAbstractItemView& list = rows_;
-    int content = 0;
-    for (int c = 0; c < rows_.columnCount(); ++c)
-        content += std::max(list.sizeHintForColumn(c), rows_.header()->sectionSizeHint(c));
-    const int needed =
-        content + 2 * rows_.frameWidth() + rows_.verticalScrollBar()->sizeHint().width() + 4;
-    rows_.setMinimumWidth(std::max(rows_.minimumWidth(), needed));
+    widenToItsRows(rows_);
 }
 
 }  // namespace kd
