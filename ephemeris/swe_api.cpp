@@ -89,10 +89,6 @@ FolderLook lookAt(const QString& folder) {
     return look;
 }
 
-std::chrono::steady_clock::time_point realNow() {
-    return std::chrono::steady_clock::now();
-}
-
 // The last look at the ephemeris folder. A pass runs every few seconds and every search sets the
 // folder again; reading the folder each time cost more than the positions themselves, so it is
 // looked at again only once the recheck interval has passed (or when the folder is another one).
@@ -102,7 +98,7 @@ struct FolderCheck {
     std::uint64_t generation = 0;
     std::chrono::steady_clock::time_point lookedAt{};
     bool looked = false;
-    SteadyNow now = &realNow;
+    SteadyNow now = &realSteadyNow;
     // The kernel's word that an entry changed; where it gives none, the folder is looked at once
     // the recheck interval has passed.
     PathWatch watch;
@@ -254,7 +250,7 @@ void setEphePath(const QString& folder) {
 }
 
 void setFolderCheckClock(SteadyNow now) {
-    folderCheck().now = now != nullptr ? now : &realNow;
+    folderCheck().now = now != nullptr ? now : &realSteadyNow;
 }
 
 void setFolderWatching(bool watching) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/calendar_moment.h"
+#include "base/steady_now.h"
 
 #include <QString>
 
@@ -68,7 +69,6 @@ struct CalcOutcome {
 void setEphePath(const QString& folder);
 inline constexpr std::chrono::seconds kFolderRecheck{60};
 // The clock the folder check goes by (a steady one); nullptr sets the real one back.
-using SteadyNow = std::chrono::steady_clock::time_point (*)();
 void setFolderCheckClock(SteadyNow now);
 // Whether the folder is watched (the default); without, it is looked at by the clock alone, as
 // where the system gives no watch. The next call looks at the folder afresh.

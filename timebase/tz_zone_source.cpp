@@ -3,6 +3,7 @@
 #include "base/file_stamp.h"
 
 #include "base/path_watch.h"
+#include "base/steady_now.h"
 #include "timebase/date_value.h"
 #include "timebase/tz_data.h"
 #include "timebase/zone_history.h"
@@ -20,6 +21,10 @@ namespace {
 
 constexpr const char* kLocalTimeFile = "/etc/localtime";
 constexpr std::int64_t kMaxZoneFileSize = 1 << 20;
+// Asking the watch (or, without one, looking at the file) is a system call, and the searches and
+// the almanac read the zone thousands of times a second; a zone file replaced is taken up within
+// a second.
+constexpr std::chrono::seconds kFileQuiet{1};
 
 FileStamp stampOf(const std::string& path) {
     return fileStampOf(path.c_str());
@@ -62,6 +67,10 @@ Origin originOf(const char* tzValue, const std::string& zoneFolder) {
 }  // namespace
 
 struct TzZoneSource::Cache {
+    explicit Cache(SteadyNow clock) : now(clock) {}
+
+    SteadyNow now;
+    std::chrono::steady_clock::time_point fileAskedAt{};
     bool loaded = false;
     bool tzSet = false;
     std::string tzValue;
@@ -97,6 +106,15 @@ struct TzZoneSource::Cache {
         return *history;
     }
 
+    // Whether the zone file's watch is to be asked again. (A clock set back, as tests do, asks at
+    // once.)
+    bool fileIsDue() {
+        const auto t = now();
+        if (t >= fileAskedAt && t - fileAskedAt < kFileQuiet) return false;
+        fileAskedAt = t;
+        return true;
+    }
+
     void refresh() {
         // A look costs a system call (the watch) and two environment reads: readings held
         // together share the first one's.
@@ -114,10 +132,11 @@ struct TzZoneSource::Cache {
             origin = originOf(tz, zoneFolder);
             watch.arm(origin.file);
             stamp = stampOf(origin.file);
+            fileAskedAt = now();
             load();
             return;
         }
-        if (origin.file.empty() || !watch.mayHaveChanged()) return;
+        if (origin.file.empty() || !fileIsDue() || !watch.mayHaveChanged()) return;
         // Something happened in the file's folders: look again, and watch what is there now
         // (a replaced link may point elsewhere).
         watch.arm(origin.file);
@@ -128,7 +147,8 @@ struct TzZoneSource::Cache {
     }
 };
 
-TzZoneSource::TzZoneSource() : cache_(std::make_unique<Cache>()) {}
+TzZoneSource::TzZoneSource(SteadyNow now)
+    : cache_(std::make_unique<Cache>(now != nullptr ? now : &realSteadyNow)) {}
 TzZoneSource::~TzZoneSource() = default;
 
 ZoneReading TzZoneSource::read(double presentLocal) const {

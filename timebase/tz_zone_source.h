@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/steady_now.h"
 #include "timebase/zone_record.h"
 
 #include <memory>
@@ -12,15 +13,16 @@ namespace kd {
 // year of the present moment; the verdict comes from the zone's real transitions at that moment.
 //
 // The moon event searches read the record hundreds of times per search, so the parsed zone is
-// kept; every read checks that TZ (and TZDIR) still say the same and, through a kernel watch
-// (PathWatch), whether the zone file or its link may have changed, in which case the file's
-// identity, size and modification time are compared. A change of zone takes effect at the next read
-// (the next one after a ZoneLookHold, while one lives).
+// kept; every read checks that TZ (and TZDIR) still say the same, and once a second (by the
+// steady clock given) asks a kernel watch (PathWatch) whether the zone file or its link may have
+// changed, in which case the file's identity, size and modification time are compared. A change
+// of TZ takes effect at the next read, a changed zone file at the first read a second after the
+// last look (both at the next one after a ZoneLookHold, while one lives).
 // A platform with its own zone record (Windows' GetTimeZoneInformation) supplies another
 // ZoneSource.
 class TzZoneSource : public ZoneSource {
   public:
-    TzZoneSource();
+    explicit TzZoneSource(SteadyNow now = &realSteadyNow);
     ~TzZoneSource() override;
     TzZoneSource(const TzZoneSource&) = delete;
     TzZoneSource& operator=(const TzZoneSource&) = delete;

@@ -253,46 +253,66 @@ TEST(TzZoneSource, UnknownOrUnsafeNamesFallBackToUniversalTime) {
     }
 }
 
+// The file checks' clock, moved by the tests below.
+std::chrono::steady_clock::time_point simulatedNow;
+
+std::chrono::steady_clock::time_point simulatedClock() {
+    return simulatedNow;
+}
+
 // The zone file itself may change under the same name (a tzdata update, or /etc/localtime
-// pointed elsewhere): the next read sees it.
-TEST(TzZoneSource, AChangedZoneFileTakesEffectAtTheNextRead) {
+// pointed elsewhere): the first read a second after the last look sees it, and the reads within
+// that second ask nothing of the file system.
+TEST(TzZoneSource, AChangedZoneFileTakesEffectWithinASecond) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("Here");
     ASSERT_TRUE(QFile::copy("/usr/share/zoneinfo/Europe/Berlin", path));
     ScopedTz tz(path.toLocal8Bit().constData());
-    TzZoneSource source;
+    simulatedNow = std::chrono::steady_clock::now();
+    TzZoneSource source(&simulatedClock);
     const double winter = makeDateValue(2026, 1, 10, 12);
     EXPECT_EQ(source.read(winter).record.Bias, -60);
     EXPECT_EQ(source.read(winter).record.Bias, -60);
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QFile::copy("/usr/share/zoneinfo/America/New_York", path));
+    simulatedNow += std::chrono::milliseconds(999);
+    EXPECT_EQ(source.read(winter).record.Bias, -60);
+    simulatedNow += std::chrono::milliseconds(1);
     EXPECT_EQ(source.read(winter).record.Bias, 300);
     // A damaged file leaves the program on Universal Time rather than stumbling.
     QFile damaged(path);
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
     damaged.write("TZif2 but nothing more");
     damaged.close();
+    simulatedNow += std::chrono::seconds(1);
     EXPECT_EQ(source.read(winter).record.Bias, 0);
 }
 
 // The way a system changes its zone: /etc/localtime is replaced by a link to another zone,
 // here by another process, so the change is seen only through the file system.
-TEST(TzZoneSource, ALinkRetargetedByAnotherProcessTakesEffectAtTheNextRead) {
+TEST(TzZoneSource, ALinkRetargetedByAnotherProcessTakesEffectWithinASecond) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString link = dir.filePath("localtime");
     ASSERT_TRUE(QFile::link("/usr/share/zoneinfo/Europe/Berlin", link));
     ScopedTz tz(link.toLocal8Bit().constData());
-    TzZoneSource source;
+    simulatedNow = std::chrono::steady_clock::now();
+    TzZoneSource source(&simulatedClock);
     const double winter = makeDateValue(2026, 1, 10, 12);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(source.read(winter).record.Bias, -60);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(source.read(winter).record.Bias, -60);
+        simulatedNow += std::chrono::seconds(1);
+    }
 
     const QString next = dir.filePath("localtime.new");
     ASSERT_EQ(test::runProcess("ln", {"-s", "/usr/share/zoneinfo/Asia/Tokyo", next}).exitCode, 0);
     ASSERT_EQ(test::runProcess("mv", {"-T", next, link}).exitCode, 0);
     // The kernel's notice reaches us asynchronously from the other process; give it a moment.
-    for (int i = 0; i < 100 && source.read(winter).record.Bias != -540; ++i) QThread::msleep(10);
+    for (int i = 0; i < 100 && source.read(winter).record.Bias != -540; ++i) {
+        QThread::msleep(10);
+        simulatedNow += std::chrono::seconds(1);
+    }
     EXPECT_EQ(source.read(winter).record.Bias, -540);
 }
 
