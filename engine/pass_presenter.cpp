@@ -13,11 +13,19 @@ namespace kd {
 namespace {
 
 // The cusp controls of house i: its text "haus<i>" and its sign picture "imghaus<i>".
-std::string cuspLabel(int i) {
-    return "haus" + std::to_string(i);
+constexpr std::array<const char*, 13> kCuspLabels = {
+    "",      "haus1", "haus2", "haus3",  "haus4",  "haus5",  "haus6",
+    "haus7", "haus8", "haus9", "haus10", "haus11", "haus12",
+};
+constexpr std::array<const char*, 13> kCuspPictures = {
+    "",         "imghaus1", "imghaus2", "imghaus3",  "imghaus4",  "imghaus5",  "imghaus6",
+    "imghaus7", "imghaus8", "imghaus9", "imghaus10", "imghaus11", "imghaus12",
+};
+const char* cuspLabel(int i) {
+    return kCuspLabels[std::size_t(i)];
 }
-std::string cuspPicture(int i) {
-    return "imghaus" + std::to_string(i);
+const char* cuspPicture(int i) {
+    return kCuspPictures[std::size_t(i)];
 }
 
 // The rows of the four angles: the label with the angle's name and, at the same place, the one

@@ -88,9 +88,11 @@ AngleFields angleFieldsOf(double degrees) {
 
 }  // namespace
 
-QString gradFormat(double degrees, QChar separator) {
+namespace {
+
+// The angle text of these fields: "ddd°mm'ss,ssss".
+QString angleTextOf(const AngleFields& a, QChar separator) {
     // Written digit by digit into one buffer: each pass writes some thirty of these.
-    const AngleFields a = angleFieldsOf(degrees);
     QChar text[48];
     QChar* end = text;
     if (a.degrees < 0) *end++ = QLatin1Char('-');
@@ -102,6 +104,27 @@ QString gradFormat(double degrees, QChar separator) {
     *end++ = separator;
     end = writeDigits(end, a.secondsE4 % 10000, 4);
     return QString(text, end - text);
+}
+
+// "00" to "59", made once and shared: the minutes and whole seconds of every angle a pass cuts
+// then cost no allocation.
+const QString& twoDigitText(int value) {
+    static const std::array<QString, 60> texts = [] {
+        std::array<QString, 60> t;
+        for (int i = 0; i < 60; ++i) {
+            QChar digits[2];
+            writeDigits(digits, i, 2);
+            t[std::size_t(i)] = QString(digits, 2);
+        }
+        return t;
+    }();
+    return texts[std::size_t(value)];
+}
+
+}  // namespace
+
+QString gradFormat(double degrees, QChar separator) {
+    return angleTextOf(angleFieldsOf(degrees), separator);
 }
 
 QString gradFormat(double degrees) {
@@ -134,27 +157,26 @@ AngleParts anglePartsOf(double degrees, SecondsWidth width, QChar separator) {
     if (a.degrees < 0 || a.degrees > 999)
         return decomposeAngle(gradFormat(degrees, separator), width);
     AngleParts p;
-    p.angleText = gradFormat(degrees, separator);
+    p.angleText = angleTextOf(a, separator);
     p.degrees = static_cast<int>(a.degrees);
-    QChar digits[8];
-    writeDigits(digits, a.minutes, 2);
-    p.minutes = QString(digits, 2);
+    p.minutes = twoDigitText(a.minutes);
     const long long wholeSeconds = a.secondsE4 / 10000;
     const long long decimals = a.secondsE4 % 10000;
-    writeDigits(digits, wholeSeconds, 2);
     // The seconds as reading their text gives them, digit by digit, so the sum is the same double.
     double seconds = static_cast<double>(wholeSeconds);
     if (width == SecondsWidth::Whole) {
-        p.seconds = QString(digits, 2);
+        p.seconds = twoDigitText(static_cast<int>(wholeSeconds));
     } else {
+        QChar digits[8];
+        writeDigits(digits, wholeSeconds, 2);
         digits[2] = separator;
         writeDigits(digits + 3, decimals, 4);
         p.seconds = QString(digits, 7);
         double fraction = 0;
         double scale = 1;
-        for (int i = 3; i < 7; ++i) {
+        for (long long unit = 1000; unit > 0; unit /= 10) {
             scale /= 10;
-            fraction += scale * digits[i].digitValue();
+            fraction += scale * static_cast<double>(decimals / unit % 10);
         }
         seconds += fraction;
     }
