@@ -15,6 +15,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace kd {
 namespace {
@@ -25,6 +26,8 @@ constexpr std::int64_t kMaxZoneFileSize = 1 << 20;
 // the almanac read the zone thousands of times a second; a zone file replaced is taken up within
 // a second.
 constexpr std::chrono::seconds kFileQuiet{1};
+// Enough years for a timetable or a search run across decades; a record is some hundred bytes.
+constexpr std::size_t kKeptYears = 64;
 
 FileStamp stampOf(const std::string& path) {
     return fileStampOf(path.c_str());
@@ -79,7 +82,10 @@ struct TzZoneSource::Cache {
     FileStamp stamp;
     PathWatch watch;
     tz::ZoneData zone = tz::utcZone();
-    std::optional<tz::ZoneYear> year;
+    // The record of each year read lately: the searches and the timetable move between years,
+    // and building a year's record walks its changes and the zone's rule.
+    std::unordered_map<int, tz::ZoneYear> years;
+    const tz::ZoneYear* lastYear = nullptr;
     std::optional<tz::ZoneHistory> history;
     int holds = 0;
     bool lookedWhileHeld = false;
@@ -96,8 +102,24 @@ struct TzZoneSource::Cache {
         } else {
             zone = tz::utcZone();
         }
-        year.reset();
+        forgetYears();
         history.reset();
+    }
+
+    void forgetYears() {
+        years.clear();
+        lastYear = nullptr;
+    }
+
+    const tz::ZoneYear& yearOf(int year) {
+        if (lastYear != nullptr && lastYear->year == year) return *lastYear;
+        auto kept = years.find(year);
+        if (kept == years.end()) {
+            if (years.size() >= kKeptYears) forgetYears();
+            kept = years.emplace(year, tz::buildZoneYear(zone, year)).first;
+        }
+        lastYear = &kept->second;
+        return *lastYear;
     }
 
     const tz::ZoneHistory& historyAround(qint64 moment) {
@@ -154,10 +176,7 @@ TzZoneSource::~TzZoneSource() = default;
 ZoneReading TzZoneSource::read(double presentLocal) const {
     cache_->refresh();
     const qint64 local = toSeconds(presentLocal);
-    const int year = splitSeconds(local).year;
-    if (!cache_->year || cache_->year->year != year)
-        cache_->year = tz::buildZoneYear(cache_->zone, year);
-    return cache_->year->readingAt(local);
+    return cache_->yearOf(splitSeconds(local).year).readingAt(local);
 }
 
 ZoneMoment TzZoneSource::atLocal(qint64 local) const {

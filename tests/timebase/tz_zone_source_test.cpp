@@ -214,6 +214,25 @@ TEST(TzZoneSource, AChangeOfTzTakesEffectAtTheNextRead) {
     EXPECT_EQ(offsetMinutes(), 0);
 }
 
+// One source read across two centuries in a scrambled order (more years than it keeps) answers
+// each reading as a source made for that reading alone.
+TEST(TzZoneSource, YearsReadInAnyOrderAnswerAsAlone) {
+    ScopedTz tz("America/Santiago");
+    TzZoneSource shared;
+    for (int i = 0; i < 400; ++i) {
+        const int year = 1900 + (i * 73) % 200;
+        const double moment = makeDateValue(year, i % 2 == 0 ? 1 : 7, 10, 12);
+        SCOPED_TRACE(year);
+        const TzZoneSource alone;
+        const ZoneReading expected = alone.read(moment);
+        const ZoneReading got = shared.read(moment);
+        EXPECT_EQ(got.record.Bias, expected.record.Bias);
+        EXPECT_EQ(got.record.DaylightBias, expected.record.DaylightBias);
+        EXPECT_EQ(got.record.StandardDate.wMonth, expected.record.StandardDate.wMonth);
+        EXPECT_EQ(got.daylightNow, expected.daylightNow);
+    }
+}
+
 // Readings held together (a search's present and the second it found) look at the zone once, at
 // the first of them; a hold that outlived its readings would keep a changed zone from ever
 // taking effect.
@@ -272,7 +291,9 @@ TEST(TzZoneSource, AChangedZoneFileTakesEffectWithinASecond) {
     simulatedNow = std::chrono::steady_clock::now();
     TzZoneSource source(&simulatedClock);
     const double winter = makeDateValue(2026, 1, 10, 12);
+    const double summerBefore = makeDateValue(2025, 7, 10, 12);
     EXPECT_EQ(source.read(winter).record.Bias, -60);
+    EXPECT_TRUE(source.read(summerBefore).daylightNow);
     EXPECT_EQ(source.read(winter).record.Bias, -60);
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QFile::copy("/usr/share/zoneinfo/America/New_York", path));
@@ -280,6 +301,8 @@ TEST(TzZoneSource, AChangedZoneFileTakesEffectWithinASecond) {
     EXPECT_EQ(source.read(winter).record.Bias, -60);
     simulatedNow += std::chrono::milliseconds(1);
     EXPECT_EQ(source.read(winter).record.Bias, 300);
+    // No year read before the change keeps the zone it was read in.
+    EXPECT_EQ(source.read(summerBefore).record.Bias, 300);
     // A damaged file leaves the program on Universal Time rather than stumbling.
     QFile damaged(path);
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
