@@ -86,7 +86,9 @@ struct TzZoneSource::Cache {
     // and building a year's record walks its changes and the zone's rule.
     std::unordered_map<int, tz::ZoneYear> years;
     const tz::ZoneYear* lastYear = nullptr;
-    std::optional<tz::ZoneHistory> history;
+    // Likewise each history read lately, by the year it was made around (each covers two).
+    std::unordered_map<int, tz::ZoneHistory> histories;
+    const tz::ZoneHistory* lastHistory = nullptr;
     int holds = 0;
     bool lookedWhileHeld = false;
 
@@ -103,7 +105,7 @@ struct TzZoneSource::Cache {
             zone = tz::utcZone();
         }
         forgetYears();
-        history.reset();
+        forgetHistories();
     }
 
     void forgetYears() {
@@ -122,10 +124,26 @@ struct TzZoneSource::Cache {
         return *lastYear;
     }
 
+    void forgetHistories() {
+        histories.clear();
+        lastHistory = nullptr;
+    }
+
     const tz::ZoneHistory& historyAround(qint64 moment) {
         refresh();
-        if (!history || !history->covers(moment)) history.emplace(zone, moment);
-        return *history;
+        if (lastHistory != nullptr && lastHistory->covers(moment)) return *lastHistory;
+        const int year = splitSeconds(moment).year;
+        for (const int made : {year, year - 1}) {
+            const auto kept = histories.find(made);
+            if (kept != histories.end() && kept->second.covers(moment)) {
+                lastHistory = &kept->second;
+                return *lastHistory;
+            }
+        }
+        if (histories.size() >= kKeptYears) forgetHistories();
+        lastHistory =
+            &histories.insert_or_assign(year, tz::ZoneHistory(zone, moment)).first->second;
+        return *lastHistory;
     }
 
     // Whether the zone file's watch is to be asked again. (A clock set back, as tests do, asks at

@@ -215,7 +215,7 @@ TEST(TzZoneSource, AChangeOfTzTakesEffectAtTheNextRead) {
 }
 
 // One source read across two centuries in a scrambled order (more years than it keeps) answers
-// each reading as a source made for that reading alone.
+// each reading as a source made for that reading alone, its records and its history.
 TEST(TzZoneSource, YearsReadInAnyOrderAnswerAsAlone) {
     ScopedTz tz("America/Santiago");
     TzZoneSource shared;
@@ -230,6 +230,12 @@ TEST(TzZoneSource, YearsReadInAnyOrderAnswerAsAlone) {
         EXPECT_EQ(got.record.DaylightBias, expected.record.DaylightBias);
         EXPECT_EQ(got.record.StandardDate.wMonth, expected.record.StandardDate.wMonth);
         EXPECT_EQ(got.daylightNow, expected.daylightNow);
+        // The chosen moments' history likewise, from either side of a new year.
+        for (const qint64 second :
+             {toSeconds(moment), toSeconds(makeDateValue(year, 1, 1, 0, 30))}) {
+            EXPECT_EQ(shared.atLocal(second).offset, alone.atLocal(second).offset);
+            EXPECT_EQ(shared.atUt(second).verdict, alone.atUt(second).verdict);
+        }
     }
 }
 
