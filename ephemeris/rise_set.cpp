@@ -71,8 +71,10 @@ Steps steadyStepsOf(int body) {
 // the same seconds; at seven minutes one moonrise moved by a second). Found farther, it is
 // searched again from an hour before what it found.
 constexpr double kExpectedCloselyDays = 5.0 / 1440.0;
-// Expected this close to the search's start, the library's first search is near already.
-constexpr double kAimBeyondDays = 3.0 / 24.0;
+// Expected this close to the search's start, the library's first search is near already (what
+// it finds lies within the near window); expected farther, the aimed search's answer lies beyond
+// what a search from the start would have to search again.
+constexpr double kAimBeyondDays = kFarSearchDays + kExpectedCloselyDays;
 
 // The crossing the search from jdUt finds, by one library search aimed at the expected moment;
 // none when it is not found where expected.
