@@ -452,8 +452,10 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(EventKind kind, std:
         }
     }
     // Back while the second before shows it too (the second before a later first one was
-    // measured on the way: it does not).
+    // measured on the way: it does not). A chained search takes a second before that surely does
+    // not show it, the bodies moved on from the measurement within their bounds, without asking.
     while (shownAtFirst && second - 1 > startSecond) {
+        if (chained && surely(second - 1) == std::optional<bool>(false)) break;
         const auto r = shows(second - 1);
         if (!r) return noPosition(error);
         if (!*r) break;
