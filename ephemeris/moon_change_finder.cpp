@@ -342,15 +342,24 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(EventKind kind, std:
     std::optional<Exact> exact;
     double jd = jdStart;
     if (motion && motion->known && motion->arcsecPerDay > 0) {
-        // The change before was just found: aim from its motion, with the speed's change.
+        // The change before was just found: aim from its motion, with the speed's change and
+        // how that changes (Newton's method on the cubic).
         const double remaining = remainingOf(aim, motion->arcsec);
-        double days = remaining / motion->arcsecPerDay;
-        for (int i = 0; i < 2; ++i) {
-            const double curved =
-                remaining / (motion->arcsecPerDay + 0.5 * motion->arcsecPerDay2 * days);
-            if (std::isfinite(curved) && curved > 0) days = curved;
+        const double v = motion->arcsecPerDay;
+        const double a = motion->arcsecPerDay2;
+        const double j = motion->arcsecPerDay3;
+        double days = remaining / v;
+        for (int i = 0; i < 4; ++i) {
+            const double gained = days * (v + days * (a / 2 + days * j / 6));
+            const double speed = v + days * (a + days * j / 2);
+            const double next = days - (gained - remaining) / speed;
+            if (!std::isfinite(next) || next <= 0) break;
+            days = next;
         }
-        jd = std::max(jdStart, motion->jd + days);
+        // Measured where the target itself is expected, past the lead, the measurement is more
+        // often the very second of the change.
+        const double leadDays = (target - aim) / v;
+        jd = std::max(jdStart, motion->jd + days + leadDays);
     }
     // A chained search measures on whole seconds: the quantity each measurement gives is then a
     // sample of the settling as well, and the last one is often the very change or the second
@@ -466,11 +475,20 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(EventKind kind, std:
     result.second = second;
     result.quantity = quantity;
     if (motion) {
-        const double change =
-            motion->known && jdMeasured > motion->jd
-                ? (exact->arcsecPerDay - motion->arcsecPerDay) / (jdMeasured - motion->jd)
-                : 0.0;
-        *motion = {true, jdMeasured, exact->arcsec, exact->arcsecPerDay, change};
+        Motion now{true, jdMeasured, exact->arcsec, exact->arcsecPerDay, 0, 0};
+        const double h = jdMeasured - motion->jd;
+        if (motion->known && h > 0) {
+            // The cubic through the quantity and its speed here and at the change before.
+            const double gained =
+                std::fmod(exact->arcsec - motion->arcsec + 2.0 * kFullCircle, double(kFullCircle));
+            const double speedGained = exact->arcsecPerDay - motion->arcsecPerDay;
+            const double beyondSpeed = exact->arcsecPerDay * h - gained;
+            now.arcsecPerDay3 = 12.0 * (beyondSpeed - speedGained * h / 2) / (h * h * h);
+            now.arcsecPerDay2 = speedGained / h + now.arcsecPerDay3 * h / 2;
+            if (!std::isfinite(now.arcsecPerDay2) || !std::isfinite(now.arcsecPerDay3))
+                now.arcsecPerDay2 = now.arcsecPerDay3 = 0;
+        }
+        *motion = now;
     }
     return result;
 }

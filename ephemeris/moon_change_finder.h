@@ -69,6 +69,9 @@ class MoonChangeFinder {
         double arcsec = 0;
         double arcsecPerDay = 0;
         double arcsecPerDay2 = 0;  // the speed's change per day; 0 until two are known
+        // How that change changes per day, from the cubic through both changes' quantities and
+        // speeds (arcsecPerDay2 is then the change at jd itself).
+        double arcsecPerDay3 = 0;
     };
 
     // The first whole second after startSecond at which the window shows the range after the
