@@ -492,8 +492,11 @@ TEST(ChainedSearch, FindsEveryChangeAtTheSecondASearchAloneFinds) {
             ++changes;
         }
         EXPECT_GE(changes, 12);
-        // Aimed from the change before, a chain asks for fewer positions.
+        // Aimed from the change before, a chain asks for fewer positions: about two a change
+        // (a search alone asks for about five), the sign's longer steps needing a third now and
+        // then.
         EXPECT_LT(chainedSamples, aloneSamples);
+        EXPECT_LE(2 * chainedSamples, 5 * changes);
     }
 }
 
