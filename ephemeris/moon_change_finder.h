@@ -81,7 +81,9 @@ class MoonChangeFinder {
     // startSecond (the change the motion was measured at); the motion of the change found is
     // left in it. A chained search (with a motion) finds the very second a search without one
     // finds, with fewer and cheaper requests: its measurements lie on whole seconds, each
-    // counting as a sample of the settling, and the settling's other samples ask for no speeds.
+    // counting as a sample of the settling, the settling's other samples ask for no speeds, and
+    // the second before the change is not sampled when the bodies moved on from the last
+    // measurement surely do not show the next range there.
     Result firstSecondAfter(EventKind kind, std::int32_t endValue, qint64 startSecond,
                             qint64 limitSecond = std::numeric_limits<qint64>::max(),
                             Motion* motion = nullptr) const;
