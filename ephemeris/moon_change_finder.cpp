@@ -80,6 +80,11 @@ QString ephemerisFolder() {
     return folder;
 }
 
+// Positions asked for without speeds differ from those with them in the last bits only (at most
+// about 1e-13 degrees from 1900 to 2100): a quantity that is the same this far either side of
+// both bodies is the one measured with speeds.
+constexpr double kWithoutSpeedsMarginDegrees = 1e-9;
+
 // The quantities measured from the Sun as well as the Moon.
 bool needsSun(EventKind kind) {
     return kind == EventKind::Yoga || kind == EventKind::Phase || kind == EventKind::Karana;
@@ -186,6 +191,12 @@ void MoonChangeFinder::setSampleObserver(std::function<void(double)> observer) {
     observer_ = std::move(observer);
 }
 
+std::int32_t MoonChangeFinder::preparedFlags(EventKind kind) const {
+    if (kind != EventKind::Nakshatra && kind != EventKind::Yoga) return swe::positionFlags();
+    swe::setSidMode(options_.ayanamsa);  // the library forgets it at every close
+    return swe::positionFlags() + swe::kFlagSidereal;
+}
+
 std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(EventKind kind, double jd,
                                                                  QString* error) const {
     if (observer_) observer_(jd);
@@ -196,14 +207,7 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(EventKind kind,
         if (error) *error = problemText(QString(), jdEt);
         return std::nullopt;
     }
-    std::int32_t flags = swe::positionFlags();
-    if (kind == EventKind::Nakshatra) {
-        swe::setSidMode(options_.ayanamsa);  // the library forgets it at every close
-        flags += swe::kFlagSidereal;
-    } else if (kind == EventKind::Yoga) {
-        swe::setSidMode(options_.ayanamsa);
-        flags += swe::kFlagSidereal;
-    }
+    const std::int32_t flags = preparedFlags(kind);
     QString libraryError;
     const auto moon = swe::calcFromFiles(jdEt, swe::kMoon, flags, &libraryError);
     if (!moon) {
@@ -234,6 +238,52 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(EventKind kind,
     }
     e.moon = *moon;
     return e;
+}
+
+std::optional<std::int32_t> MoonChangeFinder::wholeWithoutSpeeds(EventKind kind, double jd,
+                                                                 QString* error) const {
+    if (observer_) observer_(jd);
+    const double jdEt = ephemerisTimeOf(jd);
+    if (!span_ || jdEt < span_->startEt || jdEt > span_->endEt) {
+        if (error) *error = problemText(QString(), jdEt);
+        return std::nullopt;
+    }
+    const std::int32_t flags = preparedFlags(kind) - swe::kFlagSpeed;
+    QString libraryError;
+    const auto moon = swe::calcFromFiles(jdEt, swe::kMoon, flags, &libraryError);
+    if (!moon) {
+        if (error) *error = problemText(libraryError, jdEt);
+        return std::nullopt;
+    }
+    const bool withSun = needsSun(kind);
+    double sun = 0;
+    if (withSun) {
+        const auto s = swe::calcFromFiles(jdEt, swe::kSun, flags, &libraryError);
+        if (!s) {
+            if (error) *error = problemText(libraryError, jdEt);
+            return std::nullopt;
+        }
+        sun = s->degrees;
+    }
+    auto shifted = [](double degrees, double shift) {
+        const double d = std::fmod(degrees + shift, 360.0);
+        return d < 0 ? d + 360.0 : d;
+    };
+    std::optional<std::int32_t> whole;
+    for (const double moonShift : {-kWithoutSpeedsMarginDegrees, kWithoutSpeedsMarginDegrees}) {
+        for (const double sunShift : {-kWithoutSpeedsMarginDegrees, kWithoutSpeedsMarginDegrees}) {
+            const std::int32_t q = shownQuantity(kind, shifted(moon->degrees, moonShift),
+                                                 withSun ? shifted(sun, sunShift) : 0.0);
+            if (whole && *whole != q) {
+                // At an edge: what the window measures decides.
+                const auto e = measure(kind, jd, error);
+                if (!e) return std::nullopt;
+                return e->whole;
+            }
+            whole = q;
+        }
+    }
+    return whole;
 }
 
 std::optional<bool> MoonChangeFinder::expectedReached(EventKind kind, std::int32_t target,
@@ -292,16 +342,36 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(EventKind kind, std:
     std::optional<Exact> exact;
     double jd = jdStart;
     if (motion && motion->known && motion->arcsecPerDay > 0) {
-        // The change before was just found: aim from its motion, with the speed's change.
+        // The change before was just found: aim from its motion, with the speed's change and
+        // how that changes (Newton's method on the cubic).
         const double remaining = remainingOf(aim, motion->arcsec);
-        double days = remaining / motion->arcsecPerDay;
-        for (int i = 0; i < 2; ++i) {
-            const double curved =
-                remaining / (motion->arcsecPerDay + 0.5 * motion->arcsecPerDay2 * days);
-            if (std::isfinite(curved) && curved > 0) days = curved;
+        const double v = motion->arcsecPerDay;
+        const double a = motion->arcsecPerDay2;
+        const double j = motion->arcsecPerDay3;
+        double days = remaining / v;
+        for (int i = 0; i < 4; ++i) {
+            const double gained = days * (v + days * (a / 2 + days * j / 6));
+            const double speed = v + days * (a + days * j / 2);
+            const double next = days - (gained - remaining) / speed;
+            if (!std::isfinite(next) || next <= 0) break;
+            days = next;
         }
-        jd = std::max(jdStart, motion->jd + days);
+        // Measured where the target itself is expected, past the lead, the measurement is more
+        // often the very second of the change.
+        const double leadDays = (target - aim) / v;
+        jd = std::max(jdStart, motion->jd + days + leadDays);
     }
+    // A chained search measures on whole seconds: the quantity each measurement gives is then a
+    // sample of the settling as well, and the last one is often the very change or the second
+    // before it.
+    const bool chained = motion != nullptr;
+    qint64 measuredSecond = startSecond;
+    auto onWholeSecond = [&](double aimed) {
+        const qint64 ahead = std::llround((aimed - jdStart) * kSecondsPerDayD);
+        measuredSecond = startSecond + std::max<qint64>(1, ahead);
+        return julianDayOfSecond(measuredSecond);
+    };
+    if (chained && jd > jdStart) jd = onWholeSecond(jd);
     exact = measure(kind, jd, &error);
     if (!exact) return noPosition(error);
     if (jd == jdStart && reached(target, exact->whole)) {
@@ -332,6 +402,7 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(EventKind kind, std:
         jd += days;
         if (std::fabs(days) < kNewtonToleranceDays) break;
         if (jd > jdLimit + 1) return beyondLimit();
+        if (chained) jd = onWholeSecond(jd);
         exact = measure(kind, jd, &error);
         if (!exact) return noPosition(error);
         jdMeasured = jd;
@@ -366,8 +437,15 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(EventKind kind, std:
     }
     second = expectedFirst;
     std::int32_t quantity = 0;
+    const std::int32_t measuredWhole = exact->whole;
     auto shows = [&](qint64 s) -> std::optional<bool> {
-        const auto q = quantityAt(kind, s, &error);
+        std::optional<std::int32_t> q;
+        if (!chained)
+            q = quantityAt(kind, s, &error);
+        else if (s == measuredSecond)
+            q = measuredWhole;
+        else
+            q = wholeWithoutSpeeds(kind, julianDayOfSecond(s), &error);
         if (!q) return std::nullopt;
         if (reached(target, *q)) quantity = *q;
         return reached(target, *q);
@@ -383,8 +461,10 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(EventKind kind, std:
         }
     }
     // Back while the second before shows it too (the second before a later first one was
-    // measured on the way: it does not).
+    // measured on the way: it does not). A chained search takes a second before that surely does
+    // not show it, the bodies moved on from the measurement within their bounds, without asking.
     while (shownAtFirst && second - 1 > startSecond) {
+        if (chained && surely(second - 1) == std::optional<bool>(false)) break;
         const auto r = shows(second - 1);
         if (!r) return noPosition(error);
         if (!*r) break;
@@ -395,11 +475,20 @@ MoonChangeFinder::Result MoonChangeFinder::firstSecondAfter(EventKind kind, std:
     result.second = second;
     result.quantity = quantity;
     if (motion) {
-        const double change =
-            motion->known && jdMeasured > motion->jd
-                ? (exact->arcsecPerDay - motion->arcsecPerDay) / (jdMeasured - motion->jd)
-                : 0.0;
-        *motion = {true, jdMeasured, exact->arcsec, exact->arcsecPerDay, change};
+        Motion now{true, jdMeasured, exact->arcsec, exact->arcsecPerDay, 0, 0};
+        const double h = jdMeasured - motion->jd;
+        if (motion->known && h > 0) {
+            // The cubic through the quantity and its speed here and at the change before.
+            const double gained =
+                std::fmod(exact->arcsec - motion->arcsec + 2.0 * kFullCircle, double(kFullCircle));
+            const double speedGained = exact->arcsecPerDay - motion->arcsecPerDay;
+            const double beyondSpeed = exact->arcsecPerDay * h - gained;
+            now.arcsecPerDay3 = 12.0 * (beyondSpeed - speedGained * h / 2) / (h * h * h);
+            now.arcsecPerDay2 = speedGained / h + now.arcsecPerDay3 * h / 2;
+            if (!std::isfinite(now.arcsecPerDay2) || !std::isfinite(now.arcsecPerDay3))
+                now.arcsecPerDay2 = now.arcsecPerDay3 = 0;
+        }
+        *motion = now;
     }
     return result;
 }

@@ -69,6 +69,9 @@ class MoonChangeFinder {
         double arcsec = 0;
         double arcsecPerDay = 0;
         double arcsecPerDay2 = 0;  // the speed's change per day; 0 until two are known
+        // How that change changes per day, from the cubic through both changes' quantities and
+        // speeds (arcsecPerDay2 is then the change at jd itself).
+        double arcsecPerDay3 = 0;
     };
 
     // The first whole second after startSecond at which the window shows the range after the
@@ -76,7 +79,11 @@ class MoonChangeFinder {
     // short way round the circle). A change later than limitSecond is not settled: BeyondLimit.
     // With a known motion the window is taken to show the range ending at endValue at
     // startSecond (the change the motion was measured at); the motion of the change found is
-    // left in it.
+    // left in it. A chained search (with a motion) finds the very second a search without one
+    // finds, with fewer and cheaper requests: its measurements lie on whole seconds, each
+    // counting as a sample of the settling, the settling's other samples ask for no speeds, and
+    // the second before the change is not sampled when the bodies moved on from the last
+    // measurement surely do not show the next range there.
     Result firstSecondAfter(EventKind kind, std::int32_t endValue, qint64 startSecond,
                             qint64 limitSecond = std::numeric_limits<qint64>::max(),
                             Motion* motion = nullptr) const;
@@ -104,6 +111,11 @@ class MoonChangeFinder {
     std::optional<bool> expectedReached(EventKind kind, std::int32_t target, const Exact& at,
                                         double jdAt, double jd) const;
     std::optional<Exact> measure(EventKind kind, double jd, QString* error) const;
+    // The quantity as the window measures it, from positions without speeds; measured with
+    // them, as the window does, where a body lies so near an edge that the two could differ.
+    std::optional<std::int32_t> wholeWithoutSpeeds(EventKind kind, double jd, QString* error) const;
+    // The position flags of the kind (the sidereal mode set where it counts).
+    std::int32_t preparedFlags(EventKind kind) const;
     double ephemerisTimeOf(double jd) const;
     QString problemText(const QString& libraryError, double jdEt) const;
 

@@ -71,8 +71,23 @@ Steps steadyStepsOf(int body) {
 // the same seconds; at seven minutes one moonrise moved by a second). Found farther, it is
 // searched again from an hour before what it found.
 constexpr double kExpectedCloselyDays = 5.0 / 1440.0;
-// Expected this close to the search's start, the library's first search is near already.
-constexpr double kAimBeyondDays = 3.0 / 24.0;
+// Expected this close to the search's start, the library's first search is near already (what
+// it finds lies within the near window); expected farther, the aimed search's answer lies beyond
+// what a search from the start would have to search again.
+constexpr double kAimBeyondDays = kFarSearchDays + kExpectedCloselyDays;
+
+// Where a search starts moves the library's answer for a moonrise or moonset by the limb or the
+// centre of the disc by less than 20 ms for any start from two hours to minutes before it (up to
+// 60 degrees of latitude; 0.3 s with the Hindu rising, which the library searches otherwise). An
+// answer this far inside its second lies in the second a search from an hour before finds, and
+// only the second of a moonrise counts (a sunrise's exact moment divides the day).
+constexpr double kClearOfSecondEdge = 0.1;
+bool secondHoldsForAnyNearStart(int body, SunriseConvention convention, double jdUt) {
+    if (body != swe::kMoon || convention == SunriseConvention::hindu) return false;
+    const double seconds = (jdUt - kJdOfSecondZero) * 86400.0;
+    const double intoSecond = seconds - std::floor(seconds);
+    return intoSecond > kClearOfSecondEdge && intoSecond < 1.0 - kClearOfSecondEdge;
+}
 
 // The crossing the search from jdUt finds, by one library search aimed at the expected moment;
 // none when it is not found where expected.
@@ -87,8 +102,9 @@ std::optional<double> aimedCrossing(double jdUt, double expected, int body, bool
     if (!aimed.ok || !aimed.jdUt || *aimed.jdUt < jdUt || *aimed.jdUt - start > kFarSearchDays)
         return std::nullopt;
     if (std::abs(*aimed.jdUt - expected) <= kExpectedCloselyDays) return aimed.jdUt;
-    // Found minutes from where it was expected (the Moon's step changed): searched again from an
-    // hour before where it was found, as a search from afar is.
+    if (secondHoldsForAnyNearStart(body, convention, *aimed.jdUt)) return aimed.jdUt;
+    // Found minutes from where it was expected (the Moon's step changed), near the edge of a
+    // second: searched again from an hour before where it was found, as a search from afar is.
     const swe::RiseOutcome again =
         swe::riseOrSet(*aimed.jdUt - kSearchAgainBeforeDays, body, rise, place.latitude,
                        place.longitude, riseSearchBits(convention));

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ephemeris/event_engine.h"
+#include "ephemeris/moon_change_finder.h"
+#include "ephemeris/swe_api.h"
 #include "tests/common/test_support.h"
 #include "tests/ephemeris/pass_probe.h"
 #include "tests/ephemeris/search_reference.h"
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -397,6 +401,103 @@ TEST(SearchAccuracy, SydneyNakshatraChangeInTheSecondPassOfTheRepeatedHour) {
                 0.01);
     EXPECT_NEAR((fromSeconds(rig.foundLocalSecond) - dateValueOf(2026, 4, 5, 2, 5, 42)) / kSecond,
                 0, 0.01);
+}
+
+}  // namespace
+}  // namespace kd::test
+
+namespace kd::test {
+namespace {
+
+// The whole-arcsecond quantity of a kind with positions (with speeds, as the window asks for
+// them) taken from the library here: the sign, nakshatra and phase as the reference measures
+// them, the karana as the phase, the yoga as the whole arcseconds of the sidereal sum.
+std::int32_t referenceQuantity(EventKind kind, double jdUt) {
+    switch (kind) {
+        case EventKind::Sign:
+            return quantityAt(Event::SignChange, jdUt);
+        case EventKind::Nakshatra:
+            return quantityAt(Event::NakshatraChange, jdUt);
+        case EventKind::Yoga: {
+            const double jdEt = jdUt + swe_deltat(jdUt);
+            double sum = 0;
+            for (const int body : {SE_MOON, SE_SUN}) {
+                swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
+                double xx[6] = {0};
+                char serr[AS_MAXCH] = {0};
+                swe_calc(jdEt, body, SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_TRUEPOS | SEFLG_SIDEREAL,
+                         xx, serr);
+                sum += xx[0];
+            }
+            return std::int32_t(std::floor(std::fmod(sum, 360.0) * 3600.0));
+        }
+        default:
+            return quantityAt(Event::PhaseEnd, jdUt);
+    }
+}
+
+// The part of the circle a quantity lies in, counted as the kind counts it.
+int referencePart(EventKind kind, std::int32_t q) {
+    switch (kind) {
+        case EventKind::Sign:
+            return q / 108000;
+        case EventKind::Nakshatra:
+            return (q + 48000 - 1) / 48000;
+        case EventKind::Yoga:
+            return q / 48000;
+        case EventKind::Phase:
+            return (q + 43200 - 1) / 43200;
+        default:
+            return (q + 21600 - 1) / 21600;
+    }
+}
+
+// A chain of searches, each aimed from the change before (its measurements on whole seconds,
+// most samples without speeds), finds every change at the second a search alone finds it, and
+// that second is the first at which the library's positions put the quantity in the next part.
+TEST(ChainedSearch, FindsEveryChangeAtTheSecondASearchAloneFinds) {
+    swe::setEphePath(swe::epheFolder());
+    const MoonChangeFinder finder;
+    const qint64 from = qint64(daysFromCivil(2027, 5, 3)) * 86400 + 4321;
+    for (const EventKind kind : {EventKind::Sign, EventKind::Nakshatra, EventKind::Phase,
+                                 EventKind::Yoga, EventKind::Karana}) {
+        SCOPED_TRACE(int(kind));
+        std::int32_t target = rangeEndOf(kind, *finder.quantityAt(kind, from));
+        qint64 second = from;
+        MoonChangeFinder::Motion motion;
+        int changes = 0;
+        int chainedSamples = 0;
+        int aloneSamples = 0;
+        int* counted = &chainedSamples;
+        MoonChangeFinder counting;
+        counting.setSampleObserver([&](double) { ++*counted; });
+        while (second < from + 40 * 86400) {
+            counted = &chainedSamples;
+            const auto chained = counting.firstSecondAfter(
+                kind, target, second, std::numeric_limits<qint64>::max(), &motion);
+            counted = &aloneSamples;
+            const auto alone = counting.firstSecondAfter(kind, target, second);
+            ASSERT_EQ(chained.status, MoonChangeFinder::Status::Found);
+            ASSERT_EQ(alone.status, MoonChangeFinder::Status::Found);
+            EXPECT_EQ(chained.second, alone.second);
+            EXPECT_EQ(chained.quantity, alone.quantity);
+            const double jd = julianDayOfSecond(chained.second);
+            const double jdBefore = julianDayOfSecond(chained.second - 1);
+            const int part = referencePart(kind, referenceQuantity(kind, jd));
+            EXPECT_EQ(part, referencePart(kind, chained.quantity));
+            EXPECT_NE(part, referencePart(kind, referenceQuantity(kind, jdBefore)))
+                << "a second earlier already lies in the next part";
+            target = rangeEndOf(kind, chained.quantity);
+            second = chained.second;
+            ++changes;
+        }
+        EXPECT_GE(changes, 12);
+        // Aimed from the change before, a chain asks for fewer positions: about two a change
+        // (a search alone asks for about five), the sign's longer steps needing a third now and
+        // then.
+        EXPECT_LT(chainedSamples, aloneSamples);
+        EXPECT_LE(2 * chainedSamples, 5 * changes);
+    }
 }
 
 }  // namespace

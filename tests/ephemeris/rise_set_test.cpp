@@ -108,11 +108,15 @@ TEST_P(RiseSetRuns, EveryDayInTurnAsTheLibraryFindsIt) {
     }
 }
 
-// Hamburg through the winter solstice (the sunrise's step turns) and spring's quick days;
-// Chennai and Quito near the equator; Tromsø towards the midnight sun, where no step is steady.
+// Hamburg through the winter solstice (the sunrise's step turns) and spring's quick days, and
+// into January 2026, where the moonrise of the 6th, found minutes from where the steps before
+// lead, lies within milliseconds of a whole second (a search from nearer to it finds the next
+// second); Chennai and Quito near the equator; Tromsø towards the midnight sun, where no step is
+// steady.
 INSTANTIATE_TEST_SUITE_P(
     Table, RiseSetRuns,
     ::testing::Values(DayRun{"Hamburg", "Europe/Berlin", 53.55, 9.99, QDate(2026, 12, 10), 40},
+                      DayRun{"Hamburg", "Europe/Berlin", 53.55, 9.99, QDate(2025, 12, 27), 14},
                       DayRun{"Hamburg", "Europe/Berlin", 53.55, 9.99, QDate(2027, 3, 15), 30},
                       DayRun{"Chennai", "Asia/Kolkata", 13.08, 80.27, QDate(2027, 6, 1), 30},
                       DayRun{"Quito", "America/Guayaquil", -0.18, -78.47, QDate(2027, 9, 1), 30},
