@@ -45,7 +45,8 @@ class frmmondkalender;
 // The computation reaches its controls by name through DailyDisplay. While nobody sees the window
 // (hidden in the tray, minimised) it keeps only the latest value of each control and writes them
 // all when it is shown again, before it is painted; the clock and the location mirror rest
-// meanwhile, the pass and the alerts go on.
+// meanwhile, the pass and the alerts go on. While it is seen, the clock's ticks carry the steady
+// passes (Timer2 rests), so a pass costs no wake-up and no paint of its own.
 class frmdaily : public QMainWindow, public DailyDisplay {
     Q_OBJECT
 
