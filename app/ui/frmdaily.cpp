@@ -234,12 +234,12 @@ void frmdaily::load() {
 
 void frmdaily::clockTick() {
     engine_->clockTick().tick();
+    bool passDue = false;
     if (passesByClock_ && !engine_->scheduler().steadyLive()) {
         // The timetable took over or the scheduler starts over: its own timer runs the steps.
         passesByClock_ = false;
     } else if (passesByClock_) {
-        // The pass right after the clock's labels: both are painted and sent together.
-        if (clockPasses_.tick()) schedulerTick();
+        passDue = clockPasses_.tick();
     } else if (engine_->scheduler().steadyLive() && timer2_.isActive() &&
                timer2_.interval() == Scheduler::kSteadyIntervalMs) {
         clockPasses_.start(timer2_.remainingTime());
@@ -257,6 +257,10 @@ void frmdaily::clockTick() {
         }
         locationMirrorTick();
     }
+    // The pass in the same tick as the clock's labels: both are painted and sent together. Last,
+    // with the clock armed already: a message box of the pass runs a nested event loop, in which
+    // the clock goes on.
+    if (passDue) schedulerTick();
 }
 
 bool frmdaily::placesWindowOpen() const {

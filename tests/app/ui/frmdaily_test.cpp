@@ -308,6 +308,27 @@ TEST_F(DailyWindowTest, TheClocksTicksCarryTheSteadyPassesEveryThirdSecond) {
                                                   "nothing has moved on";
 }
 
+// A pass that cannot compute says so in a message box, whose nested event loop may stay open for
+// long: the clock that ran the pass must be armed already, or it would stand still meanwhile.
+TEST_F(DailyWindowTest, TheClockIsArmedBeforeItsTickRunsThePass) {
+    startLive();
+    runStartUpSteps(window());
+    window().clockTick();
+    ASSERT_TRUE(window().passesOnClockTicks());
+    std::vector<bool> clockArmedAtMessage;
+    window().setMessageSink(
+        [&](const QString&) { clockArmedAtMessage.push_back(window().clockTimer().isActive()); });
+    // Far beyond what the ephemeris files hold.
+    clock_.set(makeDateValue(9000, 3, 15, 14, 30, 5));
+    for (int tick = 0; tick < PassesOnClockTicks::kTicksPerPass; ++tick) {
+        clock_.advanceSeconds(1);
+        window().clockTimer().stop();  // as when the single-shot clock fires
+        window().clockTick();
+    }
+    ASSERT_EQ(clockArmedAtMessage.size(), 1u) << "the pass on the third tick says it failed";
+    EXPECT_TRUE(clockArmedAtMessage.front());
+}
+
 TEST_F(DailyWindowTest, TheSchedulersTimerTakesThePassesBackWhenTheClockCannotCarryThem) {
     startLive();
     window().show();
