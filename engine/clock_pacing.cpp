@@ -1,5 +1,6 @@
 #include "engine/clock_pacing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd {
@@ -11,6 +12,17 @@ int msToNextHalfSecond(double nowLocal) {
     if (fraction < 0) fraction += 1.0;
     const auto msOfDay = static_cast<long long>(std::llround(fraction * 86400000.0));
     return static_cast<int>(500 - msOfDay % 500);
+}
+
+void PassesOnClockTicks::start(int msToNextPass) {
+    const int ticksToPass = std::clamp((msToNextPass + 999) / 1000, 1, kTicksPerPass);
+    ticksSincePass_ = kTicksPerPass - ticksToPass;
+}
+
+bool PassesOnClockTicks::tick() {
+    if (++ticksSincePass_ < kTicksPerPass) return false;
+    ticksSincePass_ = 0;
+    return true;
 }
 
 }  // namespace kd

@@ -5,6 +5,8 @@
 #include "engine/pass_runner.h"
 #include "timebase/weekday.h"
 
+#include <cstdint>
+
 namespace kd {
 
 // The calculation scheduler's steps without the timer: step 0 a pass and the weekday, step 1 back
@@ -15,6 +17,8 @@ class Scheduler {
   public:
     static constexpr int kStartupIntervalMs = 10;
     static constexpr int kSteadyIntervalMs = 3000;
+    // From this step on every step is a pass and the weekday.
+    static constexpr std::int64_t kFirstSteadyStep = 5;
 
     // The passes use the options as they are at each tick.
     Scheduler(AppState& state, PassRunner& pass, Weekday& weekday, MoonEventSearches& searches,
@@ -22,6 +26,9 @@ class Scheduler {
 
     // One tick; gives the timer interval to use from now on.
     int tick(int currentIntervalMs);
+    // Whether every tick from now on is a pass of live mode, one every kSteadyIntervalMs: the
+    // start-up steps and their searches are done and the display follows the clock.
+    bool steadyLive() const { return state_.liveMode && state_.calcStep >= kFirstSteadyStep; }
 
   private:
     AppState& state_;

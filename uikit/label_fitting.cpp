@@ -1,6 +1,7 @@
 #include "uikit/label_fitting.h"
 
 #include "uikit/plain_text.h"
+#include "uikit/text_widths.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -140,16 +141,15 @@ TextSpan availableSpan(const QLabel* label) {
 Measure measure(const QLabel* label, const QFont& font, const QString& text) {
     const QRect frame = label->geometry();
     const QRect inner = label->contentsRect().translated(frame.topLeft());
-    const QFontMetrics metrics(font);
     Measure measured;
     int width = 0;
     if (label->wordWrap()) {
-        const QRect wrapped =
-            metrics.boundingRect(QRect(0, 0, inner.width(), 100000), Qt::TextWordWrap, text);
+        const QRect wrapped = QFontMetrics(font).boundingRect(QRect(0, 0, inner.width(), 100000),
+                                                              Qt::TextWordWrap, text);
         width = wrapped.width();
         measured.wrappedHeight = wrapped.height();
     } else {
-        width = metrics.horizontalAdvance(text);
+        width = oneLineWidth(font, text);
     }
     const Qt::Alignment h = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
                             Qt::AlignHorizontal_Mask;

@@ -34,6 +34,9 @@
 namespace kd {
 namespace {
 
+static_assert(PassesOnClockTicks::kTicksPerPass * 1000 == Scheduler::kSteadyIntervalMs,
+              "the clock ticks once a second");
+
 QColor colorOf(quint32 rgb) {
     return QColor::fromRgb(0xFF000000u | rgb);
 }
@@ -231,6 +234,18 @@ void frmdaily::load() {
 
 void frmdaily::clockTick() {
     engine_->clockTick().tick();
+    bool passDue = false;
+    if (passesByClock_ && !engine_->scheduler().steadyLive()) {
+        // The timetable took over or the scheduler starts over: its own timer runs the steps.
+        passesByClock_ = false;
+    } else if (passesByClock_) {
+        passDue = clockPasses_.tick();
+    } else if (engine_->scheduler().steadyLive() && timer2_.isActive() &&
+               timer2_.interval() == Scheduler::kSteadyIntervalMs) {
+        clockPasses_.start(timer2_.remainingTime());
+        timer2_.stop();
+        passesByClock_ = true;
+    }
     enableScheduler();
     armClock();
     // Once the location mirror has handed over, the clock's tick mirrors, and a places window
@@ -242,6 +257,10 @@ void frmdaily::clockTick() {
         }
         locationMirrorTick();
     }
+    // The pass in the same tick as the clock's labels: both are painted and sent together. Last,
+    // with the clock armed already: a message box of the pass runs a nested event loop, in which
+    // the clock goes on.
+    if (passDue) schedulerTick();
 }
 
 bool frmdaily::placesWindowOpen() const {
@@ -263,7 +282,7 @@ void frmdaily::armClock() {
 
 void frmdaily::enableScheduler() {
     // Enabling a running scheduler must not restart its countdown (QTimer::start would).
-    if (!unloaded_ && !timer2_.isActive()) timer2_.start();
+    if (!unloaded_ && !passesByClock_ && !timer2_.isActive()) timer2_.start();
 }
 
 void frmdaily::schedulerTick() {
@@ -400,6 +419,7 @@ void frmdaily::unload() {
     timer2_.stop();
     timer3_.stop();
     timer4_.stop();
+    passesByClock_ = false;
     tray_->timer5().stop();
     swe::close();
     if (trayRemoval_) trayRemoval_();
@@ -463,11 +483,10 @@ void frmdaily::setVisibleToUser(bool visible) {
         held_.setHeld(true);
         // The pass and the alerts go on; what only the window shows rests.
         clockResting_ = state_.liveMode && timer1_.isActive();
-        if (clockResting_) {
-            timer1_.stop();
-            // The passes read the clock themselves meanwhile (schedulerTick).
-            enableScheduler();
-        }
+        if (clockResting_) timer1_.stop();
+        // The passes read the clock themselves meanwhile (schedulerTick), on the scheduler's
+        // own timer.
+        if (std::exchange(passesByClock_, false) || clockResting_) enableScheduler();
         mirrorResting_ = timer4_.isActive();
         if (mirrorResting_) timer4_.stop();
         return;

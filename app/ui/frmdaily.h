@@ -7,6 +7,7 @@
 #include "base/app_state.h"
 #include "base/daily_display.h"
 #include "base/held_display.h"
+#include "engine/clock_pacing.h"
 #include "engine/daily_engine.h"
 #include "places/ui/places_windows.h"
 #include "timebase/clock.h"
@@ -44,7 +45,8 @@ class frmmondkalender;
 // The computation reaches its controls by name through DailyDisplay. While nobody sees the window
 // (hidden in the tray, minimised) it keeps only the latest value of each control and writes them
 // all when it is shown again, before it is painted; the clock and the location mirror rest
-// meanwhile, the pass and the alerts go on.
+// meanwhile, the pass and the alerts go on. While it is seen, the clock's ticks carry the steady
+// passes (Timer2 rests), so a pass costs no wake-up and no paint of its own.
 class frmdaily : public QMainWindow, public DailyDisplay {
     Q_OBJECT
 
@@ -132,6 +134,9 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     QTimer& schedulerTimer() { return timer2_; }
     QTimer& locationCloseTimer() { return timer3_; }
     QTimer& locationMirrorTimer() { return timer4_; }
+    // Whether the clock's ticks run the steady passes (every third tick, Timer2 resting): in
+    // live mode once the start-up steps are done, while the window is seen.
+    bool passesOnClockTicks() const { return passesByClock_; }
 
     // The menus, and the notification-area icon with its Timer5.
     const DailyMenus& menus() const { return menus_; }
@@ -196,7 +201,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     frmtageslauf* dayCourse_ = nullptr;  // a child of the window, made on first use
 
     frmhimmelsereignisse* skyEvents_ = nullptr;  // a child of the window, made on first use
-    frmmondkalender* moonMonth_ = nullptr;  // a child of the window, made on first use
+    frmmondkalender* moonMonth_ = nullptr;       // a child of the window, made on first use
     DailyMenus menus_;
     DailyTray* tray_ = nullptr;  // a child of the window
 
@@ -215,6 +220,8 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     bool clockResting_ = false;   // the clock stopped while the window is not seen
     bool mirrorResting_ = false;  // the location mirror stopped while the window is not seen
     bool mirrorByClock_ = false;  // the clock's tick mirrors the location (Timer4 rests)
+    bool passesByClock_ = false;  // the clock's ticks run the steady passes (Timer2 rests)
+    PassesOnClockTicks clockPasses_;
 };
 
 }  // namespace kd

@@ -28,5 +28,37 @@ TEST(ClockPacing, StaysInRangeAcrossTheCenturies) {
     }
 }
 
+// Which ticks of the clock (once a second) run a pass, from the handover on.
+std::vector<int> passTicks(int msToNextPass, int ticks) {
+    PassesOnClockTicks passes;
+    passes.start(msToNextPass);
+    std::vector<int> ran;
+    for (int tick = 1; tick <= ticks; ++tick) {
+        if (passes.tick()) ran.push_back(tick);
+    }
+    return ran;
+}
+
+TEST(PassesOnClockTicks, TheFirstPassWaitsForItsMomentThenEveryThirdTickRunsOne) {
+    // The first tick at or after the moment the scheduler's timer would have run the pass; a
+    // moment past or at hand takes the next tick.
+    const std::vector<std::pair<int, std::vector<int>>> cases = {
+        {0, {1, 4, 7}},    {1, {1, 4, 7}},    {1000, {1, 4, 7}}, {1001, {2, 5, 8}},
+        {2500, {3, 6, 9}}, {3000, {3, 6, 9}}, {9000, {3, 6, 9}}, {-20, {1, 4, 7}},
+    };
+    for (const auto& [ms, expected] : cases) {
+        EXPECT_EQ(passTicks(ms, 9), expected) << ms << " ms to the next pass";
+    }
+}
+
+TEST(PassesOnClockTicks, StartingAgainCountsFromTheNewMoment) {
+    PassesOnClockTicks passes;
+    passes.start(3000);
+    EXPECT_FALSE(passes.tick());
+    EXPECT_FALSE(passes.tick());
+    passes.start(900);
+    EXPECT_TRUE(passes.tick());
+}
+
 }  // namespace
 }  // namespace kd

@@ -263,6 +263,103 @@ TEST_F(DailyWindowTest, RealClockTimerKeepsTheLabelsCurrent) {
     EXPECT_TRUE(shows(QStringLiteral("14:30:05")));
     clock_.advanceSeconds(1);
     EXPECT_TRUE(shows(QStringLiteral("14:30:06"))) << text("LabelNowT").toStdString();
+    // The passes go on: on the scheduler's timer, or in the steady state on the clock's ticks.
+    EXPECT_TRUE(window().schedulerTimer().isActive() || window().passesOnClockTicks());
+}
+
+// Runs the start-up steps (a pass, the three searches) on the scheduler; the next step is the
+// first steady pass.
+void runStartUpSteps(frmdaily& w) {
+    w.clockTick();
+    while (w.state().calcStep < Scheduler::kFirstSteadyStep) w.schedulerTick();
+    ASSERT_TRUE(w.schedulerTimer().isActive());
+    ASSERT_EQ(w.schedulerTimer().interval(), Scheduler::kSteadyIntervalMs);
+}
+
+TEST_F(DailyWindowTest, TheClocksTicksCarryTheSteadyPassesEveryThirdSecond) {
+    startLive();
+    runStartUpSteps(window());
+    ASSERT_FALSE(window().passesOnClockTicks()) << "the start-up steps keep their own timer";
+
+    // The first tick takes the passes over; the scheduler's timer had about three seconds left,
+    // so the third tick after it runs the first, and every third one the next.
+    std::vector<bool> passes;
+    std::vector<double> passMoments;
+    for (int tick = 1; tick <= 7; ++tick) {
+        SCOPED_TRACE(testing::Message() << "tick " << tick);
+        clock_.advanceSeconds(1);
+        window().setText("sonnegrad", QString());
+        window().setText("LabelWochentag", QString());
+        const std::int64_t stepBefore = state_.calcStep;
+        window().clockTick();
+        EXPECT_TRUE(window().passesOnClockTicks());
+        EXPECT_FALSE(window().schedulerTimer().isActive()) << "no wake-up of its own";
+        const bool passed = state_.calcStep == stepBefore + 1;
+        EXPECT_EQ(!text("sonnegrad").isEmpty(), passed);
+        EXPECT_EQ(!text("LabelWochentag").isEmpty(), passed);
+        if (passed) passMoments.push_back(window().engine().pass().last()->jdUt);
+        passes.push_back(passed);
+    }
+    EXPECT_EQ(passes, (std::vector<bool>{false, false, false, true, false, false, true}));
+    // Each pass computes the moment of the tick that runs it, three seconds of the clock apart.
+    ASSERT_EQ(passMoments.size(), 2u);
+    EXPECT_NEAR((passMoments[1] - passMoments[0]) * 86400.0, 3.0, 1e-3);
+    EXPECT_TRUE(searches_->calls.size() == 3u) << "a steady pass starts no search while "
+                                                  "nothing has moved on";
+}
+
+// A pass that cannot compute says so in a message box, whose nested event loop may stay open for
+// long: the clock that ran the pass must be armed already, or it would stand still meanwhile.
+TEST_F(DailyWindowTest, TheClockIsArmedBeforeItsTickRunsThePass) {
+    startLive();
+    runStartUpSteps(window());
+    window().clockTick();
+    ASSERT_TRUE(window().passesOnClockTicks());
+    std::vector<bool> clockArmedAtMessage;
+    window().setMessageSink(
+        [&](const QString&) { clockArmedAtMessage.push_back(window().clockTimer().isActive()); });
+    // Far beyond what the ephemeris files hold.
+    clock_.set(makeDateValue(9000, 3, 15, 14, 30, 5));
+    for (int tick = 0; tick < PassesOnClockTicks::kTicksPerPass; ++tick) {
+        clock_.advanceSeconds(1);
+        window().clockTimer().stop();  // as when the single-shot clock fires
+        window().clockTick();
+    }
+    ASSERT_EQ(clockArmedAtMessage.size(), 1u) << "the pass on the third tick says it failed";
+    EXPECT_TRUE(clockArmedAtMessage.front());
+}
+
+TEST_F(DailyWindowTest, TheSchedulersTimerTakesThePassesBackWhenTheClockCannotCarryThem) {
+    startLive();
+    window().show();
+    runStartUpSteps(window());
+    window().clockTick();
+    ASSERT_TRUE(window().passesOnClockTicks());
+
+    // Hidden, the clock rests and the passes go on, every three seconds on their own timer.
+    window().hide();
+    EXPECT_FALSE(window().passesOnClockTicks());
+    EXPECT_TRUE(window().schedulerTimer().isActive());
+    EXPECT_EQ(window().schedulerTimer().interval(), Scheduler::kSteadyIntervalMs);
+    const std::int64_t step = state_.calcStep;
+    window().schedulerTick();
+    EXPECT_EQ(state_.calcStep, step + 1) << "the pass goes on";
+
+    // Shown again, the clock takes them over at its next tick.
+    window().show();
+    window().clockTick();
+    EXPECT_TRUE(window().passesOnClockTicks());
+    EXPECT_FALSE(window().schedulerTimer().isActive());
+
+    // The timetable's moment needs no pass; the scheduler only counts, on its own timer, and
+    // starts over from step 0 when the timetable is closed.
+    window().openTimetable();
+    EXPECT_FALSE(window().passesOnClockTicks());
+    EXPECT_TRUE(window().schedulerTimer().isActive());
+    window().timetableWindow().close();
+    EXPECT_EQ(state_.calcStep, 0);
+    window().clockTick();
+    EXPECT_FALSE(window().passesOnClockTicks()) << "the start-up steps come first";
     EXPECT_TRUE(window().schedulerTimer().isActive());
 }
 
