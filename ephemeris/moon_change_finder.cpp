@@ -191,14 +191,7 @@ void MoonChangeFinder::setSampleObserver(std::function<void(double)> observer) {
     observer_ = std::move(observer);
 }
 
-std::int32_t MoonChangeFinder::preparedFlags(EventKind kind) const {
-    if (kind != EventKind::Nakshatra && kind != EventKind::Yoga) return swe::positionFlags();
-    swe::setSidMode(options_.ayanamsa);  // the library forgets it at every close
-    return swe::positionFlags() + swe::kFlagSidereal;
-}
-
-std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(EventKind kind, double jd,
-                                                                 QString* error) const {
+std::optional<double> MoonChangeFinder::sampledEphemerisTime(double jd, QString* error) const {
     if (observer_) observer_(jd);
     const double jdEt = ephemerisTimeOf(jd);
     // Nothing past the files' end: the library would still answer there for a while, from the
@@ -207,6 +200,20 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(EventKind kind,
         if (error) *error = problemText(QString(), jdEt);
         return std::nullopt;
     }
+    return jdEt;
+}
+
+std::int32_t MoonChangeFinder::preparedFlags(EventKind kind) const {
+    if (kind != EventKind::Nakshatra && kind != EventKind::Yoga) return swe::positionFlags();
+    swe::setSidMode(options_.ayanamsa);  // the library forgets it at every close
+    return swe::positionFlags() + swe::kFlagSidereal;
+}
+
+std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(EventKind kind, double jd,
+                                                                 QString* error) const {
+    const std::optional<double> sampled = sampledEphemerisTime(jd, error);
+    if (!sampled) return std::nullopt;
+    const double jdEt = *sampled;
     const std::int32_t flags = preparedFlags(kind);
     QString libraryError;
     const auto moon = swe::calcFromFiles(jdEt, swe::kMoon, flags, &libraryError);
@@ -242,12 +249,9 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(EventKind kind,
 
 std::optional<std::int32_t> MoonChangeFinder::wholeWithoutSpeeds(EventKind kind, double jd,
                                                                  QString* error) const {
-    if (observer_) observer_(jd);
-    const double jdEt = ephemerisTimeOf(jd);
-    if (!span_ || jdEt < span_->startEt || jdEt > span_->endEt) {
-        if (error) *error = problemText(QString(), jdEt);
-        return std::nullopt;
-    }
+    const std::optional<double> sampled = sampledEphemerisTime(jd, error);
+    if (!sampled) return std::nullopt;
+    const double jdEt = *sampled;
     const std::int32_t flags = preparedFlags(kind) - swe::kFlagSpeed;
     QString libraryError;
     const auto moon = swe::calcFromFiles(jdEt, swe::kMoon, flags, &libraryError);

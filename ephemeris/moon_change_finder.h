@@ -115,6 +115,8 @@ class MoonChangeFinder {
     // them, as the window does, where a body lies so near an edge that the two could differ.
     std::optional<std::int32_t> wholeWithoutSpeeds(EventKind kind, double jd, QString* error) const;
     // The position flags of the kind (the sidereal mode set where it counts).
+    // The sample's moment in ephemeris time, seen by the observer; none outside the files' span.
+    std::optional<double> sampledEphemerisTime(double jd, QString* error) const;
     std::int32_t preparedFlags(EventKind kind) const;
     double ephemerisTimeOf(double jd) const;
     QString problemText(const QString& libraryError, double jdEt) const;
