@@ -103,7 +103,9 @@ struct FolderCheck {
     // the recheck interval has passed.
     PathWatch watch;
     bool watching = true;
-    std::chrono::steady_clock::time_point watchAskedAt{};
+    // Asking the watch is a system call; the searches set the folder hundreds of times a second,
+    // and a change noticed a second late is noticed in time.
+    AtMostOncePer watchAsking{std::chrono::seconds(1)};
 };
 
 FolderCheck& folderCheck() {
@@ -137,17 +139,10 @@ void lookAgain(FolderCheck& check, const QString& folder) {
     check.looked = true;
 }
 
-// Asking the watch is a system call; the searches set the folder hundreds of times a second, and
-// a change noticed a second late is noticed in time.
-constexpr std::chrono::seconds kWatchQuiet{1};
-
 bool lookIsDue(FolderCheck& check) {
     const auto now = check.now();
     if (!check.watch.armed()) return now - check.lookedAt >= kFolderRecheck;
-    // (A clock set back, as tests do, asks at once.)
-    if (now >= check.watchAskedAt && now - check.watchAskedAt < kWatchQuiet) return false;
-    check.watchAskedAt = now;
-    return check.watch.mayHaveChanged();
+    return check.watchAsking.due(now) && check.watch.mayHaveChanged();
 }
 
 // The folder's check, looked at again when it is due.

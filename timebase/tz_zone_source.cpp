@@ -22,10 +22,6 @@ namespace {
 
 constexpr const char* kLocalTimeFile = "/etc/localtime";
 constexpr std::int64_t kMaxZoneFileSize = 1 << 20;
-// Asking the watch (or, without one, looking at the file) is a system call, and the searches and
-// the almanac read the zone thousands of times a second; a zone file replaced is taken up within
-// a second.
-constexpr std::chrono::seconds kFileQuiet{1};
 // Enough years for a timetable or a search run across decades; a record is some hundred bytes.
 constexpr std::size_t kKeptYears = 64;
 
@@ -73,7 +69,10 @@ struct TzZoneSource::Cache {
     explicit Cache(SteadyNow clock) : now(clock) {}
 
     SteadyNow now;
-    std::chrono::steady_clock::time_point fileAskedAt{};
+    // Asking the watch (or, without one, looking at the file) is a system call, and the searches
+    // and the almanac read the zone thousands of times a second; a zone file replaced is taken up
+    // within a second.
+    AtMostOncePer fileAsking{std::chrono::seconds(1)};
     bool loaded = false;
     bool tzSet = false;
     std::string tzValue;
@@ -146,18 +145,9 @@ struct TzZoneSource::Cache {
         return *lastHistory;
     }
 
-    // Whether the zone file's watch is to be asked again. (A clock set back, as tests do, asks at
-    // once.)
-    bool fileIsDue() {
-        const auto t = now();
-        if (t >= fileAskedAt && t - fileAskedAt < kFileQuiet) return false;
-        fileAskedAt = t;
-        return true;
-    }
-
     void refresh() {
-        // A look costs a system call (the watch) and two environment reads: readings held
-        // together share the first one's.
+        // A look reads the environment twice and may ask the watch: readings held together share
+        // the first one's, so that they read one zone.
         if (holds > 0) {
             if (lookedWhileHeld) return;
             lookedWhileHeld = true;
@@ -172,11 +162,11 @@ struct TzZoneSource::Cache {
             origin = originOf(tz, zoneFolder);
             watch.arm(origin.file);
             stamp = stampOf(origin.file);
-            fileAskedAt = now();
+            fileAsking.ranAt(now());
             load();
             return;
         }
-        if (origin.file.empty() || !fileIsDue() || !watch.mayHaveChanged()) return;
+        if (origin.file.empty() || !fileAsking.due(now()) || !watch.mayHaveChanged()) return;
         // Something happened in the file's folders: look again, and watch what is there now
         // (a replaced link may point elsewhere).
         watch.arm(origin.file);

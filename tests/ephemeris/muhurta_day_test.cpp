@@ -10,6 +10,7 @@
 #include "ephemeris/swe_api.h"
 #include "tests/common/process_run.h"
 #include "tests/common/system_zone.h"
+#include "tests/ephemeris/sunrise_conventions.h"
 #include "timebase/clock.h"
 #include "timebase/time_zone_facade.h"
 #include "timebase/tz_zone_source.h"
@@ -52,18 +53,6 @@ qint64 firstSecondAtOrAfter(double jd) {
 std::string textOf(qint64 second) {
     return kSecondZero.addSecs(second).toString(Qt::ISODate).toStdString();
 }
-
-struct Convention {
-    SunriseConvention value;
-    const char* swetestFlag;  // besides -rise; empty for none
-    std::int32_t bits;        // added to the library's SE_CALC_RISE / SE_CALC_SET
-};
-const std::array<Convention, 3> kConventions = {{
-    {SunriseConvention::limb, "", 0},
-    {SunriseConvention::centre, "-disccenter", SE_BIT_DISC_CENTER},
-    {SunriseConvention::hindu, "-hindu",
-     SE_BIT_DISC_CENTER | SE_BIT_NO_REFRACTION | SE_BIT_GEOCTR_NO_ECL_LAT},
-}};
 
 struct Place {
     const char* name;

@@ -8,6 +8,7 @@
 #include "ephemeris/muhurta_day.h"
 #include "ephemeris/rise_set.h"
 #include "ephemeris/swe_api.h"
+#include "tests/ephemeris/sunrise_conventions.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -24,17 +25,6 @@ namespace {
 
 const QDateTime kSecondZero(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
 constexpr double kJdOfSecondZero = 2415018.5;
-
-struct Convention {
-    SunriseConvention value;
-    std::int32_t bits;
-};
-constexpr Convention kConventions[] = {
-    {SunriseConvention::limb, 0},
-    {SunriseConvention::centre, SE_BIT_DISC_CENTER},
-    {SunriseConvention::hindu,
-     SE_BIT_DISC_CENTER | SE_BIT_NO_REFRACTION | SE_BIT_GEOCTR_NO_ECL_LAT},
-};
 
 struct DayRun {
     const char* place;
