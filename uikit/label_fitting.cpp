@@ -33,6 +33,10 @@ struct Fit {
     // the label leaves its row's neighbours.
     TextSpan span;
     bool blank = true;
+    // No width measured in the last fitting depended on which digits the text held: a text
+    // differing from it only in its digits would be fitted exactly the same, in the same room.
+    // Cleared whenever the label is shown anew by another's fitting or its room may change.
+    bool digitsFree = false;
 };
 int lastColumn = 0;
 
@@ -109,6 +113,9 @@ struct Measure {
 
 Measure measure(const QLabel* label, const QFont& font, const QString& text);
 
+// Measurings so far whose width depended on the digits of the text measured.
+int digitDependentMeasures = 0;
+
 // The part of the frame the text may take: the frame less what the texts of other fitted labels
 // of the same row take of it (from the left or from the right, whichever side they stand). The
 // design's frames overlap (the phase name's frame reaches under the event time's), so the texts
@@ -148,8 +155,11 @@ Measure measure(const QLabel* label, const QFont& font, const QString& text) {
                                                               Qt::TextWordWrap, text);
         width = wrapped.width();
         measured.wrappedHeight = wrapped.height();
+        ++digitDependentMeasures;
     } else {
-        width = oneLineWidth(font, text);
+        bool sameForAnyDigits = false;
+        width = oneLineWidth(font, text, &sameForAnyDigits);
+        if (!sameForAnyDigits) ++digitDependentMeasures;
     }
     const Qt::Alignment h = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
                             Qt::AlignHorizontal_Mask;
@@ -214,6 +224,9 @@ Sized largestFittingPoints(const QLabel* label, const QFont& designFont, const Q
     }
 }
 
+// The label's text now leaves its row another room: the neighbours' next texts are fitted anew.
+void forgetRowsDigitsFreedom(const QLabel* label);
+
 // Shows the text at the given size, elided (with the full text as tooltip) where it does not
 // fit even there. `sized` is what largestFittingPoints found for this text.
 void show(QLabel* label, Fit& fit, const QString& text, const TextSpan& room, double points,
@@ -234,6 +247,11 @@ void show(QLabel* label, Fit& fit, const QString& text, const TextSpan& room, do
         }
     }
     if (label->font() != font) label->setFont(font);
+    if (fit.fitted &&
+        (fit.blank != shown.trimmed().isEmpty() || fit.span.left != measured->span.left ||
+         fit.span.right != measured->span.right))
+        forgetRowsDigitsFreedom(label);
+    fit.digitsFree = false;
     fit.fitted = true;
     fit.fullText = text;
     fit.shownText = shown;
@@ -297,6 +315,27 @@ std::optional<double> othersPoints(const QLabel* label) {
     return least;
 }
 
+bool isAsciiDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Whether two texts differ only where both have a digit.
+bool differOnlyInDigits(const QString& a, const QString& b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && !(isAsciiDigit(a[i]) && isAsciiDigit(b[i]))) return false;
+    }
+    return true;
+}
+
+// Whether the label's new text keeps the last fitting as it stands: the next second of a
+// position or a clock, where no width measured in that fitting depended on the digits. Fitting
+// it anew would measure the same widths in the same room, and find the same.
+bool keepsLastFitting(const QLabel* label, const Fit& fit, const QString& text) {
+    if (!fit.fitted || !fit.digitsFree || label->wordWrap()) return false;
+    return fit.shownText == fit.fullText && differOnlyInDigits(text, fit.fullText);
+}
+
 // Fits one label; `again` fits its full text anew even where it is the one shown. False when
 // there was nothing to fit.
 bool fitOne(QLabel* label, bool again) {
@@ -305,11 +344,18 @@ bool fitOne(QLabel* label, bool again) {
     // The text shown is the one fitted last: nothing new to fit (the clock sets its labels
     // every second).
     if (!again && fit->fitted && label->text() == fit->shownText) return false;
+    if (!again && keepsLastFitting(label, *fit, label->text())) {
+        fit->fullText = label->text();
+        fit->shownText = fit->fullText;
+        return true;
+    }
     const QString text = again ? fullLabelText(label) : label->text();
+    const int dependentBefore = digitDependentMeasures;
     const TextSpan room = availableSpan(label);
     if (fit->column == 0) {
         const Sized own = largestFittingPoints(label, fit->designFont, text, room);
         show(label, *fit, text, room, own.points, own);
+        fit->digitsFree = digitDependentMeasures == dependentBefore;
         return true;
     }
     // The column shows the least of its labels' own sizes. Where the text fits at the others'
@@ -340,6 +386,7 @@ bool fitOne(QLabel* label, bool again) {
         if (otherFit->fitted && other->font().pointSizeF() != shared)
             showAgain(other, *otherFit, shared);
     }
+    fit->digitsFree = digitDependentMeasures == dependentBefore;
     return true;
 }
 
@@ -355,6 +402,10 @@ QList<QLabel*> rowNeighbours(const QLabel* label) {
         if (shared * 2 >= std::min(o.height(), frame.height())) row << other;
     }
     return row;
+}
+
+void forgetRowsDigitsFreedom(const QLabel* label) {
+    for (QLabel* other : rowNeighbours(label)) fitOf(other)->digitsFree = false;
 }
 
 }  // namespace
@@ -427,6 +478,9 @@ void startLabelFitting(const QList<QLabel*>& labels) {
             if (Fit* fit = fitOf(label)) {
                 removeFittedChild(fit->parent, label);
                 leaveColumn(*fit, label);
+                // Its text no longer takes room from the labels beside it.
+                for (QLabel* other : fittedChildren().value(fit->parent))
+                    fitOf(other)->digitsFree = false;
             }
             fits().remove(label);
         });

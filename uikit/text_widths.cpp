@@ -98,9 +98,10 @@ std::optional<QString> digitsAsZero(const QFont& font, FontWidths& known, const 
 
 }  // namespace
 
-int oneLineWidth(const QFont& font, const QString& text) {
+int oneLineWidth(const QFont& font, const QString& text, bool* sameForAnyDigits) {
     FontWidths& known = fontWidths()[font];
     const std::optional<QString> shape = digitsAsZero(font, known, text);
+    if (sameForAnyDigits) *sameForAnyDigits = shape.has_value();
     if (!shape) return QFontMetrics(font).horizontalAdvance(text);
     const auto found = known.widths.constFind(*shape);
     if (found != known.widths.cend()) return *found;

@@ -11,6 +11,8 @@ namespace kd {
 // the text puts beside them: the seconds of the clock and of the positions change at every
 // pass, their widths do not, and measuring a text lays it out (the dearest step of fitting).
 // A font is looked at that closely only once it has been asked for a few texts with digits.
-int oneLineWidth(const QFont& font, const QString& text);
+// `sameForAnyDigits`, where given, tells whether the width is known to be the same whichever
+// digits the text holds where it holds digits.
+int oneLineWidth(const QFont& font, const QString& text, bool* sameForAnyDigits = nullptr);
 
 }  // namespace kd

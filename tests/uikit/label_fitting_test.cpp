@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
@@ -183,6 +184,103 @@ TEST_F(LabelRow, LabelsStartedApartKeepOutOfEachOthersText) {
     set(right_, text + QStringLiteral(" "));
     set(right_, text);
     EXPECT_DOUBLE_EQ(right_->font().pointSizeF(), kDesignPoints);
+}
+
+// The next second of a text is mostly as wide as the one before, and then keeps its fitting; in
+// a font whose digits differ in width it is not, and must be fitted anew beside its neighbour.
+TEST_F(LabelRow, ADigitChangeThatWidensATextKeepsItOutOfItsNeighbour) {
+    QFont font(QStringLiteral("D050000L"));
+    font.setPointSizeF(kDesignPoints);
+    if (!QFontInfo(font).family().startsWith(QStringLiteral("D050000L")))
+        GTEST_SKIP() << "D050000L (digits of different widths) is not installed";
+    left_->setFont(font);
+    right_->setFont(font);
+    startLabelFitting({left_, right_});
+    const QFontMetrics metrics(font);
+    QChar narrowest = QLatin1Char('0');
+    QChar widest = QLatin1Char('0');
+    for (char d = '0'; d <= '9'; ++d) {
+        const QChar c = QLatin1Char(d);
+        if (metrics.horizontalAdvance(c) < metrics.horizontalAdvance(narrowest)) narrowest = c;
+        if (metrics.horizontalAdvance(c) > metrics.horizontalAdvance(widest)) widest = c;
+    }
+    const QString narrowText(4, narrowest);
+    const QString wideText(4, widest);
+    ASSERT_GT(metrics.horizontalAdvance(wideText), metrics.horizontalAdvance(narrowText) + 4);
+    set(left_, narrowText);
+    // The right text reaches to just beside the narrow left one, into where the wide one runs.
+    QString text(1, narrowest);
+    while (240 - metrics.horizontalAdvance(text + narrowest) >= textSpan(left_).right)
+        text += narrowest;
+    set(right_, text);
+    ASSERT_DOUBLE_EQ(right_->font().pointSizeF(), kDesignPoints);
+    ASSERT_LT(240 - metrics.horizontalAdvance(text), 10 + metrics.horizontalAdvance(wideText))
+        << "the wide left text must reach the right one at the design size";
+
+    // The wider text takes a smaller size to keep out of the right one.
+    set(left_, wideText);
+    EXPECT_GE(textSpan(right_).left, textSpan(left_).right);
+    EXPECT_LT(left_->font().pointSizeF(), kDesignPoints);
+    // Back to the narrow digits, it has its room at the design size again.
+    set(left_, narrowText);
+    EXPECT_DOUBLE_EQ(left_->font().pointSizeF(), kDesignPoints);
+    EXPECT_DOUBLE_EQ(right_->font().pointSizeF(), kDesignPoints);
+    EXPECT_GE(textSpan(right_).left, textSpan(left_).right);
+}
+
+// A column growing narrower leaves the label beside one of its rows more room: that label's next
+// second, though it changes only digits, must take the room (a text fitted smaller grows back).
+TEST(LabelBesideAColumn, TakesTheRoomTheColumnLeavesAtItsNextSecond) {
+    QWidget parent;
+    parent.resize(600, 200);
+    QFont font = parent.font();
+    font.setPointSizeF(kDesignPoints);
+    auto makeLabel = [&](QRect frame, Qt::Alignment align) {
+        auto* label = new QLabel(&parent);
+        label->setGeometry(frame);
+        label->setFont(font);
+        label->setAlignment(align);
+        return label;
+    };
+    QLabel* beside = makeLabel({10, 10, 200, 30}, Qt::AlignLeft);
+    QLabel* first = makeLabel({100, 10, 120, 30}, Qt::AlignRight);
+    QLabel* second = makeLabel({100, 50, 120, 30}, Qt::AlignRight);
+    startLabelFitting({beside, first, second});
+    startLabelColumn({first, second});
+    auto set = [](QLabel* label, const QString& text) {
+        label->setText(text);
+        fitLabelText(label);
+    };
+
+    const QString cusp = QStringLiteral("1° 2'");
+    set(first, cusp);
+    const int columnTextLeft = textSpan(first).left;
+    // A clock text that runs into the column's text at the design size, but not into where that
+    // text stands once the column is at the least readable size.
+    QFont least = font;
+    least.setPointSizeF(kLeastReadablePoint);
+    const int roomLater = 220 - QFontMetrics(least).horizontalAdvance(cusp);
+    QString clock = QStringLiteral("12:34");
+    while (10 + QFontMetrics(font).horizontalAdvance(clock) <= columnTextLeft)
+        clock += QLatin1Char('1');
+    ASSERT_LE(10 + QFontMetrics(font).horizontalAdvance(clock), roomLater)
+        << "the clock must fit at the design size once the column is narrower";
+    // Its seconds tick on: texts that differ only in their digits.
+    auto nextSecond = [&clock](int second) {
+        QString text = clock;
+        text[text.size() - 1] = QChar(u'0' + second % 10);
+        return text;
+    };
+    for (int second = 0; second < 6; ++second) set(beside, nextSecond(second));
+    ASSERT_LT(beside->font().pointSizeF(), kDesignPoints);
+    ASSERT_LE(textSpan(beside).right, textSpan(first).left);
+
+    // A text at no size fits makes the whole column the least readable size.
+    set(second, QString(200, QLatin1Char('W')));
+    ASSERT_DOUBLE_EQ(first->font().pointSizeF(), kLeastReadablePoint);
+    set(beside, nextSecond(7));
+    EXPECT_DOUBLE_EQ(beside->font().pointSizeF(), kDesignPoints);
+    EXPECT_LE(textSpan(beside).right, textSpan(first).left);
 }
 
 }  // namespace
