@@ -2,6 +2,7 @@
 
 #include "app/ui/picture_cache.h"
 #include "uikit/label_fitting.h"
+#include "uikit/label_repaint.h"
 #include "uikit/plain_text.h"
 
 #include <QCheckBox>
@@ -55,10 +56,14 @@ void DailyWidgets::setPicture(std::string_view control, const QString& file) {
     if (!label) return;
     const QPixmap pixmap = pictures_.picture(file);
     if (pixmap.isNull()) {
-        if (!label->pixmap().isNull()) label->clear();
+        if (label->pixmap().isNull()) return;
+        label->clear();
     } else if (label->pixmap().cacheKey() != pixmap.cacheKey()) {
         label->setPixmap(pixmap);
+    } else {
+        return;
     }
+    maskTextsUnderPicture(label);
 }
 
 void DailyWidgets::setForeColor(std::string_view control, std::uint32_t rgb) {
@@ -77,7 +82,11 @@ void DailyWidgets::setVisible(std::string_view control, bool visible) {
     if (QWidget* widget = this->control(control)) {
         if (widget->isHidden() != visible) return;
         widget->setVisible(visible);
-        if (auto* label = qobject_cast<QLabel*>(widget)) fitRowAfterVisibilityChange(label);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            fitRowAfterVisibilityChange(label);
+            // A picture shown or hidden covers the texts under it, or no longer does.
+            if (!label->pixmap().isNull()) maskTextsUnderPicture(label);
+        }
     }
 }
 

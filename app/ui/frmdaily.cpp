@@ -193,6 +193,9 @@ void frmdaily::buildControls() {
         if (design.color != 0) setForeground(widget, design.color);
         widget->setGeometry(s.rect(design.left, design.top, design.width, design.height));
         if (design.hidden) widget->hide();
+        if (design.kind != ControlKind::Label) {
+            if (auto* picture = qobject_cast<QLabel*>(widget)) maskTextsUnderPicture(picture);
+        }
         addControl(design.name, widget);
     }
     QList<QLabel*> texts;

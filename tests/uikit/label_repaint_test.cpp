@@ -10,9 +10,14 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace kd::test {
 namespace {
@@ -78,6 +83,147 @@ TEST_F(LowerNeighbour, ALabelWithoutRoomBelowItsLineKeepsItsContents) {
     make(0);  // frames that only meet
     keepRepaintsOffLowerNeighbours(upper_);
     EXPECT_EQ(upper_->contentsRect(), upper_->rect());
+}
+
+QPixmap filledPixmap(QSize size, QColor color, bool withAlpha) {
+    QImage image(size, withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(color);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    painter.drawLine(0, 0, size.width() - 1, size.height() - 1);
+    return QPixmap::fromImage(image);
+}
+
+// Whether the label, painted onto a background of a colour it never uses, covers all of it.
+bool paintsEveryPixel(QLabel* label) {
+    QImage canvas(label->size(), QImage::Format_RGB32);
+    const QColor background(1, 254, 3);
+    canvas.fill(background);
+    label->render(&canvas, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (canvas.pixelColor(x, y) == background) return false;
+    return true;
+}
+
+// A text whose frame ends `reach` pixels inside a picture stacked above it, as the degrees and
+// the cusps end inside their sign pictures.
+struct TextUnderPicture {
+    explicit TextUnderPicture(int reach = 1) {
+        parent.resize(200, 60);
+        parent.setAutoFillBackground(true);
+        text = new QLabel(QStringLiteral("23° 09' 21'' "), &parent);
+        text->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        text->setGeometry(10, 10, 81, 20);
+        picture = new QLabel(&parent);
+        picture->setGeometry(91 - reach, 10, 20, 20);
+    }
+    QWidget parent;
+    QLabel* text = nullptr;
+    QLabel* picture = nullptr;
+};
+
+// Masked only while Qt's own painting of the picture covers its whole frame, and masked so where
+// a picture without transparency fills its frame (the sign pictures).
+TEST(TextUnderPicture, MaskedOnlyWhereThePicturesPaintingCoversIt) {
+    struct Case {
+        const char* what;
+        QSize frame;
+        QSize picture;  // empty: no picture
+        bool withAlpha;
+        bool scaled;
+        QMargins margins;
+        Qt::Alignment align;
+        bool covers;
+    };
+    const std::vector<Case> cases = {
+        {"a sign picture in its frame", {20, 20}, {20, 20}, false, false, {}, Qt::AlignLeft, true},
+        {"larger than its frame, centred",
+         {20, 20},
+         {30, 26},
+         false,
+         false,
+         {},
+         Qt::AlignCenter,
+         true},
+        {"narrower than its frame", {25, 20}, {20, 20}, false, false, {}, Qt::AlignRight, false},
+        {"shorter than its frame", {20, 25}, {20, 20}, false, false, {}, Qt::AlignLeft, false},
+        {"smaller but scaled to it", {25, 25}, {20, 20}, false, true, {}, Qt::AlignLeft, true},
+        {"with transparency", {20, 20}, {20, 20}, true, false, {}, Qt::AlignLeft, false},
+        {"inside a margin", {20, 20}, {20, 20}, false, true, {1, 0, 0, 0}, Qt::AlignLeft, false},
+        {"without a picture", {20, 20}, {}, false, false, {}, Qt::AlignLeft, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextUnderPicture window;
+        window.picture->resize(c.frame);
+        window.picture->setAlignment(c.align);
+        window.picture->setScaledContents(c.scaled);
+        window.picture->setContentsMargins(c.margins);
+        if (!c.picture.isEmpty())
+            window.picture->setPixmap(filledPixmap(
+                c.picture, c.withAlpha ? QColor(200, 0, 0, 128) : Qt::white, c.withAlpha));
+        maskTextsUnderPicture(window.picture);
+        const QRegion under = QRegion(QRect(80, 0, 1, 20));
+        if (c.covers) {
+            EXPECT_EQ(window.text->mask(), QRegion(window.text->rect()) - under);
+            EXPECT_TRUE(paintsEveryPixel(window.picture));
+        } else {
+            EXPECT_TRUE(window.text->mask().isEmpty()) << "the whole text is shown";
+        }
+    }
+}
+
+TEST(TextUnderPicture, ShowsWholeAgainOnceThePictureIsClearedOrHidden) {
+    for (const bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "hidden" : "cleared");
+        TextUnderPicture window;
+        window.picture->setPixmap(filledPixmap({20, 20}, Qt::white, false));
+        maskTextsUnderPicture(window.picture);
+        ASSERT_FALSE(window.text->mask().isEmpty());
+        if (hide) {
+            window.picture->hide();
+        } else {
+            window.picture->clear();
+        }
+        maskTextsUnderPicture(window.picture);
+        EXPECT_TRUE(window.text->mask().isEmpty());
+    }
+}
+
+// A new text repaints the text, not the picture, and the window looks as it would unmasked.
+TEST(TextUnderPicture, ANewTextRepaintsTheTextOnly) {
+    TextUnderPicture plain;
+    TextUnderPicture masked;
+    for (TextUnderPicture* window : {&plain, &masked})
+        window->picture->setPixmap(filledPixmap({20, 20}, Qt::white, false));
+    maskTextsUnderPicture(masked.picture);
+    plain.text->setText(QStringLiteral("23° 09' 24'' "));
+    masked.text->setText(QStringLiteral("23° 09' 24'' "));
+    EXPECT_EQ(masked.parent.grab().toImage(), plain.parent.grab().toImage());
+
+    masked.parent.show();
+    PaintCounter textPaints;
+    PaintCounter picturePaints;
+    masked.text->installEventFilter(&textPaints);
+    masked.picture->installEventFilter(&picturePaints);
+    ASSERT_TRUE(waitFor([&] { return textPaints.paints > 0 && picturePaints.paints > 0; }, 2000))
+        << "shown, both are painted";
+    textPaints.paints = 0;
+    picturePaints.paints = 0;
+    masked.text->setText(QStringLiteral("23° 09' 27'' "));
+    ASSERT_TRUE(waitFor([&] { return textPaints.paints > 0; }, 2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(picturePaints.paints, 0);
+}
+
+// Only texts below the picture are masked: a text stacked above it is drawn over the picture.
+TEST(TextUnderPicture, ATextAboveThePictureKeepsItsWholeFrame) {
+    TextUnderPicture window;
+    window.picture->setPixmap(filledPixmap({20, 20}, Qt::white, false));
+    window.text->raise();
+    maskTextsUnderPicture(window.picture);
+    EXPECT_TRUE(window.text->mask().isEmpty());
 }
 
 }  // namespace
