@@ -155,8 +155,27 @@ std::int32_t nextRangeStart(EventKind kind, std::int32_t endValue) {
 }
 
 double julianDayOfSecond(qint64 second) {
-    const DateFields f = splitSeconds(second);
-    return swe::julday(f.year, f.month, f.day, f.hour + f.minute / 60.0 + f.second / 3600.0);
+    // The library's Julian day adds the day's fraction (the hour over 24) to a sum of whole and
+    // half days and then takes whole days off again. Where every one of those sums lies between
+    // 2^21 and 2^22 (the years 1029 to 6771), doubles there are evenly spaced: only the first sum
+    // rounds, and the day's midnight plus the same fraction is the library's value to the last
+    // bit. The searches ask for seconds of a few days, so midnight's value is kept.
+    constexpr double kEvenSpacingFrom = 2097152.0 + 1000.0;  // margin for the library's sums
+    constexpr double kEvenSpacingTo = 4194304.0 - 1000.0;
+    thread_local qint64 keptDay = std::numeric_limits<qint64>::min();
+    thread_local double keptMidnight = 0;
+    thread_local DateFields keptFields;
+    const qint64 day = second / kSecondsPerDay - (second % kSecondsPerDay < 0);
+    if (day != keptDay) {
+        keptFields = splitSeconds(day * kSecondsPerDay);
+        keptMidnight = swe::julday(keptFields.year, keptFields.month, keptFields.day, 0);
+        keptDay = day;
+    }
+    const qint64 ofDay = second - day * kSecondsPerDay;
+    const double hour = int(ofDay / 3600) + int(ofDay / 60 % 60) / 60.0 + int(ofDay % 60) / 3600.0;
+    if (keptMidnight > kEvenSpacingFrom && keptMidnight < kEvenSpacingTo)
+        return keptMidnight + hour / 24.0;
+    return swe::julday(keptFields.year, keptFields.month, keptFields.day, hour);
 }
 
 MoonChangeFinder::MoonChangeFinder(CalculationOptions options)
