@@ -67,6 +67,15 @@ QChar* writeDigits(QChar* out, long long value, int width) {
     return out;
 }
 
+// std::llround's value (halves away from zero) without its call: below 2^52 the part cut off by
+// rounding towards zero is exact, and from there on every double is whole.
+long long roundedHalfAway(double x) {
+    if (!(std::fabs(x) < 4503599627370496.0)) return std::llround(x);
+    const auto cut = static_cast<long long>(x);
+    const double rest = x - static_cast<double>(cut);
+    return cut + (rest >= 0.5) - (rest <= -0.5);
+}
+
 AngleFields angleFieldsOf(double degrees) {
     const double a = std::fabs(degrees);
     const double whole = std::floor(a);
@@ -74,7 +83,7 @@ AngleFields angleFieldsOf(double degrees) {
     int minutes = static_cast<int>(std::floor(60.0 * f));
     const double seconds = 3600.0 * f - 60.0 * minutes;
     auto d = static_cast<long long>(whole);
-    long long secondsE4 = std::llround(seconds * 10000.0);
+    long long secondsE4 = roundedHalfAway(seconds * 10000.0);
     if (secondsE4 >= 600000) {
         secondsE4 -= 600000;
         ++minutes;

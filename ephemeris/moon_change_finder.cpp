@@ -66,6 +66,17 @@ bool reached(std::int32_t target, std::int32_t q) {
     return remainingOf(target, q) <= 0;
 }
 
+// x brought into [0, turn), as fmod gives it with a turn added below 0. The searches wrap values
+// at most a turn off (positions and their small moves, sums and differences of two): there one
+// subtraction or addition gives fmod's very double (the subtraction is exact), without its call.
+double wrapped(double x, double turn) {
+    if (x >= 0 && x < turn) return x;
+    if (x >= turn && x < 2 * turn) return x - turn;
+    if (x < 0 && x > -turn) return x + turn;
+    const double r = std::fmod(x, turn);
+    return r < 0 ? r + turn : r;
+}
+
 // The program's ephemeris folder. Every search starts a finder, and the path changes only with
 // the program's folders (without an application object it follows the working folder: built
 // afresh then).
@@ -110,7 +121,7 @@ std::int32_t shownQuantity(EventKind kind, double moonDegrees, double sunDegrees
         case LunarQuantity::Karana:
             return elongationOf(wholeArcsecOf(sunDegrees), wholeArcsecOf(moonDegrees));
         case LunarQuantity::Yoga: {
-            const double sum = std::fmod(moonDegrees + sunDegrees, 360.0) * 3600.0;
+            const double sum = wrapped(moonDegrees + sunDegrees, 360.0) * 3600.0;
             return std::clamp(static_cast<std::int32_t>(std::floor(sum)), 0, kLastArcsec);
         }
     }
@@ -248,11 +259,10 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(EventKind kind,
             return std::nullopt;
         }
         if (kind == EventKind::Yoga) {
-            e.arcsec = std::fmod((moon->degrees + sun->degrees) * 3600.0, double(kFullCircle));
+            e.arcsec = wrapped((moon->degrees + sun->degrees) * 3600.0, double(kFullCircle));
             e.arcsecPerDay = (moon->speed + sun->speed) * 3600.0;
         } else {
-            e.arcsec =
-                std::fmod((moon->degrees - sun->degrees) * 3600.0 + kFullCircle, kFullCircle);
+            e.arcsec = wrapped((moon->degrees - sun->degrees) * 3600.0 + kFullCircle, kFullCircle);
             e.arcsecPerDay = (moon->speed - sun->speed) * 3600.0;
         }
         e.whole = shownQuantity(kind, moon->degrees, sun->degrees);
@@ -288,10 +298,7 @@ std::optional<std::int32_t> MoonChangeFinder::wholeWithoutSpeeds(EventKind kind,
         }
         sun = s->degrees;
     }
-    auto shifted = [](double degrees, double shift) {
-        const double d = std::fmod(degrees + shift, 360.0);
-        return d < 0 ? d + 360.0 : d;
-    };
+    auto shifted = [](double degrees, double shift) { return wrapped(degrees + shift, 360.0); };
     std::optional<std::int32_t> whole;
     for (const double moonShift : {-kWithoutSpeedsMarginDegrees, kWithoutSpeedsMarginDegrees}) {
         for (const double sunShift : {-kWithoutSpeedsMarginDegrees, kWithoutSpeedsMarginDegrees}) {
@@ -315,18 +322,19 @@ std::optional<bool> MoonChangeFinder::expectedReached(EventKind kind, std::int32
     const double days = jd - jdAt;
     const double margin = 0.5 * kMaxSpeedChangeDegrees * days * days + kExpectedMarginFloorDegrees;
     auto moved = [days](const swe::Longitude& l, double shift) {
-        const double d = std::fmod(l.degrees + l.speed * days + shift, 360.0);
-        return d < 0 ? d + 360.0 : d;
+        return wrapped(l.degrees + l.speed * days + shift, 360.0);
     };
     // Each quantity grows with the Moon and with or against the Sun: the corners of the box
     // around the moved-on positions bound it. Where the Sun does not count, the box is a line.
     const bool withSun = needsSun(kind);
-    const std::array<double, 2> sunShifts{-margin, margin};
+    const std::array<double, 2> moons{moved(at.moon, -margin), moved(at.moon, margin)};
+    const std::array<double, 2> suns =
+        withSun ? std::array<double, 2>{moved(at.sun, -margin), moved(at.sun, margin)}
+                : std::array<double, 2>{0.0, 0.0};
     std::optional<bool> shown;
-    for (const double moonShift : {-margin, margin}) {
+    for (const double moon : moons) {
         for (std::size_t corner = 0; corner < (withSun ? 2U : 1U); ++corner) {
-            const double sun = withSun ? moved(at.sun, sunShifts[corner]) : 0.0;
-            const bool r = reached(target, shownQuantity(kind, moved(at.moon, moonShift), sun));
+            const bool r = reached(target, shownQuantity(kind, moon, suns[corner]));
             if (shown && *shown != r) return std::nullopt;
             shown = r;
         }
