@@ -76,6 +76,9 @@ struct TzZoneSource::Cache {
     bool loaded = false;
     bool tzSet = false;
     std::string tzValue;
+    // TZDIR as last read: the folder follows from it, so only a change of it builds the path.
+    bool tzdirSet = false;
+    std::string tzdirValue;
     std::string zoneFolder;
     Origin origin;
     FileStamp stamp;
@@ -91,8 +94,12 @@ struct TzZoneSource::Cache {
     int holds = 0;
     bool lookedWhileHeld = false;
 
-    bool sameEnvironment(const char* tz, const std::string& folder) const {
-        return loaded && (tz != nullptr) == tzSet && (!tz || tzValue == tz) && zoneFolder == folder;
+    static bool sameValue(const char* now, bool wasSet, const std::string& was) {
+        return (now != nullptr) == wasSet && (!now || was == now);
+    }
+
+    bool sameEnvironment(const char* tz, const char* tzdir) const {
+        return loaded && sameValue(tz, tzSet, tzValue) && sameValue(tzdir, tzdirSet, tzdirValue);
     }
 
     void load() {
@@ -153,12 +160,14 @@ struct TzZoneSource::Cache {
             lookedWhileHeld = true;
         }
         const char* tz = std::getenv("TZ");
-        const std::string folder = kd::zoneFolder();
-        if (!sameEnvironment(tz, folder)) {
+        const char* tzdir = std::getenv("TZDIR");
+        if (!sameEnvironment(tz, tzdir)) {
             loaded = true;
             tzSet = tz != nullptr;
             tzValue = tz ? tz : "";
-            zoneFolder = folder;
+            tzdirSet = tzdir != nullptr;
+            tzdirValue = tzdir ? tzdir : "";
+            zoneFolder = kd::zoneFolder();
             origin = originOf(tz, zoneFolder);
             watch.arm(origin.file);
             stamp = stampOf(origin.file);
