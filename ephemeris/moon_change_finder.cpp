@@ -331,10 +331,23 @@ std::optional<bool> MoonChangeFinder::expectedReached(EventKind kind, std::int32
     const std::array<double, 2> suns =
         withSun ? std::array<double, 2>{moved(at.sun, -margin), moved(at.sun, margin)}
                 : std::array<double, 2>{0.0, 0.0};
+    // The elongation is the difference of each body's whole arcseconds: those are cut once per
+    // moved-on position, not once per corner.
+    const bool elongation = kind == EventKind::Phase || kind == EventKind::Karana;
+    std::array<std::int32_t, 2> wholeMoons{};
+    std::array<std::int32_t, 2> wholeSuns{};
+    if (elongation) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            wholeMoons[i] = wholeArcsecOf(moons[i]);
+            wholeSuns[i] = wholeArcsecOf(suns[i]);
+        }
+    }
     std::optional<bool> shown;
-    for (const double moon : moons) {
+    for (std::size_t m = 0; m < 2; ++m) {
         for (std::size_t corner = 0; corner < (withSun ? 2U : 1U); ++corner) {
-            const bool r = reached(target, shownQuantity(kind, moon, suns[corner]));
+            const std::int32_t q = elongation ? elongationOf(wholeSuns[corner], wholeMoons[m])
+                                              : shownQuantity(kind, moons[m], suns[corner]);
+            const bool r = reached(target, q);
             if (shown && *shown != r) return std::nullopt;
             shown = r;
         }

@@ -280,7 +280,10 @@ CalcOutcome calc(double jdEt, int body, std::int32_t flags) {
         return out;
     }
     double xx[6] = {0, 0, 0, 0, 0, 0};
-    char serr[AS_MAXCH] = {0};
+    // The library writes its text with its end mark; an empty text needs only the first byte
+    // (the searches make hundreds of these calls).
+    char serr[AS_MAXCH];
+    serr[0] = '\0';
     const std::int32_t returned = swe_calc(jdEt, body, flags, xx, serr);
     out.longitude = {xx[0], xx[3]};
     out.distanceAu = xx[2];
