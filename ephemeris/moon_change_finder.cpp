@@ -170,23 +170,39 @@ double julianDayOfSecond(qint64 second) {
     // half days and then takes whole days off again. Where every one of those sums lies between
     // 2^21 and 2^22 (the years 1029 to 6771), doubles there are evenly spaced: only the first sum
     // rounds, and the day's midnight plus the same fraction is the library's value to the last
-    // bit. The searches ask for seconds of a few days, so midnight's value is kept.
+    // bit. A search asks for seconds of its start's day, of its limit's and of the change's, and
+    // the three searches of the window start at one second: the midnights of a few days are kept.
     constexpr double kEvenSpacingFrom = 2097152.0 + 1000.0;  // margin for the library's sums
     constexpr double kEvenSpacingTo = 4194304.0 - 1000.0;
-    thread_local qint64 keptDay = std::numeric_limits<qint64>::min();
-    thread_local double keptMidnight = 0;
-    thread_local DateFields keptFields;
+    struct KeptDay {
+        qint64 day = std::numeric_limits<qint64>::min();
+        double midnight = 0;
+        DateFields fields;
+    };
+    constexpr std::size_t kKeptDays = 6;
+    thread_local std::array<KeptDay, kKeptDays> kept;
+    thread_local std::size_t nextReplaced = 0;
     const qint64 day = second / kSecondsPerDay - (second % kSecondsPerDay < 0);
-    if (day != keptDay) {
-        keptFields = splitSeconds(day * kSecondsPerDay);
-        keptMidnight = swe::julday(keptFields.year, keptFields.month, keptFields.day, 0);
-        keptDay = day;
+    const KeptDay* at = nullptr;
+    for (const KeptDay& k : kept) {
+        if (k.day == day) {
+            at = &k;
+            break;
+        }
+    }
+    if (at == nullptr) {
+        KeptDay& k = kept[nextReplaced];
+        nextReplaced = (nextReplaced + 1) % kKeptDays;
+        k.fields = splitSeconds(day * kSecondsPerDay);
+        k.midnight = swe::julday(k.fields.year, k.fields.month, k.fields.day, 0);
+        k.day = day;
+        at = &k;
     }
     const qint64 ofDay = second - day * kSecondsPerDay;
     const double hour = int(ofDay / 3600) + int(ofDay / 60 % 60) / 60.0 + int(ofDay % 60) / 3600.0;
-    if (keptMidnight > kEvenSpacingFrom && keptMidnight < kEvenSpacingTo)
-        return keptMidnight + hour / 24.0;
-    return swe::julday(keptFields.year, keptFields.month, keptFields.day, hour);
+    if (at->midnight > kEvenSpacingFrom && at->midnight < kEvenSpacingTo)
+        return at->midnight + hour / 24.0;
+    return swe::julday(at->fields.year, at->fields.month, at->fields.day, hour);
 }
 
 MoonChangeFinder::MoonChangeFinder(CalculationOptions options)
