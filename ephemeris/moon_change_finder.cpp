@@ -210,7 +210,7 @@ MoonChangeFinder::MoonChangeFinder(CalculationOptions options)
     // The folder's span may come from the cache without the library having been pointed at
     // the folder: whatever else pointed it elsewhere since, the searches read this one.
     swe::setEphePath(folder_);
-    const KeptFileSpan reading = keptFileSpan(folder_);
+    const KeptFileSpan& reading = keptFileSpan(folder_);
     span_ = reading.span;
     filesProblem_ = reading.problem;
 }
