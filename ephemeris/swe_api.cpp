@@ -294,9 +294,10 @@ CalcOutcome calc(double jdEt, int body, std::int32_t flags) {
     // The library answers from its built-in analytical ephemeris when a file it needs is missing
     // or does not cover the moment; it then drops the file flag from what it returns. For a
     // missing Moon file it keeps the flag and only its text says "using Moshier eph.".
-    out.status.fromFiles = out.status.ok &&
-                           (!(flags & SEFLG_SWIEPH) || (returned & SEFLG_SWIEPH)) &&
-                           !out.status.error.contains(QLatin1String("Moshier"));
+    // (An empty text, the usual answer, is not searched.)
+    out.status.fromFiles =
+        out.status.ok && (!(flags & SEFLG_SWIEPH) || (returned & SEFLG_SWIEPH)) &&
+        (out.status.error.isEmpty() || !out.status.error.contains(QLatin1String("Moshier")));
     if (out.status.ok && !plausible(xx)) {
         // Damaged data reads as numbers that are none (NaN) or no place in the sky, with the file
         // flag set and no text at all.
