@@ -67,14 +67,31 @@ QChar* writeDigits(QChar* out, long long value, int width) {
     return out;
 }
 
+// std::llround's value (halves away from zero) without its call: below 2^52 the part cut off by
+// rounding towards zero is exact, and from there on every double is whole.
+long long roundedHalfAway(double x) {
+    if (!(std::fabs(x) < 4503599627370496.0)) return std::llround(x);
+    const auto cut = static_cast<long long>(x);
+    const double rest = x - static_cast<double>(cut);
+    return cut + (rest >= 0.5) - (rest <= -0.5);
+}
+
+// std::floor of a value not below 0, by cutting towards zero, which is floor there (and exact
+// below 2^52, where doubles still have a fraction): the angle's fields are cut from every sample
+// a search measures.
+double floorOfNonNegative(double x) {
+    if (x < 4503599627370496.0) return static_cast<double>(static_cast<long long>(x));
+    return std::floor(x);
+}
+
 AngleFields angleFieldsOf(double degrees) {
     const double a = std::fabs(degrees);
-    const double whole = std::floor(a);
+    const double whole = floorOfNonNegative(a);
     const double f = a - whole;
-    int minutes = static_cast<int>(std::floor(60.0 * f));
+    int minutes = static_cast<int>(floorOfNonNegative(60.0 * f));
     const double seconds = 3600.0 * f - 60.0 * minutes;
     auto d = static_cast<long long>(whole);
-    long long secondsE4 = std::llround(seconds * 10000.0);
+    long long secondsE4 = roundedHalfAway(seconds * 10000.0);
     if (secondsE4 >= 600000) {
         secondsE4 -= 600000;
         ++minutes;

@@ -1,10 +1,11 @@
 #include "ephemeris/kept_file_span.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace kd {
 
-KeptFileSpan keptFileSpan(const QString& folder) {
+const KeptFileSpan& keptFileSpan(const QString& folder) {
     static QString lastFolder;
     static std::uint64_t lastGeneration = 0;
     static std::optional<KeptFileSpan> last;
@@ -17,8 +18,8 @@ KeptFileSpan keptFileSpan(const QString& folder) {
     lastFolder = folder;
     // Reading the span looked at the folder afresh.
     lastGeneration = swe::folderGeneration(folder);
-    last = reading;
-    return reading;
+    last = std::move(reading);
+    return *last;
 }
 
 }  // namespace kd

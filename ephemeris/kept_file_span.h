@@ -16,7 +16,7 @@ struct KeptFileSpan {
 
 // The span of the folder's files, read again only when a look at the folder found it changed
 // (see swe::folderGeneration): reading it reopens three files, and every search, almanac day and
-// failing pass needs it.
-KeptFileSpan keptFileSpan(const QString& folder);
+// failing pass needs it. The reading stays valid until the next call.
+const KeptFileSpan& keptFileSpan(const QString& folder);
 
 }  // namespace kd

@@ -66,6 +66,17 @@ bool reached(std::int32_t target, std::int32_t q) {
     return remainingOf(target, q) <= 0;
 }
 
+// x brought into [0, turn), as fmod gives it with a turn added below 0. The searches wrap values
+// at most a turn off (positions and their small moves, sums and differences of two): there one
+// subtraction or addition gives fmod's very double (the subtraction is exact), without its call.
+double wrapped(double x, double turn) {
+    if (x >= 0 && x < turn) return x;
+    if (x >= turn && x < 2 * turn) return x - turn;
+    if (x < 0 && x > -turn) return x + turn;
+    const double r = std::fmod(x, turn);
+    return r < 0 ? r + turn : r;
+}
+
 // The program's ephemeris folder. Every search starts a finder, and the path changes only with
 // the program's folders (without an application object it follows the working folder: built
 // afresh then).
@@ -110,7 +121,7 @@ std::int32_t shownQuantity(EventKind kind, double moonDegrees, double sunDegrees
         case LunarQuantity::Karana:
             return elongationOf(wholeArcsecOf(sunDegrees), wholeArcsecOf(moonDegrees));
         case LunarQuantity::Yoga: {
-            const double sum = std::fmod(moonDegrees + sunDegrees, 360.0) * 3600.0;
+            const double sum = wrapped(moonDegrees + sunDegrees, 360.0) * 3600.0;
             return std::clamp(static_cast<std::int32_t>(std::floor(sum)), 0, kLastArcsec);
         }
     }
@@ -155,8 +166,43 @@ std::int32_t nextRangeStart(EventKind kind, std::int32_t endValue) {
 }
 
 double julianDayOfSecond(qint64 second) {
-    const DateFields f = splitSeconds(second);
-    return swe::julday(f.year, f.month, f.day, f.hour + f.minute / 60.0 + f.second / 3600.0);
+    // The library's Julian day adds the day's fraction (the hour over 24) to a sum of whole and
+    // half days and then takes whole days off again. Where every one of those sums lies between
+    // 2^21 and 2^22 (the years 1029 to 6771), doubles there are evenly spaced: only the first sum
+    // rounds, and the day's midnight plus the same fraction is the library's value to the last
+    // bit. A search asks for seconds of its start's day, of its limit's and of the change's, and
+    // the three searches of the window start at one second: the midnights of a few days are kept.
+    constexpr double kEvenSpacingFrom = 2097152.0 + 1000.0;  // margin for the library's sums
+    constexpr double kEvenSpacingTo = 4194304.0 - 1000.0;
+    struct KeptDay {
+        qint64 day = std::numeric_limits<qint64>::min();
+        double midnight = 0;
+        DateFields fields;
+    };
+    constexpr std::size_t kKeptDays = 6;
+    thread_local std::array<KeptDay, kKeptDays> kept;
+    thread_local std::size_t nextReplaced = 0;
+    const qint64 day = second / kSecondsPerDay - (second % kSecondsPerDay < 0);
+    const KeptDay* at = nullptr;
+    for (const KeptDay& k : kept) {
+        if (k.day == day) {
+            at = &k;
+            break;
+        }
+    }
+    if (at == nullptr) {
+        KeptDay& k = kept[nextReplaced];
+        nextReplaced = (nextReplaced + 1) % kKeptDays;
+        k.fields = splitSeconds(day * kSecondsPerDay);
+        k.midnight = swe::julday(k.fields.year, k.fields.month, k.fields.day, 0);
+        k.day = day;
+        at = &k;
+    }
+    const qint64 ofDay = second - day * kSecondsPerDay;
+    const double hour = int(ofDay / 3600) + int(ofDay / 60 % 60) / 60.0 + int(ofDay % 60) / 3600.0;
+    if (at->midnight > kEvenSpacingFrom && at->midnight < kEvenSpacingTo)
+        return at->midnight + hour / 24.0;
+    return swe::julday(at->fields.year, at->fields.month, at->fields.day, hour);
 }
 
 MoonChangeFinder::MoonChangeFinder(CalculationOptions options)
@@ -164,7 +210,7 @@ MoonChangeFinder::MoonChangeFinder(CalculationOptions options)
     // The folder's span may come from the cache without the library having been pointed at
     // the folder: whatever else pointed it elsewhere since, the searches read this one.
     swe::setEphePath(folder_);
-    const KeptFileSpan reading = keptFileSpan(folder_);
+    const KeptFileSpan& reading = keptFileSpan(folder_);
     span_ = reading.span;
     filesProblem_ = reading.problem;
 }
@@ -229,11 +275,10 @@ std::optional<MoonChangeFinder::Exact> MoonChangeFinder::measure(EventKind kind,
             return std::nullopt;
         }
         if (kind == EventKind::Yoga) {
-            e.arcsec = std::fmod((moon->degrees + sun->degrees) * 3600.0, double(kFullCircle));
+            e.arcsec = wrapped((moon->degrees + sun->degrees) * 3600.0, double(kFullCircle));
             e.arcsecPerDay = (moon->speed + sun->speed) * 3600.0;
         } else {
-            e.arcsec =
-                std::fmod((moon->degrees - sun->degrees) * 3600.0 + kFullCircle, kFullCircle);
+            e.arcsec = wrapped((moon->degrees - sun->degrees) * 3600.0 + kFullCircle, kFullCircle);
             e.arcsecPerDay = (moon->speed - sun->speed) * 3600.0;
         }
         e.whole = shownQuantity(kind, moon->degrees, sun->degrees);
@@ -269,10 +314,7 @@ std::optional<std::int32_t> MoonChangeFinder::wholeWithoutSpeeds(EventKind kind,
         }
         sun = s->degrees;
     }
-    auto shifted = [](double degrees, double shift) {
-        const double d = std::fmod(degrees + shift, 360.0);
-        return d < 0 ? d + 360.0 : d;
-    };
+    auto shifted = [](double degrees, double shift) { return wrapped(degrees + shift, 360.0); };
     std::optional<std::int32_t> whole;
     for (const double moonShift : {-kWithoutSpeedsMarginDegrees, kWithoutSpeedsMarginDegrees}) {
         for (const double sunShift : {-kWithoutSpeedsMarginDegrees, kWithoutSpeedsMarginDegrees}) {
@@ -296,18 +338,32 @@ std::optional<bool> MoonChangeFinder::expectedReached(EventKind kind, std::int32
     const double days = jd - jdAt;
     const double margin = 0.5 * kMaxSpeedChangeDegrees * days * days + kExpectedMarginFloorDegrees;
     auto moved = [days](const swe::Longitude& l, double shift) {
-        const double d = std::fmod(l.degrees + l.speed * days + shift, 360.0);
-        return d < 0 ? d + 360.0 : d;
+        return wrapped(l.degrees + l.speed * days + shift, 360.0);
     };
     // Each quantity grows with the Moon and with or against the Sun: the corners of the box
     // around the moved-on positions bound it. Where the Sun does not count, the box is a line.
     const bool withSun = needsSun(kind);
-    const std::array<double, 2> sunShifts{-margin, margin};
+    const std::array<double, 2> moons{moved(at.moon, -margin), moved(at.moon, margin)};
+    const std::array<double, 2> suns =
+        withSun ? std::array<double, 2>{moved(at.sun, -margin), moved(at.sun, margin)}
+                : std::array<double, 2>{0.0, 0.0};
+    // The elongation is the difference of each body's whole arcseconds: those are cut once per
+    // moved-on position, not once per corner.
+    const bool elongation = kind == EventKind::Phase || kind == EventKind::Karana;
+    std::array<std::int32_t, 2> wholeMoons{};
+    std::array<std::int32_t, 2> wholeSuns{};
+    if (elongation) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            wholeMoons[i] = wholeArcsecOf(moons[i]);
+            wholeSuns[i] = wholeArcsecOf(suns[i]);
+        }
+    }
     std::optional<bool> shown;
-    for (const double moonShift : {-margin, margin}) {
+    for (std::size_t m = 0; m < 2; ++m) {
         for (std::size_t corner = 0; corner < (withSun ? 2U : 1U); ++corner) {
-            const double sun = withSun ? moved(at.sun, sunShifts[corner]) : 0.0;
-            const bool r = reached(target, shownQuantity(kind, moved(at.moon, moonShift), sun));
+            const std::int32_t q = elongation ? elongationOf(wholeSuns[corner], wholeMoons[m])
+                                              : shownQuantity(kind, moons[m], suns[corner]);
+            const bool r = reached(target, q);
             if (shown && *shown != r) return std::nullopt;
             shown = r;
         }

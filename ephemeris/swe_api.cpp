@@ -280,7 +280,10 @@ CalcOutcome calc(double jdEt, int body, std::int32_t flags) {
         return out;
     }
     double xx[6] = {0, 0, 0, 0, 0, 0};
-    char serr[AS_MAXCH] = {0};
+    // The library writes its text with its end mark; an empty text needs only the first byte
+    // (the searches make hundreds of these calls).
+    char serr[AS_MAXCH];
+    serr[0] = '\0';
     const std::int32_t returned = swe_calc(jdEt, body, flags, xx, serr);
     out.longitude = {xx[0], xx[3]};
     out.distanceAu = xx[2];
@@ -291,9 +294,10 @@ CalcOutcome calc(double jdEt, int body, std::int32_t flags) {
     // The library answers from its built-in analytical ephemeris when a file it needs is missing
     // or does not cover the moment; it then drops the file flag from what it returns. For a
     // missing Moon file it keeps the flag and only its text says "using Moshier eph.".
-    out.status.fromFiles = out.status.ok &&
-                           (!(flags & SEFLG_SWIEPH) || (returned & SEFLG_SWIEPH)) &&
-                           !out.status.error.contains(QLatin1String("Moshier"));
+    // (An empty text, the usual answer, is not searched.)
+    out.status.fromFiles =
+        out.status.ok && (!(flags & SEFLG_SWIEPH) || (returned & SEFLG_SWIEPH)) &&
+        (out.status.error.isEmpty() || !out.status.error.contains(QLatin1String("Moshier")));
     if (out.status.ok && !plausible(xx)) {
         // Damaged data reads as numbers that are none (NaN) or no place in the sky, with the file
         // flag set and no text at all.

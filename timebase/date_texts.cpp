@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -153,13 +154,18 @@ std::optional<NumericPattern> numericPatternOf(const QString& format, const QLoc
 std::optional<QString> numericText(const NumericPattern& pattern, double value) {
     const DateFields f = splitSeconds(toSeconds(value));
     if (f.year < 1000 || f.year > 9999) return std::nullopt;
-    QString out;
-    out.reserve(24);
+    // Written straight into one string: appending character by character costs a call each.
+    qsizetype room = 0;
+    for (const NumericPart& part : pattern)
+        room += part.field == 0 ? part.text.size() : std::max(part.width, 4);
+    QString out(room, Qt::Uninitialized);
+    QChar* const start = out.data();
+    QChar* at = start;
     for (const NumericPart& part : pattern) {
         int number = 0;
         switch (part.field) {
             case 0:
-                out += part.text;
+                at = std::copy(part.text.cbegin(), part.text.cend(), at);
                 continue;
             case 'y':
                 number = f.year;
@@ -187,9 +193,10 @@ std::optional<QString> numericText(const NumericPattern& pattern, double value) 
             digits[std::size_t(count++)] = char('0' + number % 10);
             number /= 10;
         } while (number > 0 && count < 4);
-        for (int pad = count; pad < part.width; ++pad) out += QLatin1Char('0');
-        while (count > 0) out += QLatin1Char(digits[std::size_t(--count)]);
+        for (int pad = count; pad < part.width; ++pad) *at++ = QLatin1Char('0');
+        while (count > 0) *at++ = QLatin1Char(digits[std::size_t(--count)]);
     }
+    out.truncate(at - start);
     return out;
 }
 

@@ -12,10 +12,13 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <unordered_map>
+
+#include <unistd.h>
 
 namespace kd {
 namespace {
@@ -63,6 +66,28 @@ Origin originOf(const char* tzValue, const std::string& zoneFolder) {
     return o;
 }
 
+// TZ and TZDIR as getenv gives them (the first entry of each name), in one walk over the
+// environment instead of two: the zone is looked at at every search.
+struct ZoneVariables {
+    const char* tz = nullptr;
+    const char* tzdir = nullptr;
+};
+
+ZoneVariables zoneVariables() {
+    ZoneVariables found;
+    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+        const char* e = *entry;
+        if (e[0] != 'T' || e[1] != 'Z') continue;
+        if (e[2] == '=') {
+            if (found.tz == nullptr) found.tz = e + 3;
+        } else if (std::strncmp(e + 2, "DIR=", 4) == 0) {
+            if (found.tzdir == nullptr) found.tzdir = e + 6;
+        }
+        if (found.tz != nullptr && found.tzdir != nullptr) break;
+    }
+    return found;
+}
+
 }  // namespace
 
 struct TzZoneSource::Cache {
@@ -76,6 +101,9 @@ struct TzZoneSource::Cache {
     bool loaded = false;
     bool tzSet = false;
     std::string tzValue;
+    // TZDIR as last read: the folder follows from it, so only a change of it builds the path.
+    bool tzdirSet = false;
+    std::string tzdirValue;
     std::string zoneFolder;
     Origin origin;
     FileStamp stamp;
@@ -91,8 +119,12 @@ struct TzZoneSource::Cache {
     int holds = 0;
     bool lookedWhileHeld = false;
 
-    bool sameEnvironment(const char* tz, const std::string& folder) const {
-        return loaded && (tz != nullptr) == tzSet && (!tz || tzValue == tz) && zoneFolder == folder;
+    static bool sameValue(const char* now, bool wasSet, const std::string& was) {
+        return (now != nullptr) == wasSet && (!now || was == now);
+    }
+
+    bool sameEnvironment(const char* tz, const char* tzdir) const {
+        return loaded && sameValue(tz, tzSet, tzValue) && sameValue(tzdir, tzdirSet, tzdirValue);
     }
 
     void load() {
@@ -152,13 +184,14 @@ struct TzZoneSource::Cache {
             if (lookedWhileHeld) return;
             lookedWhileHeld = true;
         }
-        const char* tz = std::getenv("TZ");
-        const std::string folder = kd::zoneFolder();
-        if (!sameEnvironment(tz, folder)) {
+        const auto [tz, tzdir] = zoneVariables();
+        if (!sameEnvironment(tz, tzdir)) {
             loaded = true;
             tzSet = tz != nullptr;
             tzValue = tz ? tz : "";
-            zoneFolder = folder;
+            tzdirSet = tzdir != nullptr;
+            tzdirValue = tzdir ? tzdir : "";
+            zoneFolder = kd::zoneFolder();
             origin = originOf(tz, zoneFolder);
             watch.arm(origin.file);
             stamp = stampOf(origin.file);

@@ -6,6 +6,9 @@
 
 #include <QDir>
 
+#include <cmath>
+#include <iomanip>
+
 #include <vector>
 
 namespace kd {
@@ -107,6 +110,39 @@ TEST(AngleText, WholeArcsecondsAreThoseOfTheAngleText) {
     for (double d : angles) {
         const double fromText = decomposeAngle(gradFormat(d), SecondsWidth::Whole).arcsec;
         ASSERT_EQ(wholeArcsecOf(d), fromText) << d;
+    }
+}
+
+// The fields are cut with the C library's floor and its rounding of halves away from zero (to
+// four decimals of the seconds): at both sides of every edge where a rounded second, minute or
+// degree turns over, a few doubles apart, the whole arcseconds are those the C library's
+// functions give.
+TEST(AngleText, WholeArcsecondsRoundAsTheCLibraryAtEveryEdge) {
+    auto byTheCLibrary = [](double degrees) {
+        const double a = std::fabs(degrees);
+        const double whole = std::floor(a);
+        const double f = a - whole;
+        long long d = static_cast<long long>(whole);
+        int minutes = static_cast<int>(std::floor(60.0 * f));
+        long long secondsE4 = std::llround((3600.0 * f - 60.0 * minutes) * 10000.0);
+        if (secondsE4 >= 600000) {
+            secondsE4 -= 600000;
+            ++minutes;
+        }
+        if (minutes >= 60) {
+            minutes -= 60;
+            if (++d == 360 && degrees >= 0) d = 0;
+        }
+        return static_cast<int>(3600 * (degrees < 0 ? -d : d) + 60 * minutes + secondsE4 / 10000);
+    };
+    for (int edge = 0; edge <= 360 * 3600; edge += 7) {
+        // The edge of the whole arcsecond and the edge of its rounding to four decimals.
+        for (const double at : {edge / 3600.0, (edge - 0.00005) / 3600.0}) {
+            double d = at;
+            for (int i = 0; i < 3; ++i) d = std::nextafter(d, -1.0);
+            for (int i = 0; i < 7; ++i, d = std::nextafter(d, 400.0))
+                ASSERT_EQ(wholeArcsecOf(d), byTheCLibrary(d)) << std::setprecision(17) << d;
+        }
     }
 }
 

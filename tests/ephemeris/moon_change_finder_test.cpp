@@ -500,5 +500,38 @@ TEST(ChainedSearch, FindsEveryChangeAtTheSecondASearchAloneFinds) {
     }
 }
 
+// The Julian day of a whole second is the library's own value to the last bit (the calculation
+// pass asks the library with the moment's six fields): at every second of the day, on days of
+// one search after another and on days far outside the ephemeris files, where the doubles of
+// Julian days are spaced unevenly.
+TEST(JulianDayOfSecond, IsTheLibrarysValueToTheLastBit) {
+    const QDate epoch(1899, 12, 30);
+    auto libraryJulianDay = [&](qint64 second) {
+        const qint64 days = second / 86400 - (second % 86400 < 0);
+        const qint64 ofDay = second - days * 86400;
+        const QDate date = epoch.addDays(days);
+        const double hour =
+            int(ofDay / 3600) + int(ofDay / 60 % 60) / 60.0 + int(ofDay % 60) / 3600.0;
+        return swe_julday(date.year(), date.month(), date.day(), hour, SE_GREG_CAL);
+    };
+    auto secondOf = [&](int year, int month, int day, int ofDay) {
+        return epoch.daysTo(QDate(year, month, day)) * 86400LL + ofDay;
+    };
+    std::vector<qint64> seconds;
+    for (const int year :
+         {100, 1028, 1029, 1030, 1800, 1899, 1900, 1969, 2000, 2024, 2399, 6770, 6771, 6772, 9000})
+        for (const int ofDay : {0, 1, 43199, 43200, 86398, 86399})
+            seconds.push_back(secondOf(year, 3, 1, ofDay));
+    // Every second of one day, and days jumping back and forth as chained searches go.
+    for (int s = 0; s < 86400; ++s) seconds.push_back(secondOf(2031, 7, 14, s));
+    for (int i = 0; i < 20000; ++i)
+        seconds.push_back(secondOf(1800 + (i * 37) % 600, 1 + (i * 7) % 12, 1 + (i * 13) % 28,
+                                   (i * 7919) % 86400));
+    for (const qint64 second : seconds) {
+        const double library = libraryJulianDay(second);
+        ASSERT_EQ(julianDayOfSecond(second), library) << "second " << second;
+    }
+}
+
 }  // namespace
 }  // namespace kd::test

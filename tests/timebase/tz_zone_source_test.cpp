@@ -380,6 +380,12 @@ TEST(TzZoneSource, TzdirNamesAnotherZoneFolder) {
     ScopedTz tz("Mine/Zone");
     TzZoneSource source;
     EXPECT_EQ(source.read(makeDateValue(2026, 1, 10)).record.Bias, -540);
+    // Another folder with a zone of the same name: its zone from the next reading on.
+    QTemporaryDir other;
+    ASSERT_TRUE(QDir(other.path()).mkpath("Mine"));
+    ASSERT_TRUE(QFile::copy("/usr/share/zoneinfo/America/New_York", other.filePath("Mine/Zone")));
+    ::setenv("TZDIR", other.path().toLocal8Bit().constData(), 1);
+    EXPECT_EQ(source.read(makeDateValue(2026, 1, 10)).record.Bias, 300);
     ::unsetenv("TZDIR");
     EXPECT_EQ(source.read(makeDateValue(2026, 1, 10)).record.Bias,
               0);  // no such zone in the usual folder
