@@ -12,13 +12,10 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <unordered_map>
-
-#include <unistd.h>
 
 namespace kd {
 namespace {
@@ -64,28 +61,6 @@ Origin originOf(const char* tzValue, const std::string& zoneFolder) {
         o.file = zoneFolder + '/' + name;
     if (!fileOnly) o.posixRule = name;
     return o;
-}
-
-// TZ and TZDIR as getenv gives them (the first entry of each name), in one walk over the
-// environment instead of two: the zone is looked at at every search.
-struct ZoneVariables {
-    const char* tz = nullptr;
-    const char* tzdir = nullptr;
-};
-
-ZoneVariables zoneVariables() {
-    ZoneVariables found;
-    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
-        const char* e = *entry;
-        if (e[0] != 'T' || e[1] != 'Z') continue;
-        if (e[2] == '=') {
-            if (found.tz == nullptr) found.tz = e + 3;
-        } else if (std::strncmp(e + 2, "DIR=", 4) == 0) {
-            if (found.tzdir == nullptr) found.tzdir = e + 6;
-        }
-        if (found.tz != nullptr && found.tzdir != nullptr) break;
-    }
-    return found;
 }
 
 }  // namespace
@@ -184,7 +159,8 @@ struct TzZoneSource::Cache {
             if (lookedWhileHeld) return;
             lookedWhileHeld = true;
         }
-        const auto [tz, tzdir] = zoneVariables();
+        const char* tz = std::getenv("TZ");
+        const char* tzdir = std::getenv("TZDIR");
         if (!sameEnvironment(tz, tzdir)) {
             loaded = true;
             tzSet = tz != nullptr;

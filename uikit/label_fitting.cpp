@@ -315,10 +315,6 @@ std::optional<double> othersPoints(const QLabel* label) {
     return least;
 }
 
-bool isAsciiDigit(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 // Whether two texts differ only where both have a digit.
 bool differOnlyInDigits(const QString& a, const QString& b) {
     if (a.size() != b.size()) return false;
@@ -331,9 +327,10 @@ bool differOnlyInDigits(const QString& a, const QString& b) {
 // Whether the label's new text keeps the last fitting as it stands: the next second of a
 // position or a clock, where no width measured in that fitting depended on the digits. Fitting
 // it anew would measure the same widths in the same room, and find the same.
-bool keepsLastFitting(const QLabel* label, const Fit& fit, const QString& text) {
-    if (!fit.fitted || !fit.digitsFree || label->wordWrap()) return false;
-    return fit.shownText == fit.fullText && differOnlyInDigits(text, fit.fullText);
+bool keepsLastFitting(const Fit& fit, const QString& text) {
+    // (A wrapped text's measuring always depends on its digits: such a label is never free.)
+    return fit.digitsFree && fit.shownText == fit.fullText &&
+           differOnlyInDigits(text, fit.fullText);
 }
 
 // Fits one label; `again` fits its full text anew even where it is the one shown. False when
@@ -344,7 +341,7 @@ bool fitOne(QLabel* label, bool again) {
     // The text shown is the one fitted last: nothing new to fit (the clock sets its labels
     // every second).
     if (!again && fit->fitted && label->text() == fit->shownText) return false;
-    if (!again && keepsLastFitting(label, *fit, label->text())) {
+    if (!again && keepsLastFitting(*fit, label->text())) {
         fit->fullText = label->text();
         fit->shownText = fit->fullText;
         return true;

@@ -27,10 +27,6 @@ QHash<QFont, FontWidths>& fontWidths() {
     return all;
 }
 
-bool isDigit(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 QChar digit(int value) {
     return QChar(u'0' + value);
 }
@@ -71,7 +67,7 @@ std::optional<QString> digitsAsZero(const QFont& font, FontWidths& known, const 
     QString shape = text;
     bool hasDigits = false;
     for (QChar& c : shape) {
-        if (isDigit(c)) {
+        if (isAsciiDigit(c)) {
             c = digit(0);
             hasDigits = true;
         }
@@ -84,9 +80,9 @@ std::optional<QString> digitsAsZero(const QFont& font, FontWidths& known, const 
     if (!*known.digitsAlike) return std::nullopt;
     const QFontMetricsF metrics(font);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (isDigit(text[i])) continue;
-        const bool besideDigit =
-            (i > 0 && isDigit(text[i - 1])) || (i + 1 < text.size() && isDigit(text[i + 1]));
+        if (isAsciiDigit(text[i])) continue;
+        const bool besideDigit = (i > 0 && isAsciiDigit(text[i - 1])) ||
+                                 (i + 1 < text.size() && isAsciiDigit(text[i + 1]));
         if (!besideDigit) continue;
         auto found = known.neighboursAlike.find(text[i]);
         if (found == known.neighboursAlike.end())
@@ -97,6 +93,10 @@ std::optional<QString> digitsAsZero(const QFont& font, FontWidths& known, const 
 }
 
 }  // namespace
+
+bool isAsciiDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 int oneLineWidth(const QFont& font, const QString& text, bool* sameForAnyDigits) {
     FontWidths& known = fontWidths()[font];

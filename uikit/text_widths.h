@@ -15,4 +15,7 @@ namespace kd {
 // digits the text holds where it holds digits.
 int oneLineWidth(const QFont& font, const QString& text, bool* sameForAnyDigits = nullptr);
 
+// The digits such measuring stands for one another: "0" to "9".
+bool isAsciiDigit(QChar c);
+
 }  // namespace kd
