@@ -10,6 +10,7 @@
 #include "app/cli/start_options.h"
 #include "app/ui/desktop_program.h"
 #include "app/ui/qt_translations.h"
+#include "app/ui/window_pixels_path.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -118,7 +119,9 @@ int main(int argc, char** argv) {
         return kd::runMonth(*month);
     }
 
+    auto pixels = std::make_unique<kd::WindowPixelsThroughConnection>();
     QApplication app(argc, argv);
+    pixels.reset();
     guard.reset();
     QCoreApplication::setApplicationName(QStringLiteral("kalvora-daily"));
     speakUsersLanguage(app);
