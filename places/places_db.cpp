@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <chrono>
 
 #include <utility>
@@ -36,11 +37,43 @@ QByteArray blobMarker() {
     return QCoreApplication::translate("kd::PlacesDatabase", "(Binärdaten)").toUtf8();
 }
 
-QByteArrayView cellBytes(sqlite3_stmt* stmt, int column, const QByteArray& marker) {
-    if (sqlite3_column_type(stmt, column) == SQLITE_BLOB) return marker;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    if (!text) return {};
-    return QByteArrayView(text, sqlite3_column_bytes(stmt, column));
+// Room for the decimal text of every integer cell of one row, valid while the row is handed on.
+using IntegerTexts = std::array<std::array<char, 20>, kPlaceColumnCount>;
+
+// An integer as SQLite writes it as text: its decimal digits, with a minus sign when negative.
+QByteArrayView decimalText(sqlite3_int64 value, std::array<char, 20>& room) {
+    // The magnitude as unsigned, so that the smallest integer has one too.
+    auto magnitude = static_cast<sqlite3_uint64>(value);
+    if (value < 0) magnitude = ~magnitude + 1;
+    char* const end = room.data() + room.size();
+    char* start = end;
+    do {
+        *--start = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *--start = '-';
+    return QByteArrayView(start, end - start);
+}
+
+// One cell as UTF-8 text. The value is read straight from the statement: the connection has no
+// mutex of its own and is used by one thread only, where SQLite makes no difference between a
+// column's value and a protected one. An integer is written here, into the row's own room,
+// rather than by SQLite into a buffer it allocates for it; every other kind is SQLite's text.
+QByteArrayView cellBytes(sqlite3_value* value, const QByteArray& marker,
+                         std::array<char, 20>& integerRoom) {
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_BLOB:
+            return marker;
+        case SQLITE_INTEGER:
+            return decimalText(sqlite3_value_int64(value), integerRoom);
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            if (!text) return {};
+            return QByteArrayView(text, sqlite3_value_bytes(value));
+        }
+    }
 }
 
 // What to tell the user about a file SQLite does not take for a database.
@@ -182,13 +215,16 @@ QueryOutcome PlacesDatabase::query(const PlaceStatement& statement, int maxRows,
     int rc;
     int rows = 0;
     PlaceCells cells{};
+    IntegerTexts integerTexts;
     const QByteArray marker = blobMarker();
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
         if (rows >= maxRows) {
             outcome.truncated = true;
             return outcome;
         }
-        for (int c = 0; c < columns; ++c) cells[c] = cellBytes(stmt.get(), c, marker);
+        for (int c = 0; c < columns; ++c) {
+            cells[c] = cellBytes(sqlite3_column_value(stmt.get(), c), marker, integerTexts[c]);
+        }
         receive(cells);
         ++rows;
     }

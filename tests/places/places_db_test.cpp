@@ -62,6 +62,55 @@ TEST_F(PlacesDbTest, ListViewScrollTakesOutOfRangePositionsAsTheLastRow) {
     EXPECT_FALSE(empty.hasSelection());
 }
 
+// A table whose columns take any kind of value (a foreign or damaged database): every cell reads
+// as SQLite's own text of it, read here through sqlite3_column_text, and a blob as the marker.
+TEST_F(PlacesDbTest, EveryKindOfCellReadsAsSqlitesOwnText) {
+    const QString path = placesDb("typen.db");
+    test::execSql(path,
+                  "CREATE TABLE Standortdaten (id, Name, Breite_Grad, Breite_Minuten, BreiteNS, "
+                  "Laenge_Grad, Laenge_Minuten, LaengeEW, Zeitzone, Normalzeit, Sommerzeit)");
+    // Per row one value in every column: integers at every edge of their text, reals, texts.
+    const QStringList values = {
+        "0",
+        "7",
+        "-1",
+        "10",
+        "-10",
+        "9999999999",
+        "9223372036854775807",
+        "-9223372036854775807 - 1",
+        "1000000000000000000",
+        "-1000000000000000000",
+        "0.5",
+        "-0.0",
+        "1e300",
+        "'12'",
+        "'Zürich'",
+        "''",
+        "NULL",
+    };
+    for (const QString& value : values) {
+        test::execSql(path, QString("INSERT INTO Standortdaten VALUES (%1)")
+                                .arg(QStringList(kPlaceColumnCount, value).join(", ")));
+    }
+    test::execSql(path,
+                  "INSERT INTO Standortdaten VALUES (1, x'00ff', 2, 3, 4, 5, 6, 7, 8, 9, 10)");
+
+    ASSERT_EQ(fill(allStandortdaten(), path), values.size() + 1);
+    const std::vector<QStringList> expected = test::readTable(path, "Standortdaten");
+    ASSERT_EQ(int(expected.size()), list.count());
+    for (int r = 0; r < list.count(); ++r) {
+        const PlaceRow row = list.row(r);
+        for (int c = 0; c < kPlaceColumnCount; ++c) {
+            const QString want =
+                r == values.size() && c == kColName ? QString("(Binärdaten)") : expected[r][c];
+            EXPECT_EQ(row.cells[c], want) << "row " << r << ", column " << c;
+        }
+    }
+    EXPECT_EQ(list.row(0).cells[kColId], "0");
+    EXPECT_EQ(list.row(7).cells[kColId], "-9223372036854775808");
+}
+
 TEST_F(PlacesDbTest, MissingFileIsErrorOpeningAndNoFileIsCreated) {
     const QString missing = folder() + "/Orte/daten/fehlt.db";
     EXPECT_EQ(fill(ortsdatenMatching("*"), missing), 0);
