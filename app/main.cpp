@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
     auto pixels = std::make_unique<kd::WindowPixelsThroughConnection>();
     QApplication app(argc, argv);
     pixels.reset();
+    kd::widenXConnectionSendBuffer();
     guard.reset();
     QCoreApplication::setApplicationName(QStringLiteral("kalvora-daily"));
     speakUsersLanguage(app);

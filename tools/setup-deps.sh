@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config ccache
-    qt6-base-dev libswe-dev swe-basic-data swetest
+    qt6-base-dev libxcb1-dev libswe-dev swe-basic-data swetest
     libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev python3-icalendar python3-jsonschema
     tzdata locales fonts-dejavu-core fonts-urw-base35
     qt6-translations-l10n qt6-l10n-tools
