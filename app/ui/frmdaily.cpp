@@ -321,8 +321,11 @@ void frmdaily::locationMirrorTick() {
     }
     // Only the places windows move the location, and only an unframed window needs its size
     // looked at again: without either, ten wake-ups a second would be for nothing, and the
-    // clock's tick does the mirror's work once a second.
-    if (timer4_.isActive() && !awaitingFrame_ && !placesWindowOpen()) {
+    // clock's tick does the mirror's work once a second. A frame that comes after the watch
+    // still moves the window, at its Move event or the clock's next tick.
+    const bool watchingForFrame =
+        awaitingFrame_ && timer4_.isActive() && ++frameWatchTicks_ <= kFrameWatchTicks;
+    if (timer4_.isActive() && !watchingForFrame && !placesWindowOpen()) {
         timer4_.stop();
         mirrorByClock_ = true;
     }
@@ -497,6 +500,7 @@ void frmdaily::setVisibleToUser(bool visible) {
     held_.setHeld(false);
     if (unloaded_) return;
     if (std::exchange(mirrorResting_, false)) {
+        frameWatchTicks_ = 0;  // a window hidden before its frame came is watched anew
         locationMirrorTick();
         timer4_.start();
     }

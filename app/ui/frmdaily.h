@@ -59,6 +59,10 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     static constexpr int kTimetableClockMs = 25;
     static constexpr int kLocationWindowCloseMs = 1000;
     static constexpr int kLocationMirrorMs = 100;
+    // A window manager frames a shown window within moments. The location mirror's fast ticks
+    // look for the frame this many times; a window still unframed then may never be (no window
+    // manager, or one that draws no frames), and the clock's tick looks once a second instead.
+    static constexpr int kFrameWatchTicks = 30;
 
     frmdaily(AppState& state, const Clock& clock, const ZoneSource& zone,
              const DailyEngine::SearchesFactory& makeSearches = {}, QWidget* parent = nullptr);
@@ -217,6 +221,7 @@ class frmdaily : public QMainWindow, public DailyDisplay {
     bool locationMoved_ = false;  // the location moved since the houses were last computed
     bool unloaded_ = false;
     bool awaitingFrame_ = true;   // the window manager's frame has not been seen yet
+    int frameWatchTicks_ = 0;     // the fast mirror's ticks spent looking for the frame
     bool clockResting_ = false;   // the clock stopped while the window is not seen
     bool mirrorResting_ = false;  // the location mirror stopped while the window is not seen
     bool mirrorByClock_ = false;  // the clock's tick mirrors the location (Timer4 rests)
