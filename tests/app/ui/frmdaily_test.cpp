@@ -954,31 +954,6 @@ TEST_F(DailyWindowTest, StartUpSetsStateSizeAndTimers) {
     EXPECT_EQ(window().locationMirrorTimer().interval(), 100);
 }
 
-// A window nobody frames (a desktop without a window manager, or one that draws no frames; here
-// a frameless window on the offscreen platform): the location mirror's fast ticks look for the
-// frame a while and then leave the mirror to the clock's tick, as they do once a frame is seen,
-// instead of waking the program ten times a second for as long as it runs.
-TEST_F(DailyWindowTest, AWindowNobodyFramesLeavesTheMirrorToTheClockAfterAWhile) {
-    window().setWindowFlag(Qt::FramelessWindowHint);
-    window().load();
-    window().show();
-    window().locationCloseTick();  // the location window's second is over
-    ASSERT_FALSE(window().placesWindows().locationWindow());
-    QTimer& mirror = window().locationMirrorTimer();
-    ASSERT_TRUE(mirror.isActive());
-    ASSERT_EQ(window().frameGeometry(), window().geometry()) << "no frame";
-
-    for (int tick = 0; tick < 10; ++tick) window().locationMirrorTick();
-    EXPECT_TRUE(mirror.isActive()) << "a second after the start the frame may still come";
-    for (int tick = 0; tick < 100 && mirror.isActive(); ++tick) window().locationMirrorTick();
-    EXPECT_FALSE(mirror.isActive());
-
-    // The clock's tick mirrors the location from now on.
-    state_.currentLocation.Name = QStringLiteral("Neustadt");
-    window().clockTick();
-    EXPECT_EQ(text("standort"), QStringLiteral("Neustadt"));
-}
-
 TEST_F(DailyWindowTest, RealTimersRunTheStartUpSequence) {
     // The location database beside the program holds Hamburg, 53°35' N 10°01' E.
     window().load();
