@@ -17,6 +17,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcXConnection, "kalvora.x11", QtWarningMsg)
 
 constexpr char kQtSwitch[] = "QT_XCB_NO_MITSHM";
+constexpr int kXSendBufferBytes = 1 << 20;
 }  // namespace
 
 WindowPixelsThroughConnection::WindowPixelsThroughConnection() {

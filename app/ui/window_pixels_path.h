@@ -22,15 +22,12 @@ class WindowPixelsThroughConnection {
     bool set_ = false;
 };
 
-// The size asked for the X connection's send buffer: the kernel lets a client write to a local
-// socket only while less than a quarter of this is waiting, and a pass sends some 90 kB of
-// labels (the Moon's, the cusps', the clock's).
-inline constexpr int kXSendBufferBytes = 1 << 20;
-
-// On X11, widens the send buffer of the application's X connection to kXSendBufferBytes (the
-// kernel may grant less) where it is smaller, so that a pass's labels go out without the paint
-// waiting for the server to read the first of them. Call once the QApplication is made. Elsewhere
-// it does nothing; a refusal by the system is logged and changes nothing else.
+// On X11, widens the send buffer of the application's X connection to 1 MiB (the kernel may
+// grant less) where it is smaller: the kernel lets a client write to a local socket only while
+// less than a quarter of that buffer is waiting, and a pass sends some 90 kB of labels (the
+// Moon's, the cusps', the clock's), which then go out without the paint waiting for the server
+// to read the first of them. Call once the QApplication is made. Elsewhere it does nothing; a
+// refusal by the system is logged and changes nothing else.
 void widenXConnectionSendBuffer();
 
 }  // namespace kd
