@@ -56,8 +56,15 @@ std::optional<NamedStep> lunarPhaseOf(std::int32_t elongation) {
 std::optional<NamedStep> nakshatraOf(std::int32_t arcsec) {
     if (arcsec < 1 || arcsec > kFullCircle) return std::nullopt;
     const int k = (arcsec - 1) / kNakshatraStep + 1;
-    const QString name = QLatin1Char(' ') + QString::number(k) + QLatin1String(". ") +
-                         QLatin1String(kNakshatras[k - 1]);
+    // The names are the same in every language: written once, shared by every pass after.
+    static const std::array<QString, 27> names = [] {
+        std::array<QString, 27> n;
+        for (int i = 1; i <= 27; ++i)
+            n[std::size_t(i - 1)] = QLatin1Char(' ') + QString::number(i) + QLatin1String(". ") +
+                                    QLatin1String(kNakshatras[std::size_t(i - 1)]);
+        return n;
+    }();
+    const QString& name = names[std::size_t(k - 1)];
     // The last nakshatra ends one arcsecond before 360 degrees: the quantity never reaches 360.
     return NamedStep{name, k == 27 ? kFullCircle - 1 : kNakshatraStep * k, name};
 }
