@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include "base/app_state.h"
-#include "base/program_folder.h"
 #include "base/recording_display.h"
 #include "engine/pass_presenter.h"
 #include "engine/pass_runner.h"
@@ -10,9 +9,6 @@
 #include "timebase/ut_moment_fields.h"
 
 #include <swephexp.h>
-
-#include <QCoreApplication>
-#include <QGuiApplication>
 
 namespace {
 
@@ -66,15 +62,3 @@ void BM_PassBareLibrary(benchmark::State& bench) {
 BENCHMARK(BM_PassBareLibrary);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The month page's benchmark paints text, which needs a GUI application; off screen, so the
-    // benchmarks need no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    kd::setProgramFolder(QCoreApplication::applicationDirPath());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
