@@ -157,14 +157,15 @@ int signIndexOf(int d) {
 
 AngleParts decomposeAngle(const QString& text, SecondsWidth width) {
     AngleParts p;
-    p.angleText = text;
+    p.text_ = text;
+    p.width_ = width;
     p.degrees = static_cast<int>(readNumber(text, 0, 3));
     p.minutes = text.mid(4, 2);
-    p.seconds = width == SecondsWidth::Whole ? text.mid(7, 2) : text.mid(7, 7);
+    const QString seconds = p.seconds();
     p.degInSign = degInSignOf(p.degrees);
     p.signIndex = signIndexOf(p.degrees);
     p.arcsec = 3600.0 * p.degrees + 60.0 * readNumber(p.minutes, 0, 2) +
-               readNumber(p.seconds, 0, p.seconds.size());
+               readNumber(seconds, 0, seconds.size());
     return p;
 }
 
@@ -174,21 +175,18 @@ AngleParts anglePartsOf(double degrees, SecondsWidth width, QChar separator) {
     if (a.degrees < 0 || a.degrees > 999)
         return decomposeAngle(gradFormat(degrees, separator), width);
     AngleParts p;
-    p.angleText = angleTextOf(a, separator);
+    p.fromNumbers_ = true;
+    p.width_ = width;
+    p.minutesValue_ = a.minutes;
+    p.secondsE4_ = a.secondsE4;
+    p.separator_ = separator.unicode();
     p.degrees = static_cast<int>(a.degrees);
     p.minutes = twoDigitText(a.minutes);
     const long long wholeSeconds = a.secondsE4 / 10000;
     const long long decimals = a.secondsE4 % 10000;
     // The seconds as reading their text gives them, digit by digit, so the sum is the same double.
     double seconds = static_cast<double>(wholeSeconds);
-    if (width == SecondsWidth::Whole) {
-        p.seconds = twoDigitText(static_cast<int>(wholeSeconds));
-    } else {
-        QChar digits[8];
-        writeDigits(digits, wholeSeconds, 2);
-        digits[2] = separator;
-        writeDigits(digits + 3, decimals, 4);
-        p.seconds = QString(digits, 7);
+    if (width == SecondsWidth::FourDecimals) {
         double fraction = 0;
         double scale = 1;
         for (long long unit = 1000; unit > 0; unit /= 10) {
@@ -203,6 +201,26 @@ AngleParts anglePartsOf(double degrees, SecondsWidth width, QChar separator) {
     return p;
 }
 
+QString AngleParts::angleText() const {
+    if (!fromNumbers_) return text_;
+    return angleTextOf({degrees, minutesValue_, secondsE4_}, QChar(separator_));
+}
+
+QString AngleParts::wholeSeconds() const {
+    if (!fromNumbers_) return text_.mid(7, 2);
+    return twoDigitText(static_cast<int>(secondsE4_ / 10000));
+}
+
+QString AngleParts::seconds() const {
+    if (width_ == SecondsWidth::Whole) return wholeSeconds();
+    if (!fromNumbers_) return text_.mid(7, 7);
+    QChar digits[8];
+    writeDigits(digits, secondsE4_ / 10000, 2);
+    digits[2] = QChar(separator_);
+    writeDigits(digits + 3, secondsE4_ % 10000, 4);
+    return QString(digits, 7);
+}
+
 QString shortDisplayText(const AngleParts& p) {
     // Written into one buffer: each pass writes some twenty-five of these.
     QChar text[48];
@@ -214,7 +232,8 @@ QString shortDisplayText(const AngleParts& p) {
     for (QChar c : QStringView(p.minutes).left(8)) *end++ = c;
     *end++ = QLatin1Char('\'');
     *end++ = QLatin1Char(' ');
-    for (QChar c : QStringView(p.seconds).left(2)) *end++ = c;
+    const QString seconds = p.wholeSeconds();
+    for (QChar c : QStringView(seconds).left(2)) *end++ = c;
     *end++ = QLatin1Char('\'');
     *end++ = QLatin1Char('\'');
     *end++ = QLatin1Char(' ');

@@ -14,15 +14,31 @@ namespace kd {
 QString gradFormat(double degrees, QChar decimalSeparator);
 QString gradFormat(double degrees);  // with the program locale's separator
 
-// The fields every caller cuts from an angle text.
+// The fields every caller cuts from an angle text. The texts of the whole angle and of its
+// seconds are written when they are asked for: a pass cuts some thirty angles, and only the
+// report reads those two texts.
 struct AngleParts {
-    QString angleText;
     int degrees = 0;
     int degInSign = 0;  // 0..29
     int signIndex = 0;  // 1 = Aries .. 12 = Pisces
     QString minutes;    // two characters
-    QString seconds;    // two or seven characters
     double arcsec = 0;  // whole number with SecondsWidth::Whole
+
+    QString angleText() const;     // the angle text the parts are cut from; empty for none
+    QString seconds() const;       // two or seven characters; empty for none
+    QString wholeSeconds() const;  // the seconds' two whole digits; empty for none
+
+  private:
+    friend AngleParts decomposeAngle(const QString& angleText, SecondsWidth width);
+    friend AngleParts anglePartsOf(double degrees, SecondsWidth width, QChar separator);
+
+    SecondsWidth width_ = SecondsWidth::Whole;
+    // Cut from a text: that text. Made from the numbers: those the text is written from.
+    QString text_;
+    bool fromNumbers_ = false;
+    int minutesValue_ = 0;
+    long long secondsE4_ = 0;  // the seconds in ten-thousandths
+    char16_t separator_ = u',';
 };
 
 AngleParts decomposeAngle(const QString& angleText, SecondsWidth width);

@@ -12,11 +12,11 @@ QJsonObject bodyObject(const BodyInfo& body, const PassResult::BodyValue& value)
     const AngleParts& p = value.angle;
     const auto house = value.house;
     return QJsonObject{
-        {"angleText", p.angleText},
+        {"angleText", p.angleText()},
         {"degInSign", p.degInSign},
         {"signIndex", p.signIndex},
         {"minutes", p.minutes},
-        {"seconds", p.seconds},
+        {"seconds", p.seconds()},
         {"arcsec", p.arcsec},
         // The retrograde mark where the window shows one; empty for the others.
         {"retro", body.showsRetrograde ? retroText(value.retrograde) : QString()},

@@ -35,11 +35,11 @@ TEST_P(AngleTextTest, FormatsAndDecomposes) {
     EXPECT_EQ(four.degInSign, c.degInSign);
     EXPECT_EQ(four.signIndex, c.signIndex);
     EXPECT_NEAR(four.arcsec, c.arcsecFourDecimals, 1e-6);
-    EXPECT_EQ(four.seconds.size(), 7);
+    EXPECT_EQ(four.seconds().size(), 7);
 
     const AngleParts whole = decomposeAngle(text, SecondsWidth::Whole);
     EXPECT_EQ(whole.arcsec, c.arcsecWhole);
-    EXPECT_EQ(whole.seconds.size(), 2);
+    EXPECT_EQ(whole.seconds().size(), 2);
     EXPECT_EQ(shortDisplayText(whole), QString::fromUtf8(c.display));
 }
 
@@ -164,12 +164,14 @@ TEST(AngleText, PartsWithoutTheTextAreThoseCutFromIt) {
             for (double d : angles) {
                 const AngleParts cut = decomposeAngle(gradFormat(d, separator), width);
                 const AngleParts parts = anglePartsOf(d, width, separator);
-                ASSERT_EQ(parts.angleText, cut.angleText) << d;
+                ASSERT_EQ(parts.angleText(), cut.angleText()) << d;
                 ASSERT_EQ(parts.degrees, cut.degrees) << d;
                 ASSERT_EQ(parts.degInSign, cut.degInSign) << d;
                 ASSERT_EQ(parts.signIndex, cut.signIndex) << d;
                 ASSERT_EQ(parts.minutes, cut.minutes) << d;
-                ASSERT_EQ(parts.seconds, cut.seconds) << d;
+                ASSERT_EQ(parts.seconds(), cut.seconds()) << d;
+                ASSERT_EQ(parts.wholeSeconds(), cut.wholeSeconds()) << d;
+                ASSERT_EQ(shortDisplayText(parts), shortDisplayText(cut)) << d;
                 ASSERT_EQ(parts.arcsec, cut.arcsec) << d;  // to the bit
             }
         }

@@ -40,14 +40,14 @@ void expectSameResult(const PassResult& a, const PassResult& b) {
     EXPECT_EQ(a.jdEt, b.jdEt);
     for (const BodyInfo& body : kBodies) {
         SCOPED_TRACE(std::string(body.key));
-        EXPECT_EQ(a[body.body].angle.angleText, b[body.body].angle.angleText);
+        EXPECT_EQ(a[body.body].angle.angleText(), b[body.body].angle.angleText());
         EXPECT_EQ(a[body.body].angle.arcsec, b[body.body].angle.arcsec);
         EXPECT_EQ(a[body.body].retrograde, b[body.body].retrograde);
         EXPECT_EQ(a[body.body].house, b[body.body].house);
     }
-    for (int i = 1; i <= 12; ++i) EXPECT_EQ(a.cusps[i].angleText, b.cusps[i].angleText) << i;
-    EXPECT_EQ(a.ascendant.angleText, b.ascendant.angleText);
-    EXPECT_EQ(a.mc.angleText, b.mc.angleText);
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(a.cusps[i].angleText(), b.cusps[i].angleText()) << i;
+    EXPECT_EQ(a.ascendant.angleText(), b.ascendant.angleText());
+    EXPECT_EQ(a.mc.angleText(), b.mc.angleText());
     EXPECT_EQ(a.hasHouses, b.hasHouses);
     EXPECT_EQ(a.houseSystem, b.houseSystem);
     EXPECT_EQ(a.ayanamsa, b.ayanamsa);
@@ -95,8 +95,8 @@ TEST(ComputePass, WithoutAPlaceThereAreNoHousesAndTheSamePositions) {
     EXPECT_TRUE(withPlace.result->hasHouses);
     EXPECT_FALSE(without.result->hasHouses);
     for (const BodyInfo& body : kBodies) {
-        EXPECT_EQ((*without.result)[body.body].angle.angleText,
-                  (*withPlace.result)[body.body].angle.angleText);
+        EXPECT_EQ((*without.result)[body.body].angle.angleText(),
+                  (*withPlace.result)[body.body].angle.angleText());
         EXPECT_FALSE((*without.result)[body.body].house.has_value()) << body.key;
     }
 
