@@ -50,7 +50,13 @@ std::int32_t elongationOf(std::int32_t s, std::int32_t m) {
 std::optional<NamedStep> lunarPhaseOf(std::int32_t elongation) {
     if (elongation < 1 || elongation > kFullCircle) return std::nullopt;
     const int step = (elongation - 1) / kPhaseStep + 1;
-    return NamedStep{phaseName(step, false), kPhaseStep * step, phaseName(step, true)};
+    // The German names the report keeps do not change with the language: written once.
+    static const std::array<QString, 30> names = [] {
+        std::array<QString, 30> n;
+        for (int i = 1; i <= 30; ++i) n[std::size_t(i - 1)] = phaseName(i, false);
+        return n;
+    }();
+    return NamedStep{names[std::size_t(step - 1)], kPhaseStep * step, phaseName(step, true)};
 }
 
 std::optional<NamedStep> nakshatraOf(std::int32_t arcsec) {
