@@ -2,8 +2,8 @@
 # The speed goals, each a pair measured side by side in one run of kalvora-bench: the program's
 # work and the bare library calls it makes. A pair's repetitions are interleaved at random, so
 # that both sides meet the same state of the machine; its ratio is the mean CPU time of the
-# program's side over the bare side's. Prints a table; ends with 1 when a
-# ratio misses its goal and --check is given.
+# program's side over the bare side's. Prints a table; ends with 1 when a ratio misses its goal
+# and --check is given.
 #
 #   bench/ratios.sh [--repetitions 8] [--check] [folder]     (folder: build/bin by default)
 set -uo pipefail

@@ -213,12 +213,7 @@ QString AngleParts::wholeSeconds() const {
 
 QString AngleParts::seconds() const {
     if (width_ == SecondsWidth::Whole) return wholeSeconds();
-    if (!fromNumbers_) return text_.mid(7, 7);
-    QChar digits[8];
-    writeDigits(digits, secondsE4_ / 10000, 2);
-    digits[2] = QChar(separator_);
-    writeDigits(digits + 3, secondsE4_ % 10000, 4);
-    return QString(digits, 7);
+    return angleText().mid(7, 7);  // three digits of degrees before them, or the text's own
 }
 
 QString shortDisplayText(const AngleParts& p) {
